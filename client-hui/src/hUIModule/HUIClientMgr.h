@@ -1,0 +1,71 @@
+#pragma once
+// HUIClientMgr: the library's root object and the host's first entry point.
+// Its NotifyEvent overloads are the one channel of settings and recording
+// events back to the host.
+#include <cstdint>
+#include <map>
+
+#include <hUI/any.h>
+#include <host/halvo_data.h>
+#include <host/hui_events.h>
+#include <vekbiz/policy.h>
+#include <vekbiz/setting_transfer.h>
+#include <veklib/message_queue.h>
+
+#include "hUIModule/hui_client_events.h"
+
+class IPTMgrHub;
+class PTMgrHub;
+class IHuiVideoMgrHub;
+class HuiVideoMgrHub;
+class PopupDialogMgr;
+class JsonPageRenderer;
+
+class HUIClientMgr : public hpref::IPolicyUpdateObserver, public hstref::ISettingTransferObserver {
+public:
+    static HUIClientMgr* getInstance();
+
+    halvo_data::VEK_LANGUAGE_ID_VALUE GetLanguageID() const { return languageId_; }
+    // Japanese, Chinese (Hong Kong) and Chinese (PRC) use full-width punctuation.
+    bool IsFullWidthPunctuation() const;
+
+    void SetNewSettingEventHandler(CHUINewSettingEventHandler* handler) { newSettingHandler_ = handler; }
+    CHUINewSettingEventHandler* GetNewSettingEventHandler() const { return newSettingHandler_; }
+    void SetRecordMeetingEventHandler(IHuiRecordMeetingEventHandler* handler) { recordMeetingHandler_ = handler; }
+    IHuiRecordMeetingEventHandler* GetRecordMeetingEventHandler() const { return recordMeetingHandler_; }
+
+    static void NotifyEvent(HUIClientSettingEventParam& param);
+    static void NotifyEvent(HUINewSettingEvent event);
+    static void NotifyEvent(HUINewSettingEvent event, hui::any& value);
+    static void NotifyEvent(HuiRecordMeetingEvent event, const hui::any& payload);
+
+    // Start: the client language.
+    void InitLanguage(halvo_data::VEK_LANGUAGE_ID_VALUE languageId);
+
+    IPTMgrHub* GetPTMgrHub() const;
+    IHuiVideoMgrHub* GetVideoMgrHub() const;
+
+    // hpref::IPolicyUpdateObserver
+    void OnPolicyUpdated(const std::map<hpref::hPolicyId, hpref::IConfigItem*>& changed) override;
+    // hstref::ISettingTransferObserver
+    bool InterestedIn(hstref::MessageType type) override;
+    void OnTransferSettingUpdated(hpref::hPolicyScene scene, unsigned int type,
+                                  const Vek::CStringT<char>& payload) override;
+
+    HUIClientMgr(const HUIClientMgr&) = delete;
+    HUIClientMgr& operator=(const HUIClientMgr&) = delete;
+
+private:
+    HUIClientMgr() = default;
+    ~HUIClientMgr() override;
+    void RethemeLoginTabs();
+
+    CHUINewSettingEventHandler* newSettingHandler_ = nullptr;
+    IHuiRecordMeetingEventHandler* recordMeetingHandler_ = nullptr;
+    halvo_data::VEK_LANGUAGE_ID_VALUE languageId_ = 0;
+    std::map<Vek::IVekMessageQueueClient*, std::int32_t> dialogSinkIds_;
+    HuiVideoMgrHub* videoMgrHub_ = nullptr;
+    PTMgrHub* ptMgrHub_ = nullptr;
+    PopupDialogMgr* popupDialogMgr_ = nullptr;
+    JsonPageRenderer* jsonPageRenderer_ = nullptr;
+};

@@ -1,0 +1,28 @@
+# Compiler settings shared by every target of the project.
+add_library(hui_build_options INTERFACE)
+target_compile_options(hui_build_options INTERFACE -Wall -Wextra -Wpedantic)
+if(HUI_WERROR)
+  target_compile_options(hui_build_options INTERFACE -Werror)
+endif()
+if(HUI_SANITIZE)
+  target_compile_options(hui_build_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(hui_build_options INTERFACE -fsanitize=address,undefined)
+endif()
+install(TARGETS hui_build_options EXPORT hUIClientTargets)
+
+# hui_platform_library(name SOURCES...): a shared stand-in for a host library,
+# with its public headers under include/.
+function(hui_platform_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  add_library(hUIClient::${name} ALIAS ${name})
+  target_include_directories(${name} PUBLIC
+    $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/hUIClient/platform>)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE hui_build_options)
+  install(TARGETS ${name} EXPORT hUIClientTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(DIRECTORY include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/hUIClient/platform)
+endfunction()

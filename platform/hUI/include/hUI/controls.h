@@ -1,0 +1,348 @@
+#pragma once
+// Controls and containers of the toolkit. Numeric style values (typographies,
+// styles, sizes, modes) are stored as given.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <hUI/view.h>
+
+namespace hui {
+
+// Stacks and containers -----------------------------------------------------
+
+template <class D>
+class ContainerView : public ViewSetters<D> {
+public:
+    D& add(View child) {
+        this->Mut().children.push_back(std::move(child));
+        return this->self();
+    }
+
+protected:
+    ContainerView(std::string kind, std::vector<View> children) : ViewSetters<D>(std::move(kind)) {
+        this->d_->children = std::move(children);
+    }
+};
+
+class VerticalStack : public ContainerView<VerticalStack> {
+public:
+    VerticalStack(std::initializer_list<View> c = {}) : ContainerView("VerticalStack", c) {}
+    explicit VerticalStack(std::vector<View> c) : ContainerView("VerticalStack", std::move(c)) {}
+};
+class HorizontalStack : public ContainerView<HorizontalStack> {
+public:
+    HorizontalStack(std::initializer_list<View> c = {}) : ContainerView("HorizontalStack", c) {}
+    explicit HorizontalStack(std::vector<View> c) : ContainerView("HorizontalStack", std::move(c)) {}
+};
+// Children drawn on top of one another.
+class LayeredStack : public ContainerView<LayeredStack> {
+public:
+    LayeredStack(std::initializer_list<View> c = {}) : ContainerView("LayeredStack", c) {}
+    explicit LayeredStack(std::vector<View> c) : ContainerView("LayeredStack", std::move(c)) {}
+};
+class ScrollView : public ContainerView<ScrollView> {
+public:
+    explicit ScrollView(View content) : ContainerView("ScrollView", {std::move(content)}) {}
+    ScrollView& direction(int v) { return prop<int>("direction", v); }
+};
+// A view that reacts to presses as a whole.
+class Pressable : public ContainerView<Pressable> {
+public:
+    explicit Pressable(View content) : ContainerView("Pressable", {std::move(content)}) {}
+};
+
+// Shows one of two views by a condition.
+class Conditional : public ViewSetters<Conditional> {
+public:
+    Conditional(Bind<bool> condition, View whenTrue, View whenFalse = View()) : ViewSetters("Conditional") {
+        d_->selector = detail::MakeProp<bool>(std::move(condition));
+        d_->branches[1] = std::move(whenTrue);
+        d_->branches[0] = std::move(whenFalse);
+    }
+};
+
+// Shows the view of the current value; a value without a view shows nothing.
+class MultiConditional : public ViewSetters<MultiConditional> {
+public:
+    MultiConditional(Bind<int> value, std::map<int, View> cases) : ViewSetters("MultiConditional") {
+        d_->selector = detail::MakeProp<int>(std::move(value));
+        d_->branches = std::move(cases);
+    }
+    MultiConditional& add(int value, View view) {
+        Mut().branches[value] = std::move(view);
+        return *this;
+    }
+};
+
+// A list model over a vector state; loops keep rows whose element is
+// unchanged, drop rows of removed elements and build rows for new ones.
+template <class T>
+class TypedListModel {
+public:
+    TypedListModel() = default;
+    TypedListModel(Bind<std::vector<T>> items) : items_(std::move(items)) {}
+    const Bind<std::vector<T>>& Items() const { return items_; }
+
+private:
+    Bind<std::vector<T>> items_;
+};
+
+namespace detail {
+template <class T>
+class TypedListBinding final : public ListBinding {
+public:
+    explicit TypedListBinding(Bind<std::vector<T>> b) : bind_(std::move(b)) {}
+    std::vector<any> Items() const override {
+        std::vector<any> out;
+        for (const auto& item : bind_.Get()) out.emplace_back(item);
+        return out;
+    }
+    Subscription Watch(std::function<void()> fn) const override { return bind_.Watch(std::move(fn)); }
+
+private:
+    Bind<std::vector<T>> bind_;
+};
+
+template <class T, class F>
+std::function<View(const any&, std::size_t)> MakeRowBuilder(F builder) {
+    return [builder](const any& item, std::size_t index) -> View {
+        const T* value = item.get_if<T>();
+        if (!value) return View();
+        if constexpr (std::is_invocable_v<F, const T&, std::size_t>) {
+            return View(builder(*value, index));
+        } else if constexpr (std::is_invocable_v<F, const T&, int>) {
+            return View(builder(*value, static_cast<int>(index)));
+        } else {
+            return View(builder(*value));
+        }
+    };
+}
+}  // namespace detail
+
+template <class D>
+class LoopBase : public ViewSetters<D> {
+protected:
+    template <class T, class F>
+    LoopBase(std::string kind, const TypedListModel<T>& model, F builder) : ViewSetters<D>(std::move(kind)) {
+        this->d_->list = std::make_shared<detail::TypedListBinding<T>>(model.Items());
+        this->d_->rowBuilder = detail::MakeRowBuilder<T>(std::move(builder));
+    }
+};
+
+class Loop : public LoopBase<Loop> {
+public:
+    template <class T, class F>
+    Loop(const TypedListModel<T>& model, F builder) : LoopBase("Loop", model, std::move(builder)) {}
+};
+// A loop laid out as an accessible list.
+class ListLoop : public LoopBase<ListLoop> {
+public:
+    template <class T, class F>
+    ListLoop(const TypedListModel<T>& model, F builder) : LoopBase("ListLoop", model, std::move(builder)) {}
+};
+
+// Tabs: one child per tab, each with its own visibility.
+class TabView : public ContainerView<TabView> {
+public:
+    explicit TabView(Bind<int> selected) : ContainerView("TabView", {}) { prop("selectedIndex", std::move(selected)); }
+    TabView& tab(const std::string& title, View content, Bind<bool> tabVisible = true) {
+        content.prop<std::string>("tabTitle", title).prop("tabVisible", std::move(tabVisible));
+        return add(std::move(content));
+    }
+};
+
+// Controls ---------------------------------------------------------------
+
+class Text : public ViewSetters<Text> {
+public:
+    enum Typography : int { body = 21 };
+    enum WrapMode : int {};
+    explicit Text(Bind<std::string> text = std::string()) : ViewSetters("Text") { prop("text", std::move(text)); }
+    Text& typography(int v) { return prop<int>("typography", v); }
+    Text& color(Bind<std::string> token) { return prop("color", std::move(token)); }
+    Text& wrapMode(int v) { return prop<int>("wrapMode", v); }
+    Text& maxLines(int v) { return prop<int>("maxLines", v); }
+    Text& textAlign(int v) { return prop<int>("textAlign", v); }
+    Text& selectable(bool v) { return prop<bool>("selectable", v); }
+};
+
+class Link : public ViewSetters<Link> {
+public:
+    enum DestType : int { url = 0, action = 1 };
+    enum LinkType : int {};
+    // The text may carry link markup; a plain text is one link to destination.
+    explicit Link(Bind<std::string> text = std::string()) : ViewSetters("Link") { prop("text", std::move(text)); }
+    Link& destination(Bind<std::string> v) { return prop("destination", std::move(v)); }
+    Link& linkType(int v) { return prop<int>("linkType", v); }
+    Link& typography(int v) { return prop<int>("typography", v); }
+    Link& color(Bind<std::string> token) { return prop("color", std::move(token)); }
+    // Called with the destination kind and target of the clicked segment.
+    Link& onLinkClicked(std::function<void(DestType, const std::string&)> fn) {
+        return on("linkClicked", fn ? detail::Handler([fn](const any& a) {
+            fn(DestType(0), a.value_or(std::string()));
+        })
+                                     : detail::Handler());
+    }
+};
+
+class BasicButton : public ViewSetters<BasicButton> {
+public:
+    enum Style : int { primary = 0, secondary = 1, tertiary = 2, dangerPrimary = 5, dangerSecondary = 6 };
+    enum Size : int {};
+    explicit BasicButton(Bind<std::string> text = std::string()) : ViewSetters("BasicButton") {
+        prop("text", std::move(text));
+    }
+    BasicButton& style(Bind<Style> v) { return prop("style", std::move(v)); }
+    BasicButton& style(int v) { return style(Bind<Style>(Style(v))); }
+    BasicButton& buttonSize(int v) { return prop<int>("buttonSize", v); }
+    BasicButton& icon(Bind<std::string> v) { return prop("icon", std::move(v)); }
+    BasicButton& loading(Bind<bool> v) { return prop("loading", std::move(v)); }
+};
+
+class IconButton : public ViewSetters<IconButton> {
+public:
+    enum Style : int {};
+    enum Size : int {};
+    explicit IconButton(Bind<std::string> icon = std::string()) : ViewSetters("IconButton") {
+        prop("icon", std::move(icon));
+    }
+    IconButton& style(int v) { return prop<int>("style", v); }
+    IconButton& buttonSize(int v) { return prop<int>("buttonSize", v); }
+};
+
+class Image : public ViewSetters<Image> {
+public:
+    explicit Image(Bind<std::string> name = std::string()) : ViewSetters("Image") { prop("image", std::move(name)); }
+    Image& animated(bool v) { return prop<bool>("animated", v); }
+};
+
+class Toggle : public ViewSetters<Toggle> {
+public:
+    enum Size : int {};
+    explicit Toggle(Bind<bool> on = false) : ViewSetters("Toggle") { prop("on", std::move(on)); }
+    Toggle& toggleSize(int v) { return prop<int>("toggleSize", v); }
+    Toggle& onChange(std::function<void(bool)> fn) {
+        return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(false)); }) : detail::Handler());
+    }
+};
+
+class Checkbox : public ViewSetters<Checkbox> {
+public:
+    enum Status : int { unchecked = 0, checked = 1, mixed = 2 };
+    explicit Checkbox(Bind<Status> status = unchecked, Bind<std::string> text = std::string())
+        : ViewSetters("Checkbox") {
+        prop("status", std::move(status));
+        prop("text", std::move(text));
+    }
+    Checkbox& onChange(std::function<void(Status)> fn) {
+        return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(unchecked)); })
+                               : detail::Handler());
+    }
+};
+
+class Slider : public ViewSetters<Slider> {
+public:
+    explicit Slider(Bind<float> value = 0.f) : ViewSetters("Slider") {
+        prop("value", std::move(value));
+        prop<float>("min", 0.f);
+        prop<float>("max", 1.f);
+    }
+    Slider& range(float lo, float hi) { return prop<float>("min", lo).prop<float>("max", hi); }
+    Slider& step(float v) { return prop<float>("step", v); }
+    Slider& onChange(std::function<void(float)> fn) {
+        return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(0.f)); }) : detail::Handler());
+    }
+};
+
+class Dropdown : public ViewSetters<Dropdown> {
+public:
+    Dropdown(Bind<std::vector<std::string>> options, Bind<int> selectedIndex) : ViewSetters("Dropdown") {
+        prop("options", std::move(options));
+        prop("selectedIndex", std::move(selectedIndex));
+    }
+    Dropdown& editable(bool v) { return prop<bool>("editable", v); }
+    Dropdown& onChange(std::function<void(int)> fn) {
+        return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(0)); }) : detail::Handler());
+    }
+};
+
+class RadioButton : public ViewSetters<RadioButton> {
+public:
+    RadioButton(Bind<std::string> text, int value) : ViewSetters("RadioButton") {
+        prop("text", std::move(text));
+        prop<int>("value", value);
+    }
+};
+
+// Holds radio buttons; selecting one writes its value into `selected`.
+class RadioButtonGroup : public ContainerView<RadioButtonGroup> {
+public:
+    RadioButtonGroup(Bind<int> selected, std::initializer_list<View> buttons = {})
+        : ContainerView("RadioButtonGroup", buttons) {
+        prop("selected", std::move(selected));
+    }
+    RadioButtonGroup& onChange(std::function<void(int)> fn) {
+        return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(0)); }) : detail::Handler());
+    }
+};
+
+class InputField : public ViewSetters<InputField> {
+public:
+    explicit InputField(Bind<std::string> text = std::string()) : ViewSetters("InputField") {
+        prop("text", std::move(text));
+    }
+    InputField& placeholder(Bind<std::string> v) { return prop("placeholder", std::move(v)); }
+    InputField& maxLength(int v) { return prop<int>("maxLength", v); }
+    InputField& multiLine(bool v) { return prop<bool>("multiLine", v); }
+    InputField& onChange(std::function<void(const std::string&)> fn) {
+        return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(std::string())); })
+                               : detail::Handler());
+    }
+};
+
+class Divider : public ViewSetters<Divider> {
+public:
+    Divider() : ViewSetters("Divider") {}
+};
+class Spacer : public ViewSetters<Spacer> {
+public:
+    Spacer() : ViewSetters("Spacer") {}
+    Spacer(float w, float h) : ViewSetters("Spacer") { size(w, h); }
+};
+class Loading : public ViewSetters<Loading> {
+public:
+    Loading() : ViewSetters("Loading") {}
+};
+class Avatar : public ViewSetters<Avatar> {
+public:
+    explicit Avatar(Bind<std::string> image = std::string(), Bind<std::string> name = std::string())
+        : ViewSetters("Avatar") {
+        prop("image", std::move(image));
+        prop("text", std::move(name));
+    }
+};
+class Badge : public ViewSetters<Badge> {
+public:
+    explicit Badge(Bind<std::string> text = std::string()) : ViewSetters("Badge") { prop("text", std::move(text)); }
+};
+class Progress : public ViewSetters<Progress> {
+public:
+    explicit Progress(Bind<float> value = 0.f) : ViewSetters("Progress") { prop("value", std::move(value)); }
+};
+
+// A card that can be selected, holding a picture and a caption.
+class SelectiveCard : public ContainerView<SelectiveCard> {
+public:
+    SelectiveCard(Bind<bool> selected, View content) : ContainerView("SelectiveCard", {std::move(content)}) {
+        prop("selected", std::move(selected));
+    }
+};
+
+// The accent-theme chooser: writes the chosen theme into `theme`.
+class ThemeModeSelector : public ViewSetters<ThemeModeSelector> {
+public:
+    explicit ThemeModeSelector(Bind<int> theme) : ViewSetters("ThemeModeSelector") { prop("selected", std::move(theme)); }
+};
+
+}  // namespace hui

@@ -1,0 +1,153 @@
+#pragma once
+// Mounted, live view trees.
+//
+// Mounting a view evaluates its bindings, builds custom views and keeps every
+// node current as states change: properties follow their bindings,
+// conditionals switch branches and loops add, keep and drop rows. Nodes
+// dropped during a user action or a state notification are released only when
+// that dispatch ends, so a row may remove itself from its own click handler.
+//
+// The same nodes serve inspection and interaction, for tests and the demo
+// host: find nodes, read resolved properties, click, hover, focus, toggle,
+// select, slide and type, and print the tree as indented text.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <hUI/any.h>
+#include <hUI/bind.h>
+#include <hUI/view.h>
+
+namespace hui {
+
+class MountedTree;
+
+class Node : public std::enable_shared_from_this<Node> {
+public:
+    ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    const std::string& Kind() const { return kind_; }
+    // The id given with View::id (empty when none).
+    const std::string& Id() const;
+    // A unique id of this node, written through View::idObserver.
+    const std::string& RuntimeId() const { return runtimeId_; }
+    const std::string& TestId() const;
+    // The node's own text: its "text" property (link markup turned to plain).
+    std::string Text() const;
+
+    bool Has(const std::string& prop) const { return props_.count(prop) != 0; }
+    const any& Prop(const std::string& name) const;
+    template <class T>
+    T PropOr(const std::string& name, T fallback) const {
+        return Prop(name).value_or(fallback);
+    }
+    const std::map<std::string, any>& Props() const { return props_; }
+
+    Node* Parent() const { return parent_; }
+    const std::vector<std::shared_ptr<Node>>& Children() const { return children_; }
+    // Children with structural nodes (conditionals, loops, custom views)
+    // replaced by what they show.
+    std::vector<Node*> VisualChildren() const;
+    bool IsStructural() const;
+    bool IsMounted() const { return mounted_; }
+    MountedTree* Tree() const { return tree_; }
+
+    // Shown: own visible/hidden flags and every ancestor's.
+    bool IsShown() const;
+    // Accepts input: own enabled flag and every ancestor's, unless forced.
+    bool IsEnabled() const;
+    bool HasHandler(const std::string& event) const;
+
+    // The user's actions. Each returns false when the node cannot take it
+    // (not shown, disabled, or not that kind of control).
+    bool Click();
+    bool Hover(bool inside);
+    bool Focus();
+    bool Blur();
+    bool SetOn(bool on);          // Toggle
+    bool SetStatus(int status);   // Checkbox
+    bool Select(int index);       // Dropdown, TabView; RadioButton selects itself on Click
+    bool Slide(float value);      // Slider
+    bool Type(const std::string& text);  // InputField: replaces the text
+    bool ClickLink(std::size_t segment = 0);  // Link
+    // Opens / closes the node's popover; its content is mounted as a child
+    // tree reachable through Popover().
+    bool OpenPopover();
+    void ClosePopover();
+    Node* Popover() const;
+
+    // Fires a named handler with a payload, as the toolkit would.
+    bool Fire(const std::string& event, const any& payload = any());
+
+    // Finding in this subtree (including popovers), in tree order.
+    Node* FindById(const std::string& id);
+    Node* FindByTestId(const std::string& id);
+    Node* FindByText(const std::string& text);  // exact text
+    Node* FindByKind(const std::string& kind);
+    Node* FindFirst(const std::function<bool(const Node&)>& pred);
+    std::vector<Node*> FindAll(const std::function<bool(const Node&)>& pred);
+
+private:
+    friend class MountedTree;
+    friend struct Mounter;
+    Node() = default;
+
+    std::string kind_;
+    std::string runtimeId_;
+    std::map<std::string, any> props_;
+    std::shared_ptr<detail::ViewDesc> desc_;
+    std::vector<std::shared_ptr<Node>> children_;
+    Node* parent_ = nullptr;
+    MountedTree* tree_ = nullptr;
+    bool mounted_ = false;
+    std::vector<Subscription> subs_;
+    std::shared_ptr<CustomViewBase> custom_;
+    int branch_ = -1;                       // conditionals: the branch shown
+    std::vector<any> items_;                // loops: the elements shown
+    std::shared_ptr<Node> popover_;
+};
+
+struct PrintOptions {
+    bool layout = false;       // print layout and style properties too
+    bool structure = false;    // print conditionals, loops and custom views
+    bool hidden = false;       // print the subtrees of hidden nodes
+};
+
+class MountedTree {
+public:
+    explicit MountedTree(View root);
+    ~MountedTree();
+    MountedTree(const MountedTree&) = delete;
+    MountedTree& operator=(const MountedTree&) = delete;
+
+    Node* Root() const { return root_.get(); }
+
+    Node* FindById(const std::string& id) const { return root_ ? root_->FindById(id) : nullptr; }
+    Node* FindByTestId(const std::string& id) const { return root_ ? root_->FindByTestId(id) : nullptr; }
+    Node* FindByText(const std::string& t) const { return root_ ? root_->FindByText(t) : nullptr; }
+    Node* FindByKind(const std::string& k) const { return root_ ? root_->FindByKind(k) : nullptr; }
+    Node* FindByRuntimeId(const std::string& id) const;
+    std::vector<Node*> FindAll(const std::function<bool(const Node&)>& pred) const {
+        return root_ ? root_->FindAll(pred) : std::vector<Node*>{};
+    }
+
+    std::string Print(const PrintOptions& options = {}) const;
+
+    // Every live tree, oldest first (windows' contents and standalone mounts).
+    static std::vector<MountedTree*> LiveTrees();
+
+private:
+    std::shared_ptr<Node> root_;
+};
+
+// Mounts a view as a standalone live tree.
+std::unique_ptr<MountedTree> Mount(View view);
+
+// Prints one subtree with the same format as MountedTree::Print.
+std::string PrintNode(const Node& node, const PrintOptions& options = {});
+
+}  // namespace hui

@@ -1,0 +1,21 @@
+#pragma once
+// Colour tokens of the design system, as the names the toolkit resolves.
+namespace hui {
+inline constexpr const char* textStrongerNeutral = "text/text-stronger-neutral";
+inline constexpr const char* textStrongNeutral = "text/text-strong-neutral";
+inline constexpr const char* textNeutral = "text/text-neutral";
+inline constexpr const char* textPrimary = "text/text-primary";
+inline constexpr const char* textError = "text/text-error";
+inline constexpr const char* borderSubtleNeutral = "border/border-subtle-neutral";
+inline constexpr const char* fillDefault = "fill/fill-default";
+inline constexpr const char* fillPrimary = "fill/fill-primary";
+inline constexpr const char* fillSubtleNeutral = "fill/fill-subtle-neutral";
+inline constexpr const char* fillSubtlerNeutral = "fill/fill-subtler-neutral";
+inline constexpr const char* fillSubtlerWarning = "fill/fill-subtler-warning";
+inline constexpr const char* fillSubtlerPrimary = "fill/fill-subtler-primary";
+inline constexpr const char* fillContrarySubtlerTransparent = "fill/fill-contrary-subtler-transparent";
+inline constexpr const char* bgDefault = "bg/bg-default";
+inline constexpr const char* inverseGlobalDefault = "inverse/inverse-global-default";
+inline constexpr const char* stateSubtleNeutralHover = "state/state-subtle-neutral-hover";
+inline constexpr const char* stateSubtleNeutralPress = "state/state-subtle-neutral-press";
+}  // namespace hui

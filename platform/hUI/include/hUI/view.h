@@ -1,0 +1,281 @@
+#pragma once
+// View descriptions: value types configured by chained setters. A view is a
+// description only; mounting it (hUI/mount.h) makes a live node tree that
+// follows the bindings. Copies of a view are independent (copy on write).
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <hUI/any.h>
+#include <hUI/bind.h>
+#include <hUI/state.h>
+
+namespace Layout {
+// Insets in the toolkit's field order; View::padding(a, b, c, d) takes them in
+// the same order.
+struct EdgeInsets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    friend bool operator==(const EdgeInsets&, const EdgeInsets&) = default;
+};
+std::ostream& operator<<(std::ostream& os, const EdgeInsets& e);
+}  // namespace Layout
+
+namespace hui {
+
+class View;
+class CustomViewBase;
+
+// Toolkit enumerations. Their numeric values are passed through unchanged.
+enum PopoverTriggerMode : int {};
+enum TelemetryModule : int {};
+enum AccessibilityIntent : int {};
+
+namespace detail {
+
+// A type-erased Bind<T> as stored on a view.
+class PropBinding {
+public:
+    virtual ~PropBinding() = default;
+    virtual any Get() const = 0;
+    virtual Subscription Watch(std::function<void()> fn) const = 0;
+    // Two-way write from a control; false when the value has the wrong type
+    // or the binding is computed.
+    virtual bool Write(const any& value) = 0;
+    virtual bool IsState() const = 0;
+};
+
+template <class T>
+class BindProp final : public PropBinding {
+public:
+    explicit BindProp(Bind<T> b) : bind_(std::move(b)) {}
+    any Get() const override { return any(bind_.Get()); }
+    Subscription Watch(std::function<void()> fn) const override { return bind_.Watch(std::move(fn)); }
+    bool Write(const any& value) override {
+        if (const T* v = value.get_if<T>()) return bind_.Write(*v);
+        return false;
+    }
+    bool IsState() const override { return bind_.IsState(); }
+
+private:
+    Bind<T> bind_;
+};
+
+template <class T>
+std::shared_ptr<PropBinding> MakeProp(Bind<T> b) {
+    return std::make_shared<BindProp<T>>(std::move(b));
+}
+
+// A type-erased list binding for loops.
+class ListBinding {
+public:
+    virtual ~ListBinding() = default;
+    virtual std::vector<any> Items() const = 0;
+    virtual Subscription Watch(std::function<void()> fn) const = 0;
+};
+
+using Handler = std::function<void(const any&)>;
+
+struct ViewDesc {
+    std::string kind;
+    std::map<std::string, std::shared_ptr<PropBinding>> props;
+    std::vector<View> children;
+    std::map<std::string, Handler> handlers;
+    // Conditional: branches 1 (true) and 0 (false); MultiConditional: by value.
+    std::shared_ptr<PropBinding> selector;
+    std::map<int, View> branches;
+    // Loops.
+    std::shared_ptr<ListBinding> list;
+    std::function<View(const any& item, std::size_t index)> rowBuilder;
+    // Custom views: the prototype the toolkit copies when it mounts.
+    std::shared_ptr<const CustomViewBase> custom;
+    // Popover content, built when the popover opens.
+    std::function<View()> popover;
+};
+
+}  // namespace detail
+
+// The part of every view that holds its description.
+class ViewCore {
+public:
+    const detail::ViewDesc& Desc() const { return *d_; }
+    const std::string& Kind() const { return d_->kind; }
+
+protected:
+    explicit ViewCore(std::string kind) : d_(std::make_shared<detail::ViewDesc>()) { d_->kind = std::move(kind); }
+    detail::ViewDesc& Mut() {
+        if (d_.use_count() > 1) d_ = std::make_shared<detail::ViewDesc>(*d_);
+        return *d_;
+    }
+    std::shared_ptr<detail::ViewDesc> d_;
+    friend class View;
+};
+
+// Chained setters shared by all views; each returns the concrete view type.
+template <class D>
+class ViewSetters : public ViewCore {
+public:
+    // Generic access, for controls with properties of their own.
+    template <class T>
+    D& prop(const std::string& name, Bind<T> value) {
+        Mut().props[name] = detail::MakeProp<T>(std::move(value));
+        return self();
+    }
+    D& on(const std::string& event, detail::Handler handler) {
+        Mut().handlers[event] = std::move(handler);
+        return self();
+    }
+
+    D& id(const std::string& v) { return prop<std::string>("id", v); }
+    D& testId(const std::string& v) { return prop<std::string>("testId", v); }
+
+    D& padding(float all) { return padding(all, all, all, all); }
+    D& padding(float a, float b, float c, float d) { return padding(Layout::EdgeInsets{a, b, c, d}); }
+    D& padding(const Layout::EdgeInsets& e) { return prop<Layout::EdgeInsets>("padding", e); }
+    D& margin(const Layout::EdgeInsets& e) { return prop<Layout::EdgeInsets>("margin", e); }
+
+    D& width(Bind<float> v) { return prop("width", std::move(v)); }
+    D& height(Bind<float> v) { return prop("height", std::move(v)); }
+    D& size(float w, float h) { return width(w).height(h); }
+    D& percentWidth(Bind<float> v) { return prop("percentWidth", std::move(v)); }
+    D& percentHeight(Bind<float> v) { return prop("percentHeight", std::move(v)); }
+    D& maxWidth(Bind<float> v) { return prop("maxWidth", std::move(v)); }
+    D& maxHeight(Bind<float> v) { return prop("maxHeight", std::move(v)); }
+    D& minWidth(Bind<float> v) { return prop("minWidth", std::move(v)); }
+    D& minHeight(Bind<float> v) { return prop("minHeight", std::move(v)); }
+    D& flexGrow(float v) { return prop<float>("flexGrow", v); }
+
+    D& alignItems(int v) { return prop<int>("alignItems", v); }
+    D& alignSelf(int v) { return prop<int>("alignSelf", v); }
+    D& justifyContent(int v) { return prop<int>("justifyContent", v); }
+    D& alignment(int v) { return prop<int>("alignment", v); }
+    D& spacing(float v) { return prop<float>("spacing", v); }
+
+    D& background(Bind<std::string> token) { return prop("background", std::move(token)); }
+    D& border(Bind<std::string> token) { return prop("border", std::move(token)); }
+    D& borderWidth(float v) { return prop<float>("borderWidth", v); }
+    D& borderRadius(float v) { return prop<float>("borderRadius", v); }
+    D& opacity(Bind<float> v) { return prop("opacity", std::move(v)); }
+
+    D& visible(Bind<bool> v) { return prop("visible", std::move(v)); }
+    D& hidden(Bind<bool> v) { return prop("hidden", std::move(v)); }
+    D& enabled(Bind<bool> v) { return prop("enabled", std::move(v)); }
+    // Stays enabled although an ancestor is disabled.
+    D& forceEnabled(bool v = true) { return prop<bool>("forceEnabled", v); }
+    // Two-way: the toolkit writes true while the view has keyboard focus.
+    D& focused(Bind<bool> v) { return prop("focused", std::move(v)); }
+
+    D& onClick(std::function<void()> fn) {
+        return on("click", fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler());
+    }
+    D& onHover(std::function<void(bool)> fn) {
+        return on("hover", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(false)); }) : detail::Handler());
+    }
+    D& onFocus(std::function<void(bool)> fn) {
+        return on("focus", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(false)); }) : detail::Handler());
+    }
+    D& onAppear(std::function<void()> fn) {
+        return on("appear", fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler());
+    }
+    D& onDisappear(std::function<void()> fn) {
+        return on("disappear", fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler());
+    }
+    // The toolkit writes the view's run-time id into the bound state.
+    D& idObserver(Bind<std::string> target) { return prop("idObserver", std::move(target)); }
+
+    D& accessibilityName(Bind<std::string> v) { return prop("accessibilityName", std::move(v)); }
+    D& accessibilityDescription(Bind<std::string> v) { return prop("accessibilityDescription", std::move(v)); }
+    D& accessibilityHelp(Bind<std::string> v) { return prop("accessibilityHelp", std::move(v)); }
+    D& accessibilityIntent(int v) { return prop<int>("accessibilityIntent", v); }
+    D& accessibilityFocusable(Bind<bool> v) { return prop("accessibilityFocusable", std::move(v)); }
+    D& accessibilityCustomRole(int v) { return prop<int>("accessibilityCustomRole", v); }
+    D& forceFocusable(bool v = true) { return prop<bool>("forceFocusable", v); }
+    D& loopListItem(bool v = true) { return prop<bool>("loopListItem", v); }
+
+    D& tooltip(Bind<std::string> v) { return prop("tooltip", std::move(v)); }
+    D& popover(View content);
+    D& popover(std::function<View()> builder) {
+        Mut().popover = std::move(builder);
+        return self();
+    }
+    D& popoverTriggerMode(Bind<PopoverTriggerMode> v) { return prop("popoverTriggerMode", std::move(v)); }
+    D& popoverTriggerMode(int v) { return popoverTriggerMode(Bind<PopoverTriggerMode>(PopoverTriggerMode(v))); }
+    D& popoverCanFocus(bool v) { return prop<bool>("popoverCanFocus", v); }
+
+    D& telemetryId(const std::string& v) { return prop<std::string>("telemetryId", v); }
+    D& telemetryModule(int v) { return prop<int>("telemetryModule", v); }
+
+protected:
+    explicit ViewSetters(std::string kind) : ViewCore(std::move(kind)) {}
+    D& self() { return static_cast<D&>(*this); }
+};
+
+// Base of the library's own views: Build() returns the view tree. The toolkit
+// keeps its own copy of the view (made by CloneView) and may build it again.
+class CustomViewBase {
+public:
+    virtual ~CustomViewBase() = default;
+    virtual std::shared_ptr<CustomViewBase> CloneView() const = 0;
+    virtual View Build() = 0;
+    virtual void SetHidden(bool hidden) { hidden_ = hidden; }
+    bool IsHidden() const { return hidden_; }
+
+private:
+    bool hidden_ = false;
+};
+
+template <class T>
+class CustomView : public CustomViewBase {
+public:
+    std::shared_ptr<CustomViewBase> CloneView() const override {
+        return std::make_shared<T>(static_cast<const T&>(*this));
+    }
+};
+
+class View : public ViewSetters<View> {
+public:
+    // An empty view: mounts to nothing.
+    View() : ViewSetters("Empty") {}
+    View(const ViewCore& other) : ViewSetters("Empty") { d_ = other.d_; }
+    template <class T>
+        requires std::is_base_of_v<CustomViewBase, T>
+    View(const T& custom) : ViewSetters("Custom") {
+        d_->custom = std::make_shared<T>(custom);
+    }
+    bool IsEmpty() const { return d_->kind == "Empty"; }
+
+    // Escape hatch for control implementations: a view of a given kind.
+    static View OfKind(const std::string& kind) {
+        View v;
+        v.d_->kind = kind;
+        return v;
+    }
+    detail::ViewDesc& MutableDesc() { return Mut(); }
+};
+
+template <class D>
+D& ViewSetters<D>::popover(View content) {
+    Mut().popover = [content] { return content; };
+    return self();
+}
+
+// A text with "[text]{target}" or "([text])" link markup, split into segments.
+struct LinkSegment {
+    std::string text;
+    std::string target;  // empty for plain text
+    bool isLink = false;
+    friend bool operator==(const LinkSegment&, const LinkSegment&) = default;
+};
+std::vector<LinkSegment> ParseLinkMarkup(const std::string& text);
+std::string PlainTextOfMarkup(const std::string& text);
+
+}  // namespace hui

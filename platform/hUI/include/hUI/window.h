@@ -1,0 +1,124 @@
+#pragma once
+// Windows. Coordinates are in points with the origin at the top-left corner of
+// the main screen and y growing downwards; a frame is (left, top, right,
+// bottom) with right = left + width and bottom = top + height. The simulated
+// screen is 1920 by 1080 points.
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <hUI/any.h>
+#include <hUI/mount.h>
+#include <hUI/view.h>
+
+namespace hui {
+
+struct Rect {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    float Width() const { return right - left; }
+    float Height() const { return bottom - top; }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// Receives a window's events. Every operation has an empty default.
+class IHUIWindowEventSink {
+public:
+    virtual ~IHUIWindowEventSink() = default;
+    virtual void OnWndHandleDestroyed(unsigned long windowId) { (void)windowId; }
+    // state: non-zero when the window became visible, 0 when hidden.
+    virtual void OnWndShowStateChanged(unsigned long windowId, int state) { (void)windowId, (void)state; }
+    // state: non-zero when the window became active.
+    virtual void OnWndActivateChanged(unsigned long windowId, int state) { (void)windowId, (void)state; }
+    // The user asked to close; return false to keep the window open.
+    virtual bool OnWndCloseRequested(unsigned long windowId) {
+        (void)windowId;
+        return true;
+    }
+    virtual void OnWndFrameChanged(unsigned long windowId, const Rect& frame) { (void)windowId, (void)frame; }
+};
+
+class HUIWindow : public std::enable_shared_from_this<HUIWindow> {
+public:
+    struct WindowData {
+        std::uint32_t styleFlags = 0;
+        float width = NAN;   // NaN: take the width of the content
+        float height = NAN;  // NaN: take the height of the content
+        void* parentNativeWindow = nullptr;
+        int windowDataFlag = 0;
+        int extraWindowFlag = 0;
+        std::map<std::string, any> options;
+    };
+
+    // Null when creation fails (see SetCreateFailsForTesting).
+    static std::shared_ptr<HUIWindow> Create(const WindowData& data);
+    ~HUIWindow();
+    HUIWindow(const HUIWindow&) = delete;
+    HUIWindow& operator=(const HUIWindow&) = delete;
+
+    void Show();
+    void Hide();
+    // Closes and destroys the native window; the sink hears OnWndHandleDestroyed.
+    void Close();
+    // 0 centre on the screen, 2 centre on the parent window.
+    void Center(int mode);
+    void SetPosition(float x, float y);
+    void SetSize(float width, float height);
+    void SetTitle(const std::string& title);
+    std::string GetTitle() const { return title_; }
+    void SetContent(View content);
+    void SetDarkMode(bool dark);
+    bool GetDarkMode() const { return darkMode_; }
+    void SetEventSink(IHUIWindowEventSink* sink) { sink_ = sink; }
+    IHUIWindowEventSink* GetEventSink() const { return sink_; }
+    unsigned long GetNativeId() const { return nativeId_; }
+    void* GetNativeHandle() const { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(nativeId_)); }
+    bool IsVisible() const { return visible_; }
+    bool IsClosed() const { return closed_; }
+    Rect GetFrame() const { return frame_; }
+    void SetFlag(int flag) { flag_ = flag; }
+    int GetFlag() const { return flag_; }
+    void SetOption(int code) { optionCodes_.push_back(code); }
+    const std::vector<int>& OptionCodes() const { return optionCodes_; }
+    const WindowData& Data() const { return data_; }
+    MountedTree* Content() const { return content_.get(); }
+    bool IsActive() const { return active_; }
+
+    // The user's actions on the window.
+    void UserClose();            // close button: asks the sink, then closes
+    void UserHide();             // e.g. minimise: hidden, sink told
+    void UserActivate(bool active);
+    void UserMove(float x, float y);
+
+    static std::vector<std::shared_ptr<HUIWindow>> LiveWindows();
+    static std::shared_ptr<HUIWindow> FindByNativeId(unsigned long id);
+    static void SetCreateFailsForTesting(bool fails);
+    // Closes every live window (between tests).
+    static void CloseAll();
+
+private:
+    explicit HUIWindow(const WindowData& data);
+    void SetFrame(const Rect& frame);
+    void FitToContent();
+
+    WindowData data_;
+    unsigned long nativeId_ = 0;
+    std::string title_;
+    bool visible_ = false;
+    bool closed_ = false;
+    bool active_ = false;
+    bool darkMode_ = false;
+    int flag_ = 0;
+    std::vector<int> optionCodes_;
+    Rect frame_;
+    IHUIWindowEventSink* sink_ = nullptr;
+    std::unique_ptr<MountedTree> content_;
+};
+
+}  // namespace hui

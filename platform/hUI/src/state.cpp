@@ -1,0 +1,54 @@
+#include <hUI/state.h>
+
+#include <algorithm>
+#include <atomic>
+
+namespace hui::detail {
+
+std::uint64_t NextToken() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+namespace {
+thread_local ReadTracker* currentTracker = nullptr;
+thread_local int dispatchDepth = 0;
+thread_local std::vector<std::shared_ptr<void>>* deferred = nullptr;
+}  // namespace
+
+ReadTracker::ReadTracker() : previous_(currentTracker) { currentTracker = this; }
+ReadTracker::~ReadTracker() { currentTracker = previous_; }
+
+void ReadTracker::Record(const std::shared_ptr<StateNode>& node) {
+    // Enclosing computations depend on what an inner one read, too.
+    for (ReadTracker* t = currentTracker; t; t = t->previous_) {
+        if (std::find(t->reads_.begin(), t->reads_.end(), node) == t->reads_.end()) t->reads_.push_back(node);
+    }
+}
+
+DispatchScope::DispatchScope() { ++dispatchDepth; }
+
+DispatchScope::~DispatchScope() {
+    if (--dispatchDepth > 0 || !deferred) return;
+    // Release what was dropped during the dispatch. Destructors may drop more.
+    while (deferred && !deferred->empty()) {
+        std::vector<std::shared_ptr<void>> batch;
+        batch.swap(*deferred);
+        ++dispatchDepth;  // anything dropped now waits for the next round
+        batch.clear();
+        --dispatchDepth;
+    }
+    delete deferred;
+    deferred = nullptr;
+}
+
+bool DispatchScope::Active() { return dispatchDepth > 0; }
+
+void DispatchScope::Defer(std::shared_ptr<void> keepAlive) {
+    if (!keepAlive) return;
+    if (dispatchDepth == 0) return;  // released by the caller dropping it
+    if (!deferred) deferred = new std::vector<std::shared_ptr<void>>();
+    deferred->push_back(std::move(keepAlive));
+}
+
+}  // namespace hui::detail

@@ -1,0 +1,59 @@
+#include <hUI/view.h>
+
+#include <ostream>
+
+namespace Layout {
+std::ostream& operator<<(std::ostream& os, const EdgeInsets& e) {
+    return os << "(" << e.left << ", " << e.top << ", " << e.right << ", " << e.bottom << ")";
+}
+}  // namespace Layout
+
+namespace hui {
+
+// Markup: "[text]{target}" is a link to target; "([text])" is a link whose
+// target is its own text. Anything else is plain text. Unbalanced markup is
+// kept as plain text.
+std::vector<LinkSegment> ParseLinkMarkup(const std::string& text) {
+    std::vector<LinkSegment> out;
+    std::string plain;
+    auto flushPlain = [&] {
+        if (!plain.empty()) out.push_back({plain, "", false});
+        plain.clear();
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text.compare(i, 2, "([") == 0) {
+            auto close = text.find("])", i + 2);
+            if (close != std::string::npos) {
+                flushPlain();
+                std::string t = text.substr(i + 2, close - i - 2);
+                out.push_back({t, t, true});
+                i = close + 2;
+                continue;
+            }
+        }
+        if (text[i] == '[') {
+            auto close = text.find(']', i + 1);
+            if (close != std::string::npos && close + 1 < text.size() && text[close + 1] == '{') {
+                auto end = text.find('}', close + 2);
+                if (end != std::string::npos) {
+                    flushPlain();
+                    out.push_back({text.substr(i + 1, close - i - 1), text.substr(close + 2, end - close - 2), true});
+                    i = end + 1;
+                    continue;
+                }
+            }
+        }
+        plain += text[i++];
+    }
+    flushPlain();
+    return out;
+}
+
+std::string PlainTextOfMarkup(const std::string& text) {
+    std::string out;
+    for (const auto& s : ParseLinkMarkup(text)) out += s.text;
+    return out;
+}
+
+}  // namespace hui

@@ -1,0 +1,31 @@
+#pragma once
+// Clocks driven by the main run loop's virtual time.
+#include <cstdint>
+
+namespace Vek {
+
+// Milliseconds of virtual time since the main loop began.
+std::uint64_t GetTickCount();
+
+struct LocalDateTime {
+    int year = 1970;
+    int month = 1;    // 1..12
+    int day = 1;      // 1..31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int weekday = 4;  // 0 = Sunday
+};
+
+class WallClock {
+public:
+    // Base (default 2026-01-01T00:00:00Z) plus the main loop's virtual time.
+    static std::int64_t NowUnixMs();
+    static void SetBaseUnixMs(std::int64_t baseMs);
+    static void SetTimeZoneOffsetMinutes(int minutes);
+    static int GetTimeZoneOffsetMinutes();
+    // NowUnixMs shifted by the time zone offset, as a calendar date and time.
+    static LocalDateTime LocalTime();
+};
+
+}  // namespace Vek

@@ -1,0 +1,58 @@
+#include <vekbase/time.h>
+
+#include <atomic>
+
+#include <vekbase/run_loop.h>
+
+namespace Vek {
+
+namespace {
+
+constexpr std::int64_t kDefaultBaseUnixMs = 1767225600000;  // 2026-01-01T00:00:00Z
+
+std::atomic<std::int64_t> g_baseUnixMs{kDefaultBaseUnixMs};
+std::atomic<int> g_offsetMinutes{0};
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+}  // namespace
+
+std::uint64_t GetTickCount() { return static_cast<std::uint64_t>(RunLoop::Main().NowMs()); }
+
+std::int64_t WallClock::NowUnixMs() { return g_baseUnixMs.load() + RunLoop::Main().NowMs(); }
+void WallClock::SetBaseUnixMs(std::int64_t baseMs) { g_baseUnixMs = baseMs; }
+void WallClock::SetTimeZoneOffsetMinutes(int minutes) { g_offsetMinutes = minutes; }
+int WallClock::GetTimeZoneOffsetMinutes() { return g_offsetMinutes.load(); }
+
+LocalDateTime WallClock::LocalTime() {
+    std::int64_t secs = FloorDiv(NowUnixMs(), 1000) + std::int64_t{g_offsetMinutes.load()} * 60;
+    std::int64_t days = FloorDiv(secs, 86400);
+    std::int64_t sod = secs - days * 86400;
+
+    // Days since 1970-01-01 to a proleptic Gregorian date, counting eras of
+    // 400 years from 0000-03-01 so leap days fall at the end of each year.
+    std::int64_t z = days + 719468;
+    std::int64_t era = FloorDiv(z, 146097);
+    std::int64_t doe = z - era * 146097;                                   // [0, 146096]
+    std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+    std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);            // [0, 365]
+    std::int64_t mp = (5 * doy + 2) / 153;                                 // [0, 11], March = 0
+    std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
+    std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
+    std::int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+
+    LocalDateTime t;
+    t.year = static_cast<int>(y);
+    t.month = static_cast<int>(m);
+    t.day = static_cast<int>(d);
+    t.hour = static_cast<int>(sod / 3600);
+    t.minute = static_cast<int>((sod % 3600) / 60);
+    t.second = static_cast<int>(sod % 60);
+    t.weekday = static_cast<int>(days - FloorDiv(days + 4, 7) * 7 + 4);  // 1970-01-01 was a Thursday
+    return t;
+}
+
+}  // namespace Vek
