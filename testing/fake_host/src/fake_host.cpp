@@ -1,12 +1,29 @@
 #include <fake_host/fake_host.h>
 
+#include <hUI/environment.h>
+#include <hUI/window.h>
+#include <hUIModule/HUIClientMgr.h>
+
 namespace fake_host {
 
-FakeHost::FakeHost() { ResetEverything(); }
+FakeHost::FakeHost() {
+    ResetEverything();
+    auto* client = HUIClientMgr::getInstance();
+    client->SetNewSettingEventHandler(&settingEvents_);
+    client->SetRecordMeetingEventHandler(&recordEvents_);
+}
 
-FakeHost::~FakeHost() { ResetEverything(); }
+FakeHost::~FakeHost() {
+    auto* client = HUIClientMgr::getInstance();
+    if (client->GetNewSettingEventHandler() == &settingEvents_) client->SetNewSettingEventHandler(nullptr);
+    if (client->GetRecordMeetingEventHandler() == &recordEvents_) client->SetRecordMeetingEventHandler(nullptr);
+    ResetEverything();
+}
 
 void FakeHost::ResetEverything() {
+    hui::HUIWindow::CloseAll();
+    hui::HUIWindow::SetCreateFailsForTesting(false);
+    hui::Environment::Instance().Reset();
     Vek::RunLoop::Main().Reset();
     vekbiz_fake::ResetAll();
     veklib_fake::Registry::Reset();

@@ -2,8 +2,8 @@
 // The in-memory host that every test (and the demo host) runs the library in.
 //
 // One FakeHost per test: constructing it puts the main loop, the vekbiz
-// stand-in (policies, setting transfer, app services) and the module registry
-// back to their initial state; destroying it does the same, dropping tasks
+// stand-in (policies, setting transfer, app services), the module registry,
+// the toolkit environment and its windows back to their initial state; destroying it does the same, dropping tasks
 // still pending rather than running them.
 //
 // Fakes of individual host interfaces live next to this header, one header
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <fake_host/event_recorders.h>
 #include <vekbase/run_loop.h>
 #include <vekbiz/vekbiz_fake.h>
 #include <veklib/veklib_fake.h>
@@ -46,13 +47,18 @@ public:
     // The module registered under moduleId, created and registered first if needed.
     std::shared_ptr<veklib_fake::Module> AddModule(const std::string& moduleId);
 
-    // Settings-event handlers registered by the library are recorded here
-    // once the library's handler type exists.
+    // The host's event handlers. The constructor installs both on the
+    // client manager, as a host does before any event can be sent; the
+    // destructor removes them.
+    RecordingSettingEventHandler& SettingEvents() { return settingEvents_; }
+    RecordingRecordMeetingHandler& RecordEvents() { return recordEvents_; }
 
 private:
     void ResetEverything();
 
     veklib_fake::Registry registry_;
+    RecordingSettingEventHandler settingEvents_;
+    RecordingRecordMeetingHandler recordEvents_;
 };
 
 }  // namespace fake_host
