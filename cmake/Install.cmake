@@ -23,6 +23,10 @@ if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/common/include)
     FILES_MATCHING PATTERN "*.h")
 endif()
 
+# Strings, icons and images; the library finds them relative to itself.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/client-hui/resources/
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/hUIClient/resources)
+
 install(EXPORT hUIClientTargets
   NAMESPACE hUIClient::
   DESTINATION ${HUI_INSTALL_CMAKEDIR})

@@ -3,6 +3,10 @@
 #include <hUI/environment.h>
 #include <vekbiz/policy.h>
 
+#include "hUIModule/hui_video_mgr_hub.h"
+#include "hUIModule/theme_mgr.h"
+#include "hVideoUIVelum/SettingDialog/setting_component_string.h"
+
 namespace {
 constexpr hpref::hPolicyId kLanguageInitialisedPolicy = 659;
 }
@@ -43,14 +47,35 @@ void HUIClientMgr::NotifyEvent(HuiRecordMeetingEvent event, const hui::any& payl
 
 void HUIClientMgr::InitLanguage(halvo_data::VEK_LANGUAGE_ID_VALUE languageId) {
     languageId_ = languageId;
+    CSettingComponentString::GetInstance()->Initialize();
     hui::Environment::Instance().SetLanguage(languageId_);
+    hui::ThemeMgr::GetInstance()->Update();
     const int off = 0;
     Vek::UpdateUserSettingAsBoolean(kLanguageInitialisedPolicy, off, 1, nullptr);
+    // Observing policies and setting-transfer messages starts here.
 }
 
-// The hubs are created by the start operations; until they run, neither exists.
+void HUIClientMgr::SetSystemColorMode(bool dark) {
+    (void)dark;
+    hui::ThemeMgr::GetInstance()->Update();
+}
+
+void HUIClientMgr::InitVideoMgrHub() {
+    if (videoMgrHub_) return;
+    videoMgrHub_ = new HuiVideoMgrHub();
+    videoMgrHub_->Init();
+}
+
+void HUIClientMgr::UninitVideoMgrHub() {
+    if (!videoMgrHub_) return;
+    videoMgrHub_->Uninit();
+    delete videoMgrHub_;
+    videoMgrHub_ = nullptr;
+}
+
+// The main-window hub is created by its start operation; until it runs, it does not exist.
 IPTMgrHub* HUIClientMgr::GetPTMgrHub() const { return nullptr; }
-IHuiVideoMgrHub* HUIClientMgr::GetVideoMgrHub() const { return nullptr; }
+IHuiVideoMgrHub* HUIClientMgr::GetVideoMgrHub() const { return videoMgrHub_; }
 
 // Re-themes the login screen on a theme event; nothing to do while the
 // main-window hub does not exist.

@@ -39,8 +39,15 @@ public:
     static void NotifyEvent(HUINewSettingEvent event, hui::any& value);
     static void NotifyEvent(HuiRecordMeetingEvent event, const hui::any& payload);
 
-    // Start: the client language.
+    // Start: the client language. Sets the toolkit's language, reloads the
+    // shared widget texts and refreshes the theme; repeated calls repeat it all.
     void InitLanguage(halvo_data::VEK_LANGUAGE_ID_VALUE languageId);
+    // The system appearance changed; the theme manager reads it itself.
+    void SetSystemColorMode(bool dark);
+
+    // The meeting-window hub: created and initialised once, until uninitialised.
+    void InitVideoMgrHub();
+    void UninitVideoMgrHub();
 
     IPTMgrHub* GetPTMgrHub() const;
     IHuiVideoMgrHub* GetVideoMgrHub() const;

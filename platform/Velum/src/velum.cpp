@@ -201,13 +201,17 @@ bool VHVLocalized::RegisterBundle(const std::string& folder) {
 }
 
 std::string VHVLocalized::Localized(const std::string& key) {
+    return Find(key).value_or(key);
+}
+
+std::optional<std::string> VHVLocalized::Find(const std::string& key) {
     LocalizedState& state = Strings();
     std::lock_guard<std::mutex> lock(state.mu);
     for (const auto& [folder, strings] : state.bundles) {
         auto it = strings.find(key);
         if (it != strings.end()) return it->second;
     }
-    return key;
+    return std::nullopt;
 }
 
 void VHVLocalized::Reset() {

@@ -1,5 +1,6 @@
 #include <fake_host/fake_host.h>
 
+#include <Velum/velum_fake.h>
 #include <hUI/environment.h>
 #include <hUI/window.h>
 #include <hUIModule/HUIClientMgr.h>
@@ -27,6 +28,7 @@ void FakeHost::ResetEverything() {
     Vek::RunLoop::Main().Reset();
     vekbiz_fake::ResetAll();
     veklib_fake::Registry::Reset();
+    velum_fake::ResetSystem();  // application appearance and notification centre
 }
 
 void FakeHost::SeedBool(hpref::hPolicyId id, bool value, bool locked) {

@@ -1,6 +1,7 @@
 #pragma once
 // Design-system registries. The client registers its resource folder (a
 // "bundle") with each at load; lookups search bundles in registration order.
+#include <optional>
 #include <string>
 
 // Localised strings from <bundle>/strings/en.strings, lines of the form
@@ -12,6 +13,9 @@ public:
     static bool RegisterBundle(const std::string& folder);
     // The text for key, or key itself when no bundle knows it.
     static std::string Localized(const std::string& key);
+    // The text for key, or nothing when no bundle knows it (unlike
+    // Localized, a key whose text is the key itself is told apart).
+    static std::optional<std::string> Find(const std::string& key);
     static void Reset();
 };
 

@@ -199,6 +199,8 @@ public:
     D& accessibilityFocusable(Bind<bool> v) { return prop("accessibilityFocusable", std::move(v)); }
     D& accessibilityCustomRole(int v) { return prop<int>("accessibilityCustomRole", v); }
     D& forceFocusable(bool v = true) { return prop<bool>("forceFocusable", v); }
+    // The view's own text is left out of what assistive technology reads.
+    D& accessibilityIgnoreSelfText(bool v) { return prop<bool>("accessibilityIgnoreSelfText", v); }
     D& loopListItem(bool v = true) { return prop<bool>("loopListItem", v); }
 
     D& tooltip(Bind<std::string> v) { return prop("tooltip", std::move(v)); }

@@ -1,0 +1,26 @@
+#pragma once
+// The model and controller of the meeting window's settings window.
+#include "hVideoUIVelum/SettingDialog/setting_item_state.h"
+
+// What the host sees of the in-meeting settings manager.
+class IHUIMeetingSettingMgr {
+public:
+    virtual ~IHUIMeetingSettingMgr() = default;
+};
+
+class CMeetingSettingMgr : public IHUIMeetingSettingMgr {
+public:
+    CMeetingSettingMgr() = default;
+    ~CMeetingSettingMgr() override = default;
+    CMeetingSettingMgr(const CMeetingSettingMgr&) = delete;
+    CMeetingSettingMgr& operator=(const CMeetingSettingMgr&) = delete;
+
+    // The settings window's dark appearance inside a meeting: the first
+    // item's value while it is visible, else the second item's value.
+    BoolSettingItemState alwaysDarkMeetingItem;  // always use the dark theme for meetings
+    BoolSettingItemState darkRightPanelItem;     // dark right panel
+};
+
+// The in-meeting settings manager of the client manager's meeting-window hub;
+// null without a hub.
+CMeetingSettingMgr* GetMeetingSettingMgr();

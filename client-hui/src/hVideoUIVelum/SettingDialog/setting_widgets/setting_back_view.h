@@ -1,0 +1,22 @@
+#pragma once
+// The header of a sub-page: a back-arrow button and the sub-page's title.
+#include <functional>
+#include <string>
+
+#include <hUI/bind.h>
+#include <hUI/view.h>
+
+class SettingBackView : public hui::CustomView<SettingBackView> {
+public:
+    explicit SettingBackView(const std::string& title);
+
+    hui::View Build() override;
+
+    std::string title;
+    std::function<void()> onBack;
+    std::string id;  // of the title text
+    std::string telemetryId;
+    hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};
+    hui::Bind<std::string> backButtonIdObserver{std::string()};
+    int typography = 18;
+};

@@ -1,0 +1,85 @@
+#pragma once
+// Rows that pair a title with a text button at the trailing edge, for options
+// that open a dialog, a sub-page or an outside page.
+#include <functional>
+#include <string>
+
+#include <hUI/bind.h>
+#include <hUI/controls.h>
+#include <hUI/state.h>
+#include <hUI/view.h>
+
+#include "hVideoUIVelum/SettingDialog/setting_widgets/widget_support.h"
+
+// Title, optional description and information icon, and a button.
+class SettingButtonView : public hui::CustomView<SettingButtonView> {
+public:
+    SettingButtonView(hui::Bind<std::string> title, hui::Bind<std::string> buttonText);
+    SettingButtonView(hui::Bind<std::string> title, hui::Bind<std::string> description,
+                      hui::Bind<std::string> buttonText);
+
+    // Binds visibility and enabled state to a setting-item record (its value
+    // is not used). Works with boolean and numeric records alike.
+    template <class Record>
+    SettingButtonView& BindItemStates(Record& item) {
+        visible = item.visible;
+        enabled = item.enabled;
+        return *this;
+    }
+
+    hui::View Build() override;
+
+    hui::Bind<std::string> title;
+    hui::Bind<std::string> buttonText;
+    hui::Bind<std::string> description;
+    hui::Bind<std::string> tooltip{std::string()};
+    hui::Bind<std::string> accessibilityExtraHelp{std::string()};
+    hui::Bind<std::string> accessibilityExtraDescription{std::string()};
+    hui::Bind<std::string> buttonIdObserver{std::string()};
+    hui::Bind<bool> visible{true};
+    hui::Bind<bool> enabled{true};
+    int typography = 22;
+    std::function<void()> onClick;
+    std::function<void()> onAfterClick;
+    hui::State<std::string> hoverBackground{std::string()};                 // derived
+    hui::State<std::string> infoAccessibilityName{std::string()};           // derived
+    hui::State<std::string> buttonAccessibilityName{std::string()};         // derived
+    hui::State<std::string> buttonAccessibilityDescription{std::string()};  // derived
+    hui::State<std::string> buttonAccessibilityHelp{std::string()};         // derived
+    hui::State<bool> hasDescription{true};                                  // derived
+    hui::State<bool> tooltipEmpty{true};                                    // derived
+    std::string id;
+    bool idIsFull = false;
+    bool ignoreSelfText = false;
+    bool titleAsDescription = false;
+    bool descriptionAsHelp = false;
+    std::string telemetryId;
+    hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};
+
+private:
+    setting_widgets::WidgetWatches watches_;
+};
+
+// A simpler row: title and secondary text side by side, and a button.
+class SettingButtonView2 : public hui::CustomView<SettingButtonView2> {
+public:
+    SettingButtonView2(hui::Bind<std::string> title, hui::Bind<std::string> buttonText,
+                       hui::Bind<std::string> description);
+
+    hui::View Build() override;
+
+    hui::Bind<std::string> title;
+    hui::Bind<std::string> buttonText;
+    hui::Bind<std::string> description;
+    hui::State<std::string> hoverBackground{std::string()};  // derived
+    std::function<void()> onClick;
+    hui::Bind<bool> visible{true};
+    std::string telemetryId;
+    hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};
+    hui::State<std::string> buttonAccessibilityName{std::string()};         // derived
+    hui::State<std::string> buttonAccessibilityDescription{std::string()};  // derived
+    bool titleAsDescription = false;
+
+private:
+    setting_widgets::WidgetWatches watches_;
+};

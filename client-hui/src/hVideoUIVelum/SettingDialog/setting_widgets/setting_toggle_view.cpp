@@ -1,0 +1,241 @@
+#include "hVideoUIVelum/SettingDialog/setting_widgets/setting_toggle_view.h"
+
+#include <memory>
+#include <utility>
+
+#include <hUI/environment.h>
+#include <hUI/tokens.h>
+
+#include "hVideoUIVelum/SettingDialog/setting_component_string.h"
+
+using setting_widgets::ClaimDerived;
+
+namespace {
+
+// What the row derives from its bindings. Shared by the functions that keep
+// it current, so none of them refers to the widget itself.
+struct ToggleDerived {
+    hui::Bind<std::string> title;
+    hui::Bind<std::string> description;
+    hui::Bind<std::string> tooltip;
+    hui::Bind<bool> enabled;
+    hui::Bind<bool> toggleEnabled;
+    hui::Bind<bool> infoIconVisible;
+    hui::Bind<bool> hasDescription;
+    hui::Bind<bool> descriptionHasLink;
+    hui::Bind<bool> infoShown;
+    hui::State<bool> hasTooltip;
+    hui::State<std::string> titleColor;
+    hui::State<std::string> infoName;
+    hui::State<std::string> infoDescription;
+    hui::State<hui::PopoverTriggerMode> triggerMode;
+    std::string linkText;
+    bool infoOnToggle = false;
+
+    static bool HasLinkMarkup(const std::string& text) { return text.find_first_of("{}[]") != std::string::npos; }
+
+    void UpdateDescription() {
+        const std::string text = description.Get();
+        hasDescription.Write(!text.empty());
+        descriptionHasLink.Write(HasLinkMarkup(text));
+    }
+
+    void UpdateInfo() {
+        const std::string tip = tooltip.Get();
+        hasTooltip.Set(!tip.empty());
+        const bool shown = !tip.empty() || !linkText.empty();
+        infoShown.Write(shown);
+        const bool onSwitch = infoOnToggle && shown && infoIconVisible.Get();
+        triggerMode.Set(hui::PopoverTriggerMode(onSwitch ? 2 : 0));
+        infoDescription.Set(linkText.empty() ? tip : std::string());
+        infoName.Set(shown ? setting_widgets::LearnMoreName(CSettingComponentString::GetInstance()->learnMoreAboutText,
+                                                            title.Get())
+                           : std::string());
+    }
+
+    void UpdateTitleColor() {
+        const bool active = enabled.Get() && toggleEnabled.Get();
+        titleColor.Set(active ? hui::textStrongerNeutral : hui::textNeutral);
+    }
+};
+
+}  // namespace
+
+SettingToggleView::SettingToggleView(const std::string& titleText)
+    : title(titleText), description(std::string()) {}
+
+SettingToggleView::SettingToggleView(hui::Bind<std::string> titleText, hui::Bind<std::string> descriptionText)
+    : title(std::move(titleText)), description(std::move(descriptionText)) {}
+
+SettingToggleView& SettingToggleView::BindItemStates(BoolSettingItemState& item) {
+    visible = item.visible;
+    enabled = item.enabled;
+    on = item.value;
+    return *this;
+}
+
+SettingToggleView& SettingToggleView::BindInfoTooltip(hui::Bind<std::string> tooltipText, hui::Bind<bool> shown) {
+    tooltip = std::move(tooltipText);
+    infoShown = std::move(shown);
+    return *this;
+}
+
+hui::View SettingToggleView::BuildInfoPopover() const {
+    const std::string url = linkUrl;
+    auto link = hui::Link(linkText)
+                    .destination(linkUrl)
+                    .linkType(linkType)
+                    .maxWidth(288.f)
+                    .onLinkClicked([url](hui::Link::DestType, const std::string&) {
+                        auto open = hui::Environment::Instance().GetFunc(hui::Environment::openUrl);
+                        if (open) open(url);
+                    });
+    auto text = hui::Text(tooltip)
+                    .typography(hui::Text::body)
+                    .color(hui::textStrongerNeutral)
+                    .accessibilityIntent(1)
+                    .maxWidth(288.f);
+    return hui::VerticalStack{
+        hui::Conditional(hasTooltip, text),
+        hui::Conditional(!linkText.empty(), link),
+    }
+        .spacing(8)
+        .padding(16)
+        .maxWidth(320.f);
+}
+
+hui::View SettingToggleView::Build() {
+    // A build starts afresh: states of this copy's own, nothing left of an
+    // earlier build.
+    watches_.Clear();
+    hasTooltip = hasTooltip.Clone();
+    titleColor = titleColor.Clone();
+    hoverBackground = hoverBackground.Clone();
+    infoAccessibilityName = infoAccessibilityName.Clone();
+    infoAccessibilityDescription = infoAccessibilityDescription.Clone();
+    popoverTriggerMode = popoverTriggerMode.Clone();
+    ClaimDerived(hasDescription, false);
+    ClaimDerived(descriptionHasLink, false);
+    ClaimDerived(infoShown, false);
+
+    auto derived = std::make_shared<ToggleDerived>();
+    derived->title = title;
+    derived->description = description;
+    derived->tooltip = tooltip;
+    derived->enabled = enabled;
+    derived->toggleEnabled = toggleEnabled;
+    derived->infoIconVisible = infoIconVisible;
+    derived->hasDescription = hasDescription;
+    derived->descriptionHasLink = descriptionHasLink;
+    derived->infoShown = infoShown;
+    derived->hasTooltip = hasTooltip;
+    derived->titleColor = titleColor;
+    derived->infoName = infoAccessibilityName;
+    derived->infoDescription = infoAccessibilityDescription;
+    derived->triggerMode = popoverTriggerMode;
+    derived->linkText = linkText;
+    derived->infoOnToggle = infoOnToggle;
+    derived->UpdateDescription();
+    derived->UpdateInfo();
+    derived->UpdateTitleColor();
+
+    watches_.Follow(description, [derived] { derived->UpdateDescription(); });
+    watches_.Follow(tooltip, [derived] { derived->UpdateInfo(); });
+    watches_.Follow(infoIconVisible, [derived] { derived->UpdateInfo(); });
+    // The icon's name carries the title, so it follows the title too.
+    watches_.Follow(title, [derived] { derived->UpdateInfo(); });
+    watches_.Follow(enabled, [derived] { derived->UpdateTitleColor(); });
+    watches_.Follow(toggleEnabled, [derived] { derived->UpdateTitleColor(); });
+
+    const std::string rowId = setting_widgets::RowViewId(id, idIsFull);
+    const bool hasLeadingIcon = !leadingIcon.empty();
+
+    auto titleText = [this](float maxWidth) {
+        return hui::Text(title).typography(22).color(titleColor).forceEnabled().maxWidth(maxWidth);
+    };
+    auto leadingImage = [this](float gap) {
+        return hui::Image(leadingIcon).size(16, 16).accessibilityFocusable(false).padding(0, 0, gap, 0);
+    };
+
+    hui::View plainTitle = hui::HorizontalStack{
+        hui::Conditional(hasLeadingIcon, leadingImage(8), hui::Spacer(0, 24)),
+        titleText(436),
+    }
+                               .alignItems(1);
+
+    hui::View titleWithIcon = hui::HorizontalStack{
+        hui::Conditional(hasLeadingIcon, leadingImage(4)),
+        titleText(412),
+        hui::IconButton("_VelumIcon_Information")
+            .style(2)
+            .buttonSize(0)
+            .popover(BuildInfoPopover())
+            .popoverCanFocus(!linkText.empty())
+            .accessibilityName(infoAccessibilityName)
+            .accessibilityDescription(infoAccessibilityDescription)
+            .forceEnabled()
+            .visible(infoIconVisible),
+    }
+                                  .spacing(4)
+                                  .alignItems(1)
+                                  .maxWidth(436);
+
+    hui::View titlePart = hui::HorizontalStack{
+        hui::Conditional(infoShown, hui::Conditional(infoOnToggle, plainTitle, titleWithIcon), plainTitle),
+    };
+
+    hui::View descriptionPart = hui::Conditional(
+        hasDescription,
+        hui::Conditional(descriptionHasLink,
+                         hui::Link(description)
+                             .onLinkClicked(onDescriptionLinkClicked)
+                             .typography(24)
+                             .color(hui::textNeutral)
+                             .maxWidth(436),
+                         hui::Text(description).typography(24).color(hui::textNeutral).wrapMode(1).maxWidth(436)));
+
+    hui::View textColumn = hui::VerticalStack{titlePart, descriptionPart}.padding(0, 0, 8, 0).alignment(1);
+
+    // The switch's spoken texts follow the title and description it shows.
+    const bool asHelp = descriptionAsHelp;
+    auto switchName = hui::calc([t = title, d = description, asHelp] {
+        std::string name = t.Get();
+        const std::string desc = d.Get();
+        if (!desc.empty() && !asHelp) name += " " + desc;
+        return name;
+    });
+    auto switchHelp = hui::calc([d = description, asHelp] { return asHelp ? d.Get() : std::string(); });
+
+    hui::Toggle toggle(on);
+    toggle.toggleSize(0)
+        .telemetryId(telemetryId)
+        .telemetryModule(telemetryModule)
+        .accessibilityName(switchName)
+        .accessibilityHelp(switchHelp)
+        .hidden(toggleHidden)
+        .enabled(toggleEnabled)
+        .testId(testId);
+    if (infoOnToggle) {
+        toggle.accessibilityFocusable(true)
+            .forceFocusable()
+            .popoverTriggerMode(popoverTriggerMode)
+            .popoverCanFocus(!linkText.empty())
+            .popover(BuildInfoPopover())
+            .accessibilityDescription(infoAccessibilityDescription);
+    }
+    toggle.padding(0, 2, 0, 0);
+
+    hui::State<std::string> hover = hoverBackground;
+    auto row = hui::HorizontalStack{textColumn, toggle}
+                   .justifyContent(2)
+                   .percentWidth(1.f)
+                   .padding(compactInsets ? Layout::EdgeInsets{8, 6, 8, 6} : Layout::EdgeInsets{8, 8, 8, 8})
+                   .onHover([hover](bool inside) mutable { hover = inside ? setting_widgets::kHoverBackground
+                                                                          : std::string(); })
+                   .background(hoverBackground)
+                   .borderRadius(4)
+                   .id(rowId)
+                   .visible(visible)
+                   .enabled(enabled);
+    return row;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The row of one on/off option: title, optional description, optional
+// information icon with a popover, and a switch at the trailing edge.
+#include <functional>
+#include <string>
+
+#include <hUI/bind.h>
+#include <hUI/controls.h>
+#include <hUI/state.h>
+#include <hUI/view.h>
+
+#include "hVideoUIVelum/SettingDialog/setting_item_state.h"
+#include "hVideoUIVelum/SettingDialog/setting_widgets/widget_support.h"
+
+class SettingToggleView : public hui::CustomView<SettingToggleView> {
+public:
+    explicit SettingToggleView(const std::string& title);
+    SettingToggleView(hui::Bind<std::string> title, hui::Bind<std::string> description);
+
+    // Binds visibility, enabled state and value to the option's record.
+    SettingToggleView& BindItemStates(BoolSettingItemState& item);
+    // Binds the popover text and the flag that tells whether the row has
+    // information to show; the widget keeps that flag current.
+    SettingToggleView& BindInfoTooltip(hui::Bind<std::string> tooltipText, hui::Bind<bool> shown);
+
+    hui::View Build() override;
+
+    hui::Bind<std::string> title;
+    hui::Bind<std::string> description;
+    hui::Bind<bool> hasDescription{false};      // derived
+    hui::Bind<bool> descriptionHasLink{false};  // derived
+    hui::Bind<std::string> tooltip{std::string()};
+    hui::State<bool> hasTooltip{false};         // derived
+    hui::Bind<bool> infoShown{false};           // derived
+    bool toggleHidden = false;
+    bool descriptionAsHelp = false;
+    hui::Bind<bool> on{false};
+    hui::Bind<bool> toggleEnabled{true};
+    hui::Bind<bool> enabled{true};
+    hui::Bind<bool> visible{true};
+    hui::Bind<bool> infoIconVisible{true};
+    std::function<void(hui::Link::DestType, const std::string&)> onDescriptionLinkClicked;
+    hui::State<std::string> titleColor{std::string()};                  // derived
+    hui::State<std::string> hoverBackground{std::string()};             // derived
+    hui::State<std::string> infoAccessibilityName{std::string()};       // derived
+    std::string id;
+    std::string testId;
+    bool idIsFull = false;
+    std::string linkText;
+    std::string linkUrl;
+    int linkType = 1;
+    bool compactInsets = false;
+    bool infoOnToggle = false;
+    hui::State<std::string> infoAccessibilityDescription{std::string()};  // derived
+    hui::State<hui::PopoverTriggerMode> popoverTriggerMode{hui::PopoverTriggerMode(0)};  // derived
+    std::string telemetryId;
+    hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};
+    std::string leadingIcon;
+
+private:
+    hui::View BuildInfoPopover() const;
+
+    // Removed with this copy: nothing keeps running for a destroyed row.
+    setting_widgets::WidgetWatches watches_;
+};

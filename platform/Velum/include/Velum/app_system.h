@@ -1,0 +1,32 @@
+#pragma once
+// The operating system's application object and notification centre, as far
+// as the client asks them anything.
+#include <functional>
+
+// The process's application object.
+class VHVApplication {
+public:
+    // The shared application, or null when the process has none.
+    static VHVApplication* Shared();
+
+    // Whether the object answers the dark-appearance query at all.
+    bool RespondsToIsDarkMode() const;
+    // 1 while the application shows a dark appearance, else 0.
+    int IsDarkMode() const;
+
+private:
+    VHVApplication() = default;
+};
+
+// The notification centre of the current application.
+class VHVNotificationCenter {
+public:
+    struct Settings {
+        int authorizationStatus = 0;  // 2: the application may post notifications
+    };
+    using Completion = std::function<void(const Settings&)>;
+
+    // Asks for the current notification settings. The completion is called
+    // later, on a thread of the system's choosing (never inside this call).
+    static void GetNotificationSettings(Completion completion);
+};

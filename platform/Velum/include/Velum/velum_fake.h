@@ -1,0 +1,28 @@
+#pragma once
+// Control of the application and notification-centre stand-ins, for tests and
+// the demo host. The client library never includes this header.
+#include <cstddef>
+
+namespace velum_fake {
+
+namespace app {
+// Whether VHVApplication::Shared() has an object (true initially).
+void SetPresent(bool present);
+// Whether the object answers the dark-appearance query (true initially).
+void SetRespondsToIsDarkMode(bool responds);
+// What the query answers (0 initially).
+void SetIsDarkMode(int answer);
+}  // namespace app
+
+namespace notifications {
+// Settings requests waiting for an answer.
+std::size_t PendingCount();
+// Answers every waiting request with the given status, on the calling
+// thread, in request order. Returns how many were answered.
+std::size_t CompleteAll(int authorizationStatus);
+}  // namespace notifications
+
+// Application present, answering 0; no waiting requests.
+void ResetSystem();
+
+}  // namespace velum_fake

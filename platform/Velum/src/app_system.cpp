@@ -1,0 +1,96 @@
+#include <Velum/app_system.h>
+#include <Velum/velum_fake.h>
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct SystemState {
+    std::mutex mu;
+    bool present = true;
+    bool responds = true;
+    int isDark = 0;
+    std::vector<VHVNotificationCenter::Completion> pending;
+};
+
+SystemState& System() {
+    static SystemState state;
+    return state;
+}
+
+}  // namespace
+
+VHVApplication* VHVApplication::Shared() {
+    static VHVApplication application;
+    SystemState& s = System();
+    std::lock_guard<std::mutex> lock(s.mu);
+    return s.present ? &application : nullptr;
+}
+
+bool VHVApplication::RespondsToIsDarkMode() const {
+    SystemState& s = System();
+    std::lock_guard<std::mutex> lock(s.mu);
+    return s.responds;
+}
+
+int VHVApplication::IsDarkMode() const {
+    SystemState& s = System();
+    std::lock_guard<std::mutex> lock(s.mu);
+    return s.responds ? s.isDark : 0;
+}
+
+void VHVNotificationCenter::GetNotificationSettings(Completion completion) {
+    if (!completion) return;
+    SystemState& s = System();
+    std::lock_guard<std::mutex> lock(s.mu);
+    s.pending.push_back(std::move(completion));
+}
+
+namespace velum_fake {
+
+namespace app {
+void SetPresent(bool present) {
+    std::lock_guard<std::mutex> lock(System().mu);
+    System().present = present;
+}
+void SetRespondsToIsDarkMode(bool responds) {
+    std::lock_guard<std::mutex> lock(System().mu);
+    System().responds = responds;
+}
+void SetIsDarkMode(int answer) {
+    std::lock_guard<std::mutex> lock(System().mu);
+    System().isDark = answer;
+}
+}  // namespace app
+
+namespace notifications {
+std::size_t PendingCount() {
+    std::lock_guard<std::mutex> lock(System().mu);
+    return System().pending.size();
+}
+
+std::size_t CompleteAll(int authorizationStatus) {
+    std::vector<VHVNotificationCenter::Completion> waiting;
+    {
+        std::lock_guard<std::mutex> lock(System().mu);
+        waiting.swap(System().pending);
+    }
+    VHVNotificationCenter::Settings settings;
+    settings.authorizationStatus = authorizationStatus;
+    for (auto& completion : waiting) completion(settings);
+    return waiting.size();
+}
+}  // namespace notifications
+
+void ResetSystem() {
+    std::lock_guard<std::mutex> lock(System().mu);
+    SystemState& s = System();
+    s.present = true;
+    s.responds = true;
+    s.isDark = 0;
+    s.pending.clear();
+}
+
+}  // namespace velum_fake

@@ -1,0 +1,59 @@
+#pragma once
+// The conference's universal-UI service (module "com.halvous.module.HvConfUniversalUi"):
+// a root interface that hands out one interface per meeting-window feature.
+// Every getter may return null when the feature is not available now.
+#include <cstdint>
+
+#include <host/uui_meeting_setting.h>
+
+namespace ns_hv_conf_universal_ui {
+
+inline constexpr const char kUniversalUiModuleId[] = "com.halvous.module.HvConfUniversalUi";
+inline constexpr const char kUniversalUiInterfaceId[] = "halvous.class.IHvConfUniversalUi";
+
+// Names a conference instance to the universal UI. The host passes it as one
+// 64-bit value: type in the high 32 bits, id in the low 16, the bits between zero.
+struct ConfInstParam {
+    std::uint16_t instId = 0;
+    std::int32_t instType = 0;
+
+    constexpr std::uint64_t Packed() const {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(instType)) << 32) | instId;
+    }
+    static constexpr ConfInstParam FromPacked(std::uint64_t v) {
+        return ConfInstParam{static_cast<std::uint16_t>(v & 0xFFFFu),
+                             static_cast<std::int32_t>(static_cast<std::uint32_t>(v >> 32))};
+    }
+    friend constexpr bool operator==(const ConfInstParam&, const ConfInstParam&) = default;
+};
+
+// The in-meeting settings window.
+class IMeetingSettingWindowApi {
+public:
+    virtual ~IMeetingSettingWindowApi() = default;
+    virtual IMeetingSettingOptionApi* GetMeetingSettingOptionApi() = 0;
+};
+
+// The meeting-control feature: toolbar, panels and the in-meeting settings window.
+class IMeetingControlUniversalUiApi {
+public:
+    virtual ~IMeetingControlUniversalUiApi() = default;
+    virtual IMeetingSettingWindowApi* GetMeetingSettingWindowApi() = 0;
+};
+
+// The meeting-notes feature. Its flags and values are numbered by the host.
+class INotesUniversalUiApi {
+public:
+    virtual ~INotesUniversalUiApi() = default;
+    virtual bool QueryFlag(int flagId) = 0;
+    virtual int QueryValue(int valueId) = 0;
+};
+
+class IHvConfUniversalUi {
+public:
+    virtual ~IHvConfUniversalUi() = default;
+    virtual IMeetingControlUniversalUiApi* GetMeetingControlApi() = 0;
+    virtual INotesUniversalUiApi* GetNotesApi() = 0;
+};
+
+}  // namespace ns_hv_conf_universal_ui

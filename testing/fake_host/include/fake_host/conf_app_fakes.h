@@ -1,0 +1,500 @@
+#pragma once
+// Fakes of the conference manager and what it hands out. Construct a
+// FakeConfApp after the FakeHost: it registers itself as module
+// "com.halvous.module.ConfApp" with its interface "halvous.class.IVekConfMgrAPI"
+// and comes with a default instance (type 1) whose context and settings
+// interfaces are all connected, a type-2 holder without an instance, and a
+// sub-conference manager whose type-5 and type-7 holders have no current
+// conference. Every step can be cut with its Set...(nullptr) setter.
+//
+// Locked flags: every query with a "locked" out-flag writes the fake's
+// SetLocked() value through a non-null pointer and remembers the pointer it got.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <host/conf_app.h>
+#include <veklib/veklib_fake.h>
+
+namespace fake_host {
+
+// Shared behaviour of the "locked" out-flag.
+class FakeLockedFlag {
+public:
+    void SetLocked(bool locked) { locked_ = locked; }
+    bool* LastLockedArg() const { return lastArg_; }
+    int LockedQueries() const { return queries_; }
+
+protected:
+    void Answer(bool* locked) {
+        ++queries_;
+        lastArg_ = locked;
+        if (locked) *locked = locked_;
+    }
+
+private:
+    bool locked_ = false;
+    bool* lastArg_ = nullptr;
+    int queries_ = 0;
+};
+
+class FakeConfFeatureAPI final : public IConfFeatureAPI {
+public:
+    void SetNotesGate(bool on) { notesGate_ = on; }
+    void SetCCIEnabled(bool on) { cci_ = on; }
+    bool IsNotesGateOn() override { return notesGate_; }
+    bool IsCCIEnabled() override { return cci_; }
+
+private:
+    bool notesGate_ = false;
+    bool cci_ = false;
+};
+
+class FakeConfContext final : public IConfContext, public FakeLockedFlag {
+public:
+    // Unset flags answer false.
+    void SetFlag(int flagId, bool value) { flags_[flagId] = value; }
+    void SetSecondInstAvailable(bool v) { secondInst_ = v; }
+    void SetInstType4Active(bool v) { type4Active_ = v; }
+    void SetAlwaysShowToolbar(bool v) { alwaysShowToolbar_ = v; }
+    void SetWindowViewRowVisible(bool v) { windowView_ = v; }
+    void SetResetDisclaimerRowVisible(bool v) { resetDisclaimer_ = v; }
+    FakeConfFeatureAPI& Features() { return features_; }
+    void SetFeatureAPI(IConfFeatureAPI* api) { featuresPtr_ = api; }
+
+    bool QueryFlag(int flagId) override;
+    bool IsSecondInstAvailable() override { return secondInst_; }
+    bool IsInstType4Active() override { return type4Active_; }
+    bool IsAlwaysShowToolbar(bool* locked) override {
+        Answer(locked);
+        return alwaysShowToolbar_;
+    }
+    bool IsWindowViewRowVisible() override { return windowView_; }
+    bool IsResetDisclaimerRowVisible() override { return resetDisclaimer_; }
+    IConfFeatureAPI* GetFeatureAPI() override { return featuresPtr_; }
+
+private:
+    std::map<int, bool> flags_;
+    bool secondInst_ = false;
+    bool type4Active_ = false;
+    bool alwaysShowToolbar_ = false;
+    bool windowView_ = false;
+    bool resetDisclaimer_ = false;
+    FakeConfFeatureAPI features_;
+    IConfFeatureAPI* featuresPtr_ = &features_;
+};
+
+class FakeAudioDeviceAPI final : public IAudioDeviceAPI {
+public:
+    struct SelectedDevice {
+        int result = 0;
+        Vek::CStringT<char> name;
+        Vek::CStringT<char> id;
+    };
+
+    // The getters' result code; volumes are written only when it is non-zero.
+    void SetVolumeResult(int result) { volumeResult_ = result; }
+    void SetSpeakerVolumeValue(unsigned int v) { speakerVolume_ = v; }
+    void SetMicVolumeValue(unsigned int v) { micVolume_ = v; }
+    void SetRingerVolumeValue(unsigned int v) { ringerVolume_ = v; }
+    void SetSpatialAudioSupported(bool v) { spatialSupported_ = v; }
+    void SetSelectedDevice(int type, SelectedDevice device) { selected_[type] = std::move(device); }
+    void SetSpeakerAvailable(const std::string& id, bool v) { Mark(speakersAvailable_, id, v); }
+    void SetMicAvailable(const std::string& id, bool v) { Mark(micsAvailable_, id, v); }
+    void SetVolumeControl(int kind, int value) { volumeControl_[kind] = value; }
+    void SetSpeakerDevices(std::vector<AudioDeviceInfo> d) { speakers_ = std::move(d); }
+    void SetMicDevices(std::vector<AudioDeviceInfo> d) { mics_ = std::move(d); }
+    void SetRingerDevices(std::vector<RingerDeviceInfo> d) { ringers_ = std::move(d); }
+
+    // Observed.
+    const std::vector<std::pair<unsigned int, int>>& SpeakerVolumeSets() const { return speakerVolumeSets_; }
+    const std::vector<int>& VolumeFlagsSeen() const { return volumeFlags_; }
+    const std::vector<std::string>& SelectedRingers() const { return selectedRingers_; }
+
+    void SetSpeakerVolume(unsigned int volume, int option) override { speakerVolumeSets_.emplace_back(volume, option); }
+    int GetSpeakerVolume(unsigned int& volume, int flag) override;
+    int GetMicVolume(unsigned int& volume, int flag) override;
+    void GetRingerVolume(unsigned int& volume) override { volume = ringerVolume_; }
+    bool IsSpatialAudioSupported() override { return spatialSupported_; }
+    int GetSelectedDevice(int type, Vek::CStringT<char>& name, Vek::CStringT<char>& id) override;
+    bool IsSpeakerDeviceAvailable(const Vek::CStringT<char>& id) override { return speakersAvailable_.count(id.str()) != 0; }
+    bool IsMicDeviceAvailable(const Vek::CStringT<char>& id) override { return micsAvailable_.count(id.str()) != 0; }
+    void SelectRingerDevice(const Vek::CStringT<char>& id) override { selectedRingers_.push_back(id.str()); }
+    void QueryDeviceVolumeControl(int kind, int& value) override;
+    void GetSpeakerDevices(std::vector<AudioDeviceInfo>& out) override { out = speakers_; }
+    void GetMicDevices(std::vector<AudioDeviceInfo>& out) override { out = mics_; }
+    void GetRingerDevices(std::vector<RingerDeviceInfo>& out) override { out = ringers_; }
+
+private:
+    static void Mark(std::set<std::string>& set, const std::string& id, bool v) {
+        if (v) set.insert(id); else set.erase(id);
+    }
+
+    int volumeResult_ = 1;
+    unsigned int speakerVolume_ = 0;
+    unsigned int micVolume_ = 0;
+    unsigned int ringerVolume_ = 0;
+    bool spatialSupported_ = false;
+    std::map<int, SelectedDevice> selected_;
+    std::set<std::string> speakersAvailable_;
+    std::set<std::string> micsAvailable_;
+    std::map<int, int> volumeControl_;
+    std::vector<AudioDeviceInfo> speakers_;
+    std::vector<AudioDeviceInfo> mics_;
+    std::vector<RingerDeviceInfo> ringers_;
+    std::vector<std::pair<unsigned int, int>> speakerVolumeSets_;
+    std::vector<int> volumeFlags_;
+    std::vector<std::string> selectedRingers_;
+};
+
+class FakeAudioSettingAPI final : public IAudioSettingAPI, public FakeLockedFlag {
+public:
+    struct SpeakerTestStart {
+        std::string deviceId;
+        std::string soundFile;
+        unsigned int volume = 0;
+        float volumeFactor = 0.0f;
+    };
+
+    FakeAudioDeviceAPI& Device() { return device_; }
+    void SetDeviceAPI(IAudioDeviceAPI* api) { devicePtr_ = api; }
+    void SetSpatialAudioOn(bool v) { spatialOn_ = v; }
+    void SetSeparateRingerDeviceOn(bool v) { separateRinger_ = v; }
+    void SetOptimizedAudioLevelValue(int v) { optimizedLevel_ = v; }
+    void SetNextSpeakerTestId(std::uint32_t id) { nextTestId_ = id; }
+    void SetVoicePrintRecorded(int entry, bool v) { voicePrints_[entry] = v; }
+    void SetFlag(int flagId, bool v) { flags_[flagId] = v; }
+
+    // Observed.
+    const std::vector<int>& AudioProfileOptions() const { return profileOptions_; }
+    const std::vector<int>& OptimizedLevelsSet() const { return optimizedLevelsSet_; }
+    int MicTestStops() const { return micTestStops_; }
+    const std::vector<std::uint32_t>& SpeakerTestStops() const { return speakerTestStops_; }
+    const std::vector<SpeakerTestStart>& SpeakerTestStarts() const { return speakerTestStarts_; }
+
+    IAudioDeviceAPI* GetDeviceAPI() override { return devicePtr_; }
+    bool IsSpatialAudioOn() override { return spatialOn_; }
+    bool IsSeparateRingerDeviceOn(bool* locked) override {
+        Answer(locked);
+        return separateRinger_;
+    }
+    void SetAudioProfileOption(int value) override { profileOptions_.push_back(value); }
+    int GetOptimizedAudioLevel(bool* locked) override {
+        Answer(locked);
+        return optimizedLevel_;
+    }
+    void SetOptimizedAudioLevel(int level) override { optimizedLevelsSet_.push_back(level); }
+    void StopMicTest() override { ++micTestStops_; }
+    void StopSpeakerTest(std::uint32_t testId) override { speakerTestStops_.push_back(testId); }
+    std::uint32_t StartSpeakerTest(const Vek::CStringT<char>& deviceId, const Vek::CStringT<char>& soundFile,
+                                   unsigned int volume, float volumeFactor) override {
+        speakerTestStarts_.push_back({deviceId.str(), soundFile.str(), volume, volumeFactor});
+        return nextTestId_;
+    }
+    bool IsVoicePrintRecorded(int entry) override;
+    bool QueryFlag(int flagId) override;
+
+private:
+    FakeAudioDeviceAPI device_;
+    IAudioDeviceAPI* devicePtr_ = &device_;
+    bool spatialOn_ = false;
+    bool separateRinger_ = false;
+    int optimizedLevel_ = 0;
+    std::uint32_t nextTestId_ = 1;
+    std::map<int, bool> voicePrints_;
+    std::map<int, bool> flags_;
+    std::vector<int> profileOptions_;
+    std::vector<int> optimizedLevelsSet_;
+    int micTestStops_ = 0;
+    std::vector<std::uint32_t> speakerTestStops_;
+    std::vector<SpeakerTestStart> speakerTestStarts_;
+};
+
+class FakeVideoDeviceAPI final : public IVideoDeviceAPI, public FakeLockedFlag {
+public:
+    void SetAlwaysDisplayParticipantName(bool v) { alwaysName_ = v; }
+    void SetHideNonVideoParticipants(bool v) { hideNonVideo_ = v; }
+    bool IsAlwaysDisplayParticipantName() override { return alwaysName_; }
+    bool IsHideNonVideoParticipants(bool* locked) override {
+        Answer(locked);
+        return hideNonVideo_;
+    }
+
+private:
+    bool alwaysName_ = false;
+    bool hideNonVideo_ = false;
+};
+
+class FakeVideoSettingAPI final : public IVideoSettingAPI, public FakeLockedFlag {
+public:
+    FakeVideoDeviceAPI& Device() { return device_; }
+    void SetDeviceAPI(IVideoDeviceAPI* api) { devicePtr_ = api; }
+    void SetRenderingMethod(int v) { rendering_ = v; }
+    // Unset settings answer 0.
+    void SetIntSetting(int settingId, int v) { ints_[settingId] = v; }
+    // What QueryWindowModeOption writes into its two outputs.
+    void SetWindowModeOutputs(int first, int second) { windowMode_ = {first, second}; }
+    const std::vector<int>& WindowModeOptionArgs() const { return windowModeArgs_; }
+
+    IVideoDeviceAPI* GetDeviceAPI() override { return devicePtr_; }
+    int GetRenderingMethod() override { return rendering_; }
+    int GetIntSetting(int settingId, bool* locked) override;
+    void QueryWindowModeOption(int& first, int& second, int option) override {
+        windowModeArgs_.push_back(option);
+        first = windowMode_.first;
+        second = windowMode_.second;
+    }
+
+private:
+    FakeVideoDeviceAPI device_;
+    IVideoDeviceAPI* devicePtr_ = &device_;
+    int rendering_ = 0;
+    std::map<int, int> ints_;
+    std::pair<int, int> windowMode_{0, 0};
+    std::vector<int> windowModeArgs_;
+};
+
+class FakeShareOptionAPI final : public IShareOptionAPI, public FakeLockedFlag {
+public:
+    void SetSilenceNotificationWhenSharing(bool v) { silence_ = v; }
+    bool IsSilenceNotificationWhenSharing(bool* locked) override {
+        Answer(locked);
+        return silence_;
+    }
+
+private:
+    bool silence_ = false;
+};
+
+class FakeShareSettingAPI final : public IShareSettingAPI {
+public:
+    FakeShareOptionAPI& Options() { return options_; }
+    void SetOptionAPI(IShareOptionAPI* api) { optionsPtr_ = api; }
+    IShareOptionAPI* GetOptionAPI() override { return optionsPtr_; }
+
+private:
+    FakeShareOptionAPI options_;
+    IShareOptionAPI* optionsPtr_ = &options_;
+};
+
+class FakeConfRecordingAPI final : public IConfRecordingAPI {};
+class FakeRecordingSettingAPI final : public IRecordingSettingAPI {};
+class FakeConfInstExtQueryAPI final : public IConfInstExtQueryAPI {};
+class FakeConfUser final : public IConfUser {};
+
+class FakeConfUserList final : public IConfUserList {
+public:
+    void SetUser(std::uint32_t nodeId, IConfUser* user) { users_[nodeId] = user; }
+    IConfUser* GetUserByNodeId(std::uint32_t nodeId) override;
+
+private:
+    std::map<std::uint32_t, IConfUser*> users_;
+};
+
+class FakeConfInst final : public IVekConfInst {
+public:
+    explicit FakeConfInst(int instType = kConfInstTypeDefault) : type_(instType) {}
+    FakeConfInst(const FakeConfInst&) = delete;
+    FakeConfInst& operator=(const FakeConfInst&) = delete;
+
+    void SetInstType(int type) { type_ = type; }
+
+    FakeConfContext& Context() { return context_; }
+    FakeAudioSettingAPI& Audio() { return audio_; }
+    FakeVideoSettingAPI& Video() { return video_; }
+    FakeShareSettingAPI& Share() { return share_; }
+    FakeConfRecordingAPI& Recording() { return recording_; }
+    FakeConfInstExtQueryAPI& ExtQuery() { return extQuery_; }
+    FakeConfUserList& Users() { return users_; }
+
+    void SetConfContext(IConfContext* p) { contextPtr_ = p; }
+    void RemoveContext() { contextPtr_ = nullptr; }
+    void SetAudioSettingAPI(IAudioSettingAPI* p) { audioPtr_ = p; }
+    void SetVideoSettingAPI(IVideoSettingAPI* p) { videoPtr_ = p; }
+    void SetShareSettingAPI(IShareSettingAPI* p) { sharePtr_ = p; }
+    void SetRecordingAPI(IConfRecordingAPI* p) { recordingPtr_ = p; }
+    void SetExtQueryAPI(IConfInstExtQueryAPI* p) { extQueryPtr_ = p; }
+    void SetUserList(IConfUserList* p) { usersPtr_ = p; }
+
+    int GetInstType() override { return type_; }
+    IConfContext* GetConfContext() override { return contextPtr_; }
+    IAudioSettingAPI* GetAudioSettingAPI() override { return audioPtr_; }
+    IVideoSettingAPI* GetVideoSettingAPI() override { return videoPtr_; }
+    IShareSettingAPI* GetShareSettingAPI() override { return sharePtr_; }
+    IConfRecordingAPI* GetRecordingAPI() override { return recordingPtr_; }
+    IConfInstExtQueryAPI* GetExtQueryAPI() override { return extQueryPtr_; }
+    IConfUserList* GetUserList() override { return usersPtr_; }
+
+private:
+    int type_;
+    FakeConfContext context_;
+    FakeAudioSettingAPI audio_;
+    FakeVideoSettingAPI video_;
+    FakeShareSettingAPI share_;
+    FakeConfRecordingAPI recording_;
+    FakeConfInstExtQueryAPI extQuery_;
+    FakeConfUserList users_;
+    IConfContext* contextPtr_ = &context_;
+    IAudioSettingAPI* audioPtr_ = &audio_;
+    IVideoSettingAPI* videoPtr_ = &video_;
+    IShareSettingAPI* sharePtr_ = &share_;
+    IConfRecordingAPI* recordingPtr_ = &recording_;
+    IConfInstExtQueryAPI* extQueryPtr_ = &extQuery_;
+    IConfUserList* usersPtr_ = &users_;
+};
+
+class FakeConfInstHolder final : public IConfInstHolder, public FakeLockedFlag {
+public:
+    void SetConfInst(IVekConfInst* inst) { inst_ = inst; }
+    void SetInactiveMeetingAutoEndOption(int v) { autoEnd_ = v; }
+    IVekConfInst* GetConfInst() override { return inst_; }
+    int GetInactiveMeetingAutoEndOption(bool* locked) override {
+        Answer(locked);
+        return autoEnd_;
+    }
+
+private:
+    IVekConfInst* inst_ = nullptr;
+    int autoEnd_ = 0;
+};
+
+class FakeConfInstRegistry final : public IConfInstRegistry {
+public:
+    void SetDefaultHolder(IConfInstHolder* holder) { holder_ = holder; }
+    IConfInstHolder* GetDefaultHolder() override { return holder_; }
+
+private:
+    IConfInstHolder* holder_ = nullptr;
+};
+
+class FakeSubConf final : public ISubConf {
+public:
+    void SetConfInst(IVekConfInst* inst) { inst_ = inst; }
+    void SetConfState(int state) { state_ = state; }
+    void SetConfId(std::uint32_t id) { id_ = id; }
+    IVekConfInst* GetConfInst() override { return inst_; }
+    int GetConfState() override { return state_; }
+    std::uint32_t GetConfId() override { return id_; }
+
+private:
+    IVekConfInst* inst_ = nullptr;
+    int state_ = 0;
+    std::uint32_t id_ = 0;
+};
+
+class FakeSubConfHolder final : public ISubConfHolder {
+public:
+    void SetCurrentConf(ISubConf* conf) { conf_ = conf; }
+    ISubConf* GetCurrentConf() override { return conf_; }
+
+private:
+    ISubConf* conf_ = nullptr;
+};
+
+class FakeSubConfMgr final : public ISubConfMgr {
+public:
+    void SetConfInst(IVekConfInst* inst) { inst_ = inst; }
+    // Null removes the holder of that type.
+    void SetSubConfHolder(int instType, ISubConfHolder* holder);
+    IVekConfInst* GetConfInst() override { return inst_; }
+    ISubConfHolder* GetSubConfHolder(int instType) override;
+
+private:
+    IVekConfInst* inst_ = nullptr;
+    std::map<int, ISubConfHolder*> holders_;
+};
+
+class FakeConfApp final : public IVekConfMgrAPI {
+public:
+    struct TelemetryReport {
+        int eventId = 0;
+        std::string value;
+        std::string extra;
+    };
+    struct AccountInfo {
+        std::string first;
+        std::string second;
+        std::string third;
+        int kind = 0;
+    };
+
+    FakeConfApp();
+    ~FakeConfApp();
+    FakeConfApp(const FakeConfApp&) = delete;
+    FakeConfApp& operator=(const FakeConfApp&) = delete;
+
+    void Register();
+    void Unregister();
+    void RemoveApiInterface();  // module stays, without the API
+
+    // The owned parts.
+    FakeConfInstRegistry& InstRegistry() { return registry_; }
+    FakeConfInstHolder& DefaultHolder() { return defaultHolder_; }
+    FakeConfInst& DefaultInst() { return defaultInst_; }
+    FakeConfInstHolder& SecondHolder() { return secondHolder_; }
+    FakeSubConfMgr& SubConfMgr() { return subConfMgr_; }
+    // Holders of sub-conferences of type 5 and 7 (other types: the type-7 one).
+    FakeSubConfHolder& SubConfHolder(int instType) { return instType == kConfInstTypeSub5 ? holder5_ : holder7_; }
+    FakeSubConf& SubConf(int instType) { return instType == kConfInstTypeSub5 ? subConf5_ : subConf7_; }
+    FakeRecordingSettingAPI& RecordingSettings() { return recordingSettings_; }
+
+    // Cut or replace steps (null cuts).
+    void SetConfInstRegistry(IConfInstRegistry* p) { registryPtr_ = p; }
+    void SetSecondInstHolder(IConfInstHolder* p) { secondHolderPtr_ = p; }
+    void SetSubConfMgr(ISubConfMgr* p) { subConfMgrPtr_ = p; }
+    void SetRecordingSettingAPI(IRecordingSettingAPI* p) { recordingSettingsPtr_ = p; }
+    void RemoveContext() { defaultInst_.RemoveContext(); }
+
+    // Instances beyond the default one, owned by this fake.
+    FakeConfInst& AddInstance(int instType);
+    void RemoveInstance(FakeConfInst& inst);
+
+    // A second instance (type 2) in the type-2 holder, allowed by the default context.
+    void SetSecondInstance(FakeConfInst* inst);
+    // The sub-conference manager's instance; active makes the default context report it active.
+    void SetType4Instance(FakeConfInst* inst, bool active);
+    // Makes the type-5 or type-7 holder's current conference the owned SubConf(type)
+    // with that instance, state and id.
+    void StartSubConf(int instType, FakeConfInst* inst, int state, std::uint32_t id);
+    void EndSubConf(int instType) { SubConfHolder(instType).SetCurrentConf(nullptr); }
+
+    void SetAccountInfo(AccountInfo info) { account_ = std::move(info); }
+    const std::vector<TelemetryReport>& TelemetryReports() const { return reports_; }
+
+    IConfInstRegistry* GetConfInstRegistry() override { return registryPtr_; }
+    IConfInstHolder* GetSecondInstHolder() override { return secondHolderPtr_; }
+    ISubConfMgr* GetSubConfMgr() override { return subConfMgrPtr_; }
+    IRecordingSettingAPI* GetRecordingSettingAPI() override { return recordingSettingsPtr_; }
+    void QueryAccountInfo(Vek::CStringT<char>& first, Vek::CStringT<char>& second, Vek::CStringT<char>& third,
+                          int& kind) override;
+    void ReportSettingChange(int eventId, const Vek::CStringT<char>& value,
+                             const Vek::CStringT<char>& extra) override {
+        reports_.push_back({eventId, value.str(), extra.str()});
+    }
+
+private:
+    FakeConfInst defaultInst_{kConfInstTypeDefault};
+    FakeConfInstHolder defaultHolder_;
+    FakeConfInstRegistry registry_;
+    FakeConfInstHolder secondHolder_;
+    FakeSubConfMgr subConfMgr_;
+    FakeSubConfHolder holder5_;
+    FakeSubConfHolder holder7_;
+    FakeSubConf subConf5_;
+    FakeSubConf subConf7_;
+    FakeRecordingSettingAPI recordingSettings_;
+    std::deque<std::unique_ptr<FakeConfInst>> instances_;
+    IConfInstRegistry* registryPtr_ = &registry_;
+    IConfInstHolder* secondHolderPtr_ = &secondHolder_;
+    ISubConfMgr* subConfMgrPtr_ = &subConfMgr_;
+    IRecordingSettingAPI* recordingSettingsPtr_ = &recordingSettings_;
+    AccountInfo account_;
+    std::vector<TelemetryReport> reports_;
+    std::shared_ptr<veklib_fake::Module> module_;
+};
+
+}  // namespace fake_host

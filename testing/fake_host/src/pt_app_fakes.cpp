@@ -1,0 +1,51 @@
+#include <fake_host/pt_app_fakes.h>
+
+namespace fake_host {
+
+void* FakePTAppModule::QueryInterface(int number) {
+    auto it = interfaces_.find(number);
+    return it == interfaces_.end() ? nullptr : it->second;
+}
+
+FakePTAppModule& FakePTAppModuleRegistry::Module(int number) {
+    auto& slot = modules_[number];
+    if (!slot) slot = std::make_unique<FakePTAppModule>();
+    return *slot;
+}
+
+IPTAppModule* FakePTAppModuleRegistry::GetModule(int number) {
+    auto it = modules_.find(number);
+    return it == modules_.end() ? nullptr : it->second.get();
+}
+
+FakePTApp::FakePTApp() { Register(); }
+
+FakePTApp::~FakePTApp() { Unregister(); }
+
+void FakePTApp::Register() {
+    if (!module_) module_ = std::make_shared<veklib_fake::Module>(kPTAppModuleId);
+    module_->AddInterface(kPTAppInterfaceId, static_cast<IKTPTAppAPI*>(this));
+    veklib_fake::Registry::AddModule(module_);
+}
+
+void FakePTApp::Unregister() {
+    if (module_ && veklib_fake::Registry::FindModule(kPTAppModuleId) == module_) {
+        veklib_fake::Registry::RemoveModule(kPTAppModuleId);
+    }
+}
+
+void FakePTApp::RemoveApiInterface() {
+    if (module_) module_->RemoveInterface(kPTAppInterfaceId);
+}
+
+void FakePTApp::ConnectStandardModules() {
+    modules_.Module(kPTAppModuleMeetingStatus)
+        .SetInterface(kPTAppInterfaceMeetingStatus, static_cast<IPTMeetingStatusService*>(&meetingStatus_));
+    modules_.Module(kPTAppModuleLeaveMeeting)
+        .SetInterface(kPTAppInterfaceLeaveMeeting, static_cast<IPTLeaveMeetingEventReceiver*>(&leaveMeeting_));
+    modules_.Module(kPTAppModuleSIPCall)
+        .SetInterface(kPTAppInterfaceSIPCall, static_cast<halvo_sipcall_app::ISIPCallAPI*>(&sipCall_));
+    modules_.Module(kPTAppModuleNotes).SetInterface(kPTAppInterfaceNotes, static_cast<IPTNotesService*>(&notes_));
+}
+
+}  // namespace fake_host
