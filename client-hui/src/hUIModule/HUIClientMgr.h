@@ -20,6 +20,7 @@ class IHuiVideoMgrHub;
 class HuiVideoMgrHub;
 class PopupDialogMgr;
 class JsonPageRenderer;
+class IHUIJsonPageRenderer;
 
 class HUIClientMgr : public hpref::IPolicyUpdateObserver, public hstref::ISettingTransferObserver {
 public:
@@ -45,9 +46,23 @@ public:
     // The system appearance changed; the theme manager reads it itself.
     void SetSystemColorMode(bool dark);
 
+    // A host module object was just created / is about to be destroyed; only
+    // the meeting-window module ("com.halvous.module.ConfUI") matters: it gets
+    // a conference user-action dialog sink and the meeting-window hub.
+    void DoInitAfterObjCreated(Vek::IVekMessageQueueClient* module);
+    void DoUninitBeforeObjDestroyed(Vek::IVekMessageQueueClient* module);
+
     // The meeting-window hub: created and initialised once, until uninitialised.
     void InitVideoMgrHub();
     void UninitVideoMgrHub();
+
+    // The process's JSON page renderer, created on first call, owned until
+    // the client manager is destroyed.
+    IHUIJsonPageRenderer* GetJsonPageRenderer();
+
+    // The main-window hub: created and initialised once, until uninitialised.
+    void InitPtMgrHub();
+    void UninitPtMgrHub();
 
     IPTMgrHub* GetPTMgrHub() const;
     IHuiVideoMgrHub* GetVideoMgrHub() const;

@@ -24,8 +24,9 @@ public:
         }
     }
 
-protected:
-    ~IInitializable() = default;
+    // Models are singletons deleted through their own type; a virtual
+    // destructor keeps that sound for every implementer.
+    virtual ~IInitializable() = default;
 
 private:
     bool handlersInstalled_ = false;

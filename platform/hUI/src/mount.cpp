@@ -265,6 +265,8 @@ bool Node::Click() {
                 break;
             }
         }
+    } else if (kind_ == "SelectiveCard" && desc_->props.count("groupValue")) {
+        acted = WriteProp(*this, props_, *desc_, "groupValue", any(PropOr("value", 0)));
     } else if (kind_ == "Link" && !HasHandler("click")) {
         acted = ClickLink(0);
     } else if (desc_->popover && !HasHandler("click")) {
@@ -337,8 +339,10 @@ bool Node::Select(int index) {
     detail::DispatchScope scope;
     auto keep = shared_from_this();
     if (kind_ == "Dropdown") {
+        // Plain options first, then the styled option rows.
         auto options = PropOr<std::vector<std::string>>("options", {});
-        if (index < 0 || index >= static_cast<int>(options.size())) return false;
+        const std::size_t count = options.size() + children_.size();
+        if (index < 0 || index >= static_cast<int>(count)) return false;
         WriteProp(*this, props_, *desc_, "selectedIndex", any(index));
         Fire("change", any(index));
         return true;

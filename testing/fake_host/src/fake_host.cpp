@@ -16,6 +16,10 @@ FakeHost::FakeHost() {
 
 FakeHost::~FakeHost() {
     auto* client = HUIClientMgr::getInstance();
+    // Stop what a test started, as a host does before it exits, so no hub
+    // outlives the test that made it.
+    client->UninitVideoMgrHub();
+    client->UninitPtMgrHub();
     if (client->GetNewSettingEventHandler() == &settingEvents_) client->SetNewSettingEventHandler(nullptr);
     if (client->GetRecordMeetingEventHandler() == &recordEvents_) client->SetRecordMeetingEventHandler(nullptr);
     ResetEverything();

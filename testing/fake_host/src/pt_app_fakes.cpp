@@ -7,6 +7,12 @@ void* FakePTAppModule::QueryInterface(int number) {
     return it == interfaces_.end() ? nullptr : it->second;
 }
 
+void FakePTMeetingStatusService::SetPTAppSink(IKTPTAppSink* sink) {
+    ptAppSink_ = sink;
+    ptAppSinkCalls_.push_back(sink);
+    if (ptAppSinkWatcher_) ptAppSinkWatcher_(sink);
+}
+
 FakePTAppModule& FakePTAppModuleRegistry::Module(int number) {
     auto& slot = modules_[number];
     if (!slot) slot = std::make_unique<FakePTAppModule>();

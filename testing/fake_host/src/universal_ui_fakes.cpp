@@ -29,8 +29,19 @@ int FakeMeetingSettingOptionApi::GetMeetingColorMode() {
     return colorMode_;
 }
 
+std::vector<std::string> UuiJournal::Areas(const std::string& kind) const {
+    const std::string suffix = "." + kind;
+    std::vector<std::string> areas;
+    for (const std::string& e : entries_) {
+        if (e.size() > suffix.size() && e.compare(e.size() - suffix.size(), suffix.size(), suffix) == 0)
+            areas.push_back(e.substr(0, e.size() - suffix.size()));
+    }
+    return areas;
+}
+
 bool FakeMeetingSettingOptionApi::RegisterMeetingColorModeSink(Sink* sink) {
     ++registerCalls_;
+    if (journal_) journal_->Record("colorMode.add");
     if (!registerResult_ || !sink) return false;
     if (!IsRegistered(sink)) sinks_.push_back(sink);
     return true;
@@ -38,6 +49,7 @@ bool FakeMeetingSettingOptionApi::RegisterMeetingColorModeSink(Sink* sink) {
 
 void FakeMeetingSettingOptionApi::RemoveMeetingColorModeSink(Sink* sink) {
     ++removeCalls_;
+    if (journal_) journal_->Record("colorMode.remove");
     sinks_.erase(std::remove(sinks_.begin(), sinks_.end(), sink), sinks_.end());
 }
 
@@ -53,7 +65,12 @@ int FakeNotesUniversalUiApi::QueryValue(int valueId) {
 
 FakeUniversalUi::FakeUniversalUi() {
     meetingControl_.SetSettingWindowApi(&settingWindow_);
+    meetingControl_.SetMeetingControlLogic(&meetingControlLogic_);
+    meetingControl_.SetConfUserActionApi(&confUserAction_);
+    meetingControl_.SetMeetingInfoApi(&meetingInfo_);
     settingWindow_.SetOptionApi(&optionStore_);
+    optionStore_.SetJournal(&journal_);
+    notes_.SetVoiceNotesApi(&voiceNotes_);
     Register();
 }
 

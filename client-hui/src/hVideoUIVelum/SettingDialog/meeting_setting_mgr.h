@@ -1,5 +1,7 @@
 #pragma once
 // The model and controller of the meeting window's settings window.
+#include <host/universal_ui.h>
+
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"
 
 // What the host sees of the in-meeting settings manager.
@@ -8,7 +10,9 @@ public:
     virtual ~IHUIMeetingSettingMgr() = default;
 };
 
-class CMeetingSettingMgr : public IHUIMeetingSettingMgr {
+// The hub registers its meeting-control sink with the meeting-control part.
+class CMeetingSettingMgr : public IHUIMeetingSettingMgr,
+                           public ns_hv_conf_universal_ui::IMeetingControlUniversalUiSink {
 public:
     CMeetingSettingMgr() = default;
     ~CMeetingSettingMgr() override = default;

@@ -17,9 +17,33 @@ namespace hui {
 
 namespace detail {
 template <class T>
-concept EqualityComparable = requires(const T& a, const T& b) {
+concept HasEqualityOperator = requires(const T& a, const T& b) {
     { a == b } -> std::convertible_to<bool>;
 };
+// Standard containers and pairs declare operator== whatever their elements
+// are; they count as comparable only when their elements are.
+template <class T>
+constexpr bool IsEqualityComparable() {
+    if constexpr (!HasEqualityOperator<T>) {
+        return false;
+    } else if constexpr (requires { typename T::first_type; typename T::second_type; }) {
+        return IsEqualityComparable<std::remove_const_t<typename T::first_type>>() &&
+               IsEqualityComparable<typename T::second_type>();
+    } else if constexpr (requires {
+                             typename T::value_type;
+                             typename T::const_iterator;
+                         }) {
+        if constexpr (std::is_same_v<typename T::value_type, T>) {
+            return true;
+        } else {
+            return IsEqualityComparable<typename T::value_type>();
+        }
+    } else {
+        return true;
+    }
+}
+template <class T>
+concept EqualityComparable = IsEqualityComparable<T>();
 template <class T>
 concept Streamable = requires(std::ostream& os, const T& v) { os << v; };
 }  // namespace detail

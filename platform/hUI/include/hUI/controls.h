@@ -1,6 +1,7 @@
 #pragma once
 // Controls and containers of the toolkit. Numeric style values (typographies,
 // styles, sizes, modes) are stored as given.
+#include <list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,7 +108,13 @@ private:
 template <class T, class F>
 std::function<View(const any&, std::size_t)> MakeRowBuilder(F builder) {
     return [builder](const any& item, std::size_t index) -> View {
-        const T* value = item.get_if<T>();
+        // A list of anys hands each element over as it is.
+        const T* value = nullptr;
+        if constexpr (std::is_same_v<T, any>) {
+            value = &item;
+        } else {
+            value = item.get_if<T>();
+        }
         if (!value) return View();
         if constexpr (std::is_invocable_v<F, const T&, std::size_t>) {
             return View(builder(*value, index));
@@ -156,7 +163,7 @@ public:
 
 class Text : public ViewSetters<Text> {
 public:
-    enum Typography : int { body = 21 };
+    enum Typography : int { display3 = 12, bodyLargeBold = 20, body = 21 };
     enum WrapMode : int {};
     explicit Text(Bind<std::string> text = std::string()) : ViewSetters("Text") { prop("text", std::move(text)); }
     Text& typography(int v) { return prop<int>("typography", v); }
@@ -249,6 +256,10 @@ public:
         prop<float>("max", 1.f);
     }
     Slider& range(float lo, float hi) { return prop<float>("min", lo).prop<float>("max", hi); }
+    // A range whose ends follow their bindings.
+    Slider& range(Bind<float> lo, Bind<float> hi) { return prop("min", std::move(lo)).prop("max", std::move(hi)); }
+    // Shows the value in a tooltip while the thumb is dragged.
+    Slider& showToolTip(bool v) { return prop<bool>("showToolTip", v); }
     Slider& step(float v) { return prop<float>("step", v); }
     Slider& onChange(std::function<void(float)> fn) {
         return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(0.f)); }) : detail::Handler());
@@ -261,6 +272,24 @@ public:
         prop("options", std::move(options));
         prop("selectedIndex", std::move(selectedIndex));
     }
+    // A drop-down whose options are added afterwards; `text` is what the
+    // closed control shows.
+    explicit Dropdown(Bind<std::string> text) : ViewSetters("Dropdown") { prop("text", std::move(text)); }
+    // Adds one option shown as a styled text row. Rows follow the plain
+    // options of `options`/`option` in index order.
+    Dropdown& DoOptionArgs(Text row) {
+        Mut().children.push_back(View(row));
+        return *this;
+    }
+    // The plain options as a bound list; the control follows changes of it.
+    Dropdown& option(Bind<std::list<std::string>> options) {
+        return prop("options", Bind<std::vector<std::string>>(calc([options] {
+                        auto list = options.Get();
+                        return std::vector<std::string>(list.begin(), list.end());
+                    })));
+    }
+    Dropdown& select(Bind<int> index) { return prop("selectedIndex", std::move(index)); }
+    Dropdown& dropdownSize(int v) { return prop<int>("dropdownSize", v); }
     Dropdown& editable(bool v) { return prop<bool>("editable", v); }
     Dropdown& onChange(std::function<void(int)> fn) {
         return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(0)); }) : detail::Handler());
@@ -337,6 +366,22 @@ public:
     SelectiveCard(Bind<bool> selected, View content) : ContainerView("SelectiveCard", {std::move(content)}) {
         prop("selected", std::move(selected));
     }
+    // A card standing for `value` in a group of cards bound to one value: it
+    // is selected while the group value equals `value`, and a click stores
+    // `value` into the group value.
+    explicit SelectiveCard(int value) : ContainerView("SelectiveCard", {}) {
+        prop<int>("value", value);
+        prop<bool>("selected", false);
+    }
+    SelectiveCard& groupValue(Bind<int> group) {
+        auto it = d_->props.find("value");
+        const int value = it == d_->props.end() ? 0 : it->second->Get().value_or(0);
+        prop<bool>("selected", calc([group, value] { return group.Get() == value; }));
+        return prop("groupValue", std::move(group));
+    }
+    SelectiveCard& fillImage(Bind<std::string> image) { return prop("fillImage", std::move(image)); }
+    SelectiveCard& selectedFrameRadius(float v) { return prop<float>("selectedFrameRadius", v); }
+    SelectiveCard& selectedFrameWidth(float v) { return prop<float>("selectedFrameWidth", v); }
 };
 
 // The accent-theme chooser: writes the chosen theme into `theme`.

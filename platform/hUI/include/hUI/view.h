@@ -196,6 +196,8 @@ public:
     D& accessibilityDescription(Bind<std::string> v) { return prop("accessibilityDescription", std::move(v)); }
     D& accessibilityHelp(Bind<std::string> v) { return prop("accessibilityHelp", std::move(v)); }
     D& accessibilityIntent(int v) { return prop<int>("accessibilityIntent", v); }
+    // The name assistive technology reads for a group of views.
+    D& accessibilityGroupName(Bind<std::string> v) { return prop("accessibilityGroupName", std::move(v)); }
     D& accessibilityFocusable(Bind<bool> v) { return prop("accessibilityFocusable", std::move(v)); }
     D& accessibilityCustomRole(int v) { return prop<int>("accessibilityCustomRole", v); }
     D& forceFocusable(bool v = true) { return prop<bool>("forceFocusable", v); }

@@ -53,6 +53,7 @@ public:
         void* parentNativeWindow = nullptr;
         int windowDataFlag = 0;
         int extraWindowFlag = 0;
+        int windowDataNumber = 0;
         std::map<std::string, any> options;
     };
 

@@ -31,6 +31,17 @@ public:
     virtual bool IsCCIEnabled() = 0;
 };
 
+// Rows of the meetings settings page whose offer the conference context decides.
+enum MeetingSettingRow : int {
+    kMeetingRowAlwaysShowToolbar = 1,
+    kMeetingRowSelfViewMode = 2,
+    kMeetingRowAnimateEmojis = 3,
+    kMeetingRowHandGestures = 4,
+    kMeetingRowRaiseHandChime = 5,
+    kMeetingRowStopIncomingVideo = 6,
+    kMeetingRowSkipAudioPrompts = 7,
+};
+
 // The conference context: the large query interface that settings read.
 class IConfContext {
 public:
@@ -41,10 +52,26 @@ public:
     virtual bool IsSecondInstAvailable() = 0;
     // Whether a type-4 instance is the active one.
     virtual bool IsInstType4Active() = 0;
+    // Meetings settings: whether a row (MeetingSettingRow) is offered.
+    virtual bool IsMeetingSettingRowVisible(int row) = 0;
+    virtual bool IsPersonalWallpaperAvailable() = 0;
+    virtual bool IsAnimateEmojisOn(bool* locked) = 0;
+    virtual void SetAnimateEmojis(bool on) = 0;
+    virtual bool IsRaiseHandChimeOn(int option) = 0;
+    virtual void SetRaiseHandChime(bool on) = 0;
     virtual bool IsAlwaysShowToolbar(bool* locked) = 0;
     virtual bool IsWindowViewRowVisible() = 0;
     virtual bool IsResetDisclaimerRowVisible() = 0;
     virtual IConfFeatureAPI* GetFeatureAPI() = 0;
+    // General settings: whether the accent-theme choice is withheld from the user.
+    virtual bool IsThemeChoiceSuppressed() = 0;
+    // The Brava section: offered at all, and usable whatever the notes conditions.
+    virtual bool IsBravaSectionAvailable() = 0;
+    virtual bool IsBravaAlwaysUsable() = 0;
+    // Automatic calling: offered, its current value, and the user's change.
+    virtual bool IsAutoCallAvailable() = 0;
+    virtual bool GetAutoCallSetting(bool* locked) = 0;
+    virtual void SetAutoCallSetting(bool on) = 0;
 };
 
 // One entry of a host audio-device list.
@@ -108,6 +135,17 @@ public:
                                            float volumeFactor) = 0;
     // entry 0 or 1.
     virtual bool IsVoicePrintRecorded(int entry) = 0;
+    // Meetings settings.
+    virtual bool IsJoinMuted(bool* locked) = 0;
+    virtual void SetJoinMuted(bool on) = 0;
+    virtual bool IsAutoJoinComputerAudio(bool* locked) = 0;
+    virtual void SetAutoJoinComputerAudio(bool on) = 0;
+    virtual bool IsHoldSpaceToUnmute() = 0;
+    virtual void SetHoldSpaceToUnmute(bool on) = 0;
+    virtual bool IsMuteChimeOn() = 0;
+    virtual void SetMuteChime(bool on) = 0;
+    virtual bool IsSkipAudioPrompts() = 0;
+    virtual void SetSkipAudioPrompts(bool on) = 0;
     // Flags numbered by the host.
     virtual bool QueryFlag(int flagId) = 0;
 };
@@ -117,6 +155,16 @@ public:
     virtual ~IVideoDeviceAPI() = default;
     virtual bool IsAlwaysDisplayParticipantName() = 0;
     virtual bool IsHideNonVideoParticipants(bool* locked) = 0;
+    virtual void ApplyAlwaysDisplayParticipantName(bool on) = 0;
+    virtual void ApplyHideNonVideoParticipants(bool hide) = 0;
+};
+
+// Hardware-acceleration options of the video settings.
+enum VideoHwAccelOption : int {
+    kHwAccelReceivingVideo = 0,
+    kHwAccelSendingVideo = 1,
+    kHwAccelVideoProcessing = 2,
+    kHwAccelVirtualBackground = 3,
 };
 
 class IVideoSettingAPI {
@@ -129,6 +177,38 @@ public:
     // Window-mode availability: the second output is non-zero when the
     // separate-window mode can be used.
     virtual void QueryWindowModeOption(int& first, int& second, int option) = 0;
+    // Meetings settings.
+    virtual bool IsPreviewOffWhenJoining(bool* locked) = 0;
+    virtual void SetPreviewOffWhenJoining(bool off) = 0;
+    virtual bool IsJoinWithCameraOff(bool* locked) = 0;
+    virtual void SetJoinWithCameraOff(bool on) = 0;
+    virtual bool IsHideMyOwnVideo(bool* locked) = 0;
+    virtual void SetHideMyOwnVideo(bool hide) = 0;
+    // 0 show in video, 1 hide, 2 collapse.
+    virtual int GetSelfViewMode(bool* locked) = 0;
+    virtual void SetSelfViewMode(int mode) = 0;
+    virtual bool IsShowMeAsActiveSpeaker(bool* locked) = 0;
+    virtual void SetShowMeAsActiveSpeaker(bool on) = 0;
+    // Non-zero when 49 participants per screen can be shown.
+    virtual int QueryLargeGalleryAvailability(int option) = 0;
+    virtual bool IsReactionsAboveToolbar(bool* locked) = 0;
+    virtual void SetReactionsAboveToolbar(bool on) = 0;
+    virtual bool IsGestureReactionsOn(bool* locked) = 0;
+    virtual bool IsGestureReactionsSupported() = 0;
+    virtual bool IsStopIncomingVideo(bool* locked) = 0;
+    virtual void SetStopIncomingVideo(bool on) = 0;
+    virtual bool IsOptimizeIncomingVideo(bool* locked) = 0;
+    virtual void SetOptimizeIncomingVideo(bool on) = 0;
+    virtual bool IsOptimizeOutgoingVideo(bool* locked) = 0;
+    virtual void SetOptimizeOutgoingVideo(bool on) = 0;
+    // The setters of integer settings 219 and 221 (GetIntSetting).
+    virtual void SetPostProcessing(int value) = 0;
+    virtual void SetCapturingMethod(int value) = 0;
+    // option: VideoHwAccelOption.
+    virtual bool IsHwAccelerationOn(int option, bool* locked) = 0;
+    virtual void SetHwAcceleration(int option, bool on) = 0;
+    // Whether the option is supported; detail receives a second condition of it.
+    virtual bool IsHwAccelerationSupported(int option, int& detail) = 0;
 };
 
 class IShareOptionAPI {
@@ -170,6 +250,15 @@ public:
     virtual IConfUser* GetUserByNodeId(std::uint32_t nodeId) = 0;
 };
 
+// Options of an instance that its own services apply.
+class IConfInstOptionAPI {
+public:
+    virtual ~IConfInstOptionAPI() = default;
+    virtual void SetAutoStartNotes(bool on, int option) = 0;
+    // Writes non-zero into value when hand gestures are recognised; leaves it otherwise.
+    virtual void QueryGestureRecognition(int& value) = 0;
+};
+
 class IVekConfInst {
 public:
     virtual ~IVekConfInst() = default;
@@ -181,6 +270,7 @@ public:
     virtual IConfRecordingAPI* GetRecordingAPI() = 0;
     virtual IConfInstExtQueryAPI* GetExtQueryAPI() = 0;
     virtual IConfUserList* GetUserList() = 0;
+    virtual IConfInstOptionAPI* GetOptionAPI() = 0;
 };
 
 class IConfInstHolder {
@@ -189,6 +279,7 @@ public:
     virtual IVekConfInst* GetConfInst() = 0;
     // 1: inactive meetings are not ended automatically.
     virtual int GetInactiveMeetingAutoEndOption(bool* locked) = 0;
+    virtual void UpdateInactiveMeetingAutoEndOption(bool doNotEnd) = 0;
 };
 
 class IConfInstRegistry {
@@ -230,6 +321,10 @@ public:
     virtual IConfInstHolder* GetSecondInstHolder() = 0;
     virtual ISubConfMgr* GetSubConfMgr() = 0;
     virtual IRecordingSettingAPI* GetRecordingSettingAPI() = 0;
+    // How many participants the user allowed to unmute themselves.
+    virtual int GetAllowedUnmuteCount() = 0;
+    // Shows again the in-meeting disclaimers the user dismissed.
+    virtual void ResetMeetingDisclaimers() = 0;
     virtual void QueryAccountInfo(Vek::CStringT<char>& first, Vek::CStringT<char>& second,
                                   Vek::CStringT<char>& third, int& kind) = 0;
     // Reports a change of a setting to the host's telemetry.

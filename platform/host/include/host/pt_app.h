@@ -3,6 +3,8 @@
 // own operations it has a registry of numbered modules; a numbered module
 // hands out untyped interfaces by number, which the caller casts to the
 // interface the number names.
+#include <cstdint>
+
 #include <vekbase/vek_string.h>
 
 inline constexpr const char kPTAppModuleId[] = "com.halvous.module.PTApp";
@@ -32,10 +34,39 @@ public:
     virtual IPTAppModule* GetModule(int moduleNumber) = 0;
 };
 
+// Base of the sinks that the main application's services call.
+class IPTHRServiceSink {
+public:
+    virtual ~IPTHRServiceSink() = default;
+};
+
+// The main application's sink, implemented by the library: the host reports
+// the end of a meeting and the leave-time requests through it.
+class IKTPTAppSink : public IPTHRServiceSink {
+public:
+    ~IKTPTAppSink() override = default;
+};
+
+// The host's record of a feedback request after a meeting.
+struct FeedbackInformation {
+    Vek::CStringT<char> detail;  // appended to every feedback submission
+    std::int32_t commentFlag = 0;  // non-zero: the bad-experience dialog offers a comment
+    Vek::CStringT<char> notice;  // shown under the bad-experience submit button when set
+};
+
+// The host's leave-flow object, handed to the library through the
+// leave-meeting hub; not owned by the library.
+class ILeaveFlowSink {
+public:
+    virtual ~ILeaveFlowSink() = default;
+};
+
 // Interface 34 of module 29: meeting status and sink registration.
 class IPTMeetingStatusService {
 public:
     virtual ~IPTMeetingStatusService() = default;
+    // Installs the main application's sink; null removes it. One sink at a time.
+    virtual void SetPTAppSink(IKTPTAppSink* sink) = 0;
 };
 
 // Interface 25 of module 22: receives the leave-meeting dialogs' event records.
@@ -60,6 +91,35 @@ public:
 class IPTUserProfile {
 public:
     virtual ~IPTUserProfile() = default;
+    // The user's option words; bits are counted from 0 at the least significant end.
+    virtual std::uint64_t QueryUserOptionsA() = 0;
+    virtual std::uint64_t QueryUserOptionsB() = 0;
+    virtual std::uint64_t QueryUserOptionsC() = 0;
+    // Presence synchronisation with Outlook: its option word and its flag word.
+    virtual std::uint64_t QueryOutlookOptions() = 0;
+    virtual std::uint64_t QueryOutlookFlags() = 0;
+};
+
+// Availability of in-client apps, as the host reports it.
+namespace halvo_apps {
+enum HappEnableState : int {};
+// When an in-meeting app opens by itself.
+enum AutoOpenSettingType : int {
+    kAutoOpenOff = 0,
+    kAutoOpenInternalMeetings = 1,
+    kAutoOpenExternalMeetings = 2,
+    kAutoOpenAllMeetings = 3,
+};
+}
+
+// Rows of the settings pages whose offer the main application decides.
+inline constexpr int kPTSettingRowShowParticipantCount = 1;
+
+// The main application's view of the settings pages.
+class IPTSettingUIAPI {
+public:
+    virtual ~IPTSettingUIAPI() = default;
+    virtual bool IsSettingRowVisible(int row) = 0;
 };
 
 class IKTPTAppAPI {
@@ -69,4 +129,5 @@ public:
     virtual IRingtoneAPI* GetRingtoneAPI() = 0;
     virtual IPTUserProfile* GetCurrentUserProfile() = 0;
     virtual int GetAccountType() = 0;
+    virtual IPTSettingUIAPI* GetSettingUIAPI() = 0;
 };

@@ -4,6 +4,7 @@
 // Every getter may return null when the feature is not available now.
 #include <cstdint>
 
+#include <host/uui_features.h>
 #include <host/uui_meeting_setting.h>
 
 namespace ns_hv_conf_universal_ui {
@@ -39,6 +40,10 @@ class IMeetingControlUniversalUiApi {
 public:
     virtual ~IMeetingControlUniversalUiApi() = default;
     virtual IMeetingSettingWindowApi* GetMeetingSettingWindowApi() = 0;
+    // The part's sink registry.
+    virtual IMeetingControlLogic* GetMeetingControlLogic() = 0;
+    virtual IConfUserActionUniversalUiApi* GetConfUserActionApi() = 0;
+    virtual IMeetingInfoUniversalUiApi* GetMeetingInfoUniversalUiApi() = 0;
 };
 
 // The meeting-notes feature. Its flags and values are numbered by the host.
@@ -47,6 +52,7 @@ public:
     virtual ~INotesUniversalUiApi() = default;
     virtual bool QueryFlag(int flagId) = 0;
     virtual int QueryValue(int valueId) = 0;
+    virtual IVoiceNotesMeetingProcessUi* GetVoiceNotesMeetingProcessUi() = 0;
 };
 
 class IHvConfUniversalUi {
@@ -54,6 +60,16 @@ public:
     virtual ~IHvConfUniversalUi() = default;
     virtual IMeetingControlUniversalUiApi* GetMeetingControlApi() = 0;
     virtual INotesUniversalUiApi* GetNotesApi() = 0;
+    virtual void AddUniversalUiSink(IHvConfUniversalUiSink* sink) = 0;
+    virtual void RemoveUniversalUiSink(IHvConfUniversalUiSink* sink) = 0;
+    virtual ILeaveSessionUniversalUiApi* GetLeaveSessionApi() = 0;
+    virtual IArchiveUniversalUiApi* GetArchiveApi() = 0;
+    virtual IDeepfakeUniversalUiApi* GetDeepfakeApi() = 0;
+    virtual IDisclaimerUniversalUiApi* GetDisclaimerApi() = 0;
+    virtual IShareUniversalUiApi* GetShareUniversalUiApi() = 0;
+    virtual IBvaUniversalUiApi* GetBvaUniversalUiApi() = 0;
+    virtual ITranscriptUniversalUiApi* GetTranscriptUniversalUiApi() = 0;
+    virtual IClinicalNoteUniversalUiApi* GetClinicalNoteUniversalUiApi() = 0;
 };
 
 }  // namespace ns_hv_conf_universal_ui

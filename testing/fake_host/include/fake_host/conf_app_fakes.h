@@ -13,7 +13,9 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,6 +44,27 @@ private:
     int queries_ = 0;
 };
 
+// Setters of the meetings settings record their calls as "Name(args)" texts,
+// e.g. "SetJoinMuted(true)", in order.
+class FakeSetterLog {
+public:
+    const std::vector<std::string>& SetterCalls() const { return calls_; }
+    void ClearSetterCalls() { calls_.clear(); }
+
+protected:
+    void LogCall(const std::string& name, bool v) { calls_.push_back(name + (v ? "(true)" : "(false)")); }
+    void LogCall(const std::string& name, int v) { calls_.push_back(name + "(" + std::to_string(v) + ")"); }
+    void LogCall(const std::string& name, int a, bool b) {
+        calls_.push_back(name + "(" + std::to_string(a) + (b ? ", true)" : ", false)"));
+    }
+    void LogCall(const std::string& name, bool a, int b) {
+        calls_.push_back(name + (a ? "(true, " : "(false, ") + std::to_string(b) + ")");
+    }
+
+private:
+    std::vector<std::string> calls_;
+};
+
 class FakeConfFeatureAPI final : public IConfFeatureAPI {
 public:
     void SetNotesGate(bool on) { notesGate_ = on; }
@@ -54,8 +77,36 @@ private:
     bool cci_ = false;
 };
 
-class FakeConfContext final : public IConfContext, public FakeLockedFlag {
+class FakeConfContext final : public IConfContext, public FakeLockedFlag, public FakeSetterLog {
 public:
+    // Meetings settings answers; unset rows are not offered.
+    void SetMeetingSettingRowVisible(int row, bool v) { rows_[row] = v; }
+    void SetPersonalWallpaperAvailable(bool v) { wallpaper_ = v; }
+    void SetAnimateEmojisValue(bool v) { animateEmojis_ = v; }
+    void SetRaiseHandChimeValue(bool v) { raiseHandChime_ = v; }
+    const std::vector<int>& RaiseHandChimeOptions() const { return raiseHandChimeOptions_; }
+    bool IsMeetingSettingRowVisible(int row) override {
+        auto it = rows_.find(row);
+        return it != rows_.end() && it->second;
+    }
+    bool IsPersonalWallpaperAvailable() override { return wallpaper_; }
+    bool IsAnimateEmojisOn(bool* locked) override {
+        Answer(locked);
+        return animateEmojis_;
+    }
+    void SetAnimateEmojis(bool on) override {
+        LogCall("SetAnimateEmojis", on);
+        animateEmojis_ = on;
+    }
+    bool IsRaiseHandChimeOn(int option) override {
+        raiseHandChimeOptions_.push_back(option);
+        return raiseHandChime_;
+    }
+    void SetRaiseHandChime(bool on) override {
+        LogCall("SetRaiseHandChime", on);
+        raiseHandChime_ = on;
+    }
+
     // Unset flags answer false.
     void SetFlag(int flagId, bool value) { flags_[flagId] = value; }
     void SetSecondInstAvailable(bool v) { secondInst_ = v; }
@@ -77,7 +128,39 @@ public:
     bool IsResetDisclaimerRowVisible() override { return resetDisclaimer_; }
     IConfFeatureAPI* GetFeatureAPI() override { return featuresPtr_; }
 
+    // General settings answers; the auto-call query reports SetLocked() too.
+    void SetThemeChoiceSuppressed(bool v) { themeSuppressed_ = v; }
+    void SetBravaSectionAvailable(bool v) { bravaAvailable_ = v; }
+    void SetBravaAlwaysUsable(bool v) { bravaAlwaysUsable_ = v; }
+    void SetAutoCallAvailable(bool v) { autoCallAvailable_ = v; }
+    void SetAutoCallValue(bool v) { autoCall_ = v; }  // as the host holds it, not logged
+    // What SetAutoCallSetting received, in order.
+    const std::vector<bool>& AutoCallSets() const { return autoCallSets_; }
+    bool IsThemeChoiceSuppressed() override { return themeSuppressed_; }
+    bool IsBravaSectionAvailable() override { return bravaAvailable_; }
+    bool IsBravaAlwaysUsable() override { return bravaAlwaysUsable_; }
+    bool IsAutoCallAvailable() override { return autoCallAvailable_; }
+    bool GetAutoCallSetting(bool* locked) override {
+        Answer(locked);
+        return autoCall_;
+    }
+    void SetAutoCallSetting(bool on) override {
+        autoCallSets_.push_back(on);
+        autoCall_ = on;
+    }
+
 private:
+    std::map<int, bool> rows_;
+    bool wallpaper_ = false;
+    bool animateEmojis_ = false;
+    bool raiseHandChime_ = false;
+    std::vector<int> raiseHandChimeOptions_;
+    bool themeSuppressed_ = false;
+    bool bravaAvailable_ = false;
+    bool bravaAlwaysUsable_ = false;
+    bool autoCallAvailable_ = false;
+    bool autoCall_ = false;
+    std::vector<bool> autoCallSets_;
     std::map<int, bool> flags_;
     bool secondInst_ = false;
     bool type4Active_ = false;
@@ -151,8 +234,31 @@ private:
     std::vector<std::string> selectedRingers_;
 };
 
-class FakeAudioSettingAPI final : public IAudioSettingAPI, public FakeLockedFlag {
+class FakeAudioSettingAPI final : public IAudioSettingAPI, public FakeLockedFlag, public FakeSetterLog {
 public:
+    // Meetings settings: values as the host holds them (setting them logs nothing).
+    void SetJoinMutedValue(bool v) { joinMuted_ = v; }
+    void SetAutoJoinComputerAudioValue(bool v) { autoJoinAudio_ = v; }
+    void SetHoldSpaceToUnmuteValue(bool v) { holdSpace_ = v; }
+    void SetMuteChimeValue(bool v) { muteChime_ = v; }
+    void SetSkipAudioPromptsValue(bool v) { skipPrompts_ = v; }
+    bool IsJoinMuted(bool* locked) override {
+        Answer(locked);
+        return joinMuted_;
+    }
+    void SetJoinMuted(bool on) override { LogCall("SetJoinMuted", joinMuted_ = on); }
+    bool IsAutoJoinComputerAudio(bool* locked) override {
+        Answer(locked);
+        return autoJoinAudio_;
+    }
+    void SetAutoJoinComputerAudio(bool on) override { LogCall("SetAutoJoinComputerAudio", autoJoinAudio_ = on); }
+    bool IsHoldSpaceToUnmute() override { return holdSpace_; }
+    void SetHoldSpaceToUnmute(bool on) override { LogCall("SetHoldSpaceToUnmute", holdSpace_ = on); }
+    bool IsMuteChimeOn() override { return muteChime_; }
+    void SetMuteChime(bool on) override { LogCall("SetMuteChime", muteChime_ = on); }
+    bool IsSkipAudioPrompts() override { return skipPrompts_; }
+    void SetSkipAudioPrompts(bool on) override { LogCall("SetSkipAudioPrompts", skipPrompts_ = on); }
+
     struct SpeakerTestStart {
         std::string deviceId;
         std::string soundFile;
@@ -199,6 +305,11 @@ public:
     bool QueryFlag(int flagId) override;
 
 private:
+    bool joinMuted_ = false;
+    bool autoJoinAudio_ = false;
+    bool holdSpace_ = false;
+    bool muteChime_ = false;
+    bool skipPrompts_ = false;
     FakeAudioDeviceAPI device_;
     IAudioDeviceAPI* devicePtr_ = &device_;
     bool spatialOn_ = false;
@@ -214,8 +325,14 @@ private:
     std::vector<SpeakerTestStart> speakerTestStarts_;
 };
 
-class FakeVideoDeviceAPI final : public IVideoDeviceAPI, public FakeLockedFlag {
+class FakeVideoDeviceAPI final : public IVideoDeviceAPI, public FakeLockedFlag, public FakeSetterLog {
 public:
+    void ApplyAlwaysDisplayParticipantName(bool on) override {
+        LogCall("ApplyAlwaysDisplayParticipantName", alwaysName_ = on);
+    }
+    void ApplyHideNonVideoParticipants(bool hide) override {
+        LogCall("ApplyHideNonVideoParticipants", hideNonVideo_ = hide);
+    }
     void SetAlwaysDisplayParticipantName(bool v) { alwaysName_ = v; }
     void SetHideNonVideoParticipants(bool v) { hideNonVideo_ = v; }
     bool IsAlwaysDisplayParticipantName() override { return alwaysName_; }
@@ -229,8 +346,104 @@ private:
     bool hideNonVideo_ = false;
 };
 
-class FakeVideoSettingAPI final : public IVideoSettingAPI, public FakeLockedFlag {
+class FakeVideoSettingAPI final : public IVideoSettingAPI, public FakeLockedFlag, public FakeSetterLog {
 public:
+    // Meetings settings: values as the host holds them (setting them logs nothing).
+    void SetPreviewOffWhenJoiningValue(bool v) { previewOff_ = v; }
+    void SetJoinWithCameraOffValue(bool v) { cameraOff_ = v; }
+    void SetHideMyOwnVideoValue(bool v) { hideMyVideo_ = v; }
+    void SetSelfViewModeValue(int v) { selfViewMode_ = v; }
+    void SetShowMeAsActiveSpeakerValue(bool v) { showMeAsSpeaker_ = v; }
+    void SetLargeGalleryAvailability(int v) { largeGallery_ = v; }
+    const std::vector<int>& LargeGalleryOptions() const { return largeGalleryOptions_; }
+    void SetReactionsAboveToolbarValue(bool v) { reactionsAbove_ = v; }
+    void SetGestureReactionsValue(bool v) { gestures_ = v; }
+    void SetGestureReactionsSupported(bool v) { gesturesSupported_ = v; }
+    void SetStopIncomingVideoValue(bool v) { stopIncoming_ = v; }
+    void SetOptimizeIncomingVideoValue(bool v) { optimizeIn_ = v; }
+    void SetOptimizeOutgoingVideoValue(bool v) { optimizeOut_ = v; }
+    void SetHwAccelerationValue(int option, bool v) { hwAccel_[option] = v; }
+    // What IsHwAccelerationSupported answers and writes into its detail.
+    void SetHwAccelerationSupport(int option, bool supported, int detail) { hwSupport_[option] = {supported, detail}; }
+
+    bool IsPreviewOffWhenJoining(bool* locked) override {
+        Answer(locked);
+        return previewOff_;
+    }
+    void SetPreviewOffWhenJoining(bool off) override { LogCall("SetPreviewOffWhenJoining", previewOff_ = off); }
+    bool IsJoinWithCameraOff(bool* locked) override {
+        Answer(locked);
+        return cameraOff_;
+    }
+    void SetJoinWithCameraOff(bool on) override { LogCall("SetJoinWithCameraOff", cameraOff_ = on); }
+    bool IsHideMyOwnVideo(bool* locked) override {
+        Answer(locked);
+        return hideMyVideo_;
+    }
+    void SetHideMyOwnVideo(bool hide) override { LogCall("SetHideMyOwnVideo", hideMyVideo_ = hide); }
+    int GetSelfViewMode(bool* locked) override {
+        Answer(locked);
+        return selfViewMode_;
+    }
+    void SetSelfViewMode(int mode) override { LogCall("SetSelfViewMode", selfViewMode_ = mode); }
+    bool IsShowMeAsActiveSpeaker(bool* locked) override {
+        Answer(locked);
+        return showMeAsSpeaker_;
+    }
+    void SetShowMeAsActiveSpeaker(bool on) override { LogCall("SetShowMeAsActiveSpeaker", showMeAsSpeaker_ = on); }
+    int QueryLargeGalleryAvailability(int option) override {
+        largeGalleryOptions_.push_back(option);
+        return largeGallery_;
+    }
+    bool IsReactionsAboveToolbar(bool* locked) override {
+        Answer(locked);
+        return reactionsAbove_;
+    }
+    void SetReactionsAboveToolbar(bool on) override { LogCall("SetReactionsAboveToolbar", reactionsAbove_ = on); }
+    bool IsGestureReactionsOn(bool* locked) override {
+        Answer(locked);
+        return gestures_;
+    }
+    bool IsGestureReactionsSupported() override { return gesturesSupported_; }
+    bool IsStopIncomingVideo(bool* locked) override {
+        Answer(locked);
+        return stopIncoming_;
+    }
+    void SetStopIncomingVideo(bool on) override { LogCall("SetStopIncomingVideo", stopIncoming_ = on); }
+    bool IsOptimizeIncomingVideo(bool* locked) override {
+        Answer(locked);
+        return optimizeIn_;
+    }
+    void SetOptimizeIncomingVideo(bool on) override { LogCall("SetOptimizeIncomingVideo", optimizeIn_ = on); }
+    bool IsOptimizeOutgoingVideo(bool* locked) override {
+        Answer(locked);
+        return optimizeOut_;
+    }
+    void SetOptimizeOutgoingVideo(bool on) override { LogCall("SetOptimizeOutgoingVideo", optimizeOut_ = on); }
+    void SetPostProcessing(int value) override {
+        LogCall("SetPostProcessing", value);
+        ints_[219] = value;
+    }
+    void SetCapturingMethod(int value) override {
+        LogCall("SetCapturingMethod", value);
+        ints_[221] = value;
+    }
+    bool IsHwAccelerationOn(int option, bool* locked) override {
+        Answer(locked);
+        auto it = hwAccel_.find(option);
+        return it != hwAccel_.end() && it->second;
+    }
+    void SetHwAcceleration(int option, bool on) override {
+        LogCall("SetHwAcceleration", option, on);
+        hwAccel_[option] = on;
+    }
+    bool IsHwAccelerationSupported(int option, int& detail) override {
+        auto it = hwSupport_.find(option);
+        if (it == hwSupport_.end()) return false;
+        detail = it->second.second;
+        return it->second.first;
+    }
+
     FakeVideoDeviceAPI& Device() { return device_; }
     void SetDeviceAPI(IVideoDeviceAPI* api) { devicePtr_ = api; }
     void SetRenderingMethod(int v) { rendering_ = v; }
@@ -250,6 +463,21 @@ public:
     }
 
 private:
+    bool previewOff_ = false;
+    bool cameraOff_ = false;
+    bool hideMyVideo_ = false;
+    int selfViewMode_ = 0;
+    bool showMeAsSpeaker_ = false;
+    int largeGallery_ = 0;
+    std::vector<int> largeGalleryOptions_;
+    bool reactionsAbove_ = false;
+    bool gestures_ = false;
+    bool gesturesSupported_ = false;
+    bool stopIncoming_ = false;
+    bool optimizeIn_ = false;
+    bool optimizeOut_ = false;
+    std::map<int, bool> hwAccel_;
+    std::map<int, std::pair<bool, int>> hwSupport_;
     FakeVideoDeviceAPI device_;
     IVideoDeviceAPI* devicePtr_ = &device_;
     int rendering_ = 0;
@@ -295,6 +523,19 @@ private:
     std::map<std::uint32_t, IConfUser*> users_;
 };
 
+class FakeConfInstOptionAPI final : public IConfInstOptionAPI, public FakeSetterLog {
+public:
+    // Not set: the query leaves its output alone.
+    void SetGestureRecognition(int v) { gesture_ = v; }
+    void SetAutoStartNotes(bool on, int option) override { LogCall("SetAutoStartNotes", on, option); }
+    void QueryGestureRecognition(int& value) override {
+        if (gesture_) value = *gesture_;
+    }
+
+private:
+    std::optional<int> gesture_;
+};
+
 class FakeConfInst final : public IVekConfInst {
 public:
     explicit FakeConfInst(int instType = kConfInstTypeDefault) : type_(instType) {}
@@ -310,6 +551,8 @@ public:
     FakeConfRecordingAPI& Recording() { return recording_; }
     FakeConfInstExtQueryAPI& ExtQuery() { return extQuery_; }
     FakeConfUserList& Users() { return users_; }
+    FakeConfInstOptionAPI& Options() { return options_; }
+    void SetOptionAPI(IConfInstOptionAPI* p) { optionsPtr_ = p; }
 
     void SetConfContext(IConfContext* p) { contextPtr_ = p; }
     void RemoveContext() { contextPtr_ = nullptr; }
@@ -328,6 +571,7 @@ public:
     IConfRecordingAPI* GetRecordingAPI() override { return recordingPtr_; }
     IConfInstExtQueryAPI* GetExtQueryAPI() override { return extQueryPtr_; }
     IConfUserList* GetUserList() override { return usersPtr_; }
+    IConfInstOptionAPI* GetOptionAPI() override { return optionsPtr_; }
 
 private:
     int type_;
@@ -345,10 +589,16 @@ private:
     IConfRecordingAPI* recordingPtr_ = &recording_;
     IConfInstExtQueryAPI* extQueryPtr_ = &extQuery_;
     IConfUserList* usersPtr_ = &users_;
+    FakeConfInstOptionAPI options_;
+    IConfInstOptionAPI* optionsPtr_ = &options_;
 };
 
-class FakeConfInstHolder final : public IConfInstHolder, public FakeLockedFlag {
+class FakeConfInstHolder final : public IConfInstHolder, public FakeLockedFlag, public FakeSetterLog {
 public:
+    void UpdateInactiveMeetingAutoEndOption(bool doNotEnd) override {
+        LogCall("UpdateInactiveMeetingAutoEndOption", doNotEnd);
+        autoEnd_ = doNotEnd ? 1 : 0;
+    }
     void SetConfInst(IVekConfInst* inst) { inst_ = inst; }
     void SetInactiveMeetingAutoEndOption(int v) { autoEnd_ = v; }
     IVekConfInst* GetConfInst() override { return inst_; }
@@ -463,6 +713,10 @@ public:
     void EndSubConf(int instType) { SubConfHolder(instType).SetCurrentConf(nullptr); }
 
     void SetAccountInfo(AccountInfo info) { account_ = std::move(info); }
+    void SetAllowedUnmuteCount(int n) { allowedUnmute_ = n; }
+    int GetAllowedUnmuteCount() override { return allowedUnmute_; }
+    void ResetMeetingDisclaimers() override { ++disclaimerResets_; }
+    int DisclaimerResets() const { return disclaimerResets_; }
     const std::vector<TelemetryReport>& TelemetryReports() const { return reports_; }
 
     IConfInstRegistry* GetConfInstRegistry() override { return registryPtr_; }
@@ -493,7 +747,9 @@ private:
     ISubConfMgr* subConfMgrPtr_ = &subConfMgr_;
     IRecordingSettingAPI* recordingSettingsPtr_ = &recordingSettings_;
     AccountInfo account_;
+    int allowedUnmute_ = 0;
     std::vector<TelemetryReport> reports_;
+    int disclaimerResets_ = 0;
     std::shared_ptr<veklib_fake::Module> module_;
 };
 

@@ -4,8 +4,11 @@
 // interface "halvous.class.IKTPTAppAPI". Numbered modules and their
 // interfaces are added explicitly; ConnectStandardModules() wires modules
 // 29, 22, 14 and 55 with interfaces 34, 25, 16 and 65.
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <fake_host/sip_call_fakes.h>
 #include <host/pt_app.h>
@@ -34,10 +37,44 @@ private:
     std::map<int, std::unique_ptr<FakePTAppModule>> modules_;
 };
 
-class FakePTMeetingStatusService final : public IPTMeetingStatusService {};
+// Keeps the installed sink and every SetPTAppSink call in order; a test may
+// watch each call as it happens.
+class FakePTMeetingStatusService final : public IPTMeetingStatusService {
+public:
+    void SetPTAppSink(IKTPTAppSink* sink) override;
+    IKTPTAppSink* PTAppSink() const { return ptAppSink_; }
+    const std::vector<IKTPTAppSink*>& PTAppSinkCalls() const { return ptAppSinkCalls_; }
+    void OnSetPTAppSink(std::function<void(IKTPTAppSink*)> watcher) { ptAppSinkWatcher_ = std::move(watcher); }
+
+private:
+    IKTPTAppSink* ptAppSink_ = nullptr;
+    std::vector<IKTPTAppSink*> ptAppSinkCalls_;
+    std::function<void(IKTPTAppSink*)> ptAppSinkWatcher_;
+};
 class FakePTLeaveMeetingEventReceiver final : public IPTLeaveMeetingEventReceiver {};
+// The host's leave-flow object, as a test hands it to the leave-meeting hub.
+class FakeLeaveFlowSink final : public ILeaveFlowSink {};
 class FakeRingtoneAPI final : public IRingtoneAPI {};
-class FakePTUserProfile final : public IPTUserProfile {};
+class FakePTUserProfile final : public IPTUserProfile {
+public:
+    void SetUserOptionsA(std::uint64_t v) { optionsA_ = v; }
+    void SetUserOptionsB(std::uint64_t v) { optionsB_ = v; }
+    void SetUserOptionsC(std::uint64_t v) { optionsC_ = v; }
+    void SetOutlookOptions(std::uint64_t v) { outlookOptions_ = v; }
+    void SetOutlookFlags(std::uint64_t v) { outlookFlags_ = v; }
+    std::uint64_t QueryUserOptionsA() override { return optionsA_; }
+    std::uint64_t QueryUserOptionsB() override { return optionsB_; }
+    std::uint64_t QueryUserOptionsC() override { return optionsC_; }
+    std::uint64_t QueryOutlookOptions() override { return outlookOptions_; }
+    std::uint64_t QueryOutlookFlags() override { return outlookFlags_; }
+
+private:
+    std::uint64_t optionsA_ = 0;
+    std::uint64_t optionsB_ = 0;
+    std::uint64_t optionsC_ = 0;
+    std::uint64_t outlookOptions_ = 0;
+    std::uint64_t outlookFlags_ = 0;
+};
 
 class FakePTNotesService final : public IPTNotesService {
 public:
@@ -46,6 +83,19 @@ public:
 
 private:
     int availability_ = 1;
+};
+
+class FakePTSettingUIAPI final : public IPTSettingUIAPI {
+public:
+    // Unset rows are not offered.
+    void SetRowVisible(int row, bool v) { rows_[row] = v; }
+    bool IsSettingRowVisible(int row) override {
+        auto it = rows_.find(row);
+        return it != rows_.end() && it->second;
+    }
+
+private:
+    std::map<int, bool> rows_;
 };
 
 class FakePTApp final : public IKTPTAppAPI {
@@ -69,6 +119,9 @@ public:
     FakePTNotesService& Notes() { return notes_; }
     FakeRingtoneAPI& Ringtone() { return ringtone_; }
     FakePTUserProfile& UserProfile() { return userProfile_; }
+    FakePTSettingUIAPI& SettingUI() { return settingUI_; }
+    void SetSettingUIAPI(IPTSettingUIAPI* api) { settingUIPtr_ = api; }
+    IPTSettingUIAPI* GetSettingUIAPI() override { return settingUIPtr_; }
 
     // Null cuts a step.
     void SetModuleRegistry(IPTAppModuleRegistry* registry) { registryPtr_ = registry; }
@@ -89,6 +142,8 @@ private:
     FakePTNotesService notes_;
     FakeRingtoneAPI ringtone_;
     FakePTUserProfile userProfile_;
+    FakePTSettingUIAPI settingUI_;
+    IPTSettingUIAPI* settingUIPtr_ = &settingUI_;
     IPTAppModuleRegistry* registryPtr_ = &modules_;
     IRingtoneAPI* ringtonePtr_ = &ringtone_;
     IPTUserProfile* profilePtr_ = &userProfile_;

@@ -1,17 +1,65 @@
 #pragma once
 // Fakes of the universal-UI service. Construct a FakeUniversalUi after the
 // FakeHost: it registers itself as module "com.halvous.module.HvConfUniversalUi"
-// and comes with the whole chain connected (root -> meeting control ->
-// settings window -> option store, root -> notes). Cut any step with the
-// Set...(nullptr) setters, or Unregister() the module.
+// and comes with every chain connected (root -> meeting control -> settings
+// window -> option store / sink registry / user actions / meeting info,
+// root -> notes -> voice notes, and root -> each feature interface). Cut any
+// step with the Remove...() or Set...(nullptr) setters, or Unregister() the
+// module.
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <host/universal_ui.h>
 #include <veklib/veklib_fake.h>
 
 namespace fake_host {
+
+// Every sink added to or removed from a fake feature interface of one
+// FakeUniversalUi, in call order, as "<area>.add" / "<area>.remove".
+class UuiJournal {
+public:
+    void Record(std::string entry) { entries_.push_back(std::move(entry)); }
+    const std::vector<std::string>& Entries() const { return entries_; }
+    // The entries of one kind ("add" or "remove"), areas only, in order.
+    std::vector<std::string> Areas(const std::string& kind) const;
+    void Clear() { entries_.clear(); }
+
+private:
+    std::vector<std::string> entries_;
+};
+
+// The sinks registered with one fake interface. A sink added twice is kept once.
+template <class Sink>
+class FakeSinkList {
+public:
+    FakeSinkList(UuiJournal* journal, std::string area) : journal_(journal), area_(std::move(area)) {}
+    void Add(Sink* sink) {
+        ++addCalls_;
+        if (journal_) journal_->Record(area_ + ".add");
+        if (sink && !IsRegistered(sink)) sinks_.push_back(sink);
+    }
+    void Remove(Sink* sink) {
+        ++removeCalls_;
+        if (journal_) journal_->Record(area_ + ".remove");
+        sinks_.erase(std::remove(sinks_.begin(), sinks_.end(), sink), sinks_.end());
+    }
+    bool IsRegistered(const Sink* sink) const {
+        return std::find(sinks_.begin(), sinks_.end(), sink) != sinks_.end();
+    }
+    const std::vector<Sink*>& Sinks() const { return sinks_; }
+    int AddCalls() const { return addCalls_; }
+    int RemoveCalls() const { return removeCalls_; }
+
+private:
+    UuiJournal* journal_;
+    std::string area_;
+    std::vector<Sink*> sinks_;
+    int addCalls_ = 0;
+    int removeCalls_ = 0;
+};
 
 // The in-meeting settings option store.
 class FakeMeetingSettingOptionApi final : public ns_hv_conf_universal_ui::IMeetingSettingOptionApi {
@@ -26,6 +74,8 @@ public:
     void FireColorModeChanged();
     // What RegisterMeetingColorModeSink answers (true by default).
     void SetRegisterResult(bool result) { registerResult_ = result; }
+    // Registrations and removals are also recorded there as "colorMode.add" / ".remove".
+    void SetJournal(UuiJournal* journal) { journal_ = journal; }
 
     const std::vector<Sink*>& RegisteredSinks() const { return sinks_; }
     bool IsRegistered(const Sink* sink) const;
@@ -42,6 +92,7 @@ public:
 private:
     int colorMode_ = 0;
     bool registerResult_ = true;
+    UuiJournal* journal_ = nullptr;
     std::vector<Sink*> sinks_;
     int colorModeQueries_ = 0;
     int registerCalls_ = 0;
@@ -57,13 +108,192 @@ private:
     ns_hv_conf_universal_ui::IMeetingSettingOptionApi* option_ = nullptr;
 };
 
+// The meeting-control part's sink registry ("meetingControl").
+class FakeMeetingControlLogic final : public ns_hv_conf_universal_ui::IMeetingControlLogic {
+public:
+    using Sink = ns_hv_conf_universal_ui::IMeetingControlUniversalUiSink;
+    explicit FakeMeetingControlLogic(UuiJournal* journal) : sinks_(journal, "meetingControl") {}
+    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
+    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    void AddMeetingControlSink(Sink* sink) override { sinks_.Add(sink); }
+    void RemoveMeetingControlSink(Sink* sink) override { sinks_.Remove(sink); }
+
+private:
+    FakeSinkList<Sink> sinks_;
+};
+
+// "meetingInfo".
+class FakeMeetingInfoApi final : public ns_hv_conf_universal_ui::IMeetingInfoUniversalUiApi {
+public:
+    using Sink = ns_hv_conf_universal_ui::IMeetingInfoUniversalUiSink;
+    explicit FakeMeetingInfoApi(UuiJournal* journal) : sinks_(journal, "meetingInfo") {}
+    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
+    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    void AddSink(Sink* sink) override { sinks_.Add(sink); }
+    void RemoveSink(Sink* sink) override { sinks_.Remove(sink); }
+
+private:
+    FakeSinkList<Sink> sinks_;
+};
+
+// "confUserAction".
+class FakeConfUserActionApi final : public ns_hv_conf_universal_ui::IConfUserActionUniversalUiApi {
+public:
+    using Sink = ns_hv_conf_universal_ui::IConfUserActionUniversalUiSink;
+    explicit FakeConfUserActionApi(UuiJournal* journal) : sinks_(journal, "confUserAction") {}
+    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
+    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    void AddConfUserActionSink(Sink* sink) override { sinks_.Add(sink); }
+    void RemoveConfUserActionSink(Sink* sink) override { sinks_.Remove(sink); }
+
+private:
+    FakeSinkList<Sink> sinks_;
+};
+
 class FakeMeetingControlApi final : public ns_hv_conf_universal_ui::IMeetingControlUniversalUiApi {
 public:
     void SetSettingWindowApi(ns_hv_conf_universal_ui::IMeetingSettingWindowApi* api) { window_ = api; }
+    void SetMeetingControlLogic(ns_hv_conf_universal_ui::IMeetingControlLogic* logic) { logic_ = logic; }
+    void SetConfUserActionApi(ns_hv_conf_universal_ui::IConfUserActionUniversalUiApi* api) { userAction_ = api; }
+    void SetMeetingInfoApi(ns_hv_conf_universal_ui::IMeetingInfoUniversalUiApi* api) { meetingInfo_ = api; }
     ns_hv_conf_universal_ui::IMeetingSettingWindowApi* GetMeetingSettingWindowApi() override { return window_; }
+    ns_hv_conf_universal_ui::IMeetingControlLogic* GetMeetingControlLogic() override { return logic_; }
+    ns_hv_conf_universal_ui::IConfUserActionUniversalUiApi* GetConfUserActionApi() override { return userAction_; }
+    ns_hv_conf_universal_ui::IMeetingInfoUniversalUiApi* GetMeetingInfoUniversalUiApi() override {
+        return meetingInfo_;
+    }
 
 private:
     ns_hv_conf_universal_ui::IMeetingSettingWindowApi* window_ = nullptr;
+    ns_hv_conf_universal_ui::IMeetingControlLogic* logic_ = nullptr;
+    ns_hv_conf_universal_ui::IConfUserActionUniversalUiApi* userAction_ = nullptr;
+    ns_hv_conf_universal_ui::IMeetingInfoUniversalUiApi* meetingInfo_ = nullptr;
+};
+
+// "leaveSession".
+class FakeLeaveSessionApi final : public ns_hv_conf_universal_ui::ILeaveSessionUniversalUiApi {
+public:
+    using Sink = ns_hv_conf_universal_ui::ILeaveSessionUniversalUiSink;
+    explicit FakeLeaveSessionApi(UuiJournal* journal) : sinks_(journal, "leaveSession") {}
+    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
+    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    void AddLeaveSessionSink(Sink* sink) override { sinks_.Add(sink); }
+    void RemoveLeaveSessionSink(Sink* sink) override { sinks_.Remove(sink); }
+
+private:
+    FakeSinkList<Sink> sinks_;
+};
+
+// "archive".
+class FakeArchiveApi final : public ns_hv_conf_universal_ui::IArchiveUniversalUiApi {
+public:
+    using Sink = ns_hv_conf_universal_ui::IUuiArchiveApiSink;
+    explicit FakeArchiveApi(UuiJournal* journal) : sinks_(journal, "archive") {}
+    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
+    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    void AddArchiveSink(Sink* sink) override { sinks_.Add(sink); }
+    void RemoveArchiveSink(Sink* sink) override { sinks_.Remove(sink); }
+
+private:
+    FakeSinkList<Sink> sinks_;
+};
+
+// "deepfake".
+class FakeDeepfakeApi final : public ns_hv_conf_universal_ui::IDeepfakeUniversalUiApi {
+public:
+    using Sink = ns_hv_conf_universal_ui::IUuiDeepfakeApiSink;
+    explicit FakeDeepfakeApi(UuiJournal* journal) : sinks_(journal, "deepfake") {}
+    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
+    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    void AddDeepfakeSink(Sink* sink) override { sinks_.Add(sink); }
+    void RemoveDeepfakeSink(Sink* sink) override { sinks_.Remove(sink); }
+
+private:
+    FakeSinkList<Sink> sinks_;
+};
+
+// "disclaimer".
+class FakeDisclaimerApi final : public ns_hv_conf_universal_ui::IDisclaimerUniversalUiApi {
+public:
+    using Sink = ns_hv_conf_universal_ui::IUuiDisclaimerApiSink;
+    explicit FakeDisclaimerApi(UuiJournal* journal) : sinks_(journal, "disclaimer") {}
+    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
+    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    void AddDisclaimerSink(Sink* sink) override { sinks_.Add(sink); }
+    void RemoveDisclaimerSink(Sink* sink) override { sinks_.Remove(sink); }
+
+private:
+    FakeSinkList<Sink> sinks_;
+};
+
+// "share".
+class FakeShareApi final : public ns_hv_conf_universal_ui::IShareUniversalUiApi {
+public:
+    using Sink = ns_hv_conf_universal_ui::IShareUniversalUiSink;
+    explicit FakeShareApi(UuiJournal* journal) : sinks_(journal, "share") {}
+    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
+    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    void AddShareSink(Sink* sink) override { sinks_.Add(sink); }
+    void RemoveShareSink(Sink* sink) override { sinks_.Remove(sink); }
+
+private:
+    FakeSinkList<Sink> sinks_;
+};
+
+// The assistant interface; its sinks are in the host's own embedded sink list.
+class FakeBvaApi final : public ns_hv_conf_universal_ui::IBvaUniversalUiApi {
+public:
+    using Sink = ns_hv_conf_universal_ui::IBvaUniversalUiSink;
+    ns_hv_conf_universal_ui::UniversalUiSinksOwner<Sink>& GetSinksOwner() override { return owner_; }
+    bool IsRegistered(const Sink* sink) const { return owner_.HasSink(sink); }
+
+private:
+    ns_hv_conf_universal_ui::UniversalUiSinksOwner<Sink> owner_;
+};
+
+class FakeVoiceNotesApi final : public ns_hv_conf_universal_ui::IVoiceNotesMeetingProcessUi {
+public:
+    using Sink = ns_hv_conf_universal_ui::IVoiceNotesMeetingProcessUiSink;
+    ns_hv_conf_universal_ui::UniversalUiSinksOwner<Sink>& GetSinksOwner() override { return owner_; }
+    bool IsRegistered(const Sink* sink) const { return owner_.HasSink(sink); }
+    std::size_t SinkCount() const { return owner_.Sinks().size(); }
+
+private:
+    ns_hv_conf_universal_ui::UniversalUiSinksOwner<Sink> owner_;
+};
+
+// "transcript".
+class FakeTranscriptApi final : public ns_hv_conf_universal_ui::ITranscriptUniversalUiApi {
+public:
+    using Sink = ns_hv_conf_universal_ui::ITranscriptUniversalUiSink;
+    explicit FakeTranscriptApi(UuiJournal* journal) : sinks_(journal, "transcript") {}
+    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
+    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    void AddSink(Sink* sink) override { sinks_.Add(sink); }
+    void RemoveSink(Sink* sink) override { sinks_.Remove(sink); }
+
+private:
+    FakeSinkList<Sink> sinks_;
+};
+
+// "clinicalNote". The note action kind and visibility default to 0.
+class FakeClinicalNoteApi final : public ns_hv_conf_universal_ui::IClinicalNoteUniversalUiApi {
+public:
+    using Sink = ns_hv_conf_universal_ui::IClinicalNoteUniversalUiSink;
+    explicit FakeClinicalNoteApi(UuiJournal* journal) : sinks_(journal, "clinicalNote") {}
+    void SetNoteActionKind(unsigned kind) { kind_ = kind; }
+    void SetNoteActionVisible(unsigned visible) { visible_ = visible; }
+    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
+    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    void AddSink(Sink* sink) override { sinks_.Add(sink); }
+    void RemoveSink(Sink* sink) override { sinks_.Remove(sink); }
+    unsigned GetNoteActionKind() override { return kind_; }
+    unsigned IsNoteActionVisible() override { return visible_; }
+
+private:
+    FakeSinkList<Sink> sinks_;
+    unsigned kind_ = 0;
+    unsigned visible_ = 0;
 };
 
 // Unset flags are false, unset values 0.
@@ -71,10 +301,15 @@ class FakeNotesUniversalUiApi final : public ns_hv_conf_universal_ui::INotesUniv
 public:
     void SetFlag(int flagId, bool value) { flags_[flagId] = value; }
     void SetValue(int valueId, int value) { values_[valueId] = value; }
+    void SetVoiceNotesApi(ns_hv_conf_universal_ui::IVoiceNotesMeetingProcessUi* api) { voiceNotes_ = api; }
     bool QueryFlag(int flagId) override;
     int QueryValue(int valueId) override;
+    ns_hv_conf_universal_ui::IVoiceNotesMeetingProcessUi* GetVoiceNotesMeetingProcessUi() override {
+        return voiceNotes_;
+    }
 
 private:
+    ns_hv_conf_universal_ui::IVoiceNotesMeetingProcessUi* voiceNotes_ = nullptr;
     std::map<int, bool> flags_;
     std::map<int, int> values_;
 };
@@ -98,6 +333,22 @@ public:
     FakeMeetingSettingWindowApi& SettingWindow() { return settingWindow_; }
     FakeMeetingSettingOptionApi& OptionStore() { return optionStore_; }
     FakeNotesUniversalUiApi& Notes() { return notes_; }
+    FakeMeetingControlLogic& MeetingControlLogic() { return meetingControlLogic_; }
+    FakeConfUserActionApi& ConfUserAction() { return confUserAction_; }
+    FakeMeetingInfoApi& MeetingInfo() { return meetingInfo_; }
+    FakeLeaveSessionApi& LeaveSession() { return leaveSession_; }
+    FakeArchiveApi& Archive() { return archive_; }
+    FakeDeepfakeApi& Deepfake() { return deepfake_; }
+    FakeDisclaimerApi& Disclaimer() { return disclaimer_; }
+    FakeShareApi& Share() { return share_; }
+    FakeBvaApi& Bva() { return bva_; }
+    FakeVoiceNotesApi& VoiceNotes() { return voiceNotes_; }
+    FakeTranscriptApi& Transcript() { return transcript_; }
+    FakeClinicalNoteApi& ClinicalNote() { return clinicalNote_; }
+    // The root sinks ("root").
+    const FakeSinkList<ns_hv_conf_universal_ui::IHvConfUniversalUiSink>& RootSinks() const { return rootSinks_; }
+    // Every add and remove on the fakes above (and the option store's colour-mode sinks).
+    UuiJournal& Journal() { return journal_; }
 
     // Cut or replace a step of a chain (null cuts it).
     void SetMeetingControlApi(ns_hv_conf_universal_ui::IMeetingControlUniversalUiApi* api) { meetingControlPtr_ = api; }
@@ -106,15 +357,63 @@ public:
     void RemoveSettingWindow() { meetingControl_.SetSettingWindowApi(nullptr); }
     void RemoveOptionStore() { settingWindow_.SetOptionApi(nullptr); }
     void RemoveNotes() { notesPtr_ = nullptr; }
+    void RemoveMeetingControlLogic() { meetingControl_.SetMeetingControlLogic(nullptr); }
+    void RemoveConfUserAction() { meetingControl_.SetConfUserActionApi(nullptr); }
+    void RemoveMeetingInfo() { meetingControl_.SetMeetingInfoApi(nullptr); }
+    void RemoveVoiceNotes() { notes_.SetVoiceNotesApi(nullptr); }
+    void RemoveLeaveSession() { leaveSessionPtr_ = nullptr; }
+    void RemoveArchive() { archivePtr_ = nullptr; }
+    void RemoveDeepfake() { deepfakePtr_ = nullptr; }
+    void RemoveDisclaimer() { disclaimerPtr_ = nullptr; }
+    void RemoveShare() { sharePtr_ = nullptr; }
+    void RemoveBva() { bvaPtr_ = nullptr; }
+    void RemoveTranscript() { transcriptPtr_ = nullptr; }
+    void RemoveClinicalNote() { clinicalNotePtr_ = nullptr; }
 
     ns_hv_conf_universal_ui::IMeetingControlUniversalUiApi* GetMeetingControlApi() override { return meetingControlPtr_; }
     ns_hv_conf_universal_ui::INotesUniversalUiApi* GetNotesApi() override { return notesPtr_; }
+    void AddUniversalUiSink(ns_hv_conf_universal_ui::IHvConfUniversalUiSink* sink) override { rootSinks_.Add(sink); }
+    void RemoveUniversalUiSink(ns_hv_conf_universal_ui::IHvConfUniversalUiSink* sink) override {
+        rootSinks_.Remove(sink);
+    }
+    ns_hv_conf_universal_ui::ILeaveSessionUniversalUiApi* GetLeaveSessionApi() override { return leaveSessionPtr_; }
+    ns_hv_conf_universal_ui::IArchiveUniversalUiApi* GetArchiveApi() override { return archivePtr_; }
+    ns_hv_conf_universal_ui::IDeepfakeUniversalUiApi* GetDeepfakeApi() override { return deepfakePtr_; }
+    ns_hv_conf_universal_ui::IDisclaimerUniversalUiApi* GetDisclaimerApi() override { return disclaimerPtr_; }
+    ns_hv_conf_universal_ui::IShareUniversalUiApi* GetShareUniversalUiApi() override { return sharePtr_; }
+    ns_hv_conf_universal_ui::IBvaUniversalUiApi* GetBvaUniversalUiApi() override { return bvaPtr_; }
+    ns_hv_conf_universal_ui::ITranscriptUniversalUiApi* GetTranscriptUniversalUiApi() override { return transcriptPtr_; }
+    ns_hv_conf_universal_ui::IClinicalNoteUniversalUiApi* GetClinicalNoteUniversalUiApi() override {
+        return clinicalNotePtr_;
+    }
 
 private:
+    UuiJournal journal_;  // first: the fakes below record into it
     FakeMeetingSettingOptionApi optionStore_;
     FakeMeetingSettingWindowApi settingWindow_;
     FakeMeetingControlApi meetingControl_;
     FakeNotesUniversalUiApi notes_;
+    FakeMeetingControlLogic meetingControlLogic_{&journal_};
+    FakeConfUserActionApi confUserAction_{&journal_};
+    FakeMeetingInfoApi meetingInfo_{&journal_};
+    FakeLeaveSessionApi leaveSession_{&journal_};
+    FakeArchiveApi archive_{&journal_};
+    FakeDeepfakeApi deepfake_{&journal_};
+    FakeDisclaimerApi disclaimer_{&journal_};
+    FakeShareApi share_{&journal_};
+    FakeBvaApi bva_;
+    FakeVoiceNotesApi voiceNotes_;
+    FakeTranscriptApi transcript_{&journal_};
+    FakeClinicalNoteApi clinicalNote_{&journal_};
+    FakeSinkList<ns_hv_conf_universal_ui::IHvConfUniversalUiSink> rootSinks_{&journal_, "root"};
+    ns_hv_conf_universal_ui::ILeaveSessionUniversalUiApi* leaveSessionPtr_ = &leaveSession_;
+    ns_hv_conf_universal_ui::IArchiveUniversalUiApi* archivePtr_ = &archive_;
+    ns_hv_conf_universal_ui::IDeepfakeUniversalUiApi* deepfakePtr_ = &deepfake_;
+    ns_hv_conf_universal_ui::IDisclaimerUniversalUiApi* disclaimerPtr_ = &disclaimer_;
+    ns_hv_conf_universal_ui::IShareUniversalUiApi* sharePtr_ = &share_;
+    ns_hv_conf_universal_ui::IBvaUniversalUiApi* bvaPtr_ = &bva_;
+    ns_hv_conf_universal_ui::ITranscriptUniversalUiApi* transcriptPtr_ = &transcript_;
+    ns_hv_conf_universal_ui::IClinicalNoteUniversalUiApi* clinicalNotePtr_ = &clinicalNote_;
     ns_hv_conf_universal_ui::IMeetingControlUniversalUiApi* meetingControlPtr_ = &meetingControl_;
     ns_hv_conf_universal_ui::INotesUniversalUiApi* notesPtr_ = &notes_;
     std::shared_ptr<veklib_fake::Module> module_;

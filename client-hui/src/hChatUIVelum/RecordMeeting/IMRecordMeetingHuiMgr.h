@@ -1,0 +1,32 @@
+#pragma once
+// The face-to-face recording first experience of the main application. A
+// process-wide singleton that the host and the dialog hub call on the main
+// thread.
+#include <hUI/any.h>
+
+#include "hUIModule/hui_client_events.h"
+
+class IMRecordMettingHuiMgr : public IHuiRecordMeetingEventHandler {
+public:
+    static IMRecordMettingHuiMgr* GetInstance();
+
+    // Closes the first-experience dialog and ends a running permission check.
+    void CloseFirstExperienceDialog();
+
+    void OnRecordMeetingEvent(HuiRecordMeetingEvent event, const hui::any& payload) override;
+
+    IMRecordMettingHuiMgr(const IMRecordMettingHuiMgr&) = delete;
+    IMRecordMettingHuiMgr& operator=(const IMRecordMettingHuiMgr&) = delete;
+
+private:
+    // What the first-experience dialog keeps between shows.
+    struct DataStorage {};
+
+    IMRecordMettingHuiMgr();
+    ~IMRecordMettingHuiMgr() override;
+
+    void CloseDialog();
+    void StopCheckAudioPermissions();
+
+    DataStorage* storage_ = nullptr;
+};

@@ -1,0 +1,3 @@
+#include "hPTUIVelum/Login/hui_login_tabs_introduction_view.h"
+
+void CLoginTabsIntroductionMgr::UpdateThemeMode(bool dark) { dark_ = dark; }

@@ -1,0 +1,21 @@
+#pragma once
+// The meeting window's two language popups (translation language selector,
+// meeting speaking language update). Stateless; the hub creates it.
+
+// What the host sees of the meeting language manager.
+class IHUIMeetingLanguageMgr {
+public:
+    virtual ~IHUIMeetingLanguageMgr() = default;
+};
+
+class MeetingLanguageManager : public IHUIMeetingLanguageMgr {
+public:
+    MeetingLanguageManager() = default;
+    ~MeetingLanguageManager() override = default;
+    MeetingLanguageManager(const MeetingLanguageManager&) = delete;
+    MeetingLanguageManager& operator=(const MeetingLanguageManager&) = delete;
+};
+
+// The meeting language manager of the client manager's meeting-window hub;
+// null without a hub or manager.
+MeetingLanguageManager* GetMeetingLanguageMgr();

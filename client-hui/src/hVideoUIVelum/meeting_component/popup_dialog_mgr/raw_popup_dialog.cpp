@@ -1,0 +1,182 @@
+#include "hVideoUIVelum/meeting_component/popup_dialog_mgr/raw_popup_dialog.h"
+
+#include <vekbase/logging.h>
+
+#include "hUIModule/theme_mgr.h"
+
+namespace {
+
+// Calls a copy: the callback may release the object that holds it.
+void Call(const std::function<void()>& fn) {
+    if (!fn) return;
+    auto copy = fn;
+    copy();
+}
+
+}  // namespace
+
+RawPopupDialog::~RawPopupDialog() {
+    darkMode_.SetUpdate(nullptr);
+    CloseWindow();
+}
+
+void RawPopupDialog::CloseWindow() {
+    if (!window_) return;
+    std::shared_ptr<hui::HUIWindow> window = std::move(window_);
+    window_.reset();
+    window->SetEventSink(nullptr);
+    window->Hide();
+    window->Close();
+}
+
+void RawPopupDialog::ReportClosed() {
+    if (closedReported_) return;
+    closedReported_ = true;
+    // Last statement: the callback may destroy this dialog.
+    Call(onClosed_);
+}
+
+void RawPopupDialog::InstallDarkModeFollow() {
+    hui::Bind<bool> meetingDark = hui::ThemeMgr::GetInstance()->GetMeetingDarkMode();
+    const bool sameSource = darkMode_.IsState() && meetingDark.IsState() &&
+                            darkMode_.GetState()->SameAs(*meetingDark.GetState());
+    if (!sameSource) {
+        // Rebinding drops what was installed on the old source.
+        darkMode_ = meetingDark;
+        darkModeFollowInstalled_ = false;
+    }
+    if (darkModeFollowInstalled_ || !darkMode_.IsState()) return;
+    darkMode_.SetUpdate([this](const bool& dark) {
+        // An explicit light or dark choice is kept.
+        if (window_ && options_.colorMode == 0) window_->SetDarkMode(dark);
+    });
+    darkModeFollowInstalled_ = true;
+}
+
+void RawPopupDialog::PlaceWindow() {
+    if (!window_) return;
+    switch (options_.positionMode) {
+        case 0: window_->Center(0); break;
+        case 1: window_->Center(2); break;
+        case 2: window_->SetPosition(static_cast<float>(options_.x), static_cast<float>(options_.y)); break;
+        default: break;
+    }
+}
+
+void RawPopupDialog::Show(void* parentNativeWindow) {
+    HUI_LOG(logging::LOG_INFO) << "Show ";
+    InstallDarkModeFollow();
+
+    // A window of an earlier Show is closed, not left behind open.
+    CloseWindow();
+
+    hui::HUIWindow::WindowData data;
+    data.styleFlags = options_.alternateStyle ? kStyleAlternate : kStyleDefault;
+    if (options_.styleBit4096) data.styleFlags += kStyleBit4096;
+    if (options_.styleBit2) data.styleFlags += kStyleBit2;
+    data.parentNativeWindow = parentNativeWindow;
+    data.windowDataFlag = options_.windowDataFlag1 ? 1 : 0;
+    data.extraWindowFlag = options_.windowDataFlag2 ? 1 : 0;
+    data.windowDataNumber = options_.windowDataNumber;
+    window_ = hui::HUIWindow::Create(data);
+    if (!window_) {
+        HUI_LOG(logging::LOG_ERROR) << "Show, window = null";
+        return;
+    }
+    window_->SetEventSink(this);
+    closedReported_ = false;
+
+    if (!title_.empty()) window_->SetTitle(title_);
+    // Content first: a window sized by its content fits each new content,
+    // which would undo the explicit size.
+    if (contentView_) window_->SetContent(*contentView_);
+    ApplyExplicitSize();
+    window_->SetFlag(options_.windowFlag ? 1 : 0);
+    window_->SetDarkMode(options_.colorMode == 0 ? darkMode_.Get() : options_.colorMode == 2);
+    if (options_.windowOption5) window_->SetOption(kWindowOption5);
+
+    std::shared_ptr<hui::HUIWindow> shown = window_;
+    shown->Show();
+    if (window_ != shown) return;
+    PlaceWindow();
+    Call(onShown_);
+}
+
+void RawPopupDialog::Hide() {
+    HUI_LOG(logging::LOG_INFO) << "Hide ";
+    if (window_) window_->Hide();
+}
+
+void RawPopupDialog::Close() {
+    HUI_LOG(logging::LOG_INFO) << "Close ";
+    CloseWindow();
+    contentView_.reset();
+    ReportClosed();
+}
+
+bool RawPopupDialog::QueryWindowState() { return window_ && window_->IsVisible(); }
+
+void RawPopupDialog::SetTitle(const std::string& title) {
+    title_ = title;
+    if (window_) window_->SetTitle(title);
+}
+
+void RawPopupDialog::SetContentView(const std::shared_ptr<hui::View>& view) {
+    contentView_ = view;
+    if (window_ && view) {
+        window_->SetContent(*view);
+        ApplyExplicitSize();
+    }
+}
+
+void RawPopupDialog::ApplyExplicitSize() {
+    if (window_ && options_.width > 0 && options_.height > 0)
+        window_->SetSize(static_cast<float>(options_.width), static_cast<float>(options_.height));
+}
+
+void RawPopupDialog::SetPosition(int x, int y) {
+    options_.positionMode = 2;
+    options_.x = x;
+    options_.y = y;
+    if (window_) window_->SetPosition(static_cast<float>(x), static_cast<float>(y));
+}
+
+void RawPopupDialog::SetSize(int width, int height) {
+    options_.width = width;
+    options_.height = height;
+    if (window_) window_->SetSize(static_cast<float>(width), static_cast<float>(height));
+}
+
+void RawPopupDialog::CenterOnScreen() {
+    options_.positionMode = 0;
+    if (window_) window_->Center(0);
+}
+
+void RawPopupDialog::CenterOnParent() {
+    options_.positionMode = 1;
+    if (window_) window_->Center(2);
+}
+
+bool RawPopupDialog::GetSize(int* width, int* height) {
+    hui::Rect frame;
+    if (window_) frame = window_->GetFrame();
+    if (width) *width = window_ ? static_cast<int>(frame.right - frame.left) : 0;
+    if (height) *height = window_ ? static_cast<int>(frame.bottom - frame.top) : 0;
+    return window_ != nullptr;
+}
+
+bool RawPopupDialog::GetPosition(int* x, int* y) {
+    hui::Rect frame;
+    if (window_) frame = window_->GetFrame();
+    if (x) *x = window_ ? static_cast<int>(frame.left) : 0;
+    if (y) *y = window_ ? static_cast<int>(frame.top) : 0;
+    return window_ != nullptr;
+}
+
+void RawPopupDialog::OnWndHandleDestroyed(unsigned long windowId) {
+    if (!window_ || window_->GetNativeId() != windowId) return;
+    window_->SetEventSink(nullptr);
+    window_.reset();
+    contentView_.reset();
+    ReportClosed();
+}

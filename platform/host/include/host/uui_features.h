@@ -1,0 +1,212 @@
+#pragma once
+// Feature interfaces of the universal-UI service that the meeting window's
+// managers register their sinks with, and the sink interfaces themselves.
+// A sink stays valid from its add call until the matching remove call; the
+// host never frees a sink.
+#include <host/uui_sinks_owner.h>
+
+namespace ns_hv_conf_universal_ui {
+
+// ---- Root sink: told when feature interfaces come and go. Type 7 is the
+// deepfake interface.
+class IHvConfUniversalUiSink {
+public:
+    virtual ~IHvConfUniversalUiSink() = default;
+    virtual void OnUniversalUiApiCreated(int apiType) { (void)apiType; }
+    virtual void OnUniversalUiApiDestroyed(int apiType) { (void)apiType; }
+};
+
+inline constexpr int kUniversalUiApiTypeDeepfake = 7;
+
+// ---- Meeting control.
+class IUuiHostToolWindowSink;
+class IUuiSettingWindowSink;
+
+class IMeetingControlUniversalUiSink {
+public:
+    virtual ~IMeetingControlUniversalUiSink() = default;
+    // The host asks for the host-tool window and settings-window sinks.
+    virtual IUuiHostToolWindowSink* GetHostToolWindowSink() { return nullptr; }
+    virtual IUuiSettingWindowSink* GetSettingWindowSink() { return nullptr; }
+};
+
+// The meeting-control part's sink registry.
+class IMeetingControlLogic {
+public:
+    virtual ~IMeetingControlLogic() = default;
+    virtual void AddMeetingControlSink(IMeetingControlUniversalUiSink* sink) = 0;
+    virtual void RemoveMeetingControlSink(IMeetingControlUniversalUiSink* sink) = 0;
+};
+
+// ---- Meeting information.
+class IMeetingInfoUniversalUiSink {
+public:
+    virtual ~IMeetingInfoUniversalUiSink() = default;
+};
+
+class IMeetingInfoUniversalUiApi {
+public:
+    virtual ~IMeetingInfoUniversalUiApi() = default;
+    virtual void AddSink(IMeetingInfoUniversalUiSink* sink) = 0;
+    virtual void RemoveSink(IMeetingInfoUniversalUiSink* sink) = 0;
+};
+
+// ---- Conference user actions (make host, co-host, remove participant).
+class IUuiConfUserActionDialogSink {
+public:
+    virtual ~IUuiConfUserActionDialogSink() = default;
+};
+
+class IConfUserActionUniversalUiSink {
+public:
+    virtual ~IConfUserActionUniversalUiSink() = default;
+    // The sink that receives the dialog requests; null where none serves.
+    virtual IUuiConfUserActionDialogSink* GetConfUserActionDialogSink() { return nullptr; }
+};
+
+class IConfUserActionUniversalUiApi {
+public:
+    virtual ~IConfUserActionUniversalUiApi() = default;
+    virtual void AddConfUserActionSink(IConfUserActionUniversalUiSink* sink) = 0;
+    virtual void RemoveConfUserActionSink(IConfUserActionUniversalUiSink* sink) = 0;
+};
+
+// ---- Leave session (automatic end of a meeting).
+class ILeaveSessionUniversalUiSink {
+public:
+    virtual ~ILeaveSessionUniversalUiSink() = default;
+};
+
+class ILeaveSessionUniversalUiApi {
+public:
+    virtual ~ILeaveSessionUniversalUiApi() = default;
+    virtual void AddLeaveSessionSink(ILeaveSessionUniversalUiSink* sink) = 0;
+    virtual void RemoveLeaveSessionSink(ILeaveSessionUniversalUiSink* sink) = 0;
+};
+
+// ---- Archiving.
+class IUuiArchiveApiSink {
+public:
+    virtual ~IUuiArchiveApiSink() = default;
+};
+
+class IArchiveUniversalUiApi {
+public:
+    virtual ~IArchiveUniversalUiApi() = default;
+    virtual void AddArchiveSink(IUuiArchiveApiSink* sink) = 0;
+    virtual void RemoveArchiveSink(IUuiArchiveApiSink* sink) = 0;
+};
+
+// ---- Deepfake detection.
+class IUuiDeepfakeApiSink {
+public:
+    virtual ~IUuiDeepfakeApiSink() = default;
+};
+
+class IDeepfakeUniversalUiApi {
+public:
+    virtual ~IDeepfakeUniversalUiApi() = default;
+    virtual void AddDeepfakeSink(IUuiDeepfakeApiSink* sink) = 0;
+    virtual void RemoveDeepfakeSink(IUuiDeepfakeApiSink* sink) = 0;
+};
+
+// ---- Custom disclaimers: the disclaimer sink hands out the custom-disclaimer
+// sink, which hands out the consolidated and standalone sinks.
+class IUuiConsolidatedDisclaimerApiSink {
+public:
+    virtual ~IUuiConsolidatedDisclaimerApiSink() = default;
+    virtual IUuiConsolidatedDisclaimerApiSink* GetConsolidatedDisclaimerApiSink() { return nullptr; }
+};
+
+class IUuiStandaloneDisclaimerApiSink {
+public:
+    virtual ~IUuiStandaloneDisclaimerApiSink() = default;
+    virtual IUuiStandaloneDisclaimerApiSink* GetStandaloneDisclaimerApiSink() { return nullptr; }
+};
+
+class IUuiCustomDisclaimerApiSink : public IUuiConsolidatedDisclaimerApiSink, public IUuiStandaloneDisclaimerApiSink {
+public:
+    ~IUuiCustomDisclaimerApiSink() override = default;
+};
+
+class IUuiDisclaimerApiSink {
+public:
+    virtual ~IUuiDisclaimerApiSink() = default;
+    virtual IUuiCustomDisclaimerApiSink* GetCustomDisclaimerApiSink() { return nullptr; }
+};
+
+class IDisclaimerUniversalUiApi {
+public:
+    virtual ~IDisclaimerUniversalUiApi() = default;
+    virtual void AddDisclaimerSink(IUuiDisclaimerApiSink* sink) = 0;
+    virtual void RemoveDisclaimerSink(IUuiDisclaimerApiSink* sink) = 0;
+};
+
+// ---- Share.
+class IShareUniversalUiSink {
+public:
+    virtual ~IShareUniversalUiSink() = default;
+};
+
+class IShareUniversalUiApi {
+public:
+    virtual ~IShareUniversalUiApi() = default;
+    virtual void AddShareSink(IShareUniversalUiSink* sink) = 0;
+    virtual void RemoveShareSink(IShareUniversalUiSink* sink) = 0;
+};
+
+// ---- Assistant. Its sinks live in the sink list the interface embeds.
+class IBvaUniversalUiSink {
+public:
+    virtual ~IBvaUniversalUiSink() = default;
+};
+
+class IBvaUniversalUiApi {
+public:
+    virtual ~IBvaUniversalUiApi() = default;
+    virtual UniversalUiSinksOwner<IBvaUniversalUiSink>& GetSinksOwner() = 0;
+};
+
+// ---- Voice notes, reached through the notes service. Sinks as above.
+class IVoiceNotesMeetingProcessUiSink {
+public:
+    virtual ~IVoiceNotesMeetingProcessUiSink() = default;
+};
+
+class IVoiceNotesMeetingProcessUi {
+public:
+    virtual ~IVoiceNotesMeetingProcessUi() = default;
+    virtual UniversalUiSinksOwner<IVoiceNotesMeetingProcessUiSink>& GetSinksOwner() = 0;
+};
+
+// ---- Transcripts.
+class ITranscriptUniversalUiSink {
+public:
+    virtual ~ITranscriptUniversalUiSink() = default;
+};
+
+class ITranscriptUniversalUiApi {
+public:
+    virtual ~ITranscriptUniversalUiApi() = default;
+    virtual void AddSink(ITranscriptUniversalUiSink* sink) = 0;
+    virtual void RemoveSink(ITranscriptUniversalUiSink* sink) = 0;
+};
+
+// ---- Clinical notes.
+class IClinicalNoteUniversalUiSink {
+public:
+    virtual ~IClinicalNoteUniversalUiSink() = default;
+};
+
+class IClinicalNoteUniversalUiApi {
+public:
+    virtual ~IClinicalNoteUniversalUiApi() = default;
+    virtual void AddSink(IClinicalNoteUniversalUiSink* sink) = 0;
+    virtual void RemoveSink(IClinicalNoteUniversalUiSink* sink) = 0;
+    // Non-zero: the action row offers to create a note; 0: to ask the host to cancel it.
+    virtual unsigned GetNoteActionKind() = 0;
+    // Non-zero: the action row is shown.
+    virtual unsigned IsNoteActionVisible() = 0;
+};
+
+}  // namespace ns_hv_conf_universal_ui

@@ -1,0 +1,23 @@
+#pragma once
+// A meeting process with every universal-UI feature and the conference
+// manager present, trace logging on and no meeting-window hub left behind.
+#include <gtest/gtest.h>
+
+#include <fake_host/conf_app_fakes.h>
+#include <fake_host/fake_host.h>
+#include <fake_host/universal_ui_fakes.h>
+#include <hUIModule/HUIClientMgr.h>
+#include <vekbase/logging.h>
+
+class HubWorld : public ::testing::Test {
+protected:
+    HubWorld() {
+        logging::SetTraceLogEnabled(true);
+        logging::SetMinLogLevel(logging::LOG_INFO);
+    }
+    ~HubWorld() override { HUIClientMgr::getInstance()->UninitVideoMgrHub(); }
+
+    fake_host::FakeHost host;
+    fake_host::FakeUniversalUi uui;
+    std::unique_ptr<fake_host::FakeConfApp> conf = std::make_unique<fake_host::FakeConfApp>();
+};
