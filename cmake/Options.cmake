@@ -4,6 +4,12 @@ target_compile_options(hui_build_options INTERFACE -Wall -Wextra -Wpedantic)
 if(HUI_WERROR)
   target_compile_options(hui_build_options INTERFACE -Werror)
 endif()
+# g++ 12 reports false maybe-uninitialized warnings inside std::variant when
+# optimising; they would fail optimised builds with -Werror.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(hui_build_options INTERFACE
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized>)
+endif()
 if(HUI_SANITIZE)
   target_compile_options(hui_build_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -88,6 +88,15 @@ TEST(ClientMgrLanguage, InitLanguageWritesSetting659AsFalseEveryTime) {
     HUIClientMgr::getInstance()->InitLanguage(0);
 }
 
+TEST(ClientMgr, OwnedServicesAreCreatedOnce) {
+    fake_host::FakeHost host;
+    auto* client = HUIClientMgr::getInstance();
+    ASSERT_NE(client->GetPopupDialogMgr(), nullptr);
+    EXPECT_EQ(client->GetPopupDialogMgr(), client->GetPopupDialogMgr());
+    ASSERT_NE(client->GetJsonPageRenderer(), nullptr);
+    EXPECT_EQ(client->GetJsonPageRenderer(), client->GetJsonPageRenderer());
+}
+
 TEST(ClientMgr, HubsDoNotExistBeforeTheyAreStarted) {
     fake_host::FakeHost host;
     EXPECT_EQ(HUIClientMgr::getInstance(), HUIClientMgr::getInstance());

@@ -1,6 +1,9 @@
 #include "hUIModule/HUIClientMgr.h"
 
 #include <cstring>
+#include <iterator>
+#include <memory>
+#include <set>
 
 #include <hUI/environment.h>
 #include <vekbiz/app_services.h>
@@ -13,24 +16,58 @@
 #include "hUIModule/hui_video_mgr_hub.h"
 #include "hVideoUIVelum/ConfAction/hui_conf_user_action_manager.h"
 #include "hUIModule/json_page/json_page_renderer.h"
+#include "hVideoUIVelum/meeting_component/popup_dialog_mgr/popup_dialog_mgr.h"
 #include "hUIModule/theme_mgr.h"
 #include "hVideoUIVelum/SettingDialog/setting_component_string.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/notif_sounds_setting_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_rooms/rooms_setting_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_share_screen/share_setting_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h"
 
 namespace {
 constexpr hpref::hPolicyId kLanguageInitialisedPolicy = 659;
-}
+
+// At process exit the toolkit drops the custom views it still holds.
+struct CustomViewReleaser {
+    ~CustomViewReleaser() { hui::Environment::Instance().ReleaseCustomViews(); }
+} customViewReleaser;
+}  // namespace
 
 HUIClientMgr* HUIClientMgr::getInstance() {
     static HUIClientMgr instance;
     return &instance;
 }
 
+HUIClientMgr::HUIClientMgr() {
+    // Reach the host's observer services once now: services that come into
+    // being before the client manager are torn down after it at exit, so the
+    // destructor can still withdraw from them.
+    (void)hpref::GetPolicyProvider();
+    (void)hstref::GetSettingTransfer();
+}
+
 HUIClientMgr::~HUIClientMgr() {
+    StopObserving();
+    delete popupDialogMgr_;
+    popupDialogMgr_ = nullptr;
     delete jsonPageRenderer_;
     jsonPageRenderer_ = nullptr;
     // Without Uninit: the hub's destructor unregisters what it registered.
     delete ptMgrHub_;
     ptMgrHub_ = nullptr;
+}
+
+CSettingSearchDataInterface* HUIClientMgr::GetSettingSearchInterface() {
+    return CSettingSearchDataModel::GetInstance();
+}
+
+IHUIPopupDialogMgr* HUIClientMgr::GetPopupDialogMgr() {
+    if (!popupDialogMgr_) popupDialogMgr_ = new PopupDialogMgr();
+    return popupDialogMgr_;
 }
 
 IHUIJsonPageRenderer* HUIClientMgr::GetJsonPageRenderer() {
@@ -72,7 +109,7 @@ void HUIClientMgr::InitLanguage(halvo_data::VEK_LANGUAGE_ID_VALUE languageId) {
     hui::ThemeMgr::GetInstance()->Update();
     const int off = 0;
     Vek::UpdateUserSettingAsBoolean(kLanguageInitialisedPolicy, off, 1, nullptr);
-    // Observing policies and setting-transfer messages starts here.
+    StartObserving();
 }
 
 void HUIClientMgr::SetSystemColorMode(bool dark) {
@@ -154,16 +191,99 @@ void HUIClientMgr::RethemeLoginTabs() {
     tabsMgr->UpdateThemeMode(colorMode == 2);
 }
 
+// Policy and setting-transfer routing.
+
+namespace {
+
+// Observed besides the meetings model's own ids.
+constexpr hpref::hPolicyId kObservedPolicyIds[] = {686, 634, 422, 279, 391, 113, 114,
+                                                   651, 366, 150, 151, 217, 502, 691};
+
+constexpr hstref::MessageType kOsRecordingMessage = 76;
+constexpr hstref::MessageType kVoiceActivityAppsMessage = 77;
+constexpr hstref::MessageType kAutoStartNotesMessage = 83;
+
+void RefreshAutoStartNotes() {
+    CMeetingSettingDataModel::GetInstance()->UpdateAutoStartMyNotes();
+    CGeneralSettingDataModel::GetInstance()->UpdateBravaBarUI();
+}
+
+}  // namespace
+
+void HUIClientMgr::StartObserving() {
+    if (hpref::IPolicyProvider* provider = hpref::GetPolicyProvider()) {
+        std::set<hpref::hPolicyId> ids(std::begin(kObservedPolicyIds), std::end(kObservedPolicyIds));
+        const std::set<hpref::hPolicyId> meetingIds = CMeetingSettingDataModel::GetPolicyIds();
+        ids.insert(meetingIds.begin(), meetingIds.end());
+        provider->RegisterObserver(this, ids, 0, 0);
+    }
+    if (std::shared_ptr<hstref::ISettingTransfer> transfer = hstref::GetSettingTransfer()) {
+        if (!transfer->IsObserverRegistered(this)) transfer->AddObserver(this);
+    }
+}
+
+void HUIClientMgr::StopObserving() {
+    if (hpref::IPolicyProvider* provider = hpref::GetPolicyProvider()) provider->UnregisterObserver(this);
+    if (std::shared_ptr<hstref::ISettingTransfer> transfer = hstref::GetSettingTransfer()) {
+        transfer->RemoveObserver(this);
+    }
+}
+
 void HUIClientMgr::OnPolicyUpdated(const std::map<hpref::hPolicyId, hpref::IConfigItem*>& changed) {
-    (void)changed;
+    bool audioProfileRefreshed = false;
+    for (const auto& [id, item] : changed) {
+        (void)item;
+        switch (id) {
+            case 113:
+            case 114: CRoomsSettingDataModel::GetInstance()->UpdateHalvoRoomSettings(); break;
+            case 150:
+            case 151: CNotifSoundsSettingDataModel::GetInstance()->UpdateAllAutoDetectedVoiceActivityList(); break;
+            case 217: RefreshAutoStartNotes(); break;
+            case 279:
+            case 391:
+            case 422:
+                // One refresh covers every profile id of the batch.
+                if (!audioProfileRefreshed) {
+                    CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
+                    audioProfileRefreshed = true;
+                }
+                break;
+            case 366: CSettingShareDataModel::GetInstance()->UpdateSideBySideControls(); break;
+            case 386: hui::ThemeMgr::GetInstance()->Update(); break;
+            case 502: CAudioPanelDataModel::GetInstance()->RefreshUSBDevicePromptSetting(); break;
+            case 634:
+                CGeneralSettingDataModel::GetInstance()->UpdateThemeColor();
+                CAccessibilitySettingDataModel::GetInstance()->OnThemeChanged();
+                hui::ThemeMgr::GetInstance()->Update();
+                break;
+            case 651: CMeetingSettingDataModel::GetInstance()->UpdateNotAutoEndInactiveMeeting(); break;
+            case 686:
+                CGeneralSettingDataModel::GetInstance()->UpdateAlwaysUseDarkThemeForMeetings();
+                hui::ThemeMgr::GetInstance()->Update();
+                CAccessibilitySettingDataModel::GetInstance()->OnThemeChanged();
+                break;
+            case 691: CAccessibilitySettingDataModel::GetInstance()->OnThemeChanged(); break;
+            default: break;
+        }
+        CMeetingSettingDataModel::GetInstance()->OnPolicyUpdated(id);
+    }
 }
 
 bool HUIClientMgr::InterestedIn(hstref::MessageType type) {
-    (void)type;
-    return false;
+    return type == kOsRecordingMessage || type == kVoiceActivityAppsMessage || type == kAutoStartNotesMessage;
 }
 
+// The payload carries nothing the models need: each re-reads its source.
 void HUIClientMgr::OnTransferSettingUpdated(hpref::hPolicyScene scene, unsigned int type,
                                             const Vek::CStringT<char>& payload) {
-    (void)scene, (void)type, (void)payload;
+    (void)payload;
+    if (scene != 0) return;
+    switch (type) {
+        case kOsRecordingMessage: CNotifSoundsSettingDataModel::GetInstance()->UpdateOsRecordingSetting(); break;
+        case kVoiceActivityAppsMessage:
+            CNotifSoundsSettingDataModel::GetInstance()->UpdateAllAutoDetectedVoiceActivityList();
+            break;
+        case kAutoStartNotesMessage: RefreshAutoStartNotes(); break;
+        default: break;
+    }
 }

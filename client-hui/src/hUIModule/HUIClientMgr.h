@@ -19,8 +19,10 @@ class PTMgrHub;
 class IHuiVideoMgrHub;
 class HuiVideoMgrHub;
 class PopupDialogMgr;
+class IHUIPopupDialogMgr;
 class JsonPageRenderer;
 class IHUIJsonPageRenderer;
+class CSettingSearchDataInterface;
 
 class HUIClientMgr : public hpref::IPolicyUpdateObserver, public hstref::ISettingTransferObserver {
 public:
@@ -59,6 +61,10 @@ public:
     // The process's JSON page renderer, created on first call, owned until
     // the client manager is destroyed.
     IHUIJsonPageRenderer* GetJsonPageRenderer();
+    // The popup-dialog factory, created on first call, owned likewise.
+    IHUIPopupDialogMgr* GetPopupDialogMgr();
+    // The settings search, created on first call; it lives until process exit.
+    CSettingSearchDataInterface* GetSettingSearchInterface();
 
     // The main-window hub: created and initialised once, until uninitialised.
     void InitPtMgrHub();
@@ -78,8 +84,12 @@ public:
     HUIClientMgr& operator=(const HUIClientMgr&) = delete;
 
 private:
-    HUIClientMgr() = default;
+    HUIClientMgr();
     ~HUIClientMgr() override;
+    // Registers with the policy provider and the setting-transfer service.
+    void StartObserving();
+    // Withdraws both registrations, so no host service calls a gone object.
+    void StopObserving();
     void RethemeLoginTabs();
 
     CHUINewSettingEventHandler* newSettingHandler_ = nullptr;

@@ -5,9 +5,10 @@
 
 namespace hui {
 
+// Never destroyed: library objects still call it while the process exits.
 Environment& Environment::Instance() {
-    static Environment env;
-    return env;
+    static Environment* env = new Environment();
+    return *env;
 }
 
 void Environment::Record(std::string name, std::vector<std::string> args) {

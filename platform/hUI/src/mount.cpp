@@ -353,6 +353,13 @@ bool Node::Select(int index) {
         Fire("change", any(index));
         return true;
     }
+    if (kind_ == "ThemeModeSelector" && desc_->props.count("colorMode")) {
+        // Two previews: dark contrast and light contrast.
+        if (index < 0 || index > 1) return false;
+        WriteProp(*this, props_, *desc_, "colorMode", any(index));
+        Fire("change", any(index));
+        return true;
+    }
     return false;
 }
 

@@ -164,7 +164,8 @@ public:
 class Text : public ViewSetters<Text> {
 public:
     enum Typography : int { display3 = 12, bodyLargeBold = 20, body = 21 };
-    enum WrapMode : int {};
+    // wrap: lines break at the width; multilineCenterAlign: wrapped and centred.
+    enum WrapMode : int { noWrap = 0, wrap = 1, multilineCenterAlign = 2 };
     explicit Text(Bind<std::string> text = std::string()) : ViewSetters("Text") { prop("text", std::move(text)); }
     Text& typography(int v) { return prop<int>("typography", v); }
     Text& color(Bind<std::string> token) { return prop("color", std::move(token)); }
@@ -350,6 +351,8 @@ public:
         prop("image", std::move(image));
         prop("text", std::move(name));
     }
+    enum Size : int {};
+    Avatar& avatarSize(int v) { return prop<int>("avatarSize", v); }
 };
 class Badge : public ViewSetters<Badge> {
 public:
@@ -385,9 +388,17 @@ public:
 };
 
 // The accent-theme chooser: writes the chosen theme into `theme`.
+// Built without a theme, it shows previews of one accent theme (`themeMode`)
+// in two contrasts and lets the user choose the contrast: selecting preview i
+// (Node::Select) writes i into `colorMode`.
 class ThemeModeSelector : public ViewSetters<ThemeModeSelector> {
 public:
+    enum ColorMode : int { darkContrast = 0, lightContrast = 1 };
+    enum ThemeMode : int { classic = 0, bloom = 1, agave = 2, rose = 3 };
+    ThemeModeSelector() : ViewSetters("ThemeModeSelector") {}
     explicit ThemeModeSelector(Bind<int> theme) : ViewSetters("ThemeModeSelector") { prop("selected", std::move(theme)); }
+    ThemeModeSelector& colorMode(Bind<int> mode) { return prop("colorMode", std::move(mode)); }
+    ThemeModeSelector& themeMode(Bind<int> mode) { return prop("themeMode", std::move(mode)); }
 };
 
 }  // namespace hui

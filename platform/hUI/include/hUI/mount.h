@@ -70,7 +70,7 @@ public:
     bool Blur();
     bool SetOn(bool on);          // Toggle
     bool SetStatus(int status);   // Checkbox
-    bool Select(int index);       // Dropdown, TabView; RadioButton selects itself on Click
+    bool Select(int index);       // Dropdown, TabView, ThemeModeSelector; RadioButton selects itself on Click
     bool Slide(float value);      // Slider
     bool Type(const std::string& text);  // InputField: replaces the text
     bool ClickLink(std::size_t segment = 0);  // Link

@@ -10,6 +10,7 @@ inline constexpr const char* borderSubtleNeutral = "border/border-subtle-neutral
 inline constexpr const char* fillDefault = "fill/fill-default";
 inline constexpr const char* fillPrimary = "fill/fill-primary";
 inline constexpr const char* fillSubtleNeutral = "fill/fill-subtle-neutral";
+inline constexpr const char* fillGlobalPrimary = "fill/fill-global-primary";
 inline constexpr const char* fillSubtlerNeutral = "fill/fill-subtler-neutral";
 inline constexpr const char* fillSubtlerWarning = "fill/fill-subtler-warning";
 inline constexpr const char* fillSubtlerPrimary = "fill/fill-subtler-primary";

@@ -10,6 +10,7 @@
 #include "hUIModule/hUIModule/hui_setting_queries.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hUIModule/theme_mgr.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_general/general_panel_view_helper.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_rooms/rooms_setting_data_model.h"
 
@@ -199,6 +200,7 @@ void CGeneralSettingDataModel::initializeState() {
     if (!context) return;
     classicHomeTab.SetWithoutNotify(QueryBool(kClassicHomeTabPolicy, 0) != 0);
     UpdateSideBarAccName();
+    CGeneralPanelViewHelper::GetInstance()->Initialize();
 }
 
 void CGeneralSettingDataModel::initializeStateHandler() {
@@ -402,6 +404,7 @@ void CGeneralSettingDataModel::SetHalvoSuiteVersions(const std::vector<AppVersio
     list.reserve(items.size());
     for (const AppVersionItem& item : items) list.emplace_back(item);
     halvoSuiteVersions.Set(list);
+    CGeneralPanelViewHelper::GetInstance()->versionsAvailable.Set(!items.empty());
 }
 
 std::string CGeneralSettingDataModel::GetHalvoSuiteVersionsText() const {

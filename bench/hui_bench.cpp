@@ -1,0 +1,202 @@
+// What a host pays for the library's main paths, measured on the in-memory
+// host the demo uses (virtual clock, no display).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <json/json.h>
+
+#include <hUI/hui.h>
+#include <hUIModule/HUIClientMgr.h>
+#include <hUIModule/json_page/json_page_spec.h>
+#include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_panel_meetings.h>
+
+#include "demo_host.h"
+#include "demo_pages.h"
+
+namespace {
+
+// A started library on a fresh host; nothing printed.
+struct World {
+    std::ostringstream sink;
+    hui_demo::DemoHost host{sink};
+    World() { host.Start(); }
+};
+
+// A page of exactly json_page::kMaxNodes nodes: a root with 15 rows of 16
+// texts, buttons and dividers.
+std::string LargestPage() {
+    std::string rows;
+    int n = 1;
+    for (int r = 0; r < 15; ++r, ++n) {
+        std::string cells;
+        for (int c = 0; c < 16; ++c, ++n) {
+            const std::string id = std::to_string(n);
+            std::string cell;
+            switch (c % 3) {
+                case 0: cell = R"({"type":"text","id":"t)" + id + R"(","text":"Label )" + id + R"(","color":"text/secondary"})"; break;
+                case 1: cell = R"({"type":"button","id":"b)" + id + R"(","text":"Go )" + id + R"(","action":"go.)" + id + R"(","style":"primary"})"; break;
+                default: cell = R"({"type":"divider","padding":2})"; break;
+            }
+            cells += (c ? "," : "") + cell;
+        }
+        rows += (r ? "," : "") + std::string(R"({"type":"horizontal_stack","spacing":4,"children":[)") + cells + "]}";
+    }
+    return R"({"schemaVersion":1,"root":{"type":"vertical_stack","id":"page","padding":8,"children":[)" + rows + "]}}";
+}
+
+int CountNodes(const json_page::NodeSpec& node) {
+    int n = 1;
+    for (const auto& child : node.children) n += CountNodes(child);
+    return n;
+}
+
+void BM_JsonPageParse256(benchmark::State& state) {
+    const std::string text = LargestPage();
+    json_page::PageSpec page;
+    std::string error;
+    if (!json_page::ParsePage(text, &page, &error) || CountNodes(page.root) != json_page::kMaxNodes) {
+        state.SkipWithError(("page not accepted: " + error).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        json_page::PageSpec out;
+        benchmark::DoNotOptimize(json_page::ParsePage(text, &out, &error));
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["nodes"] = json_page::kMaxNodes;
+}
+BENCHMARK(BM_JsonPageParse256);
+
+// The same text through JsonCpp alone, read as the page parser reads it.
+void BM_JsonCppParse256(benchmark::State& state) {
+    const std::string text = LargestPage();
+    for (auto _ : state) {
+        Json::CharReaderBuilder builder;
+        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        Json::Value root;
+        std::string errors;
+        benchmark::DoNotOptimize(reader->parse(text.data(), text.data() + text.size(), &root, &errors));
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_JsonCppParse256);
+
+void BM_MeetingsPageBuildAndMount(benchmark::State& state) {
+    World world;
+    std::size_t nodes = 0;
+    for (auto _ : state) {
+        auto tree = hui::Mount(SettingPanelMeetings());
+        world.host.RunPending();  // what mounting posted
+        if (nodes == 0) nodes = tree->FindAll([](const hui::Node&) { return true; }).size();
+        benchmark::DoNotOptimize(tree.get());
+    }
+    hui_demo::FindPage("meetings")->release();
+    state.counters["nodes"] = static_cast<double>(nodes);
+}
+BENCHMARK(BM_MeetingsPageBuildAndMount)->Unit(benchmark::kMicrosecond);
+
+// The user flips "show meeting timer": the switch's state runs the model's
+// write-back, which writes policy 219 and sends event 31; the loop then runs
+// what that posted.
+void BM_ToggleToPolicyWriteAndEvent(benchmark::State& state) {
+    World world;
+    auto& host = world.host.Host();
+    auto tree = hui::Mount(SettingPanelMeetings());
+    hui::Node* row = tree->FindById("setting.item.MeetShowTimer");
+    hui::Node* toggle = row ? row->FindByKind("Toggle") : nullptr;
+    if (!toggle) {
+        state.SkipWithError("no show-timer switch on the meetings page");
+        return;
+    }
+    host.RunPending();
+    host.ClearPolicyWrites();
+    host.SettingEvents().Clear();
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        toggle->Click();
+        host.RunPending();
+        if (++n % 1024 == 0) {
+            // Keep the fake host's logs small; check every write and event arrived.
+            if (host.PolicyWrites().size() != 1024 || host.SettingEvents().EventsNumbered(31).size() != 1024) {
+                state.SkipWithError("a click did not write the policy and send the event");
+                break;
+            }
+            host.ClearPolicyWrites();
+            host.SettingEvents().Clear();
+        }
+    }
+    tree.reset();
+    hui_demo::FindPage("meetings")->release();
+}
+BENCHMARK(BM_ToggleToPolicyWriteAndEvent)->Unit(benchmark::kMicrosecond);
+
+void BM_StateBoundTo1000Views(benchmark::State& state) {
+    World world;
+    hui::State<std::string> title(std::string("a"));
+    std::vector<hui::View> rows;
+    for (int i = 0; i < 1000; ++i) rows.push_back(hui::Text(title));
+    auto tree = hui::Mount(hui::VerticalStack(std::move(rows)));
+    bool flip = false;
+    for (auto _ : state) {
+        title = std::string(flip ? "a" : "b");
+        flip = !flip;
+    }
+    const auto last = tree->Root()->VisualChildren().back()->Text();
+    if (last != (flip ? "b" : "a")) state.SkipWithError("a bound view did not follow the state");
+    state.counters["views"] = 1000;
+}
+BENCHMARK(BM_StateBoundTo1000Views)->Unit(benchmark::kMicrosecond);
+
+// Every searched page mounted, as the settings window holds them.
+struct SettingsWindow {
+    std::vector<std::unique_ptr<hui::MountedTree>> pages;
+    SettingsWindow() {
+        for (const auto& page : hui_demo::Pages())
+            if (page.searched) pages.push_back(hui::Mount(page.build()));
+    }
+    ~SettingsWindow() {
+        pages.clear();
+        for (const auto& page : hui_demo::Pages())
+            if (page.release) page.release();
+    }
+};
+
+void SearchBenchmark(benchmark::State& state, bool harvestEachTime) {
+    World world;
+    SettingsWindow window;
+    world.host.RunPending();
+    CSettingSearchDataInterface* search = HUIClientMgr::getInstance()->GetSettingSearchInterface();
+    search->ResetSearchIndex();
+    search->Search("show");
+    const std::size_t found = CSettingSearchDataModel::GetInstance()->Results().size();
+    if (found == 0) {
+        state.SkipWithError("the search found nothing");
+        return;
+    }
+    auto& events = world.host.Host().SettingEvents();
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        if (harvestEachTime) search->ResetSearchIndex();
+        search->Search("show");
+        if (++n % 1024 == 0) events.Clear();  // each search sends its status event
+    }
+    state.counters["results"] = static_cast<double>(found);
+    world.host.Host().SettingEvents().Clear();
+}
+
+void BM_SettingsSearch(benchmark::State& state) { SearchBenchmark(state, true); }
+BENCHMARK(BM_SettingsSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_SettingsSearchIndexed(benchmark::State& state) { SearchBenchmark(state, false); }
+BENCHMARK(BM_SettingsSearchIndexed)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

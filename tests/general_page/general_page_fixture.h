@@ -1,0 +1,115 @@
+#pragma once
+// A host with a meeting context (so the theme card is offered), the general
+// model built as a page build does, and helpers to mount page parts.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fake_host/conf_app_fakes.h>
+#include <fake_host/fake_host.h>
+#include <hUI/hui.h>
+#include <hUIModule/hResString.h>
+#include <hVideoUIVelum/SettingDialog/setting_component_string.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_general/general_panel_view_helper.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_general/setting_panel_general_fields.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_rooms/rooms_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_setting_data_model.h>
+#include <vekbase/vek_string.h>
+#include <vekbiz/vekbiz_fake.h>
+
+namespace general_page_tests {
+
+inline std::string Res(const std::string& key) { return hResString::LoadResString(key); }
+
+// (policy id, value as text) of the stored writes, in order.
+using PolicyWrites = std::vector<std::pair<int, std::string>>;
+// (event number, payload as text) of the events sent, in order.
+using Events = std::vector<std::pair<int, std::string>>;
+
+class GeneralPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CSettingComponentString::GetInstance()->backText = "Back";
+        conf.DefaultInst().Context().SetFlag(251, true);
+        // The view helper lives until exit: every test starts from its
+        // initial values.
+        CGeneralPanelViewHelper& h = Helper();
+        h.autoUpdateSpeedVisible.SetWithoutNotify(false);
+        h.memorySaverAvailable.SetWithoutNotify(false);
+        h.memorySaverItem.value.SetWithoutNotify(true);
+        h.memorySaverItem.enabled.SetWithoutNotify(true);
+        h.optimizationItem.value.SetWithoutNotify(1);
+        h.optimizationItem.enabled.SetWithoutNotify(true);
+        h.optimizationVisible.SetWithoutNotify(true);
+        h.versionText.clear();
+        h.versionsAvailable.SetWithoutNotify(false);
+    }
+    void TearDown() override {
+        tree.reset();
+        panel.reset();
+        CGeneralSettingDataModel::ReleaseInstance();
+        CAccessibilitySettingDataModel::ReleaseInstance();
+        CRoomsSettingDataModel::ReleaseInstance();
+        CTeamChatSettingDataModel::ReleaseInstance();
+    }
+
+    static CGeneralPanelViewHelper& Helper() { return *CGeneralPanelViewHelper::GetInstance(); }
+
+    // Reads the host and installs the update functions, as a page build does.
+    CGeneralSettingDataModel& Model() {
+        CGeneralSettingDataModel* model = CGeneralSettingDataModel::GetInstance();
+        model->Initialize();
+        return *model;
+    }
+
+    SettingPanelGeneral& Panel() {
+        if (!panel) panel = std::make_unique<SettingPanelGeneral>();
+        return *panel;
+    }
+
+    void MountView(hui::View view) {
+        tree.reset();
+        tree = hui::Mount(std::move(view));
+    }
+
+    void ClearOutputs() {
+        host.ClearPolicyWrites();
+        host.SettingEvents().Clear();
+        hui::Environment::Instance().ClearCalls();
+    }
+
+    PolicyWrites Writes() const {
+        PolicyWrites out;
+        for (const auto& w : host.PolicyWrites()) out.emplace_back(w.id, w.value);
+        return out;
+    }
+
+    Events SentEvents() {
+        Events out;
+        for (const auto& e : host.SettingEvents().Events()) out.emplace_back(e.event, e.value.ToString());
+        return out;
+    }
+
+    // The text an event carries as the host's string type; nullopt otherwise.
+    static std::optional<std::string> CStringPayload(const hui::any& value) {
+        if (const auto* s = value.get_if<Vek::CStringT<char>>()) return s->str();
+        return std::nullopt;
+    }
+
+    std::vector<hui::Node*> OfKind(const std::string& kind) const {
+        return tree->FindAll([&](const hui::Node& n) { return n.Kind() == kind; });
+    }
+
+    fake_host::FakeHost host;
+    fake_host::FakeConfApp conf;
+    std::unique_ptr<SettingPanelGeneral> panel;
+    std::unique_ptr<hui::MountedTree> tree;
+};
+
+}  // namespace general_page_tests

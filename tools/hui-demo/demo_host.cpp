@@ -1,0 +1,123 @@
+#include "demo_host.h"
+
+#include <set>
+
+#include <hUIModule/HUIClientMgr.h>
+#include <hVideoUIVelum/SettingDialog/setting_search/setting_panel_search.h>
+
+namespace hui_demo {
+
+namespace {
+constexpr halvo_data::VEK_LANGUAGE_ID_VALUE kEnglishUS = 1033;
+
+const char* KindName(vekbiz_fake::policy::Kind kind) {
+    switch (kind) {
+        case vekbiz_fake::policy::Kind::Bool: return "bool";
+        case vekbiz_fake::policy::Kind::Int: return "int";
+        case vekbiz_fake::policy::Kind::String: return "string";
+    }
+    return "?";
+}
+// Payloads the toolkit cannot print itself.
+std::string Text(const hui::any& v) {
+    if (const auto* item = v.get_if<SearchResultItem>())
+        return "{page " + std::to_string(item->tab) + ", " + item->id + (item->advanced ? ", advanced}" : "}");
+    return v.ToString();
+}
+
+}  // namespace
+
+DemoHost::DemoHost(std::ostream& out) : out_(out) {
+    ptApp_.ConnectStandardModules();
+    host_.SettingEvents().SetListener([this](const fake_host::RecordingSettingEventHandler::Event& e) {
+        if (quiet_) return;
+        // Writes made before the event come first, as they happened.
+        PrintNewWrites();
+        PrintEvent(e);
+    });
+}
+
+DemoHost::~DemoHost() {
+    // Stop as a host does, before the services the hubs registered with go away.
+    host_.SettingEvents().SetListener(nullptr);
+    if (started_) {
+        auto* client = HUIClientMgr::getInstance();
+        client->DoUninitBeforeObjDestroyed(&meetingWindow_);
+        client->UninitPtMgrHub();
+    }
+}
+
+void DemoHost::Seed(const std::vector<PolicySeed>& seeds) {
+    using vekbiz_fake::policy::Kind;
+    for (const PolicySeed& s : seeds) {
+        switch (s.value.kind) {
+            case Kind::Bool: host_.SeedBool(s.id, s.value.number != 0, s.value.locked); break;
+            case Kind::Int: host_.SeedInt(s.id, s.value.number, s.value.locked); break;
+            case Kind::String: host_.SeedString(s.id, s.value.text, s.value.locked); break;
+        }
+        seeded_.push_back(s.id);
+    }
+}
+
+void DemoHost::Start() {
+    auto* client = HUIClientMgr::getInstance();  // the FakeHost installed both handlers
+    client->InitLanguage(kEnglishUS);
+    client->InitPtMgrHub();
+    client->DoInitAfterObjCreated(&meetingWindow_);
+    started_ = true;
+    host_.RunPending();
+    writesPrinted_ = host_.PolicyWrites().size();
+    quiet_ = false;
+}
+
+void DemoHost::RunPending() {
+    host_.RunPending();
+    PrintNewWrites();
+}
+
+void DemoHost::PrintNewWrites() {
+    const auto writes = host_.PolicyWrites();
+    for (std::size_t i = writesPrinted_; i < writes.size(); ++i) PrintWrite(writes[i]);
+    writesPrinted_ = writes.size();
+}
+
+void DemoHost::PrintWrite(const vekbiz_fake::policy::Write& w) const {
+    out_ << "  policy write: " << w.id << " = " << w.value << " (" << KindName(w.kind) << ")";
+    if (w.refused) out_ << " refused: locked";
+    out_ << "\n";
+}
+
+void DemoHost::PrintEvent(const fake_host::RecordingSettingEventHandler::Event& e) const {
+    out_ << "  event " << e.event;
+    if (e.value.has_value()) out_ << " value=" << Text(e.value);
+    if (e.extra.has_value()) out_ << " extra=" << Text(e.extra);
+    out_ << "\n";
+}
+
+void DemoHost::PrintAllEvents() {
+    const auto& events = host_.SettingEvents().Events();
+    if (events.empty()) out_ << "  (no events)\n";
+    for (const auto& e : events) PrintEvent(e);
+}
+
+void DemoHost::PrintPolicies() {
+    const auto writes = host_.PolicyWrites();
+    std::set<hpref::hPolicyId> ids(seeded_.begin(), seeded_.end());
+    for (const auto& w : writes) ids.insert(w.id);
+    out_ << "stored:\n";
+    if (ids.empty()) out_ << "  (none)\n";
+    for (hpref::hPolicyId id : ids) {
+        const auto v = host_.StoredPolicy(id);
+        out_ << "  " << id << " = ";
+        if (!v) {
+            out_ << "(unset)\n";
+            continue;
+        }
+        out_ << v->AsText() << " (" << KindName(v->kind) << (v->locked ? ", locked" : "") << ")\n";
+    }
+    out_ << "writes:\n";
+    if (writes.empty()) out_ << "  (none)\n";
+    for (const auto& w : writes) PrintWrite(w);
+}
+
+}  // namespace hui_demo

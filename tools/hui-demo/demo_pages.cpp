@@ -1,0 +1,40 @@
+#include "demo_pages.h"
+
+#include <hVideoUIVelum/SettingDialog/setting_panel_account/setting_panel_my_account.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_general/setting_panel_general.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_panel_meetings.h>
+#include <hVideoUIVelum/SettingDialog/setting_search/setting_panel_search.h>
+
+namespace hui_demo {
+
+template <class Panel>
+static hui::View Build() {
+    return Panel();
+}
+
+// One line per page.
+const std::vector<DemoPage>& Pages() {
+    static const std::vector<DemoPage> pages = {
+        {"general", Build<SettingPanelGeneral>, [] { CGeneralSettingDataModel::ReleaseInstance(); }},
+        {"meetings", Build<SettingPanelMeetings>, [] { CMeetingSettingDataModel::ReleaseInstance(); }},
+        {"account", Build<SettingPanelMyAccount>, {}},
+        {"search", Build<SettingPanelSearch>, {}, false},  // the results of the last search
+    };
+    return pages;
+}
+
+const DemoPage* FindPage(const std::string& name) {
+    for (const DemoPage& page : Pages())
+        if (name == page.name) return &page;
+    return nullptr;
+}
+
+std::string PageNames() {
+    std::string names;
+    for (const DemoPage& page : Pages()) names += (names.empty() ? "" : ", ") + std::string(page.name);
+    return names;
+}
+
+}  // namespace hui_demo

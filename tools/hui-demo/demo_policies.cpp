@@ -1,0 +1,97 @@
+#include "demo_policies.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+#include <json/json.h>
+
+namespace hui_demo {
+
+namespace {
+
+bool ParseId(const std::string& key, hpref::hPolicyId* id) {
+    if (key.empty() || key.size() > 10) return false;
+    for (char c : key)
+        if (c < '0' || c > '9') return false;
+    errno = 0;
+    const long long v = std::strtoll(key.c_str(), nullptr, 10);
+    if (errno != 0 || v > INT32_MAX) return false;
+    *id = static_cast<hpref::hPolicyId>(v);
+    return true;
+}
+
+bool ParseValue(const Json::Value& v, vekbiz_fake::policy::Value* out) {
+    using vekbiz_fake::policy::Kind;
+    if (v.isBool()) {
+        out->kind = Kind::Bool;
+        out->number = v.asBool() ? 1 : 0;
+    } else if (v.isInt()) {
+        out->kind = Kind::Int;
+        out->number = v.asInt();
+    } else if (v.isString()) {
+        out->kind = Kind::String;
+        out->text = v.asString();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ParsePolicies(const std::string& json, std::vector<PolicySeed>* seeds, std::string* error) {
+    Json::CharReaderBuilder builder;
+    builder["failIfExtra"] = true;
+    builder["rejectDupKeys"] = true;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string parseError;
+    if (!reader->parse(json.data(), json.data() + json.size(), &root, &parseError)) {
+        *error = "not valid JSON: " + parseError;
+        return false;
+    }
+    if (!root.isObject()) {
+        *error = "expected an object of policy id -> value";
+        return false;
+    }
+    std::vector<PolicySeed> parsed;
+    for (const std::string& key : root.getMemberNames()) {
+        PolicySeed seed;
+        if (!ParseId(key, &seed.id)) {
+            *error = "\"" + key + "\" is not a policy id";
+            return false;
+        }
+        const Json::Value& v = root[key];
+        const Json::Value* value = &v;
+        if (v.isObject()) {
+            for (const std::string& member : v.getMemberNames())
+                if (member != "value" && member != "locked") {
+                    *error = key + ": unknown member \"" + member + "\"";
+                    return false;
+                }
+            if (!v.isMember("value")) {
+                *error = key + ": missing \"value\"";
+                return false;
+            }
+            if (v.isMember("locked")) {
+                if (!v["locked"].isBool()) {
+                    *error = key + ": \"locked\" must be true or false";
+                    return false;
+                }
+                seed.value.locked = v["locked"].asBool();
+            }
+            value = &v["value"];
+        }
+        if (!ParseValue(*value, &seed.value)) {
+            *error = key + ": the value must be true/false, a 32-bit integer or a string";
+            return false;
+        }
+        parsed.push_back(seed);
+    }
+    *seeds = std::move(parsed);
+    return true;
+}
+
+}  // namespace hui_demo

@@ -1,0 +1,293 @@
+#include "demo_session.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <hUIModule/HUIClientMgr.h>
+#include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
+
+namespace hui_demo {
+
+namespace {
+
+// The first word of line, and the rest with leading blanks removed.
+std::pair<std::string, std::string> SplitWord(const std::string& line) {
+    const auto start = line.find_first_not_of(" \t");
+    if (start == std::string::npos) return {};
+    const auto end = line.find_first_of(" \t", start);
+    if (end == std::string::npos) return {line.substr(start), ""};
+    const auto rest = line.find_first_not_of(" \t", end);
+    return {line.substr(start, end - start), rest == std::string::npos ? "" : line.substr(rest)};
+}
+
+// An id is one word or a "quoted text"; returns it and what follows.
+std::pair<std::string, std::string> SplitId(const std::string& rest) {
+    if (!rest.empty() && rest[0] == '"') {
+        const auto close = rest.find('"', 1);
+        if (close != std::string::npos) {
+            const auto after = rest.find_first_not_of(" \t", close + 1);
+            return {rest.substr(1, close - 1), after == std::string::npos ? "" : rest.substr(after)};
+        }
+    }
+    return SplitWord(rest);
+}
+
+// A whole-line id, with surrounding quotes dropped.
+std::string WholeId(const std::string& rest) {
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') return rest.substr(1, rest.size() - 2);
+    return rest;
+}
+
+std::string TrimRight(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.pop_back();
+    return s;
+}
+
+// node or its nearest ancestor for which pick finds something in its subtree.
+hui::Node* Nearest(hui::Node* node, const std::function<hui::Node*(hui::Node*)>& pick) {
+    for (hui::Node* n = node; n; n = n->Parent())
+        if (hui::Node* found = pick(n)) return found;
+    return nullptr;
+}
+
+bool TakesClicks(const hui::Node& n) {
+    static const char* const kinds[] = {"Toggle", "Checkbox", "RadioButton", "Link", "Button"};
+    for (const char* k : kinds)
+        if (n.Kind() == k) return true;
+    return n.HasHandler("click");
+}
+
+std::string Describe(const hui::Node& n) {
+    std::string line = hui::PrintNode(n);
+    const auto nl = line.find('\n');
+    if (nl != std::string::npos) line.resize(nl);
+    const auto start = line.find_first_not_of(' ');
+    return start == std::string::npos ? line : line.substr(start);
+}
+
+}  // namespace
+
+DemoSession::DemoSession(DemoHost& host, std::ostream& out, std::ostream& err) : host_(host), out_(out), err_(err) {}
+
+DemoSession::~DemoSession() {
+    Unmount();
+    settingsWindow_.clear();
+    // Models go only once no view is bound to them.
+    for (const DemoPage& page : Pages())
+        if (page.release) page.release();
+    if (listening_) HUIClientMgr::getInstance()->GetJsonPageRenderer()->SetActionListener(nullptr);
+}
+
+void DemoSession::PrintHelp(std::ostream& out) {
+    out << "commands:\n"
+           "  page NAME       mount a settings page and print it (" << PageNames() << ")\n"
+           "  render FILE     mount a page described in JSON and print it\n"
+           "  search WORDS    search every settings page; shows the results page\n"
+           "  click ID        click a node\n"
+           "  toggle ID       flip the switch of a node (or of the row it is in)\n"
+           "  type ID TEXT    replace the text of an input field\n"
+           "  tree            print the mounted page again\n"
+           "  events          every settings event the host received\n"
+           "  policies        stored policies and every policy write\n"
+           "  help            this text\n"
+           "  quit            leave\n"
+           "ID is a node's view id, test id or exact visible text; for type, quote a text\n"
+           "with spaces (type \"Display name\" Alex). After each action the main loop runs\n"
+           "and the new policy writes and events are printed.\n";
+}
+
+void DemoSession::Unmount() {
+    tree_.reset();
+    page_ = nullptr;
+}
+
+bool DemoSession::Mount(const std::string& name) {
+    const DemoPage* page = FindPage(name);
+    if (!page) {
+        err_ << "unknown page \"" << name << "\"; pages: " << PageNames() << "\n";
+        return false;
+    }
+    Unmount();
+    page_ = page;
+    tree_ = hui::Mount(page->build());
+    host_.RunPending();
+    return true;
+}
+
+void DemoSession::PrintTree() {
+    if (!tree_) {
+        out_ << "(no page mounted: use page NAME or render FILE)\n";
+        return;
+    }
+    out_ << tree_->Print();
+}
+
+int DemoSession::ShowPage(const std::string& name) {
+    if (!Mount(name)) return 2;
+    PrintTree();
+    return 0;
+}
+
+int DemoSession::Render(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        err_ << "cannot read " << file << "\n";
+        return 2;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    IHUIJsonPageRenderer* renderer = HUIClientMgr::getInstance()->GetJsonPageRenderer();
+    std::string error;
+    if (!renderer->LoadPage(text.str(), &error)) {
+        err_ << file << ": " << error << "\n";
+        return 1;
+    }
+    renderer->SetActionListener(this);
+    listening_ = true;
+    Unmount();
+    tree_ = hui::Mount(*renderer->CreateView());
+    host_.RunPending();
+    PrintTree();
+    return 0;
+}
+
+int DemoSession::Search(const std::string& words) {
+    // The search harvests the pages of the settings window, so they must be live.
+    if (settingsWindow_.empty())
+        for (const DemoPage& page : Pages())
+            if (page.searched) settingsWindow_.push_back(hui::Mount(page.build()));
+    host_.RunPending();
+    CSettingSearchDataInterface* search = HUIClientMgr::getInstance()->GetSettingSearchInterface();
+    search->ResetSearchIndex();  // harvest what the pages show now
+    search->Search(words);
+    host_.RunPending();
+    const auto& results = CSettingSearchDataModel::GetInstance()->Results();
+    out_ << results.size() << (results.size() == 1 ? " result" : " results") << " for \"" << words << "\"\n";
+    for (const auto& r : results)
+        out_ << "  " << r.title << "  [page " << r.tab << ", " << r.scrollViewId << ", " << r.id << "]\n";
+    // What the settings window shows now, so a result can be clicked.
+    if (const DemoPage* resultsPage = FindPage("search")) {
+        Unmount();
+        page_ = resultsPage;
+        tree_ = hui::Mount(resultsPage->build());
+        host_.RunPending();
+    }
+    return 0;
+}
+
+void DemoSession::OnAction(const std::string& action) { out_ << "  action: " << action << "\n"; }
+
+hui::Node* DemoSession::Find(const std::string& id) {
+    if (!tree_) {
+        out_ << "(no page mounted: use page NAME or render FILE)\n";
+        return nullptr;
+    }
+    const auto matches = tree_->FindAll(
+        [&](const hui::Node& n) { return n.Id() == id || n.TestId() == id || n.Text() == id; });
+    for (hui::Node* n : matches)
+        if (n->IsShown()) return n;
+    if (!matches.empty()) return matches.front();
+    out_ << "no node \"" << id << "\" on this page\n";
+    return nullptr;
+}
+
+void DemoSession::Click(const std::string& id) {
+    hui::Node* node = Find(id);
+    if (!node) return;
+    hui::Node* target = Nearest(node, [](hui::Node* n) { return TakesClicks(*n) ? n : nullptr; });
+    if (!target) target = node;
+    // Described before acting: the page may drop the node while it reacts.
+    out_ << "  click " << Describe(*target) << "\n";
+    if (!target->Click()) {
+        out_ << "  did not react (hidden, disabled or not clickable)\n";
+        return;
+    }
+    host_.RunPending();
+}
+
+void DemoSession::Toggle(const std::string& id) {
+    hui::Node* node = Find(id);
+    if (!node) return;
+    hui::Node* toggle = Nearest(node, [](hui::Node* n) {
+        return n->Kind() == "Toggle" ? n : n->FindByKind("Toggle");
+    });
+    if (!toggle) {
+        out_ << "  no switch at \"" << id << "\"\n";
+        return;
+    }
+    const bool on = !toggle->PropOr("on", false);
+    out_ << "  " << Describe(*toggle) << " -> on=" << (on ? "true" : "false") << "\n";
+    if (!toggle->SetOn(on)) {
+        out_ << "  did not react (hidden or disabled)\n";
+        return;
+    }
+    host_.RunPending();
+}
+
+void DemoSession::Type(const std::string& id, const std::string& text) {
+    hui::Node* node = Find(id);
+    if (!node) return;
+    hui::Node* field = Nearest(node, [](hui::Node* n) {
+        return n->Kind() == "InputField" ? n : n->FindByKind("InputField");
+    });
+    if (!field) {
+        out_ << "  no input field at \"" << id << "\"\n";
+        return;
+    }
+    out_ << "  " << Describe(*field) << " <- \"" << text << "\"\n";
+    if (!field->Type(text)) {
+        out_ << "  did not react (hidden or disabled)\n";
+        return;
+    }
+    host_.RunPending();
+}
+
+bool DemoSession::Execute(const std::string& rawLine) {
+    const std::string line = TrimRight(rawLine);
+    auto [command, rest] = SplitWord(line);
+    if (command.empty() || command[0] == '#') return true;
+    if (command == "quit" || command == "exit") return false;
+    if (command == "help") {
+        PrintHelp(out_);
+    } else if (command == "page" && !rest.empty()) {
+        ShowPage(rest);
+    } else if (command == "render" && !rest.empty()) {
+        Render(rest);
+    } else if (command == "search" && !rest.empty()) {
+        Search(rest);
+    } else if (command == "click" && !rest.empty()) {
+        Click(WholeId(rest));
+    } else if (command == "toggle" && !rest.empty()) {
+        Toggle(WholeId(rest));
+    } else if (command == "type" && !rest.empty()) {
+        auto [id, text] = SplitId(rest);
+        Type(id, text);
+    } else if (command == "tree") {
+        PrintTree();
+    } else if (command == "events") {
+        host_.PrintAllEvents();
+    } else if (command == "policies") {
+        host_.PrintPolicies();
+    } else {
+        out_ << "unknown command: " << line << "\n";
+        PrintHelp(out_);
+    }
+    out_.flush();
+    return true;
+}
+
+int DemoSession::RunInteractive(std::istream& in, bool prompt, bool echo) {
+    if (prompt) out_ << "hui-demo: type help for the commands\n";
+    std::string line;
+    while (true) {
+        if (prompt) out_ << "> " << std::flush;
+        if (!std::getline(in, line)) break;
+        if (echo && !TrimRight(line).empty()) out_ << "> " << TrimRight(line) << "\n";
+        if (!Execute(line)) break;
+    }
+    if (prompt) out_ << "\n";
+    return 0;
+}
+
+}  // namespace hui_demo

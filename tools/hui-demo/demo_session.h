@@ -1,0 +1,58 @@
+#pragma once
+// What the demo host does with a page: mount it, print it, act on it as a
+// user would, one command at a time.
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <hUI/mount.h>
+#include <hUIModule/json_page/json_page_renderer.h>
+
+#include "demo_host.h"
+#include "demo_pages.h"
+
+namespace hui_demo {
+
+class DemoSession : public IHUIJsonPageActionListener {
+public:
+    DemoSession(DemoHost& host, std::ostream& out, std::ostream& err);
+    ~DemoSession() override;
+
+    // One-shot commands; each returns the process exit code.
+    int ShowPage(const std::string& name);
+    int Render(const std::string& file);
+    int Search(const std::string& words);
+
+    // Reads commands until end of input or quit. With echo, each command is
+    // printed before its output so a piped walk reads as a transcript.
+    int RunInteractive(std::istream& in, bool prompt, bool echo);
+    // One command line; false when it was quit.
+    bool Execute(const std::string& line);
+
+    static void PrintHelp(std::ostream& out);
+
+    // IHUIJsonPageActionListener
+    void OnAction(const std::string& action) override;
+
+private:
+    bool Mount(const std::string& name);
+    void Unmount();
+    hui::Node* Find(const std::string& id);
+    void Click(const std::string& id);
+    void Toggle(const std::string& id);
+    void Type(const std::string& id, const std::string& text);
+    void PrintTree();
+
+    DemoHost& host_;
+    std::ostream& out_;
+    std::ostream& err_;
+    const DemoPage* page_ = nullptr;
+    std::unique_ptr<hui::MountedTree> tree_;
+    // Every searched page, mounted as in the settings window once a search runs.
+    std::vector<std::unique_ptr<hui::MountedTree>> settingsWindow_;
+    bool listening_ = false;
+};
+
+}  // namespace hui_demo
