@@ -112,7 +112,7 @@ TEST_F(GeneralPageTest, PresenceSectionNeedsBothContextFlags) {
             context.SetFlag(251, f251);
             context.SetFlag(352, f352);
             Helper().Initialize();
-            EXPECT_EQ(CTeamChatSettingDataModel::GetInstance()->presenceSectionVisible.Get(), f251 && f352)
+            EXPECT_EQ(CTeamChatSettingDataModel::GetInstance()->presenceStatusVisible.Get(), f251 && f352)
                 << f251 << f352;
         }
     }

@@ -265,7 +265,7 @@ TEST_F(SectionTest, PresenceDropdownFollowsTheAwayOption) {
     conf.DefaultInst().Context().SetFlag(352, true);
     Model();
     CTeamChatSettingDataModel* chat = CTeamChatSettingDataModel::GetInstance();
-    chat->awayStatusOn.SetWithoutNotify(true);
+    chat->changeStatusEnabled.SetWithoutNotify(true);
     hui::MountedTree& t = MountView(Panel().GetPresenceStatusView());
     ASSERT_TRUE(t.Root()->IsShown());
     hui::Node* dropdown = t.FindByKind("Dropdown");
@@ -275,12 +275,12 @@ TEST_F(SectionTest, PresenceDropdownFollowsTheAwayOption) {
     EXPECT_EQ(options, (std::vector<std::string>{"2 " + m, "5 " + m, "10 " + m, "15 " + m, "30 " + m, "60 " + m}));
 
     ASSERT_TRUE(dropdown->Select(2));
-    EXPECT_EQ(chat->inactivityTimeIndex.Get(), 2);
+    EXPECT_EQ(chat->changeStatusMinutesIndex.Get(), 2);
 
     ASSERT_TRUE(ClickNear(t, "LN_HUIST_Change_Status_To_819462", "Toggle"));
-    EXPECT_FALSE(chat->awayStatusOn.Get());
+    EXPECT_FALSE(chat->changeStatusEnabled.Get());
     EXPECT_FALSE(dropdown->IsEnabled());
-    EXPECT_EQ(chat->inactivityTimeIndex.Get(), 2);
+    EXPECT_EQ(chat->changeStatusMinutesIndex.Get(), 2);
 }
 
 }  // namespace

@@ -312,13 +312,13 @@ TEST_F(SearchTest, TeamChatPageModeChoosesWhichViewsAreHarvested) {
     for (const auto& r : Model().Results()) EXPECT_EQ(r.tab, 9);
 
     // The choice is made at harvest time.
-    teamChat->pageModeNormal = false;
+    teamChat->teamChatEnabled = false;
     Model().Search("chat");
     EXPECT_EQ(Model().Results().size(), 2u);
     Model().ResetSearchIndex();
     Model().Search("chat");
     EXPECT_THAT(ResultIds(), ElementsAre("setting.item.TeamChatBlockedUsers"));
-    EXPECT_FALSE(teamChat->pageModeNormal.Get());  // read, never written
+    EXPECT_FALSE(teamChat->teamChatEnabled.Get());  // read, never written
 }
 
 TEST_F(SearchTest, TheClientManagerHandsOutTheOneSearch) {

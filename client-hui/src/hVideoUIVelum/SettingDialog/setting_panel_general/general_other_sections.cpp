@@ -193,22 +193,22 @@ hui::View SettingPanelGeneral::GetPresenceStatusView() {
     away.telemetryId = "ac2vl0pe";
     away.telemetryModule = hui::TelemetryModule(4);
     away.idIsFull = true;
-    away.on = chat->awayStatusOn;
-    away.enabled = chat->awayStatusEnabled;
+    away.on = chat->changeStatusEnabled;
+    away.enabled = chat->presenceStatusEnabled;
 
     hui::View inactivity = hui::Dropdown(hui::Bind<std::string>(std::string()))
                                .option(items)
-                               .select(chat->inactivityTimeIndex)
+                               .select(chat->changeStatusMinutesIndex)
                                .dropdownSize(1)
                                .width(240.f)
                                .accessibilityName(toggleTitle)
                                .telemetryId("ins8o0xf")
                                .telemetryModule(4)
-                               .enabled(chat->awayStatusOn);
+                               .enabled(chat->changeStatusEnabled);
 
     return general_page::Section(general_page::SectionHeading(title, "setting.item.PresenceStatus"),
                                  {general_page::SectionCard({away, inactivity}).accessibilityGroupName(title)})
-        .visible(chat->presenceSectionVisible);
+        .visible(chat->presenceStatusVisible);
 }
 
 hui::View SettingPanelGeneral::GetScheduleMeetingView() {

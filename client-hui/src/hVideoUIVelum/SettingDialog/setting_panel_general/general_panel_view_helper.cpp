@@ -47,7 +47,7 @@ CGeneralPanelViewHelper::~CGeneralPanelViewHelper() {
 }
 
 void CGeneralPanelViewHelper::initializeState() {
-    CTeamChatSettingDataModel::GetInstance()->presenceSectionVisible.Set(QueryConfContextFlag251() &&
+    CTeamChatSettingDataModel::GetInstance()->presenceStatusVisible.Set(QueryConfContextFlag251() &&
                                                                          QueryActiveContextFlag352());
 
     int recycle = 0;

@@ -15,16 +15,16 @@ public:
     void initializeState() override {}
     void initializeStateHandler() override {}
 
-    // The team-chat page shows its normal view while true, its disabled view
-    // while false.
-    hui::State<bool> pageModeNormal{true};
-    // The general page's presence section is offered.
-    hui::State<bool> presenceSectionVisible{false};
+    // Team chat is available: the team-chat page shows its normal view while
+    // true, its disabled view while false.
+    hui::State<bool> teamChatEnabled{true};
+    // The general page's presence section is offered (the general page sets it).
+    hui::State<bool> presenceStatusVisible{true};
+    hui::State<bool> presenceStatusEnabled{true};
     // Change the presence status to away after a time of inactivity.
-    hui::State<bool> awayStatusOn{false};
-    hui::State<bool> awayStatusEnabled{true};
+    hui::State<bool> changeStatusEnabled{false};
     // 0 to 5 for 2, 5, 10, 15, 30 and 60 minutes.
-    hui::State<int> inactivityTimeIndex{0};
+    hui::State<int> changeStatusMinutesIndex{0};
 
     CTeamChatSettingDataModel(const CTeamChatSettingDataModel&) = delete;
     CTeamChatSettingDataModel& operator=(const CTeamChatSettingDataModel&) = delete;

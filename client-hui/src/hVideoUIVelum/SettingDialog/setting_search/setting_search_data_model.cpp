@@ -118,7 +118,7 @@ void CSettingSearchDataModel::BuildIndex() {
         source.items.items.clear();
         if (source.tab == kTeamChatTab) {
             // The team chat page shows either its normal views or its disabled view.
-            const bool normal = CTeamChatSettingDataModel::GetInstance()->pageModeNormal.Get();
+            const bool normal = CTeamChatSettingDataModel::GetInstance()->teamChatEnabled.Get();
             const bool isDisabledView = source.scrollViewId == kTeamChatDisabledView;
             if (normal == isDisabledView) continue;
         }
