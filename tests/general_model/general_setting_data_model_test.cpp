@@ -4,6 +4,10 @@
 
 #include <Velum/velum_fake.h>
 #include <hUIModule/hResString.h>
+#include <hPTUIVelum/Login/hui_login_mgr.h>
+#include <hPTUIVelum/Login/hui_login_tabs_introduction_view.h>
+#include <hPTUIVelum/PTMgrHub/pt_mgr_hub.h>
+#include <hUIModule/HUIClientMgr.h>
 #include <hUIModule/theme_mgr.h>
 
 #include "general_model_fixture.h"
@@ -239,6 +243,24 @@ TEST_F(GeneralModelTest, ThemeChoiceReachesTheThemeManagerAndLeavesStoringToTheH
     EXPECT_TRUE(model.darkThemeForMeetingsItem.enabled.Get());
     EXPECT_TRUE(model.themeItemsEnabled.Get());  // follows only what a build reads
     theme->SetRequestedAppColorMode(0);
+}
+
+TEST_F(GeneralModelTest, AppearanceChoiceReThemesTheLoginScreen) {
+    auto* client = HUIClientMgr::getInstance();
+    auto& model = Model();
+    model.appearanceMode = 2;  // no main-window hub yet: nothing to re-theme
+    client->InitPtMgrHub();
+    auto* tabs = dynamic_cast<CLoginTabsIntroductionMgr*>(
+        client->GetPTMgrHub()->GetLoginMgr()->GetLoginTabsIntroductionMgr());
+    ASSERT_NE(tabs, nullptr);
+    model.appearanceMode = 1;
+    EXPECT_FALSE(tabs->IsDarkThemeMode());
+    model.appearanceMode = 2;
+    EXPECT_TRUE(tabs->IsDarkThemeMode());
+    model.appearanceMode = 3;
+    EXPECT_FALSE(tabs->IsDarkThemeMode());
+    client->UninitPtMgrHub();
+    hui::ThemeMgr::GetInstance()->SetRequestedAppColorMode(0);
 }
 
 TEST_F(GeneralModelTest, AppearanceReadFollowsTheStoredModeAndItsFallbacks) {

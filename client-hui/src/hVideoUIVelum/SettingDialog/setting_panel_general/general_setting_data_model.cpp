@@ -5,6 +5,9 @@
 #include <vekbiz/app_services.h>
 #include <vekbiz/policy.h>
 
+#include "hPTUIVelum/Login/hui_login_mgr.h"
+#include "hPTUIVelum/Login/hui_login_tabs_introduction_view.h"
+#include "hPTUIVelum/PTMgrHub/pt_mgr_hub.h"
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
 #include "hUIModule/hUIModule/hui_setting_queries.h"
@@ -213,6 +216,13 @@ void CGeneralSettingDataModel::initializeStateHandler() {
         SendEvent(kEventTheme, v);
         UpdateAlwaysUseDarkThemeForMeetings();
         CAccessibilitySettingDataModel::GetInstance()->OnThemeChanged();
+        // The login screen follows the chosen appearance too.
+        if (IPTMgrHub* hub = HUIClientMgr::getInstance()->GetPTMgrHub()) {
+            if (IHUILoginMgr* login = hub->GetLoginMgr()) {
+                if (auto* tabs = dynamic_cast<CLoginTabsIntroductionMgr*>(login->GetLoginTabsIntroductionMgr()))
+                    tabs->UpdateThemeMode(v == kDarkMode);
+            }
+        }
     });
     themeColor.SetUpdate([this](const int& v) {
         // An accent theme the host does not know is neither stored nor shown.
