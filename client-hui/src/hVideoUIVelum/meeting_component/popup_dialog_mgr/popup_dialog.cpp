@@ -1,4 +1,5 @@
 #include "hVideoUIVelum/meeting_component/popup_dialog_mgr/popup_dialog.h"
+#include "hVideoUIVelum/meeting_component/popup_dialog_mgr/popup_window_support.h"
 
 #include <vekbase/logging.h>
 
@@ -89,9 +90,9 @@ hui::View PopupDialogView::Build() {
 // PopupDialog ---------------------------------------------------------------
 
 PopupDialog::~PopupDialog() {
-    darkMode_.SetUpdate(nullptr);
+    darkModeFollow_.Stop();
     closing_ = true;
-    CloseWindow();
+    popup_dialog_detail::CloseDialogWindow(window_);
     ReleaseModel();
 }
 
@@ -132,14 +133,6 @@ void PopupDialog::ReleaseModel() {
     model_.reset();
 }
 
-void PopupDialog::CloseWindow() {
-    if (!window_) return;
-    std::shared_ptr<hui::HUIWindow> window = std::move(window_);
-    window_.reset();
-    window->SetEventSink(nullptr);
-    window->Hide();
-    window->Close();
-}
 
 void PopupDialog::ReportClosed() {
     if (closedReported_) return;
@@ -148,42 +141,20 @@ void PopupDialog::ReportClosed() {
     Call(onClosed_);
 }
 
-void PopupDialog::InstallDarkModeFollow() {
-    hui::Bind<bool> meetingDark = hui::ThemeMgr::GetInstance()->GetMeetingDarkMode();
-    const bool sameSource = darkMode_.IsState() && meetingDark.IsState() &&
-                            darkMode_.GetState()->SameAs(*meetingDark.GetState());
-    if (!sameSource) {
-        // Rebinding drops what was installed on the old source.
-        darkMode_ = meetingDark;
-        darkModeFollowInstalled_ = false;
-    }
-    if (darkModeFollowInstalled_ || !darkMode_.IsState()) return;
-    darkMode_.SetUpdate([this](const bool& dark) {
-        // An explicit light or dark choice is kept.
-        if (window_ && options_.colorMode == 0) window_->SetDarkMode(dark);
-    });
-    darkModeFollowInstalled_ = true;
-}
 
-void PopupDialog::PlaceWindow() {
-    if (!window_) return;
-    switch (options_.positionMode) {
-        case 0: window_->Center(0); break;
-        case 1: window_->Center(2); break;
-        case 2: window_->SetPosition(static_cast<float>(options_.x), static_cast<float>(options_.y)); break;
-        default: break;
-    }
-}
 
 void PopupDialog::Show(void* parentNativeWindow) {
     HUI_LOG(logging::LOG_INFO) << "Show ";
     closedReported_ = false;
     closing_ = false;
 
-    InstallDarkModeFollow();
+    darkModeFollow_.Install([this](bool dark) {
+        // An explicit light or dark choice is kept.
+        if (window_ && options_.colorMode == 0) window_->SetDarkMode(dark);
+    });
 
     // A window of an earlier Show is closed, not left behind open.
-    CloseWindow();
+    popup_dialog_detail::CloseDialogWindow(window_);
     ReleaseModel();
     EnsureModel();
 
@@ -213,14 +184,14 @@ void PopupDialog::Show(void* parentNativeWindow) {
     window_->SetContent(PopupDialogView(model_));
     if (!options_.title.empty()) window_->SetTitle(options_.title);
     window_->SetFlag(options_.windowFlag ? 1 : 0);
-    window_->SetDarkMode(options_.colorMode == 0 ? darkMode_.Get() : options_.colorMode == 2);
+    window_->SetDarkMode(options_.colorMode == 0 ? darkModeFollow_.Get() : options_.colorMode == 2);
     if (options_.windowOption5) window_->SetOption(kWindowOption5);
 
     std::shared_ptr<hui::HUIWindow> shown = window_;
     shown->Show();
     // Showing may already have ended the dialog (its sink is told).
     if (window_ != shown) return;
-    PlaceWindow();
+    popup_dialog_detail::PlaceDialogWindow(window_.get(), options_.positionMode, options_.x, options_.y);
     Call(onShown_);
 }
 
@@ -232,7 +203,7 @@ void PopupDialog::Hide() {
 void PopupDialog::Close() {
     HUI_LOG(logging::LOG_INFO) << "Close ";
     closing_ = true;
-    CloseWindow();
+    popup_dialog_detail::CloseDialogWindow(window_);
     ReleaseModel();
     closing_ = false;
     ReportClosed();
@@ -324,7 +295,7 @@ void PopupDialog::OnWndShowStateChanged(unsigned long windowId, int state) {
     if (state != 0 || closing_) return;
     if (!options_.windowDataFlag && !options_.closeWhenHidden) return;
     if (!window_ || window_->GetNativeId() != windowId) return;
-    CloseWindow();
+    popup_dialog_detail::CloseDialogWindow(window_);
     ReleaseModel();
     ReportClosed();
 }

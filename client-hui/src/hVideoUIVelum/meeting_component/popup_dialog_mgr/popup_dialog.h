@@ -1,7 +1,9 @@
 #pragma once
+
 // The library's standard dialog: title, caller content and a secondary and a
 // primary button at the bottom right, in a toolkit window opened anew by
 // every Show.
+#include "hVideoUIVelum/meeting_component/popup_dialog_mgr/popup_window_support.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -99,11 +101,7 @@ private:
     void ApplyOptions(PopupDialogModel& model) const;
     // Drops the model and cuts its buttons off from this dialog.
     void ReleaseModel();
-    // Stops listening to the window, closes it and drops it.
-    void CloseWindow();
     void ReportClosed();
-    void InstallDarkModeFollow();
-    void PlaceWindow();
 
     std::shared_ptr<PopupDialogModel> model_;
     std::shared_ptr<hui::HUIWindow> window_;
@@ -115,6 +113,5 @@ private:
     std::shared_ptr<hui::View> contentView_;
     bool closedReported_ = false;
     bool closing_ = false;
-    hui::Bind<bool> darkMode_{false};
-    bool darkModeFollowInstalled_ = false;
+    popup_dialog_detail::MeetingDarkModeFollow darkModeFollow_;
 };

@@ -1,4 +1,5 @@
 #include "hVideoUIVelum/meeting_component/popup_dialog_mgr/raw_popup_dialog.h"
+#include "hVideoUIVelum/meeting_component/popup_dialog_mgr/popup_window_support.h"
 
 #include <vekbase/logging.h>
 
@@ -16,18 +17,10 @@ void Call(const std::function<void()>& fn) {
 }  // namespace
 
 RawPopupDialog::~RawPopupDialog() {
-    darkMode_.SetUpdate(nullptr);
-    CloseWindow();
+    darkModeFollow_.Stop();
+    popup_dialog_detail::CloseDialogWindow(window_);
 }
 
-void RawPopupDialog::CloseWindow() {
-    if (!window_) return;
-    std::shared_ptr<hui::HUIWindow> window = std::move(window_);
-    window_.reset();
-    window->SetEventSink(nullptr);
-    window->Hide();
-    window->Close();
-}
 
 void RawPopupDialog::ReportClosed() {
     if (closedReported_) return;
@@ -36,39 +29,17 @@ void RawPopupDialog::ReportClosed() {
     Call(onClosed_);
 }
 
-void RawPopupDialog::InstallDarkModeFollow() {
-    hui::Bind<bool> meetingDark = hui::ThemeMgr::GetInstance()->GetMeetingDarkMode();
-    const bool sameSource = darkMode_.IsState() && meetingDark.IsState() &&
-                            darkMode_.GetState()->SameAs(*meetingDark.GetState());
-    if (!sameSource) {
-        // Rebinding drops what was installed on the old source.
-        darkMode_ = meetingDark;
-        darkModeFollowInstalled_ = false;
-    }
-    if (darkModeFollowInstalled_ || !darkMode_.IsState()) return;
-    darkMode_.SetUpdate([this](const bool& dark) {
-        // An explicit light or dark choice is kept.
-        if (window_ && options_.colorMode == 0) window_->SetDarkMode(dark);
-    });
-    darkModeFollowInstalled_ = true;
-}
 
-void RawPopupDialog::PlaceWindow() {
-    if (!window_) return;
-    switch (options_.positionMode) {
-        case 0: window_->Center(0); break;
-        case 1: window_->Center(2); break;
-        case 2: window_->SetPosition(static_cast<float>(options_.x), static_cast<float>(options_.y)); break;
-        default: break;
-    }
-}
 
 void RawPopupDialog::Show(void* parentNativeWindow) {
     HUI_LOG(logging::LOG_INFO) << "Show ";
-    InstallDarkModeFollow();
+    darkModeFollow_.Install([this](bool dark) {
+        // An explicit light or dark choice is kept.
+        if (window_ && options_.colorMode == 0) window_->SetDarkMode(dark);
+    });
 
     // A window of an earlier Show is closed, not left behind open.
-    CloseWindow();
+    popup_dialog_detail::CloseDialogWindow(window_);
 
     hui::HUIWindow::WindowData data;
     data.styleFlags = options_.alternateStyle ? kStyleAlternate : kStyleDefault;
@@ -92,13 +63,13 @@ void RawPopupDialog::Show(void* parentNativeWindow) {
     if (contentView_) window_->SetContent(*contentView_);
     ApplyExplicitSize();
     window_->SetFlag(options_.windowFlag ? 1 : 0);
-    window_->SetDarkMode(options_.colorMode == 0 ? darkMode_.Get() : options_.colorMode == 2);
+    window_->SetDarkMode(options_.colorMode == 0 ? darkModeFollow_.Get() : options_.colorMode == 2);
     if (options_.windowOption5) window_->SetOption(kWindowOption5);
 
     std::shared_ptr<hui::HUIWindow> shown = window_;
     shown->Show();
     if (window_ != shown) return;
-    PlaceWindow();
+    popup_dialog_detail::PlaceDialogWindow(window_.get(), options_.positionMode, options_.x, options_.y);
     Call(onShown_);
 }
 
@@ -109,7 +80,7 @@ void RawPopupDialog::Hide() {
 
 void RawPopupDialog::Close() {
     HUI_LOG(logging::LOG_INFO) << "Close ";
-    CloseWindow();
+    popup_dialog_detail::CloseDialogWindow(window_);
     contentView_.reset();
     ReportClosed();
 }

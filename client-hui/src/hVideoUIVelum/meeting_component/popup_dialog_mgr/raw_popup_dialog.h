@@ -1,5 +1,7 @@
 #pragma once
+
 // A bare toolkit window around one content view that the caller builds.
+#include "hVideoUIVelum/meeting_component/popup_dialog_mgr/popup_window_support.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,10 +52,7 @@ public:
     void OnWndHandleDestroyed(unsigned long windowId) override;
 
 private:
-    void CloseWindow();
     void ReportClosed();
-    void InstallDarkModeFollow();
-    void PlaceWindow();
     // Resizes the window to the options' size when both sides are above 0.
     void ApplyExplicitSize();
 
@@ -65,6 +64,5 @@ private:
     std::function<void()> onClosed_;
     // Nothing to report until a Show opens a window.
     bool closedReported_ = true;
-    hui::Bind<bool> darkMode_{false};
-    bool darkModeFollowInstalled_ = false;
+    popup_dialog_detail::MeetingDarkModeFollow darkModeFollow_;
 };

@@ -1,0 +1,42 @@
+#include "hVideoUIVelum/meeting_component/popup_dialog_mgr/popup_window_support.h"
+
+#include "hUIModule/theme_mgr.h"
+
+namespace popup_dialog_detail {
+
+void CloseDialogWindow(std::shared_ptr<hui::HUIWindow>& window) {
+    if (!window) return;
+    std::shared_ptr<hui::HUIWindow> closing = std::move(window);
+    window.reset();
+    closing->SetEventSink(nullptr);
+    closing->Hide();
+    closing->Close();
+}
+
+void PlaceDialogWindow(hui::HUIWindow* window, int positionMode, int x, int y) {
+    if (!window) return;
+    switch (positionMode) {
+        case 0: window->Center(0); break;
+        case 1: window->Center(2); break;
+        case 2: window->SetPosition(static_cast<float>(x), static_cast<float>(y)); break;
+        default: break;
+    }
+}
+
+void MeetingDarkModeFollow::Install(std::function<void(bool)> apply) {
+    hui::Bind<bool> meetingDark = hui::ThemeMgr::GetInstance()->GetMeetingDarkMode();
+    const bool sameSource = darkMode_.IsState() && meetingDark.IsState() &&
+                            darkMode_.GetState()->SameAs(*meetingDark.GetState());
+    if (!sameSource) {
+        // Rebinding drops what was installed on the old source.
+        darkMode_ = meetingDark;
+        installed_ = false;
+    }
+    if (installed_ || !darkMode_.IsState()) return;
+    darkMode_.SetUpdate([apply = std::move(apply)](const bool& dark) {
+        if (apply) apply(dark);
+    });
+    installed_ = true;
+}
+
+}  // namespace popup_dialog_detail
