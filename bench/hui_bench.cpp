@@ -11,7 +11,7 @@
 
 #include <hUI/hui.h>
 #include <hUIModule/HUIClientMgr.h>
-#include <hUIModule/json_page/json_page_spec.h>
+#include <hUIModule/json_page/json_page_format.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_panel_meetings.h>
 

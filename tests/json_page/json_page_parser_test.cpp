@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fake_host/fake_host.h>
-#include <hUIModule/json_page/json_page_spec.h>
+#include <hUIModule/json_page/json_page_format.h>
 
 #include <cmath>
 #include <string>

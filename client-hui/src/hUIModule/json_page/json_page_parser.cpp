@@ -1,4 +1,4 @@
-#include "hUIModule/json_page/json_page_spec.h"
+#include "hUIModule/json_page/json_page_format.h"
 
 #include <json/json.h>
 

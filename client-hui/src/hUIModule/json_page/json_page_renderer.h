@@ -9,7 +9,7 @@
 #include <hUI/state.h>
 #include <hUI/view.h>
 
-#include "hUIModule/json_page/json_page_spec.h"
+#include "hUIModule/json_page/json_page_format.h"
 
 // Implemented by the host.
 class IHUIJsonPageActionListener {
