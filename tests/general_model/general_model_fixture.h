@@ -21,9 +21,9 @@ inline constexpr const char kThemeKey[] = "com.halvo.client.theme.mode";
 inline constexpr const char kThemeDomain[] = "HalvoSDKChat";
 
 // (policy id, value as text) of the stored writes, in order.
-using PolicyWrites = std::vector<std::pair<int, std::string>>;
+using PolicyWrites = fake_host::NumberedTexts;
 // (event number, payload as text) of the events sent, in order.
-using Events = std::vector<std::pair<int, std::string>>;
+using Events = fake_host::NumberedTexts;
 
 class GeneralModelTest : public ::testing::Test {
 protected:
@@ -46,17 +46,9 @@ protected:
         vekbiz_fake::auto_update::ClearWrites();
     }
 
-    PolicyWrites Writes() const {
-        PolicyWrites out;
-        for (const auto& w : host.PolicyWrites()) out.emplace_back(w.id, w.value);
-        return out;
-    }
+    PolicyWrites Writes() const { return host.PolicyWriteTexts(); }
 
-    Events SentEvents() {
-        Events out;
-        for (const auto& e : host.SettingEvents().Events()) out.emplace_back(e.event, e.value.ToString());
-        return out;
-    }
+    Events SentEvents() { return host.SettingEvents().EventTexts(); }
 
     fake_host::FakeHost host;
     fake_host::FakeConfApp conf;

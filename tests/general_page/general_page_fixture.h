@@ -28,9 +28,9 @@ namespace general_page_tests {
 inline std::string Res(const std::string& key) { return hResString::LoadResString(key); }
 
 // (policy id, value as text) of the stored writes, in order.
-using PolicyWrites = std::vector<std::pair<int, std::string>>;
+using PolicyWrites = fake_host::NumberedTexts;
 // (event number, payload as text) of the events sent, in order.
-using Events = std::vector<std::pair<int, std::string>>;
+using Events = fake_host::NumberedTexts;
 
 class GeneralPageTest : public ::testing::Test {
 protected:
@@ -84,17 +84,9 @@ protected:
         hui::Environment::Instance().ClearCalls();
     }
 
-    PolicyWrites Writes() const {
-        PolicyWrites out;
-        for (const auto& w : host.PolicyWrites()) out.emplace_back(w.id, w.value);
-        return out;
-    }
+    PolicyWrites Writes() const { return host.PolicyWriteTexts(); }
 
-    Events SentEvents() {
-        Events out;
-        for (const auto& e : host.SettingEvents().Events()) out.emplace_back(e.event, e.value.ToString());
-        return out;
-    }
+    Events SentEvents() { return host.SettingEvents().EventTexts(); }
 
     // The text an event carries as the host's string type; nullopt otherwise.
     static std::optional<std::string> CStringPayload(const hui::any& value) {

@@ -35,9 +35,9 @@ inline std::uint64_t Bits(std::initializer_list<int> bits) {
 }
 
 // (policy id, value as text) of the stored writes, in order.
-using PolicyWrites = std::vector<std::pair<int, std::string>>;
+using PolicyWrites = fake_host::NumberedTexts;
 // (event number, payload as text) of the events sent, in order.
-using Events = std::vector<std::pair<int, std::string>>;
+using Events = fake_host::NumberedTexts;
 // ("AU2" or "Channel", value) of the auto-update policy writes, in order.
 using UpdateWrites = std::vector<std::pair<std::string, std::string>>;
 
@@ -106,16 +106,8 @@ protected:
         host.SettingEvents().Clear();
         vekbiz_fake::auto_update::ClearWrites();
     }
-    PolicyWrites Writes() const {
-        PolicyWrites out;
-        for (const auto& w : host.PolicyWrites()) out.emplace_back(w.id, w.value);
-        return out;
-    }
-    Events SentEvents() {
-        Events out;
-        for (const auto& e : host.SettingEvents().Events()) out.emplace_back(e.event, e.value.ToString());
-        return out;
-    }
+    PolicyWrites Writes() const { return host.PolicyWriteTexts(); }
+    Events SentEvents() { return host.SettingEvents().EventTexts(); }
     static UpdateWrites AutoUpdateWrites() {
         UpdateWrites out;
         for (const auto& w : vekbiz_fake::auto_update::Writes())

@@ -232,7 +232,7 @@ bool Node::Fire(const std::string& event, const any& payload) {
 namespace {
 // Writes a control's value through its binding; a constant binding only
 // changes what the node shows.
-bool WriteProp(Node& n, std::map<std::string, any>& props, detail::ViewDesc& desc, const std::string& name,
+bool WriteProp(std::map<std::string, any>& props, detail::ViewDesc& desc, const std::string& name,
                const any& value) {
     auto it = desc.props.find(name);
     if (it != desc.props.end() && it->second->IsState()) {
@@ -240,7 +240,6 @@ bool WriteProp(Node& n, std::map<std::string, any>& props, detail::ViewDesc& des
         props[name] = it->second->Get();
         return true;
     }
-    (void)n;
     props[name] = value;
     return true;
 }
@@ -260,13 +259,13 @@ bool Node::Click() {
         for (Node* p = parent_; p; p = p->parent_) {
             if (p->kind_ == "RadioButtonGroup") {
                 int value = PropOr("value", 0);
-                acted = WriteProp(*p, p->props_, *p->desc_, "selected", any(value));
+                acted = WriteProp(p->props_, *p->desc_, "selected", any(value));
                 p->Fire("change", any(value));
                 break;
             }
         }
     } else if (kind_ == "SelectiveCard" && desc_->props.count("groupValue")) {
-        acted = WriteProp(*this, props_, *desc_, "groupValue", any(PropOr("value", 0)));
+        acted = WriteProp(props_, *desc_, "groupValue", any(PropOr("value", 0)));
     } else if (kind_ == "Link" && !HasHandler("click")) {
         acted = ClickLink(0);
     } else if (desc_->popover && !HasHandler("click")) {
@@ -297,7 +296,7 @@ bool Node::Focus() {
             }
     }
     env.SetFocusedRuntimeId(runtimeId_);
-    if (desc_->props.count("focused")) WriteProp(*this, props_, *desc_, "focused", any(true));
+    if (desc_->props.count("focused")) WriteProp(props_, *desc_, "focused", any(true));
     Fire("focus", any(true));
     return true;
 }
@@ -309,7 +308,7 @@ bool Node::Blur() {
     if (!mounted_) return true;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    if (desc_->props.count("focused")) WriteProp(*this, props_, *desc_, "focused", any(false));
+    if (desc_->props.count("focused")) WriteProp(props_, *desc_, "focused", any(false));
     Fire("focus", any(false));
     return true;
 }
@@ -319,7 +318,7 @@ bool Node::SetOn(bool on) {
     detail::DispatchScope scope;
     auto keep = shared_from_this();
     if (PropOr("on", false) == on) return true;
-    WriteProp(*this, props_, *desc_, "on", any(on));
+    WriteProp(props_, *desc_, "on", any(on));
     Fire("change", any(on));
     return true;
 }
@@ -329,7 +328,7 @@ bool Node::SetStatus(int status) {
     detail::DispatchScope scope;
     auto keep = shared_from_this();
     auto s = Checkbox::Status(status);
-    WriteProp(*this, props_, *desc_, "status", any(s));
+    WriteProp(props_, *desc_, "status", any(s));
     Fire("change", any(s));
     return true;
 }
@@ -343,20 +342,20 @@ bool Node::Select(int index) {
         auto options = PropOr<std::vector<std::string>>("options", {});
         const std::size_t count = options.size() + children_.size();
         if (index < 0 || index >= static_cast<int>(count)) return false;
-        WriteProp(*this, props_, *desc_, "selectedIndex", any(index));
+        WriteProp(props_, *desc_, "selectedIndex", any(index));
         Fire("change", any(index));
         return true;
     }
     if (kind_ == "TabView") {
         if (index < 0 || index >= static_cast<int>(children_.size())) return false;
-        WriteProp(*this, props_, *desc_, "selectedIndex", any(index));
+        WriteProp(props_, *desc_, "selectedIndex", any(index));
         Fire("change", any(index));
         return true;
     }
     if (kind_ == "ThemeModeSelector" && desc_->props.count("colorMode")) {
         // Two previews: dark contrast and light contrast.
         if (index < 0 || index > 1) return false;
-        WriteProp(*this, props_, *desc_, "colorMode", any(index));
+        WriteProp(props_, *desc_, "colorMode", any(index));
         Fire("change", any(index));
         return true;
     }
@@ -369,7 +368,7 @@ bool Node::Slide(float value) {
     auto keep = shared_from_this();
     float lo = PropOr("min", 0.f), hi = PropOr("max", 1.f);
     value = std::clamp(value, std::min(lo, hi), std::max(lo, hi));
-    WriteProp(*this, props_, *desc_, "value", any(value));
+    WriteProp(props_, *desc_, "value", any(value));
     Fire("change", any(value));
     return true;
 }
@@ -392,7 +391,7 @@ bool Node::Type(const std::string& text) {
         }
         t.resize(i);
     }
-    WriteProp(*this, props_, *desc_, "text", any(t));
+    WriteProp(props_, *desc_, "text", any(t));
     Fire("change", any(t));
     return true;
 }

@@ -55,6 +55,12 @@ std::vector<vekbiz_fake::policy::Write> FakeHost::PolicyWrites() const {
     return vekbiz_fake::policy::Writes();
 }
 
+NumberedTexts FakeHost::PolicyWriteTexts() const {
+    NumberedTexts out;
+    for (const auto& w : vekbiz_fake::policy::Writes()) out.emplace_back(w.id, w.value);
+    return out;
+}
+
 void FakeHost::ClearPolicyWrites() { vekbiz_fake::policy::ClearWrites(); }
 
 std::size_t FakeHost::RunPending() { return Vek::RunLoop::Main().RunUntilIdle(); }

@@ -1,12 +1,18 @@
 #pragma once
 // The host's event handlers, recording what the library sends.
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <hUI/any.h>
 #include <hUIModule/hui_client_events.h>
 
 namespace fake_host {
+
+// (number, value as text) pairs, in the order they happened: settings events
+// or policy writes, compared as a whole in tests.
+using NumberedTexts = std::vector<std::pair<int, std::string>>;
 
 class RecordingSettingEventHandler : public CHUINewSettingEventHandler {
 public:
@@ -25,6 +31,12 @@ public:
         std::vector<Event> out;
         for (const auto& e : events_)
             if (e.event == event) out.push_back(e);
+        return out;
+    }
+    // Each event with its value as text.
+    NumberedTexts EventTexts() const {
+        NumberedTexts out;
+        for (const auto& e : events_) out.emplace_back(e.event, e.value.ToString());
         return out;
     }
     void Clear() { events_.clear(); }

@@ -35,6 +35,8 @@ public:
     void SeedString(hpref::hPolicyId id, const std::string& value, bool locked = false);
     std::optional<vekbiz_fake::policy::Value> StoredPolicy(hpref::hPolicyId id) const;
     std::vector<vekbiz_fake::policy::Write> PolicyWrites() const;
+    // Each write as (policy id, value as text).
+    NumberedTexts PolicyWriteTexts() const;
     void ClearPolicyWrites();
 
     // Main loop.

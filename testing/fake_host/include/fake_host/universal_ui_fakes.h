@@ -61,6 +61,19 @@ private:
     int removeCalls_ = 0;
 };
 
+// A host feature interface whose only state is its list of sinks.
+template <class Api, class SinkT>
+class FakeSinkApi : public Api {
+public:
+    using Sink = SinkT;
+    FakeSinkApi(UuiJournal* journal, std::string area) : sinks_(journal, std::move(area)) {}
+    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
+    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+
+protected:
+    FakeSinkList<Sink> sinks_;
+};
+
 // The in-meeting settings option store.
 class FakeMeetingSettingOptionApi final : public ns_hv_conf_universal_ui::IMeetingSettingOptionApi {
 public:
@@ -109,45 +122,33 @@ private:
 };
 
 // The meeting-control part's sink registry ("meetingControl").
-class FakeMeetingControlLogic final : public ns_hv_conf_universal_ui::IMeetingControlLogic {
+class FakeMeetingControlLogic final
+    : public FakeSinkApi<ns_hv_conf_universal_ui::IMeetingControlLogic,
+                         ns_hv_conf_universal_ui::IMeetingControlUniversalUiSink> {
 public:
-    using Sink = ns_hv_conf_universal_ui::IMeetingControlUniversalUiSink;
-    explicit FakeMeetingControlLogic(UuiJournal* journal) : sinks_(journal, "meetingControl") {}
-    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
-    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    explicit FakeMeetingControlLogic(UuiJournal* journal) : FakeSinkApi(journal, "meetingControl") {}
     void AddMeetingControlSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveMeetingControlSink(Sink* sink) override { sinks_.Remove(sink); }
-
-private:
-    FakeSinkList<Sink> sinks_;
 };
 
 // "meetingInfo".
-class FakeMeetingInfoApi final : public ns_hv_conf_universal_ui::IMeetingInfoUniversalUiApi {
+class FakeMeetingInfoApi final
+    : public FakeSinkApi<ns_hv_conf_universal_ui::IMeetingInfoUniversalUiApi,
+                         ns_hv_conf_universal_ui::IMeetingInfoUniversalUiSink> {
 public:
-    using Sink = ns_hv_conf_universal_ui::IMeetingInfoUniversalUiSink;
-    explicit FakeMeetingInfoApi(UuiJournal* journal) : sinks_(journal, "meetingInfo") {}
-    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
-    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    explicit FakeMeetingInfoApi(UuiJournal* journal) : FakeSinkApi(journal, "meetingInfo") {}
     void AddSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveSink(Sink* sink) override { sinks_.Remove(sink); }
-
-private:
-    FakeSinkList<Sink> sinks_;
 };
 
 // "confUserAction".
-class FakeConfUserActionApi final : public ns_hv_conf_universal_ui::IConfUserActionUniversalUiApi {
+class FakeConfUserActionApi final
+    : public FakeSinkApi<ns_hv_conf_universal_ui::IConfUserActionUniversalUiApi,
+                         ns_hv_conf_universal_ui::IConfUserActionUniversalUiSink> {
 public:
-    using Sink = ns_hv_conf_universal_ui::IConfUserActionUniversalUiSink;
-    explicit FakeConfUserActionApi(UuiJournal* journal) : sinks_(journal, "confUserAction") {}
-    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
-    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    explicit FakeConfUserActionApi(UuiJournal* journal) : FakeSinkApi(journal, "confUserAction") {}
     void AddConfUserActionSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveConfUserActionSink(Sink* sink) override { sinks_.Remove(sink); }
-
-private:
-    FakeSinkList<Sink> sinks_;
 };
 
 class FakeMeetingControlApi final : public ns_hv_conf_universal_ui::IMeetingControlUniversalUiApi {
@@ -171,73 +172,53 @@ private:
 };
 
 // "leaveSession".
-class FakeLeaveSessionApi final : public ns_hv_conf_universal_ui::ILeaveSessionUniversalUiApi {
+class FakeLeaveSessionApi final
+    : public FakeSinkApi<ns_hv_conf_universal_ui::ILeaveSessionUniversalUiApi,
+                         ns_hv_conf_universal_ui::ILeaveSessionUniversalUiSink> {
 public:
-    using Sink = ns_hv_conf_universal_ui::ILeaveSessionUniversalUiSink;
-    explicit FakeLeaveSessionApi(UuiJournal* journal) : sinks_(journal, "leaveSession") {}
-    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
-    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    explicit FakeLeaveSessionApi(UuiJournal* journal) : FakeSinkApi(journal, "leaveSession") {}
     void AddLeaveSessionSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveLeaveSessionSink(Sink* sink) override { sinks_.Remove(sink); }
-
-private:
-    FakeSinkList<Sink> sinks_;
 };
 
 // "archive".
-class FakeArchiveApi final : public ns_hv_conf_universal_ui::IArchiveUniversalUiApi {
+class FakeArchiveApi final
+    : public FakeSinkApi<ns_hv_conf_universal_ui::IArchiveUniversalUiApi,
+                         ns_hv_conf_universal_ui::IUuiArchiveApiSink> {
 public:
-    using Sink = ns_hv_conf_universal_ui::IUuiArchiveApiSink;
-    explicit FakeArchiveApi(UuiJournal* journal) : sinks_(journal, "archive") {}
-    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
-    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    explicit FakeArchiveApi(UuiJournal* journal) : FakeSinkApi(journal, "archive") {}
     void AddArchiveSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveArchiveSink(Sink* sink) override { sinks_.Remove(sink); }
-
-private:
-    FakeSinkList<Sink> sinks_;
 };
 
 // "deepfake".
-class FakeDeepfakeApi final : public ns_hv_conf_universal_ui::IDeepfakeUniversalUiApi {
+class FakeDeepfakeApi final
+    : public FakeSinkApi<ns_hv_conf_universal_ui::IDeepfakeUniversalUiApi,
+                         ns_hv_conf_universal_ui::IUuiDeepfakeApiSink> {
 public:
-    using Sink = ns_hv_conf_universal_ui::IUuiDeepfakeApiSink;
-    explicit FakeDeepfakeApi(UuiJournal* journal) : sinks_(journal, "deepfake") {}
-    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
-    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    explicit FakeDeepfakeApi(UuiJournal* journal) : FakeSinkApi(journal, "deepfake") {}
     void AddDeepfakeSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveDeepfakeSink(Sink* sink) override { sinks_.Remove(sink); }
-
-private:
-    FakeSinkList<Sink> sinks_;
 };
 
 // "disclaimer".
-class FakeDisclaimerApi final : public ns_hv_conf_universal_ui::IDisclaimerUniversalUiApi {
+class FakeDisclaimerApi final
+    : public FakeSinkApi<ns_hv_conf_universal_ui::IDisclaimerUniversalUiApi,
+                         ns_hv_conf_universal_ui::IUuiDisclaimerApiSink> {
 public:
-    using Sink = ns_hv_conf_universal_ui::IUuiDisclaimerApiSink;
-    explicit FakeDisclaimerApi(UuiJournal* journal) : sinks_(journal, "disclaimer") {}
-    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
-    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    explicit FakeDisclaimerApi(UuiJournal* journal) : FakeSinkApi(journal, "disclaimer") {}
     void AddDisclaimerSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveDisclaimerSink(Sink* sink) override { sinks_.Remove(sink); }
-
-private:
-    FakeSinkList<Sink> sinks_;
 };
 
 // "share".
-class FakeShareApi final : public ns_hv_conf_universal_ui::IShareUniversalUiApi {
+class FakeShareApi final
+    : public FakeSinkApi<ns_hv_conf_universal_ui::IShareUniversalUiApi,
+                         ns_hv_conf_universal_ui::IShareUniversalUiSink> {
 public:
-    using Sink = ns_hv_conf_universal_ui::IShareUniversalUiSink;
-    explicit FakeShareApi(UuiJournal* journal) : sinks_(journal, "share") {}
-    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
-    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    explicit FakeShareApi(UuiJournal* journal) : FakeSinkApi(journal, "share") {}
     void AddShareSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveShareSink(Sink* sink) override { sinks_.Remove(sink); }
-
-private:
-    FakeSinkList<Sink> sinks_;
 };
 
 // The assistant interface; its sinks are in the host's own embedded sink list.
@@ -263,35 +244,29 @@ private:
 };
 
 // "transcript".
-class FakeTranscriptApi final : public ns_hv_conf_universal_ui::ITranscriptUniversalUiApi {
+class FakeTranscriptApi final
+    : public FakeSinkApi<ns_hv_conf_universal_ui::ITranscriptUniversalUiApi,
+                         ns_hv_conf_universal_ui::ITranscriptUniversalUiSink> {
 public:
-    using Sink = ns_hv_conf_universal_ui::ITranscriptUniversalUiSink;
-    explicit FakeTranscriptApi(UuiJournal* journal) : sinks_(journal, "transcript") {}
-    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
-    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
+    explicit FakeTranscriptApi(UuiJournal* journal) : FakeSinkApi(journal, "transcript") {}
     void AddSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveSink(Sink* sink) override { sinks_.Remove(sink); }
-
-private:
-    FakeSinkList<Sink> sinks_;
 };
 
 // "clinicalNote". The note action kind and visibility default to 0.
-class FakeClinicalNoteApi final : public ns_hv_conf_universal_ui::IClinicalNoteUniversalUiApi {
+class FakeClinicalNoteApi final
+    : public FakeSinkApi<ns_hv_conf_universal_ui::IClinicalNoteUniversalUiApi,
+                         ns_hv_conf_universal_ui::IClinicalNoteUniversalUiSink> {
 public:
-    using Sink = ns_hv_conf_universal_ui::IClinicalNoteUniversalUiSink;
-    explicit FakeClinicalNoteApi(UuiJournal* journal) : sinks_(journal, "clinicalNote") {}
+    explicit FakeClinicalNoteApi(UuiJournal* journal) : FakeSinkApi(journal, "clinicalNote") {}
     void SetNoteActionKind(unsigned kind) { kind_ = kind; }
     void SetNoteActionVisible(unsigned visible) { visible_ = visible; }
-    const FakeSinkList<Sink>& SinkList() const { return sinks_; }
-    bool IsRegistered(const Sink* sink) const { return sinks_.IsRegistered(sink); }
     void AddSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveSink(Sink* sink) override { sinks_.Remove(sink); }
     unsigned GetNoteActionKind() override { return kind_; }
     unsigned IsNoteActionVisible() override { return visible_; }
 
 private:
-    FakeSinkList<Sink> sinks_;
     unsigned kind_ = 0;
     unsigned visible_ = 0;
 };

@@ -14,6 +14,7 @@
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hUIModule/theme_mgr.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_general/general_panel_view_helper.h"
+#include "hVideoUIVelum/SettingDialog/setting_policy_access.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_rooms/rooms_setting_data_model.h"
 
@@ -47,24 +48,10 @@ constexpr int kEventSidebarContrast = 187;
 
 constexpr int kCloseBehaviourTelemetryEvent = 29;
 
-int QueryBool(hpref::hPolicyId id, int fallback, bool* locked = nullptr) {
-    int value = fallback;
-    Vek::QueryBooleanPolicyValueFromMemory(id, value, locked, nullptr, nullptr);
-    return value;
-}
-
-int QueryInt(hpref::hPolicyId id, int fallback, bool* locked = nullptr) {
-    int value = fallback;
-    Vek::QueryInt32PolicyValueFromMemory(id, value, locked, nullptr, nullptr);
-    return value;
-}
-
-void WriteBool(hpref::hPolicyId id, bool value) {
-    const int v = value ? 1 : 0;
-    Vek::UpdateUserSettingAsBoolean(id, v, 1, nullptr);
-}
-
-void WriteInt(hpref::hPolicyId id, int value) { Vek::UpdateUserSettingAsInt32(id, value, 1, nullptr); }
+using setting_policy::QueryBool;
+using setting_policy::QueryInt;
+using setting_policy::WriteBool;
+using setting_policy::WriteInt;
 
 void SendEvent(int event, hui::any value) {
     HUIClientMgr::NotifyEvent(static_cast<HUINewSettingEvent>(event), value);
@@ -171,15 +158,15 @@ void CGeneralSettingDataModel::initializeState() {
     bool closeLocked = false;
     bool closeBehaviourLocked = false;
     int closeBehaviour = QueryInt(kCloseBehaviourPolicy, 0, &closeBehaviourLocked);
-    QueryBool(kCloseLockPolicy, 0, &closeLocked);
+    QueryBool(kCloseLockPolicy, false, &closeLocked);
     if (closeLocked && !closeBehaviourLocked) closeBehaviour = 0;
     closeBehaviourItem.value.SetWithoutNotify(closeBehaviour);
     closeBehaviourItem.enabled.Set(!closeLocked && !closeBehaviourLocked);
 
     // Diagnostics: the row follows policy 38.
-    diagnosticsItem.visible.Set(QueryBool(kDiagnosticsShownPolicy, 0) != 0);
+    diagnosticsItem.visible.Set(QueryBool(kDiagnosticsShownPolicy, false));
     bool diagnosticsLocked = false;
-    const bool diagnostics = QueryBool(kDiagnosticsPolicy, diagnosticsItem.value.Get() ? 1 : 0, &diagnosticsLocked) != 0;
+    const bool diagnostics = QueryBool(kDiagnosticsPolicy, diagnosticsItem.value.Get(), &diagnosticsLocked);
     diagnosticsItem.enabled.Set(!diagnosticsLocked);
     diagnosticsItem.value.SetWithoutNotify(diagnostics);
     if (diagnosticViewerAllowed.Get()) diagnosticViewerVisible.Set(diagnosticsItem.value.Get());
@@ -201,7 +188,7 @@ void CGeneralSettingDataModel::initializeState() {
     }
 
     if (!context) return;
-    classicHomeTab.SetWithoutNotify(QueryBool(kClassicHomeTabPolicy, 0) != 0);
+    classicHomeTab.SetWithoutNotify(QueryBool(kClassicHomeTabPolicy, false));
     UpdateSideBarAccName();
     CGeneralPanelViewHelper::GetInstance()->Initialize();
 }
@@ -291,7 +278,7 @@ void CGeneralSettingDataModel::UpdateThemePanelVisibility() {
 
 void CGeneralSettingDataModel::UpdateAlwaysUseDarkThemeForMeetings() {
     bool locked = false;
-    const bool on = QueryBool(kDarkMeetingsPolicy, 1, &locked) != 0;
+    const bool on = QueryBool(kDarkMeetingsPolicy, true, &locked);
     const int mode = appearanceMode.Get();
     const bool disabled = locked || mode == kDarkMode || (mode == kFollowSystemMode && hResString::IsDarkMode());
     darkThemeForMeetingsItem.value.SetWithoutNotify(on);
@@ -316,7 +303,7 @@ void CGeneralSettingDataModel::UpdateBravaBarUI() {
         return;
     }
     bool notesLocked = false;
-    QueryBool(kNotesPolicy, 0, &notesLocked);
+    QueryBool(kNotesPolicy, false, &notesLocked);
     bravaEnabled.Set(IsNonMeetingNotesEnabled() && !IsNotesApiFlag9Set() && !notesLocked && !QueryNotesGate());
 }
 

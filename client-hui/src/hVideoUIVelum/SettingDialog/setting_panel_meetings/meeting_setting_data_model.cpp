@@ -1,4 +1,5 @@
 #include "hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_policy_access.h"
 
 #include <utility>
 
@@ -73,17 +74,6 @@ constexpr const char kSelectedTextKey[] = "LN_AX_Poll_Selected_291535";
 
 constexpr const char kDualMonitorSyncKey[] = "com.halvo.pt.settings.maual.syncfsdualmonitor";
 constexpr const char kAppPropDomain[] = "HalvoSDKChat";
-
-bool QueryBoolPolicy(hpref::hPolicyId id, bool fallback, bool* locked) {
-    int value = fallback ? 1 : 0;
-    Vek::QueryBooleanPolicyValueFromMemory(id, value, locked, nullptr, nullptr);
-    return value != 0;
-}
-
-void WriteBoolPolicy(hpref::hPolicyId id, bool on) {
-    const int value = on ? 1 : 0;
-    Vek::UpdateUserSettingAsBoolean(id, value, 1, nullptr);
-}
 
 void Track(int eventId, bool on, const char* onText = "Checked", const char* offText = "Unchecked") {
     TrackSettingTelemetry(eventId, on ? onText : offText, "");
@@ -220,7 +210,7 @@ void CMeetingSettingDataModel::initializeState() {
     UpdateAutoJoinVOIP();
     {
         bool locked = false;
-        const bool value = QueryBoolPolicy(kPolicyAutoFullScreen, false, &locked);
+        const bool value = setting_policy::QueryBool(kPolicyAutoFullScreen, false, &locked);
         ShowRead(autoFullScreenItem, value, locked);
     }
     UpdateAutoStartMyNotes();
@@ -230,12 +220,12 @@ void CMeetingSettingDataModel::initializeState() {
     UpdateShowMeetingTimers();
     {
         bool locked = false;
-        const bool value = QueryBoolPolicy(kPolicyShowProfilePictures, false, &locked);
+        const bool value = setting_policy::QueryBool(kPolicyShowProfilePictures, false, &locked);
         ShowRead(showProfilePicturesItem, value, locked);
     }
     {
         bool locked = false;
-        const bool value = QueryBoolPolicy(kPolicyShowTheNumber, false, &locked);
+        const bool value = setting_policy::QueryBool(kPolicyShowTheNumber, false, &locked);
         ShowRead(showTheNumberItem, value, locked);
         IKTPTAppAPI* app = GetPTAppAPI();
         IPTSettingUIAPI* settingUI = app ? app->GetSettingUIAPI() : nullptr;
@@ -251,7 +241,7 @@ void CMeetingSettingDataModel::initializeState() {
     playChimeItem.SetCheckedWithoutNotify(audio && audio->IsMuteChimeOn());
     {
         bool locked = false;
-        const bool value = QueryBoolPolicy(kPolicyAutoCopyInvite, false, &locked);
+        const bool value = setting_policy::QueryBool(kPolicyAutoCopyInvite, false, &locked);
         ShowRead(autoCopyInviteItem, value, locked);
     }
     UpdateAllowedUnmuteAudiolistPanel();
@@ -264,13 +254,13 @@ void CMeetingSettingDataModel::initializeState() {
     }
     {
         bool locked = false;
-        const bool value = QueryBoolPolicy(kPolicyStopOnLock, false, &locked);
+        const bool value = setting_policy::QueryBool(kPolicyStopOnLock, false, &locked);
         ShowRead(stopOnLockItem, value, locked);
     }
     UpdateHideNoVideoUI();
     {
         bool locked = false;
-        const bool large = QueryBoolPolicy(kPolicyLargeGallery, false, &locked);
+        const bool large = setting_policy::QueryBool(kPolicyLargeGallery, false, &locked);
         maxParticipantsItem.value.SetWithoutNotify(large ? 1 : 0);
         if (video) {
             const bool available = video->QueryLargeGalleryAvailability(0) != 0;
@@ -291,7 +281,7 @@ void CMeetingSettingDataModel::initializeState() {
     RefreshRaiseHandChimeSetting();
     {
         bool locked = false;
-        const bool value = QueryBoolPolicy(kPolicyConfirmLeave, true, &locked);
+        const bool value = setting_policy::QueryBool(kPolicyConfirmLeave, true, &locked);
         ShowRead(confirmLeaveItem, value, locked);
     }
     UpdateResetDisclaimerUI();
@@ -354,7 +344,7 @@ void CMeetingSettingDataModel::UpdateAutoJoinVOIP() {
 
 void CMeetingSettingDataModel::UpdateAutoStartMyNotes() {
     bool locked = false;
-    const bool value = QueryBoolPolicy(kPolicyAutoStartNotes, false, &locked);
+    const bool value = setting_policy::QueryBool(kPolicyAutoStartNotes, false, &locked);
     autoStartNotesItem.SetCheckedWithoutNotify(value);
     autoStartNotesItem.SetEnabled(!locked && !QueryNotesGate());
     autoStartNotesItem.SetVisible(IsNonMeetingNotesEnabled() && !IsNotesApiFlag9Set());
@@ -380,7 +370,7 @@ void CMeetingSettingDataModel::UpdatePersonalWallpaperVisibility() {
 
 void CMeetingSettingDataModel::UpdateShowMeetingTimers() {
     bool locked = false;
-    const bool value = QueryBoolPolicy(kPolicyShowTimer, false, &locked);
+    const bool value = setting_policy::QueryBool(kPolicyShowTimer, false, &locked);
     ShowRead(showTimerItem, value, locked);
 }
 
@@ -516,7 +506,7 @@ void CMeetingSettingDataModel::initializeStateHandler() {
     });
     autoFullScreenItem.value.SetUpdate([](const bool& on) {
         Track(kTrackAutoFullScreen, on);
-        WriteBoolPolicy(kPolicyAutoFullScreen, on);
+        setting_policy::WriteBool(kPolicyAutoFullScreen, on);
     });
     autoStartNotesItem.value.SetUpdate([](const bool& on) {
         if (IConfInstOptionAPI* options = DefaultInstOptions()) options->SetAutoStartNotes(on, 0);
@@ -532,16 +522,16 @@ void CMeetingSettingDataModel::initializeStateHandler() {
         Notify(kEventAlwaysDisplayName);
     });
     showTimerItem.value.SetUpdate([](const bool& on) {
-        WriteBoolPolicy(kPolicyShowTimer, on);
+        setting_policy::WriteBool(kPolicyShowTimer, on);
         Notify(kEventShowTimer);
     });
     showProfilePicturesItem.value.SetUpdate([](const bool& on) {
-        WriteBoolPolicy(kPolicyShowProfilePictures, on);
+        setting_policy::WriteBool(kPolicyShowProfilePictures, on);
         Notify(kEventShowProfilePictures);
     });
-    showTheNumberItem.value.SetUpdate([](const bool& on) { WriteBoolPolicy(kPolicyShowTheNumber, on); });
+    showTheNumberItem.value.SetUpdate([](const bool& on) { setting_policy::WriteBool(kPolicyShowTheNumber, on); });
     alwaysShowControlsItem.value.SetUpdate([](const bool& on) {
-        WriteBoolPolicy(kPolicyAlwaysShowControls, on);
+        setting_policy::WriteBool(kPolicyAlwaysShowControls, on);
         Notify(kEventAlwaysShowControls);
     });
     spaceToUnmuteItem.value.SetUpdate([](const bool& on) {
@@ -553,7 +543,7 @@ void CMeetingSettingDataModel::initializeStateHandler() {
     });
     autoCopyInviteItem.value.SetUpdate([](const bool& on) {
         Track(kTrackAutoCopyInvite, on);
-        WriteBoolPolicy(kPolicyAutoCopyInvite, on);
+        setting_policy::WriteBool(kPolicyAutoCopyInvite, on);
     });
     hideMyVideoItem.value.SetUpdate([this](const bool& on) {
         if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetHideMyOwnVideo(on);
@@ -568,13 +558,13 @@ void CMeetingSettingDataModel::initializeStateHandler() {
         if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetShowMeAsActiveSpeaker(on);
         Notify(kEventShowMeAsSpeaker);
     });
-    stopOnLockItem.value.SetUpdate([](const bool& on) { WriteBoolPolicy(kPolicyStopOnLock, on); });
+    stopOnLockItem.value.SetUpdate([](const bool& on) { setting_policy::WriteBool(kPolicyStopOnLock, on); });
     showNonVideoItem.value.SetUpdate([](const bool& on) {
         if (IVideoDeviceAPI* device = VideoDevice()) device->ApplyHideNonVideoParticipants(!on);
         Notify(kEventShowNonVideo);
     });
     maxParticipantsItem.value.SetUpdate([](const int& value) {
-        WriteBoolPolicy(kPolicyLargeGallery, value == 1);
+        setting_policy::WriteBool(kPolicyLargeGallery, value == 1);
         Notify(kEventLargeGallery);
     });
     reactionsAboveToolbarItem.value.SetUpdate([](const bool& on) {
@@ -589,7 +579,7 @@ void CMeetingSettingDataModel::initializeStateHandler() {
     raiseHandChimeItem.value.SetUpdate([](const bool& on) {
         if (IConfContext* context = GetConfContext()) context->SetRaiseHandChime(on);
     });
-    confirmLeaveItem.value.SetUpdate([](const bool& on) { WriteBoolPolicy(kPolicyConfirmLeave, on); });
+    confirmLeaveItem.value.SetUpdate([](const bool& on) { setting_policy::WriteBool(kPolicyConfirmLeave, on); });
     keepAppsOpenItem.value.SetUpdate([](const bool& on) { NotifyWithValue(kEventKeepAppsOpen, on); });
     stopIncomingVideoItem.value.SetUpdate([](const bool& on) {
         if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetStopIncomingVideo(on);
@@ -654,7 +644,7 @@ void CMeetingSettingDataModel::RefreshSelectedAppsSummary() {
 }
 
 void CMeetingSettingDataModel::UpdateDualModeSettingValue(bool dual) {
-    WriteBoolPolicy(kPolicyDualWindow, dual);
+    setting_policy::WriteBool(kPolicyDualWindow, dual);
     Notify(kEventDualWindow);
     Vek::IHalvoAppPropDataApi* store = Vek::GetHalvoAppPropDataApi(0);
     int synced = 0;
@@ -662,7 +652,7 @@ void CMeetingSettingDataModel::UpdateDualModeSettingValue(bool dual) {
     if (!dual || alreadySynced) return;
     // Dual windows suit full screen; offer it once, then leave both settings alone.
     autoFullScreenItem.SetCheckedWithoutNotify(true);
-    WriteBoolPolicy(kPolicyAutoFullScreen, true);
+    setting_policy::WriteBool(kPolicyAutoFullScreen, true);
     if (store) store->WriteBool(kDualMonitorSyncKey, 1, kAppPropDomain, 0, "");
 }
 

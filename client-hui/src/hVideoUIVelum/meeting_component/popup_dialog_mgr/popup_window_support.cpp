@@ -23,6 +23,20 @@ void PlaceDialogWindow(hui::HUIWindow* window, int positionMode, int x, int y) {
     }
 }
 
+bool DialogWindowSize(const hui::HUIWindow* window, int* width, int* height) {
+    const hui::Rect frame = window ? window->GetFrame() : hui::Rect{};
+    if (width) *width = static_cast<int>(frame.Width());
+    if (height) *height = static_cast<int>(frame.Height());
+    return window != nullptr;
+}
+
+bool DialogWindowPosition(const hui::HUIWindow* window, int* x, int* y) {
+    const hui::Rect frame = window ? window->GetFrame() : hui::Rect{};
+    if (x) *x = static_cast<int>(frame.left);
+    if (y) *y = static_cast<int>(frame.top);
+    return window != nullptr;
+}
+
 void MeetingDarkModeFollow::Install(std::function<void(bool)> apply) {
     hui::Bind<bool> meetingDark = hui::ThemeMgr::GetInstance()->GetMeetingDarkMode();
     const bool sameSource = darkMode_.IsState() && meetingDark.IsState() &&

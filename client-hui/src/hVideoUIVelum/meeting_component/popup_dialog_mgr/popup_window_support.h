@@ -16,6 +16,11 @@ void CloseDialogWindow(std::shared_ptr<hui::HUIWindow>& window);
 // parent, 2 at (x, y); any other mode leaves it where the toolkit put it.
 void PlaceDialogWindow(hui::HUIWindow* window, int positionMode, int x, int y);
 
+// The window's frame size and top-left corner, truncated to integers; 0 and
+// false without a window. Null outputs are skipped.
+bool DialogWindowSize(const hui::HUIWindow* window, int* width, int* height);
+bool DialogWindowPosition(const hui::HUIWindow* window, int* x, int* y);
+
 // Follows the meeting's dark mode. The update function belongs to this
 // object's own binding, so it goes when the dialog goes.
 class MeetingDarkModeFollow {

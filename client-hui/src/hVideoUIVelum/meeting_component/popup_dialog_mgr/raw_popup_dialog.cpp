@@ -129,19 +129,11 @@ void RawPopupDialog::CenterOnParent() {
 }
 
 bool RawPopupDialog::GetSize(int* width, int* height) {
-    hui::Rect frame;
-    if (window_) frame = window_->GetFrame();
-    if (width) *width = window_ ? static_cast<int>(frame.right - frame.left) : 0;
-    if (height) *height = window_ ? static_cast<int>(frame.bottom - frame.top) : 0;
-    return window_ != nullptr;
+    return popup_dialog_detail::DialogWindowSize(window_.get(), width, height);
 }
 
 bool RawPopupDialog::GetPosition(int* x, int* y) {
-    hui::Rect frame;
-    if (window_) frame = window_->GetFrame();
-    if (x) *x = window_ ? static_cast<int>(frame.left) : 0;
-    if (y) *y = window_ ? static_cast<int>(frame.top) : 0;
-    return window_ != nullptr;
+    return popup_dialog_detail::DialogWindowPosition(window_.get(), x, y);
 }
 
 void RawPopupDialog::OnWndHandleDestroyed(unsigned long windowId) {
