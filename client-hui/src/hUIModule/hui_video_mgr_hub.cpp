@@ -24,6 +24,17 @@
 namespace uui = ns_hv_conf_universal_ui;
 
 namespace {
+// Managers whose teardown is their UninitManager: run it, then delete.
+template <class Mgr>
+void UninitAndDelete(Mgr*& mgr) {
+    if (!mgr) return;
+    mgr->UninitManager();
+    delete mgr;
+    mgr = nullptr;
+}
+}  // namespace
+
+namespace {
 
 // The conference-manager API straight from the registry, each missing step
 // logged as an error.
@@ -191,32 +202,16 @@ void HuiVideoMgrHub::Teardown() {
     delete voiceTranslationMgr_;
     voiceTranslationMgr_ = nullptr;
 
-    if (encryptionMgr_) {
-        encryptionMgr_->UninitManager();
-        delete encryptionMgr_;
-        encryptionMgr_ = nullptr;
-    }
+    UninitAndDelete(encryptionMgr_);
 
-    if (bvaFeaturesMgr_) {
-        bvaFeaturesMgr_->UninitManager();
-        delete bvaFeaturesMgr_;
-        bvaFeaturesMgr_ = nullptr;
-    }
+    UninitAndDelete(bvaFeaturesMgr_);
 
-    if (transcriptMgr_) {
-        transcriptMgr_->UninitManager();
-        delete transcriptMgr_;
-        transcriptMgr_ = nullptr;
-    }
+    UninitAndDelete(transcriptMgr_);
 
     delete languageMgr_;
     languageMgr_ = nullptr;
 
-    if (clinicalNoteMgr_) {
-        clinicalNoteMgr_->UninitManager();
-        delete clinicalNoteMgr_;
-        clinicalNoteMgr_ = nullptr;
-    }
+    UninitAndDelete(clinicalNoteMgr_);
 
     if (disclaimerMgr_) {
         if (uui::IDisclaimerUniversalUiApi* disclaimer = DisclaimerApi())
@@ -229,11 +224,7 @@ void HuiVideoMgrHub::Teardown() {
     delete lowerThirdSettingsMgr_;
     lowerThirdSettingsMgr_ = nullptr;
 
-    if (docSharePermissionDialogMgr_) {
-        docSharePermissionDialogMgr_->UninitManager();
-        delete docSharePermissionDialogMgr_;
-        docSharePermissionDialogMgr_ = nullptr;
-    }
+    UninitAndDelete(docSharePermissionDialogMgr_);
 }
 
 IAlertDialogMgr* HuiVideoMgrHub::GetAlertDialogMgr() { return alertDialogMgr_; }
