@@ -153,6 +153,11 @@ halvo_sipcall_app::IBlockService* GetBlockService() {
     return provider ? provider->GetBlockService() : nullptr;
 }
 
+halvo_sipcall_app::ISIPAudioFilePlayerV2* GetSIPAudioFilePlayerV2() {
+    IKTPTAppAPI* api = GetPTAppAPI();
+    return api ? api->GetSIPAudioFilePlayerV2() : nullptr;
+}
+
 // Conference manager and its default instance.
 
 IVekConfMgrAPI* GetConfMgrAPI() {

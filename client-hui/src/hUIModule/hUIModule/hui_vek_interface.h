@@ -46,6 +46,8 @@ halvo_sipcall_app::ISIPAudioSettingAPI* GetSIPAudioSettingAPI();
 halvo_sipcall_app::VekFaxSetting* GetFaxSetting();
 // Through the call-handling part; through the second provider when that part is missing.
 halvo_sipcall_app::IBlockService* GetBlockService();
+// The main application's greeting player.
+halvo_sipcall_app::ISIPAudioFilePlayerV2* GetSIPAudioFilePlayerV2();
 
 // Conference manager and its default instance.
 IVekConfMgrAPI* GetConfMgrAPI();

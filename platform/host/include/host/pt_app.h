@@ -122,6 +122,10 @@ public:
     virtual bool IsSettingRowVisible(int row) = 0;
 };
 
+namespace halvo_sipcall_app {
+class ISIPAudioFilePlayerV2;
+}
+
 class IKTPTAppAPI {
 public:
     virtual ~IKTPTAppAPI() = default;
@@ -130,4 +134,6 @@ public:
     virtual IPTUserProfile* GetCurrentUserProfile() = 0;
     virtual int GetAccountType() = 0;
     virtual IPTSettingUIAPI* GetSettingUIAPI() = 0;
+    // The player of the cloud phone's greetings; null when absent.
+    virtual halvo_sipcall_app::ISIPAudioFilePlayerV2* GetSIPAudioFilePlayerV2() = 0;
 };

@@ -122,6 +122,9 @@ public:
     FakePTSettingUIAPI& SettingUI() { return settingUI_; }
     void SetSettingUIAPI(IPTSettingUIAPI* api) { settingUIPtr_ = api; }
     IPTSettingUIAPI* GetSettingUIAPI() override { return settingUIPtr_; }
+    FakeSIPAudioFilePlayer& AudioFilePlayer() { return audioFilePlayer_; }
+    void SetSIPAudioFilePlayerV2(halvo_sipcall_app::ISIPAudioFilePlayerV2* p) { audioFilePlayerPtr_ = p; }
+    halvo_sipcall_app::ISIPAudioFilePlayerV2* GetSIPAudioFilePlayerV2() override { return audioFilePlayerPtr_; }
 
     // Null cuts a step.
     void SetModuleRegistry(IPTAppModuleRegistry* registry) { registryPtr_ = registry; }
@@ -144,6 +147,8 @@ private:
     FakePTUserProfile userProfile_;
     FakePTSettingUIAPI settingUI_;
     IPTSettingUIAPI* settingUIPtr_ = &settingUI_;
+    FakeSIPAudioFilePlayer audioFilePlayer_;
+    halvo_sipcall_app::ISIPAudioFilePlayerV2* audioFilePlayerPtr_ = &audioFilePlayer_;
     IPTAppModuleRegistry* registryPtr_ = &modules_;
     IRingtoneAPI* ringtonePtr_ = &ringtone_;
     IPTUserProfile* profilePtr_ = &userProfile_;
