@@ -3,7 +3,10 @@
 #include <set>
 
 #include <hUIModule/HUIClientMgr.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_panel_search.h>
+
+#include "demo_phone_account.h"
 
 namespace hui_demo {
 
@@ -29,6 +32,9 @@ std::string Text(const hui::any& v) {
 
 DemoHost::DemoHost(std::ostream& out) : out_(out) {
     ptApp_.ConnectStandardModules();
+    SeedPhoneAccount(ptApp_, confApp_);
+    ptApp_.SIPCall().CallHandling().SetRequestObserver(
+        [this](const fake_host::CallHandlingRequest& r) { PrintPhoneRequest(r); });
     host_.SettingEvents().SetListener([this](const fake_host::RecordingSettingEventHandler::Event& e) {
         if (quiet_) return;
         // Writes made before the event come first, as they happened.
@@ -40,6 +46,9 @@ DemoHost::DemoHost(std::ostream& out) : out_(out) {
 DemoHost::~DemoHost() {
     // Stop as a host does, before the services the hubs registered with go away.
     host_.SettingEvents().SetListener(nullptr);
+    ptApp_.SIPCall().CallHandling().SetRequestObserver(nullptr);
+    // The phone model is registered with the main application's services.
+    CPhoneSettingDataModel::ReleaseInstance();
     if (started_) {
         auto* client = HUIClientMgr::getInstance();
         client->DoUninitBeforeObjDestroyed(&meetingWindow_);
@@ -64,6 +73,7 @@ void DemoHost::Start() {
     client->InitLanguage(kEnglishUS);
     client->InitPtMgrHub();
     client->DoInitAfterObjCreated(&meetingWindow_);
+    InitPhoneSettingDataModel();
     started_ = true;
     host_.RunPending();
     writesPrinted_ = host_.PolicyWrites().size();
@@ -84,6 +94,15 @@ void DemoHost::PrintNewWrites() {
 void DemoHost::PrintWrite(const vekbiz_fake::policy::Write& w) const {
     out_ << "  policy write: " << w.id << " = " << w.value << " (" << KindName(w.kind) << ")";
     if (w.refused) out_ << " refused: locked";
+    out_ << "\n";
+}
+
+void DemoHost::PrintPhoneRequest(const fake_host::CallHandlingRequest& r) {
+    if (quiet_) return;
+    PrintNewWrites();
+    out_ << "  cloud-phone request: " << r.name << " id=" << r.id.str();
+    const std::string args = r.args.ToString();
+    if (!args.empty() && args != "<value>") out_ << " args=" << args;
     out_ << "\n";
 }
 

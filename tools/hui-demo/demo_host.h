@@ -40,10 +40,12 @@ public:
     void PrintPolicies();
 
     fake_host::FakeHost& Host() { return host_; }
+    fake_host::FakePTApp& PTApp() { return ptApp_; }
 
 private:
     void PrintEvent(const fake_host::RecordingSettingEventHandler::Event& e) const;
     void PrintWrite(const vekbiz_fake::policy::Write& w) const;
+    void PrintPhoneRequest(const fake_host::CallHandlingRequest& r);
 
     std::ostream& out_;
     fake_host::FakeHost host_;

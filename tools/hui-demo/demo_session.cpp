@@ -4,7 +4,9 @@
 #include <functional>
 #include <sstream>
 
+#include <hUI/window.h>
 #include <hUIModule/HUIClientMgr.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_error_dialog.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
 
 namespace hui_demo {
@@ -58,6 +60,17 @@ bool TakesClicks(const hui::Node& n) {
     return n.HasHandler("click");
 }
 
+std::vector<std::shared_ptr<hui::HUIWindow>> OpenWindows() {
+    std::vector<std::shared_ptr<hui::HUIWindow>> open;
+    for (auto& w : hui::HUIWindow::LiveWindows())
+        if (!w->IsClosed() && w->Content()) open.push_back(w);
+    return open;
+}
+
+void PrintWindow(std::ostream& out, const hui::HUIWindow& w) {
+    out << "window " << w.GetNativeId() << (w.IsVisible() ? "" : " (hidden)") << ":\n" << w.Content()->Print();
+}
+
 std::string Describe(const hui::Node& n) {
     std::string line = hui::PrintNode(n);
     const auto nl = line.find('\n');
@@ -87,6 +100,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  click ID        click a node\n"
            "  toggle ID       flip the switch of a node (or of the row it is in)\n"
            "  type ID TEXT    replace the text of an input field\n"
+           "  dialog phone-error TEXT  show the phone error window with TEXT\n"
            "  tree            print the mounted page again\n"
            "  events          every settings event the host received\n"
            "  policies        stored policies and every policy write\n"
@@ -179,12 +193,17 @@ int DemoSession::Search(const std::string& words) {
 void DemoSession::OnAction(const std::string& action) { out_ << "  action: " << action << "\n"; }
 
 hui::Node* DemoSession::Find(const std::string& id) {
+    const auto matchesId = [&](const hui::Node& n) { return n.Id() == id || n.TestId() == id || n.Text() == id; };
+    // Open windows (the newest first) stand above the page.
+    const auto windows = OpenWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        for (hui::Node* n : (*it)->Content()->FindAll(matchesId))
+            if (n->IsShown()) return n;
     if (!tree_) {
         out_ << "(no page mounted: use page NAME or render FILE)\n";
         return nullptr;
     }
-    const auto matches = tree_->FindAll(
-        [&](const hui::Node& n) { return n.Id() == id || n.TestId() == id || n.Text() == id; });
+    const auto matches = tree_->FindAll(matchesId);
     for (hui::Node* n : matches)
         if (n->IsShown()) return n;
     if (!matches.empty()) return matches.front();
@@ -199,11 +218,27 @@ void DemoSession::Click(const std::string& id) {
     if (!target) target = node;
     // Described before acting: the page may drop the node while it reacts.
     out_ << "  click " << Describe(*target) << "\n";
+    const auto windowsBefore = OpenWindows();
     if (!target->Click()) {
         out_ << "  did not react (hidden, disabled or not clickable)\n";
         return;
     }
     host_.RunPending();
+    for (const auto& w : windowsBefore)
+        if (w->IsClosed()) out_ << "  window " << w->GetNativeId() << " closed\n";
+}
+
+void DemoSession::ShowDialog(const std::string& rest) {
+    auto [name, text] = SplitWord(rest);
+    if (name != "phone-error") {
+        out_ << "unknown dialog \"" << name << "\"; dialogs: phone-error\n";
+        return;
+    }
+    SettingPhoneErrorDialog::Show(WholeId(text));
+    host_.RunPending();
+    const auto windows = OpenWindows();
+    if (windows.empty()) out_ << "  (no window)\n";
+    for (const auto& w : windows) PrintWindow(out_, *w);
 }
 
 void DemoSession::Toggle(const std::string& id) {
@@ -263,6 +298,8 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (command == "type" && !rest.empty()) {
         auto [id, text] = SplitId(rest);
         Type(id, text);
+    } else if (command == "dialog" && !rest.empty()) {
+        ShowDialog(rest);
     } else if (command == "tree") {
         PrintTree();
     } else if (command == "events") {

@@ -44,6 +44,7 @@ private:
     void Toggle(const std::string& id);
     void Type(const std::string& id, const std::string& text);
     void PrintTree();
+    void ShowDialog(const std::string& rest);
 
     DemoHost& host_;
     std::ostream& out_;
