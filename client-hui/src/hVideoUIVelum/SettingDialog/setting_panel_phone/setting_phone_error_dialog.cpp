@@ -26,9 +26,10 @@ void SettingPhoneErrorDialog::Show(const Vek::CStringT<char>& text) {
 
     hui::HUIWindow::WindowData data;
     data.styleFlags = kErrorWindowStyle;
-    auto window = hui::HUIWindow::Create(data);
+    auto slot = std::make_shared<std::weak_ptr<hui::HUIWindow>>();
+    auto window = CreatePhoneDialogWindow(data, SettingPhoneErrorDialog(slot));
     if (!window) return;
-    window->SetContent(SettingPhoneErrorDialog(window));
+    *slot = window;
     helper->errorWindow = window;
     window->Show();
 }
@@ -42,7 +43,7 @@ hui::View SettingPhoneErrorDialog::Build() {
     // Each window's OK closes that window, whichever window is newest.
     auto ok = hui::BasicButton(hResString::LoadResString("OK")).style(0).alignment(3).id("phone.errorDialog.ok").onClick(
         [window = window_] {
-            auto own = window.lock();
+            auto own = window ? window->lock() : nullptr;
             if (!own) return;
             auto* h = CNewSettingPanelPhoneViewHelper::GetInstance();
             if (h->errorWindow == own) h->errorWindow.reset();

@@ -15,12 +15,13 @@ public:
     // An empty text shows nothing.
     static void Show(const Vek::CStringT<char>& text);
 
-    // window: the window this content lives in; its OK closes that window.
-    explicit SettingPhoneErrorDialog(std::weak_ptr<hui::HUIWindow> window = {}) : window_(std::move(window)) {}
+    // window: filled with the window this content lives in; its OK closes that window.
+    explicit SettingPhoneErrorDialog(std::shared_ptr<std::weak_ptr<hui::HUIWindow>> window = nullptr)
+        : window_(std::move(window)) {}
     hui::View Build() override;
 
 private:
-    std::weak_ptr<hui::HUIWindow> window_;
+    std::shared_ptr<std::weak_ptr<hui::HUIWindow>> window_;
 };
 
 // Creates a window from data and gives it content; empty when none was made.
