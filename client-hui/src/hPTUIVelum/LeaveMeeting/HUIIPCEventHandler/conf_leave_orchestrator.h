@@ -3,20 +3,10 @@
 // a meeting-ended alert, the post-meeting popup, the chat promotion or
 // nothing; tells the host's leave-flow object what happened, and ends with a
 // pending feedback request. Owned by the leave-meeting event handler.
-#include <optional>
-#include <string_view>
-
 #include <HalvoTask/halvo_task.h>
 #include <host/pt_app.h>
 
-// Reasons above this are not leave reasons: the event is ignored.
-inline constexpr int kMaxLeaveReason = 87;
-
-// The leave reason of a reason text: the decimal number before the first
-// ";" (leading blanks and a "+" allowed, anything after the digits ignored),
-// 0 when the text has no number there. Nothing (the event is ignored) for a
-// negative number, one beyond the int range or one above kMaxLeaveReason.
-std::optional<int> ParseLeaveReason(std::string_view text);
+#include "hPTUIVelum/LeaveMeeting/HUIIPCEventHandler/leave_reason.h"
 
 class ConfLeaveOrchestrator : public ISafeBaseUniKeyHelper<ConfLeaveOrchestrator> {
 public:
