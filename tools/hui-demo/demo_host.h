@@ -40,6 +40,7 @@ public:
     void PrintPolicies();
 
     fake_host::FakeHost& Host() { return host_; }
+    fake_host::FakePTApp& PTApp() { return ptApp_; }
 
 private:
     void PrintEvent(const fake_host::RecordingSettingEventHandler::Event& e) const;
