@@ -81,7 +81,8 @@ std::string Describe(const hui::Node& n) {
 
 }  // namespace
 
-DemoSession::DemoSession(DemoHost& host, std::ostream& out, std::ostream& err) : host_(host), out_(out), err_(err) {}
+DemoSession::DemoSession(DemoHost& host, std::ostream& out, std::ostream& err)
+    : host_(host), out_(out), err_(err), windows_(host, out) {}
 
 DemoSession::~DemoSession() {
     Unmount();
@@ -101,6 +102,14 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  toggle ID       flip the switch of a node (or of the row it is in)\n"
            "  type ID TEXT    replace the text of an input field\n"
            "  dialog phone-error TEXT  show the phone error window with TEXT\n"
+           "  status ID N     set a check box to N (0 unchecked, 1 checked)\n"
+           "  windows         list the windows (title, shown, key)\n"
+           "  close           close the newest shown window as a user would\n"
+           "  advance MS      move the virtual clock by MS milliseconds\n"
+           "  flow leave REASON [webinar] [host]\n"
+           "                  the host confirms that a meeting ended (event 9)\n"
+           "  flow feedback DETAIL [comment] [NOTICE]\n"
+           "                  the host asks for feedback after the meeting (event 32)\n"
            "  tree            print the mounted page again\n"
            "  events          every settings event the host received\n"
            "  policies        stored policies and every policy write\n"
@@ -108,7 +117,9 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  quit            leave\n"
            "ID is a node's view id, test id or exact visible text; for type, quote a text\n"
            "with spaces (type \"Display name\" Alex). After each action the main loop runs\n"
-           "and the new policy writes and events are printed.\n";
+           "and the new policy writes and events are printed. Without a page, click,\n"
+           "toggle, type, status and tree act on the newest shown window; every call the\n"
+           "host receives from the leave flow is printed.\n";
 }
 
 void DemoSession::Unmount() {
@@ -129,7 +140,21 @@ bool DemoSession::Mount(const std::string& name) {
     return true;
 }
 
+hui::MountedTree* DemoSession::Active() const { return tree_ ? tree_.get() : windows_.NewestTree(); }
+
+void DemoSession::Settle() {
+    if (tree_) {
+        host_.RunPending();
+    } else {
+        windows_.Settle();
+    }
+}
+
 void DemoSession::PrintTree() {
+    if (!tree_ && windows_.NewestTree()) {
+        out_ << windows_.NewestTree()->Print();
+        return;
+    }
     if (!tree_) {
         out_ << "(no page mounted: use page NAME or render FILE)\n";
         return;
@@ -199,11 +224,12 @@ hui::Node* DemoSession::Find(const std::string& id) {
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         for (hui::Node* n : (*it)->Content()->FindAll(matchesId))
             if (n->IsShown()) return n;
-    if (!tree_) {
+    hui::MountedTree* tree = Active();
+    if (!tree) {
         out_ << "(no page mounted: use page NAME or render FILE)\n";
         return nullptr;
     }
-    const auto matches = tree_->FindAll(matchesId);
+    const auto matches = tree->FindAll(matchesId);
     for (hui::Node* n : matches)
         if (n->IsShown()) return n;
     if (!matches.empty()) return matches.front();
@@ -239,6 +265,7 @@ void DemoSession::ShowDialog(const std::string& rest) {
     const auto windows = OpenWindows();
     if (windows.empty()) out_ << "  (no window)\n";
     for (const auto& w : windows) PrintWindow(out_, *w);
+    Settle();
 }
 
 void DemoSession::Toggle(const std::string& id) {
@@ -257,7 +284,7 @@ void DemoSession::Toggle(const std::string& id) {
         out_ << "  did not react (hidden or disabled)\n";
         return;
     }
-    host_.RunPending();
+    Settle();
 }
 
 void DemoSession::Type(const std::string& id, const std::string& text) {
@@ -275,7 +302,23 @@ void DemoSession::Type(const std::string& id, const std::string& text) {
         out_ << "  did not react (hidden or disabled)\n";
         return;
     }
-    host_.RunPending();
+    Settle();
+}
+
+void DemoSession::Status(const std::string& id, const std::string& status) {
+    hui::Node* node = Find(id);
+    if (!node) return;
+    hui::Node* box = Nearest(node, [](hui::Node* n) { return n->Kind() == "Checkbox" ? n : n->FindByKind("Checkbox"); });
+    if (!box || (status != "0" && status != "1")) {
+        out_ << "  no check box at \"" << id << "\" or a status other than 0 and 1\n";
+        return;
+    }
+    out_ << "  " << Describe(*box) << " -> status=" << status << "\n";
+    if (!box->SetStatus(status == "1" ? 1 : 0)) {
+        out_ << "  did not react (hidden or disabled)\n";
+        return;
+    }
+    Settle();
 }
 
 bool DemoSession::Execute(const std::string& rawLine) {
@@ -300,6 +343,18 @@ bool DemoSession::Execute(const std::string& rawLine) {
         Type(id, text);
     } else if (command == "dialog" && !rest.empty()) {
         ShowDialog(rest);
+    } else if (command == "status" && !rest.empty()) {
+        auto [id, status] = SplitId(rest);
+        Status(id, status);
+    } else if (command == "windows") {
+        windows_.List();
+    } else if (command == "close") {
+        windows_.CloseNewest();
+    } else if (command == "advance" && !rest.empty()) {
+        windows_.Advance(rest);
+    } else if (command == "flow" && !rest.empty()) {
+        Unmount();
+        windows_.Flow(rest);
     } else if (command == "tree") {
         PrintTree();
     } else if (command == "events") {

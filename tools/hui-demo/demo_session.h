@@ -12,6 +12,7 @@
 
 #include "demo_host.h"
 #include "demo_pages.h"
+#include "demo_windows.h"
 
 namespace hui_demo {
 
@@ -43,6 +44,12 @@ private:
     void Click(const std::string& id);
     void Toggle(const std::string& id);
     void Type(const std::string& id, const std::string& text);
+    void Status(const std::string& id, const std::string& status);
+    // The page, or the newest shown window when no page is mounted.
+    hui::MountedTree* Active() const;
+    // After an action: pages run until idle; windows only what is due, so
+    // their countdowns wait for advance.
+    void Settle();
     void PrintTree();
     void ShowDialog(const std::string& rest);
 
@@ -54,6 +61,7 @@ private:
     // Every searched page, mounted as in the settings window once a search runs.
     std::vector<std::unique_ptr<hui::MountedTree>> settingsWindow_;
     bool listening_ = false;
+    DemoWindows windows_;
 };
 
 }  // namespace hui_demo

@@ -2,6 +2,8 @@
 #include <hUI/environment.h>
 #include <hUI/mount.h>
 
+#include <hUI/html_text.h>
+
 #include <algorithm>
 #include <set>
 #include <sstream>
@@ -173,6 +175,7 @@ const std::string& Node::TestId() const {
 std::string Node::Text() const {
     std::string t = PropOr<std::string>("text", "");
     if (kind_ == "Link") return PlainTextOfMarkup(t);
+    if (kind_ == "Text" && PropOr("html", false)) return VisibleTextOfHtml(t);
     return t;
 }
 

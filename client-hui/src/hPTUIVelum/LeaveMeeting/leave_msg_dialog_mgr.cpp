@@ -1,5 +1,7 @@
 #include "hPTUIVelum/LeaveMeeting/leave_msg_dialog_mgr.h"
 
+#include <vekbase/logging.h>
+
 #include "hPTUIVelum/LeaveMeeting/leave_dialog_window.h"
 
 LeaveMsgDialogMgr::~LeaveMsgDialogMgr() { Uninit(); }
@@ -18,4 +20,8 @@ bool LeaveMsgDialogMgr::IsDialogVisible() { return leave_meeting::IsShown(window
 
 void LeaveMsgDialogMgr::BringDialogToFront() {
     if (leave_meeting::IsShown(window_)) leave_meeting::MakeKeyWindow(window_);
+}
+
+void LeaveMsgDialogMgr::ShowLeaveMsgDialog(const std::string& request) {
+    HUI_LOG(logging::LOG_INFO) << "[LeaveMsgDialogMgr::ShowLeaveMsgDialog] length=" << request.size();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The leave-message dialog of the main window. The leave-meeting hub owns the
 // manager; the host reaches it through the hub as ILeaveMsgDialogMgr.
+// Shell: ShowLeaveMsgDialog only logs until the dialog's window is built.
 #include <memory>
+#include <string>
 
 #include <HalvoTask/halvo_task.h>
 #include <hUI/window.h>
@@ -17,6 +19,8 @@ public:
     virtual bool IsDialogVisible() = 0;
     // Makes a visible window the key window.
     virtual void BringDialogToFront() = 0;
+    // The host's request text of the meeting side's feedback request.
+    virtual void ShowLeaveMsgDialog(const std::string& request) = 0;
 };
 
 class LeaveMsgDialogMgr : public ILeaveMsgDialogMgr, public ISafeBaseUniKeyHelper<LeaveMsgDialogMgr> {
@@ -29,6 +33,7 @@ public:
     void CloseDialog() override;
     bool IsDialogVisible() override;
     void BringDialogToFront() override;
+    void ShowLeaveMsgDialog(const std::string& request) override;
 
 private:
     std::shared_ptr<hui::HUIWindow> window_;

@@ -1,5 +1,7 @@
 #include "hPTUIVelum/LeaveMeeting/promote_chat_dialog_mgr.h"
 
+#include <vekbase/logging.h>
+
 #include "hPTUIVelum/LeaveMeeting/leave_dialog_window.h"
 
 PromoteChatDialogMgr::~PromoteChatDialogMgr() { Uninit(); }
@@ -15,3 +17,7 @@ void PromoteChatDialogMgr::Uninit() {
 void PromoteChatDialogMgr::CloseDialog() { leave_meeting::HideAndClose(window_); }
 
 bool PromoteChatDialogMgr::IsDialogVisible() { return leave_meeting::IsShown(window_); }
+
+void PromoteChatDialogMgr::ShowPromoteChatDlg() {
+    HUI_LOG(logging::LOG_INFO) << "[PromoteChatDialogMgr::ShowPromoteChatDlg] ";
+}

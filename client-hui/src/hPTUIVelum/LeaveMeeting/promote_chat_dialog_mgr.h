@@ -1,6 +1,7 @@
 #pragma once
 // The after-meeting chat-promotion tip. The leave-meeting hub owns the
 // manager; the host reaches it through the hub as IPromoteChatDialogMgr.
+// Shell: ShowPromoteChatDlg only logs until the tip's window is built.
 #include <memory>
 
 #include <HalvoTask/halvo_task.h>
@@ -15,6 +16,7 @@ public:
     // Hides and closes the window; it stays referenced until the next show or Uninit.
     virtual void CloseDialog() = 0;
     virtual bool IsDialogVisible() = 0;
+    virtual void ShowPromoteChatDlg() = 0;
 };
 
 class PromoteChatDialogMgr : public IPromoteChatDialogMgr, public ISafeBaseUniKeyHelper<PromoteChatDialogMgr> {
@@ -26,6 +28,7 @@ public:
     void Uninit() override;
     void CloseDialog() override;
     bool IsDialogVisible() override;
+    void ShowPromoteChatDlg() override;
 
 private:
     std::shared_ptr<hui::HUIWindow> window_;

@@ -1,5 +1,7 @@
 #include "hPTUIVelum/PostMeetingPopup/post_meeting_asset_mgr.h"
 
+#include <vekbase/logging.h>
+
 #include "hUIModule/hResString.h"
 
 void PostMeetingAssetMgr::Init() {
@@ -34,3 +36,15 @@ void PostMeetingAssetMgr::CloseDialog() {
 }
 
 bool PostMeetingAssetMgr::IsDialogVisible() { return model_.IsDialogVisible(); }
+
+void PostMeetingAssetMgr::SetLeaveParam(const ConfirmConfLeaveParam& param) {
+    HUI_LOG(logging::LOG_INFO) << "[PostMeetingAssetMgr::SetLeaveParam] participants=" << param.participants.size();
+}
+
+void PostMeetingAssetMgr::ShowPanel(int mode) {
+    HUI_LOG(logging::LOG_INFO) << "[PostMeetingAssetMgr::ShowPanel] mode=" << mode;
+}
+
+void PostMeetingAssetMgr::ShowPanelAfterLeave() {
+    HUI_LOG(logging::LOG_INFO) << "[PostMeetingAssetMgr::ShowPanelAfterLeave] ";
+}

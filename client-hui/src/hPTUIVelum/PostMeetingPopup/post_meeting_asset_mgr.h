@@ -2,7 +2,11 @@
 // The popup shown after a meeting ended (a recap card, or an invitation to
 // sign in). The leave-meeting hub owns the manager; the host reaches it
 // through the hub as IPostMeetingAssetMgr.
+// Shell: SetLeaveParam, ShowPanel and ShowPanelAfterLeave only log until the
+// popup's content and actions are built.
 #include <string>
+
+#include <host/pt_leave_flow.h>
 
 #include <HalvoTask/halvo_task.h>
 
@@ -18,6 +22,11 @@ public:
     // Drops pending tasks and hides a visible popup; the window object remains.
     virtual void CloseDialog() = 0;
     virtual bool IsDialogVisible() = 0;
+    // The ended meeting the next popup is about.
+    virtual void SetLeaveParam(const ConfirmConfLeaveParam& param) = 0;
+    // Silent while a feedback dialog is open.
+    virtual void ShowPanel(int mode) = 0;
+    virtual void ShowPanelAfterLeave() = 0;
 };
 
 class PostMeetingAssetMgr : public IPostMeetingAssetMgr, public ISafeBaseUniKeyHelper<IPostMeetingAssetMgr> {
@@ -29,6 +38,9 @@ public:
     void Uninit() override;
     void CloseDialog() override;
     bool IsDialogVisible() override;
+    void SetLeaveParam(const ConfirmConfLeaveParam& param) override;
+    void ShowPanel(int mode) override;
+    void ShowPanelAfterLeave() override;
 
 private:
     void DropPendingTasks();

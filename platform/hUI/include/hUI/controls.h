@@ -163,7 +163,7 @@ public:
 
 class Text : public ViewSetters<Text> {
 public:
-    enum Typography : int { display3 = 12, bodyLargeBold = 20, body = 21 };
+    enum Typography : int { display2 = 11, display3 = 12, bodyLargeBold = 20, body = 21 };
     // wrap: lines break at the width; multilineCenterAlign: wrapped and centred.
     enum WrapMode : int { noWrap = 0, wrap = 1, multilineCenterAlign = 2 };
     explicit Text(Bind<std::string> text = std::string()) : ViewSetters("Text") { prop("text", std::move(text)); }
@@ -173,6 +173,9 @@ public:
     Text& maxLines(int v) { return prop<int>("maxLines", v); }
     Text& textAlign(int v) { return prop<int>("textAlign", v); }
     Text& selectable(bool v) { return prop<bool>("selectable", v); }
+    // The text is HTML markup: the node keeps the markup and shows its visible
+    // text (hUI/html_text.h) to finding and printing.
+    Text& html(Bind<bool> v) { return prop("html", std::move(v)); }
 };
 
 class Link : public ViewSetters<Link> {
@@ -325,6 +328,10 @@ public:
     InputField& placeholder(Bind<std::string> v) { return prop("placeholder", std::move(v)); }
     InputField& maxLength(int v) { return prop<int>("maxLength", v); }
     InputField& multiLine(bool v) { return prop<bool>("multiLine", v); }
+    InputField& style(int v) { return prop<int>("style", v); }
+    InputField& typography(int v) { return prop<int>("typography", v); }
+    // The field grows with its lines instead of keeping its height.
+    InputField& autoHeight(bool v) { return prop<bool>("autoHeight", v); }
     InputField& onChange(std::function<void(const std::string&)> fn) {
         return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(std::string())); })
                                : detail::Handler());

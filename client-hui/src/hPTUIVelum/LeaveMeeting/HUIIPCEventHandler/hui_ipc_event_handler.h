@@ -27,6 +27,22 @@ struct PendingFeedbackRecord {
     FeedbackInformation info;
 };
 
+// Host events the handler acts on.
+inline constexpr int kPTAppEventCallStarted = 22;
+inline constexpr int kPTAppResultCallStarted = 2;
+inline constexpr int kPTAppMessageConfirmLeave = 9;
+inline constexpr int kPTAppMessageFeedbackIPC = 11;
+inline constexpr int kPTAppMessagePendingFeedback = 32;
+inline constexpr int kPTAppMessageLeaveFlowNotice = 36;
+inline constexpr int kIPCMessageOpenLink = 20079;
+
+// The post-meeting feature gate, asked afresh on every host callback.
+bool IsPostMeetingEnabled();
+
+// Whether the feedback or the bad-experience dialog is open; false without
+// hub or feedback manager.
+bool IsFeedbackOrBadExperienceVisible();
+
 class HUIIPCEventHandler : public IKTPTAppSink {
 public:
     HUIIPCEventHandler(std::unique_ptr<MeetingStatusHelper> callRecord,
@@ -45,6 +61,12 @@ public:
     // handler), the parent, the orchestrator's leave-flow sink and the
     // pending feedback, and resets the call record.
     void Uninit();
+
+    // IKTPTAppSink. Nothing happens while the gate is closed or no parent is set.
+    void OnPTAppEvent(int event, int result) override;
+    void OnPTAppMessage(int event, int unused, const void* data) override;
+    // Type 20079 opens a web link; anything but a safe http(s) address is logged and dropped.
+    void OnIPCMessage(int type, const char* data, unsigned length) override;
 
     void SetParent(ILeaveFlowSink* parent) { parent_ = parent; }
     ILeaveFlowSink* GetParent() const { return parent_; }

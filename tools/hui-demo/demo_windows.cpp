@@ -1,0 +1,188 @@
+#include "demo_windows.h"
+
+#include <sstream>
+#include <vector>
+
+#include <hPTUIVelum/LeaveMeeting/HUIIPCEventHandler/meeting_status_helper.h>
+#include <hPTUIVelum/LeaveMeeting/pt_alert_dialog_mgr.h>
+#include <hPTUIVelum/PTMgrHub/leave_meeting_mgr_hub.h>
+#include <hPTUIVelum/PTMgrHub/pt_mgr_hub.h>
+#include <hUI/window.h>
+#include <hUIModule/HUIClientMgr.h>
+#include <vekbase/run_loop.h>
+
+namespace hui_demo {
+
+namespace {
+
+ILeaveMeetingMgrHub* LeaveHub() {
+    IPTMgrHub* hub = HUIClientMgr::getInstance()->GetPTMgrHub();
+    return hub ? hub->GetLeaveMeetingMgrHub() : nullptr;
+}
+
+// Host texts are printed with control characters escaped.
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '\r': out += "\\r"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    out += '?';
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out;
+}
+
+std::shared_ptr<hui::HUIWindow> NewestShown() {
+    auto windows = hui::HUIWindow::LiveWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if ((*it)->IsVisible()) return *it;
+    return nullptr;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+}  // namespace
+
+DemoWindows::DemoWindows(DemoHost& host, std::ostream& out) : host_(host), out_(out) {
+    fake_host::FakePTApp& pt = host_.PTApp();
+    pt.Account().SetStringOption("enable_hui_post_meeting", "true");
+    pt.UserProfile().SetEmail("ada@example.com");
+    flow_.SetListener([this](const std::string& call) { out_ << "  host: " << call << "\n"; });
+    alertSink_.SetListener([this](const std::string& call) { out_ << "  alert sink: " << call << "\n"; });
+    pt.LeaveMeeting().SetListener([this](const std::string& record) { out_ << "  event record: " << record << "\n"; });
+    pt.OnFeedback([this](const fake_host::FeedbackSubmission& s) {
+        out_ << "  feedback sent: \"" << Escaped(s.text) << "\"";
+        for (const auto& [k, v] : s.fields) out_ << " " << k << "=\"" << Escaped(v) << "\"";
+        out_ << "\n";
+    });
+    if (ILeaveMeetingMgrHub* hub = LeaveHub()) {
+        hub->SetParent(&flow_);
+        if (IPTAlertDialogMgr* alerts = hub->GetPTAlertDialogMgr()) alerts->SetSink(&alertSink_);
+    }
+}
+
+DemoWindows::~DemoWindows() {
+    if (ILeaveMeetingMgrHub* hub = LeaveHub()) {
+        hub->SetParent(nullptr);
+        if (IPTAlertDialogMgr* alerts = hub->GetPTAlertDialogMgr()) alerts->SetSink(nullptr);
+    }
+    fake_host::FakePTApp& pt = host_.PTApp();
+    pt.LeaveMeeting().SetListener(nullptr);
+    pt.OnFeedback(nullptr);
+}
+
+hui::MountedTree* DemoWindows::NewestTree() const {
+    auto window = NewestShown();
+    return window ? window->Content() : nullptr;
+}
+
+void DemoWindows::List() {
+    auto windows = hui::HUIWindow::LiveWindows();
+    if (windows.empty()) out_ << "  (no windows)\n";
+    for (const auto& w : windows) {
+        out_ << "  window \"" << Escaped(w->GetTitle()) << "\" shown=" << (w->IsVisible() ? "yes" : "no")
+             << " key=" << (w->IsKey() ? "yes" : "no") << "\n";
+    }
+}
+
+void DemoWindows::CloseNewest() {
+    auto window = NewestShown();
+    if (!window) {
+        out_ << "  (no window shown)\n";
+        return;
+    }
+    out_ << "  close \"" << Escaped(window->GetTitle()) << "\"\n";
+    window->UserClose();
+    Settle();
+}
+
+void DemoWindows::Advance(const std::string& ms) {
+    long long value = 0;
+    try {
+        value = std::stoll(ms);
+    } catch (...) {
+        value = -1;
+    }
+    if (value < 0 || value > 3600000) {
+        out_ << "  advance takes milliseconds from 0 to 3600000\n";
+        return;
+    }
+    host_.Host().Advance(value);
+    out_ << "  clock: " << Vek::RunLoop::Main().NowMs() << " ms\n";
+    Settle();
+}
+
+void DemoWindows::Flow(const std::string& args) {
+    const std::vector<std::string> words = Words(args);
+    IKTPTAppSink* sink = host_.PTApp().MeetingStatus().PTAppSink();
+    if (words.size() < 2 || !sink) {
+        out_ << "  flow leave REASON [webinar] [host] | flow feedback DETAIL [comment] [NOTICE]\n";
+        return;
+    }
+    if (words[0] == "leave") {
+        if (MeetingStatusHelper* record = MeetingStatusHelper::Current()) {
+            record->is_webinar = false;
+            record->is_host = false;
+            for (std::size_t i = 2; i < words.size(); ++i) {
+                if (words[i] == "webinar") record->is_webinar = true;
+                if (words[i] == "host") record->is_host = true;
+            }
+        }
+        IKTPTAppSink::ConfirmConfLeaveParam_s param;
+        param.reason = words[1];
+        param.orchestrate = 1;
+        param.otherMeetingNumber = "123456789";
+        out_ << "  confirm leave, reason \"" << Escaped(words[1]) << "\"\n";
+        sink->OnPTAppMessage(9, 0, &param);
+    } else if (words[0] == "feedback") {
+        FeedbackInformation info;
+        info.detail = words[1];
+        std::size_t next = 2;
+        if (next < words.size() && words[next] == "comment") {
+            info.commentFlag = 1;
+            ++next;
+        }
+        std::string notice;
+        for (; next < words.size(); ++next) notice += (notice.empty() ? "" : " ") + words[next];
+        info.notice = notice;
+        out_ << "  feedback pending: \"" << Escaped(words[1]) << "\"\n";
+        sink->OnPTAppMessage(32, 0, &info);
+    } else {
+        out_ << "  flow leave REASON [webinar] [host] | flow feedback DETAIL [comment] [NOTICE]\n";
+        return;
+    }
+    Settle();
+}
+
+void DemoWindows::Settle() {
+    Vek::RunLoop::Main().RunDue();
+    host_.PrintNewWrites();
+    PrintWindowChanges();
+}
+
+void DemoWindows::PrintWindowChanges() {
+    std::map<unsigned long, std::string> now;
+    for (const auto& w : hui::HUIWindow::LiveWindows())
+        if (w->IsVisible()) now[w->GetNativeId()] = w->GetTitle();
+    for (const auto& [id, title] : shown_)
+        if (!now.count(id)) out_ << "  window gone: \"" << Escaped(title) << "\"\n";
+    for (const auto& [id, title] : now)
+        if (!shown_.count(id)) out_ << "  window shown: \"" << Escaped(title) << "\"\n";
+    shown_ = now;
+}
+
+}  // namespace hui_demo
