@@ -244,14 +244,11 @@ void DemoSession::Click(const std::string& id) {
     if (!target) target = node;
     // Described before acting: the page may drop the node while it reacts.
     out_ << "  click " << Describe(*target) << "\n";
-    const auto windowsBefore = OpenWindows();
     if (!target->Click()) {
         out_ << "  did not react (hidden, disabled or not clickable)\n";
         return;
     }
-    host_.RunPending();
-    for (const auto& w : windowsBefore)
-        if (w->IsClosed()) out_ << "  window " << w->GetNativeId() << " closed\n";
+    Settle();
 }
 
 void DemoSession::ShowDialog(const std::string& rest) {
