@@ -34,6 +34,10 @@ public:
         bool operator==(const AppData&) const = default;
     };
 
+    // Apps without an administrator preset that may open automatically at
+    // once; switching on one more is undone and shows the max-reached text.
+    static constexpr int kMaxAutoOpenApps = 5;
+
     // The app an element holds; an empty record when it holds anything else.
     static AppData AppDataOf(const hui::any& element);
 
@@ -156,6 +160,7 @@ private:
     ~CMeetingSettingDataModel();
 
     void RefreshSelectedAppsSummary();
+    void NotifySelectedApps();
 
     static CMeetingSettingDataModel* _instance;
 };

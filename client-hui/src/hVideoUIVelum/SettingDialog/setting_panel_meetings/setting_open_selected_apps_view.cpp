@@ -15,8 +15,6 @@
 namespace {
 
 constexpr int kAllMeetings = 3;
-// Apps without an administrator preset that may open automatically at once.
-constexpr int kMaxCountedApps = 5;
 
 constexpr int kEventAppAutoOpen = 43;
 constexpr int kEventAppsBack = 45;
@@ -172,7 +170,7 @@ void SettingAppItemToggleView::OnSwitchChanged(bool on) {
     model->GetOpenSelectedHalvoApps(counted, apart, total);
     // Only switching on can exceed the limit; switching off always reaches the
     // host, even while more apps than allowed are on.
-    if (!on || counted <= kMaxCountedApps) {
+    if (!on || counted <= CMeetingSettingDataModel::kMaxAutoOpenApps) {
         SendAutoOpenEvent(appId, type);
         Announce(announcement);
         return;
