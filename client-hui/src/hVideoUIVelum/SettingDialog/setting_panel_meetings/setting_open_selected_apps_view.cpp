@@ -216,12 +216,13 @@ SettingOpenSelectedHalvoAppsView::SettingOpenSelectedHalvoAppsView(hui::Bind<std
 
 SettingOpenSelectedHalvoAppsView::~SettingOpenSelectedHalvoAppsView() { apps.SetUpdate(nullptr); }
 
-hui::View SettingOpenSelectedHalvoAppsView::Build() {
-    auto* model = CMeetingSettingDataModel::GetInstance();
-    auto* helper = CMeetingPanelViewHelper::GetInstance();
+namespace {
 
-    // The counts follow the list for as long as this view lives, also when it
-    // is built again after it has loaded.
+// The counts follow the list for as long as the view lives, also when it is
+// built again after it has loaded. `apps` is the view's own binding, so what
+// is installed on it goes with the view.
+void FollowAppList(hui::Bind<std::vector<hui::any>>& apps, hui::State<bool>& hasApps, hui::State<bool>& loaded,
+                   const CMeetingSettingDataModel* model) {
     apps.SetUpdate(nullptr);
     apps.SetUpdate([hasAppsState = hasApps, loadedState = loaded](const std::vector<hui::any>& list) mutable {
         hasAppsState = !list.empty();
@@ -234,8 +235,10 @@ hui::View SettingOpenSelectedHalvoAppsView::Build() {
         loaded = true;
         hasApps = listNotEmpty;
     }
+}
 
-    auto shown = openAppsShown;
+// The back button and the view's title.
+hui::View AppsHeader(hui::Bind<bool> shown, CMeetingPanelViewHelper* helper) {
     hui::State<std::string> manageButtonId = helper->manageAppsButtonId;
     auto backButton = hui::IconButton("_VelumIcon_ArrowLeftSmall")
                           .style(2)
@@ -248,26 +251,33 @@ hui::View SettingOpenSelectedHalvoAppsView::Build() {
                           })
                           .accessibilityName(CSettingComponentString::GetInstance()->backText)
                           .idObserver(helper->openAppsBackButtonId);
-    auto header = hui::HorizontalStack{
+    return hui::HorizontalStack{
         backButton,
         hui::Text(hResString::LoadResString("LN_Auto_Open_Selected_Halvo_Apps_1044325")).typography(18),
     }
-                      .spacing(8)
-                      .alignItems(1);
+        .spacing(8)
+        .alignItems(1);
+}
 
-    auto loading = hui::VerticalStack{hui::Loading().prop<int>("loadingSize", 1)}
-                       .alignItems(1)
-                       .justifyContent(3)
-                       .percentWidth(1.f)
-                       .padding(32, 8, 32, 8);
+hui::View LoadingIndicator() {
+    return hui::VerticalStack{hui::Loading().prop<int>("loadingSize", 1)}
+        .alignItems(1)
+        .justifyContent(3)
+        .percentWidth(1.f)
+        .padding(32, 8, 32, 8);
+}
 
-    auto noApps = hui::Text(hResString::LoadResString("LN_You_Have_No_Added_Apps_1044325"))
-                      .typography(22)
-                      .color(hui::textNeutral)
-                      .percentWidth(1.f)
-                      .padding(16, 8, 16, 8);
+hui::View NoAppsText() {
+    return hui::Text(hResString::LoadResString("LN_You_Have_No_Added_Apps_1044325"))
+        .typography(22)
+        .color(hui::textNeutral)
+        .percentWidth(1.f)
+        .padding(16, 8, 16, 8);
+}
 
-    auto countLine = hui::HorizontalStack{
+// "Added apps" with the count, or the max-reached text once the limit is hit.
+hui::View CountLine(CMeetingSettingDataModel* model) {
+    return hui::HorizontalStack{
         hui::Text(hResString::LoadResString("LN_Added_Apps_1044325")).typography(21).color(hui::textStrongerNeutral),
         hui::Conditional(model->maxAppsReached,
                          hui::Text(hResString::LoadResString("LN_Max_Reached_1044325"))
@@ -275,11 +285,14 @@ hui::View SettingOpenSelectedHalvoAppsView::Build() {
                              .color(hui::textError),
                          hui::Text(model->selectedAppsText).typography(24).color(hui::textNeutral)),
     }
-                         .alignItems(1)
-                         .justifyContent(2)
-                         .percentWidth(1.f)
-                         .padding(8);
+        .alignItems(1)
+        .justifyContent(2)
+        .percentWidth(1.f)
+        .padding(8);
+}
 
+// One row per app with an id; anything else in the list shows nothing.
+hui::View AppList(const hui::Bind<std::vector<hui::any>>& apps) {
     auto rowFactory = [](const hui::any& item) -> hui::View {
         const CMeetingSettingDataModel::AppData app = ReadApp(item);
         if (app.appId.empty()) return hui::View();
@@ -287,20 +300,37 @@ hui::View SettingOpenSelectedHalvoAppsView::Build() {
         row.switchOn = app.autoOpenType == kAllMeetings;
         return hui::View(row);
     };
-    auto appList = hui::ScrollView(
-                       hui::VerticalStack{hui::Loop(hui::TypedListModel<hui::any>(apps), rowFactory)}
-                           .percentWidth(1.f)
-                           .padding(8, 8, 14, 8))
-                       .percentWidth(1.f);
+    return hui::ScrollView(hui::VerticalStack{hui::Loop(hui::TypedListModel<hui::any>(apps), rowFactory)}
+                               .percentWidth(1.f)
+                               .padding(8, 8, 14, 8))
+        .percentWidth(1.f);
+}
 
-    auto marketplace = hui::Link(hResString::LoadResString("LN_Add_Apps_From_Marketplace_1044325"))
-                           .onLinkClicked([](hui::Link::DestType, const std::string&) {
-                               HUIClientMgr::NotifyEvent(HUINewSettingEvent(kEventMarketplace));
-                           })
-                           .prop<bool>("standaloneLink", true)
-                           .padding(16, 8, 8, 8)
-                           .prop<bool>("fixedWidth", false)
-                           .prop<bool>("fixedHeight", true);
+hui::View MarketplaceLink() {
+    return hui::Link(hResString::LoadResString("LN_Add_Apps_From_Marketplace_1044325"))
+        .onLinkClicked([](hui::Link::DestType, const std::string&) {
+            HUIClientMgr::NotifyEvent(HUINewSettingEvent(kEventMarketplace));
+        })
+        .prop<bool>("standaloneLink", true)
+        .padding(16, 8, 8, 8)
+        .prop<bool>("fixedWidth", false)
+        .prop<bool>("fixedHeight", true);
+}
+
+}  // namespace
+
+hui::View SettingOpenSelectedHalvoAppsView::Build() {
+    auto* model = CMeetingSettingDataModel::GetInstance();
+    auto* helper = CMeetingPanelViewHelper::GetInstance();
+
+    FollowAppList(apps, hasApps, loaded, model);
+
+    hui::View header = AppsHeader(openAppsShown, helper);
+    hui::View loading = LoadingIndicator();
+    hui::View noApps = NoAppsText();
+    hui::View countLine = CountLine(model);
+    hui::View appList = AppList(apps);
+    hui::View marketplace = MarketplaceLink();
 
     auto content = hui::VerticalStack{
         hui::Conditional(loaded, hui::Conditional(hasApps, hui::VerticalStack{countLine, appList, marketplace}, noApps),
