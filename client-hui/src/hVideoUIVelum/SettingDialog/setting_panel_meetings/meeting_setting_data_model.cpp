@@ -355,12 +355,36 @@ CMeetingSettingDataModel::~CMeetingSettingDataModel() {
 
 // Reading the host.
 
+// The host interfaces every group reads, looked up once per initializeState.
+struct CMeetingSettingDataModel::HostApis {
+    IVideoSettingAPI* video = nullptr;
+    IAudioSettingAPI* audio = nullptr;
+    IConfContext* context = nullptr;
+};
+
 void CMeetingSettingDataModel::initializeState() {
     UpdateDisplayPreviewWhenJoinMeeting();
 
-    IVideoSettingAPI* video = GetVideoSettingAPI();
-    IAudioSettingAPI* audio = GetAudioSettingAPI();
-    IConfContext* context = GetConfContext();
+    const HostApis host{GetVideoSettingAPI(), GetAudioSettingAPI(), GetConfContext()};
+    ReadJoinStates(host);
+    ReadDisplayStates();
+    ReadControlStates(host);
+    ReadMyVideoStates(host);
+    ReadParticipantVideoStates(host);
+    ReadReactionStates(host);
+    ReadLeaveStates();
+    ReadAdvancedStates(host);
+    keepAppsOpenItem.SetVisible(false);
+    hasSelectedApps = !selectedApps.Get().empty();
+    advancedMeetingVisible = stopIncomingVideoItem.visible.Get() || skipAudioPromptsItem.visible.Get() ||
+                             resetDisclaimersItem.visible.Get();
+    CMeetingPanelViewHelper::GetInstance()->Initialize();
+}
+
+// Reads the rest of the join rows, the window view and the wallpaper block.
+void CMeetingSettingDataModel::ReadJoinStates(const HostApis& host) {
+    IVideoSettingAPI* video = host.video;
+    IAudioSettingAPI* audio = host.audio;
     {
         bool locked = false;
         const bool value = video ? video->IsJoinWithCameraOff(&locked) : true;
@@ -380,6 +404,10 @@ void CMeetingSettingDataModel::initializeState() {
     UpdateAutoStartMyNotes();
     UpdateWindowModeControls();
     UpdatePersonalWallpaperVisibility();
+}
+
+// Reads the display rows.
+void CMeetingSettingDataModel::ReadDisplayStates() {
     keepNamesItem.SetCheckedWithoutNotify(IsAlwaysDisplayParticipantName());
     UpdateShowMeetingTimers();
     {
@@ -401,6 +429,11 @@ void CMeetingSettingDataModel::initializeState() {
         const bool value = IsAlwaysShowToolbar(&locked);
         ShowRead(alwaysShowControlsItem, value, locked);
     }
+}
+
+// Reads the controls rows.
+void CMeetingSettingDataModel::ReadControlStates(const HostApis& host) {
+    IAudioSettingAPI* audio = host.audio;
     spaceToUnmuteItem.SetCheckedWithoutNotify(audio && audio->IsHoldSpaceToUnmute());
     playChimeItem.SetCheckedWithoutNotify(audio && audio->IsMuteChimeOn());
     {
@@ -409,6 +442,11 @@ void CMeetingSettingDataModel::initializeState() {
         ShowRead(autoCopyInviteItem, value, locked);
     }
     UpdateAllowedUnmuteAudiolistPanel();
+}
+
+// Reads the my-video rows.
+void CMeetingSettingDataModel::ReadMyVideoStates(const HostApis& host) {
+    IVideoSettingAPI* video = host.video;
     UpdateHideMyVideoUI();
     UpdateSelfViewDisplayModeUI();
     {
@@ -421,6 +459,11 @@ void CMeetingSettingDataModel::initializeState() {
         const bool value = setting_policy::QueryBool(kPolicyStopOnLock, false, &locked);
         ShowRead(stopOnLockItem, value, locked);
     }
+}
+
+// Reads the participant-video rows.
+void CMeetingSettingDataModel::ReadParticipantVideoStates(const HostApis& host) {
+    IVideoSettingAPI* video = host.video;
     UpdateHideNoVideoUI();
     {
         bool locked = false;
@@ -435,6 +478,11 @@ void CMeetingSettingDataModel::initializeState() {
             maxParticipantsItem.value.SetWithoutNotify(0);
         }
     }
+}
+
+// Reads the reactions rows.
+void CMeetingSettingDataModel::ReadReactionStates(const HostApis& host) {
+    IVideoSettingAPI* video = host.video;
     {
         bool locked = false;
         const bool value = video ? video->IsReactionsAboveToolbar(&locked) : false;
@@ -443,11 +491,20 @@ void CMeetingSettingDataModel::initializeState() {
     RefreshAnimateEmojisSetting();
     RefreshHandGestureRecognitionSetting();
     RefreshRaiseHandChimeSetting();
-    {
-        bool locked = false;
-        const bool value = setting_policy::QueryBool(kPolicyConfirmLeave, true, &locked);
-        ShowRead(confirmLeaveItem, value, locked);
-    }
+}
+
+// Reads the leave rows.
+void CMeetingSettingDataModel::ReadLeaveStates() {
+    bool locked = false;
+    const bool value = setting_policy::QueryBool(kPolicyConfirmLeave, true, &locked);
+    ShowRead(confirmLeaveItem, value, locked);
+}
+
+// Reads the advanced sub-page rows.
+void CMeetingSettingDataModel::ReadAdvancedStates(const HostApis& host) {
+    IVideoSettingAPI* video = host.video;
+    IAudioSettingAPI* audio = host.audio;
+    IConfContext* context = host.context;
     UpdateResetDisclaimerUI();
     RefreshStopIncomingVideo();
     skipAudioPromptsItem.SetVisible(context && context->IsMeetingSettingRowVisible(kMeetingRowSkipAudioPrompts));
@@ -485,11 +542,6 @@ void CMeetingSettingDataModel::initializeState() {
     }
     UpdatePerformancePanel();
     UpdateNotAutoEndInactiveMeeting();
-    keepAppsOpenItem.SetVisible(false);
-    hasSelectedApps = !selectedApps.Get().empty();
-    advancedMeetingVisible = stopIncomingVideoItem.visible.Get() || skipAudioPromptsItem.visible.Get() ||
-                             resetDisclaimersItem.visible.Get();
-    CMeetingPanelViewHelper::GetInstance()->Initialize();
 }
 
 void CMeetingSettingDataModel::UpdateDisplayPreviewWhenJoinMeeting() {

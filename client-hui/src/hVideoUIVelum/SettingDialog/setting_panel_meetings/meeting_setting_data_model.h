@@ -159,6 +159,17 @@ private:
     CMeetingSettingDataModel();
     ~CMeetingSettingDataModel();
 
+    // initializeState, one group of rows each, in page order.
+    struct HostApis;
+    void ReadJoinStates(const HostApis& host);
+    void ReadDisplayStates();
+    void ReadControlStates(const HostApis& host);
+    void ReadMyVideoStates(const HostApis& host);
+    void ReadParticipantVideoStates(const HostApis& host);
+    void ReadReactionStates(const HostApis& host);
+    void ReadLeaveStates();
+    void ReadAdvancedStates(const HostApis& host);
+
     void RefreshSelectedAppsSummary();
     void NotifySelectedApps();
 
