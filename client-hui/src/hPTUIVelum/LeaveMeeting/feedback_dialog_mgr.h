@@ -1,7 +1,8 @@
 #pragma once
-// The after-meeting feedback dialog and the bad-experience dialog that can
-// take its place. The leave-meeting hub owns the manager; the host reaches it
-// through the hub as IFeedbackDialogMgr.
+// Shell: opens no window until the feedback dialogs of the leave-meeting flow
+// are built; closing, bringing to front and the visibility queries act on
+// windows it does not open yet. The leave-meeting hub owns the manager; the
+// host reaches it through the hub as IFeedbackDialogMgr.
 #include <memory>
 
 #include <HalvoTask/halvo_task.h>

@@ -1,6 +1,8 @@
 #pragma once
-// The leave-message dialog of the main window. The leave-meeting hub owns the
-// manager; the host reaches it through the hub as ILeaveMsgDialogMgr.
+// Shell: opens no leave-message dialog until the after-meeting dialogs are
+// built; closing, bringing to front and the visibility query act on a window
+// it does not open yet. The leave-meeting hub owns the manager; the host
+// reaches it through the hub as ILeaveMsgDialogMgr.
 #include <memory>
 
 #include <HalvoTask/halvo_task.h>

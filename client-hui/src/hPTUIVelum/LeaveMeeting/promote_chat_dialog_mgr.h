@@ -1,6 +1,8 @@
 #pragma once
-// The after-meeting chat-promotion tip. The leave-meeting hub owns the
-// manager; the host reaches it through the hub as IPromoteChatDialogMgr.
+// Shell: shows no chat-promotion tip until the after-meeting dialogs are
+// built; closing and the visibility query act on a window it does not open
+// yet. The leave-meeting hub owns the manager; the host reaches it through the
+// hub as IPromoteChatDialogMgr.
 #include <memory>
 
 #include <HalvoTask/halvo_task.h>

@@ -1,5 +1,6 @@
 #pragma once
-// The main window's meeting-ended alerts; one alert at a time. The
+// Shell: shows no meeting-ended alert until the leave-meeting flow is built;
+// Uninit and the visibility query act on a window it does not open yet. The
 // leave-meeting hub owns the manager; the host reaches it through the hub as
 // IPTAlertDialogMgr.
 #include <memory>

@@ -1,7 +1,8 @@
 #pragma once
-// The popup shown after a meeting ended (a recap card, or an invitation to
-// sign in). The leave-meeting hub owns the manager; the host reaches it
-// through the hub as IPostMeetingAssetMgr.
+// Shell: loads the post-meeting popup's texts but shows no popup until the
+// after-meeting dialogs are built; closing and the visibility query act on
+// the model's window, which nothing opens yet. The leave-meeting hub owns the
+// manager; the host reaches it through the hub as IPostMeetingAssetMgr.
 #include <string>
 
 #include <HalvoTask/halvo_task.h>

@@ -1,6 +1,6 @@
 #pragma once
-// Turns the host's confirm-leave event into what the main window shows next.
-// Owned by the leave-meeting event handler.
+// Shell: keeps the host's leave-flow object and decides nothing until the
+// leave-meeting flow is built. Owned by the leave-meeting event handler.
 #include <HalvoTask/halvo_task.h>
 #include <host/pt_app.h>
 
