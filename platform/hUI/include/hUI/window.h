@@ -67,7 +67,9 @@ public:
     void Hide();
     // Closes and destroys the native window; the sink hears OnWndHandleDestroyed.
     void Close();
-    // 0 centre on the screen, 2 centre on the parent window.
+    // Where Center puts the window (the host's numbering).
+    enum CenterMode : int { kCenterOnScreen = 0, kCenterOnParent = 2 };
+    // A CenterMode; any other value centres on the screen.
     void Center(int mode);
     void SetPosition(float x, float y);
     void SetSize(float width, float height);

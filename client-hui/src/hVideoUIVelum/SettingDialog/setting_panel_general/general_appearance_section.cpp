@@ -96,7 +96,7 @@ hui::View ThemeCard(CGeneralSettingDataModel* model, const std::string& sectionT
     const std::string themeText = Res("LN_Theme_643379");
     const std::string accentText = Res("LN_HUIST_Apply_An_Accent_Color_819462");
     SettingTitleView themeTitle(themeText, accentText);
-    themeTitle.typography = 19;
+    themeTitle.typography = hui::Text::sectionTitle;
     themeTitle.id = std::string(setting_widgets::kItemIdPrefix) + "Theme";
 
     hui::HorizontalStack swatches;

@@ -130,7 +130,7 @@ hui::View SettingAppItemToggleView::BuildNormalToggleView() {
 hui::View SettingAppItemToggleView::BuildWebBothView(bool locked) {
     std::string status = locked ? lockedByAdminText : (autoOpenType == kAllMeetings ? setByAdminText : modifiedText);
     auto trailing = hui::HorizontalStack{
-        hui::Text(status).typography(24).color(hui::textNeutral).alignment(1),
+        hui::Text(status).typography(hui::Text::itemDescription).color(hui::textNeutral).alignment(1),
         hui::Toggle(switchOn)
             .toggleSize(0)
             .enabled(true)
@@ -148,7 +148,7 @@ hui::View SettingAppItemToggleView::BuildDropDownView(const std::string& label, 
                                                       int selected) {
     selectedIndex.SetWithoutNotify(selected);
     hui::Dropdown dropDown(label);
-    for (const auto& entry : entries) dropDown.DoOptionArgs(hui::Text(entry).typography(24));
+    for (const auto& entry : entries) dropDown.DoOptionArgs(hui::Text(entry).typography(hui::Text::itemDescription));
     dropDown.select(selectedIndex)
                         .dropdownSize(0)
                         .prop<bool>("fullDisplay", true)
@@ -253,7 +253,8 @@ hui::View AppsHeader(hui::Bind<bool> shown, CMeetingPanelViewHelper* helper) {
                           .idObserver(helper->openAppsBackButtonId);
     return hui::HorizontalStack{
         backButton,
-        hui::Text(hResString::LoadResString("LN_Auto_Open_Selected_Halvo_Apps_1044325")).typography(18),
+        hui::Text(hResString::LoadResString("LN_Auto_Open_Selected_Halvo_Apps_1044325"))
+            .typography(hui::Text::pageTitle),
     }
         .spacing(8)
         .alignItems(1);
@@ -269,7 +270,7 @@ hui::View LoadingIndicator() {
 
 hui::View NoAppsText() {
     return hui::Text(hResString::LoadResString("LN_You_Have_No_Added_Apps_1044325"))
-        .typography(22)
+        .typography(hui::Text::itemTitle)
         .color(hui::textNeutral)
         .percentWidth(1.f)
         .padding(16, 8, 16, 8);
@@ -278,12 +279,15 @@ hui::View NoAppsText() {
 // "Added apps" with the count, or the max-reached text once the limit is hit.
 hui::View CountLine(CMeetingSettingDataModel* model) {
     return hui::HorizontalStack{
-        hui::Text(hResString::LoadResString("LN_Added_Apps_1044325")).typography(21).color(hui::textStrongerNeutral),
-        hui::Conditional(model->maxAppsReached,
-                         hui::Text(hResString::LoadResString("LN_Max_Reached_1044325"))
-                             .typography(24)
-                             .color(hui::textError),
-                         hui::Text(model->selectedAppsText).typography(24).color(hui::textNeutral)),
+        hui::Text(hResString::LoadResString("LN_Added_Apps_1044325"))
+            .typography(hui::Text::body)
+            .color(hui::textStrongerNeutral),
+        hui::Conditional(
+            model->maxAppsReached,
+            hui::Text(hResString::LoadResString("LN_Max_Reached_1044325"))
+                .typography(hui::Text::itemDescription)
+                .color(hui::textError),
+            hui::Text(model->selectedAppsText).typography(hui::Text::itemDescription).color(hui::textNeutral)),
     }
         .alignItems(1)
         .justifyContent(2)

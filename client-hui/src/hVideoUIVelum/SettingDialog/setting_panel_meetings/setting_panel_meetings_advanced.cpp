@@ -21,7 +21,7 @@ namespace {
 std::string Res(const std::string& key) { return hResString::LoadResString(key); }
 
 hui::Text Heading(const std::string& text, const std::string& id) {
-    return hui::Text(text).typography(19).color(hui::textStrongerNeutral).borderRadius(4).id(id);
+    return hui::Text(text).typography(hui::Text::sectionTitle).color(hui::textStrongerNeutral).borderRadius(4).id(id);
 }
 
 hui::VerticalStack& StyleBlock(hui::VerticalStack& block, const std::string& groupName) {
@@ -126,7 +126,9 @@ hui::View SettingPanelMeetingsAdvanced::Build() {
     hui::VerticalStack hardware{
         hui::VerticalStack{
             Heading(hwTitle, "setting.item.MeetVideoHWAccel"),
-            hui::Text(Res("LN_HUIST_Conserve_CPU_Usage_819462")).typography(24).color(hui::textNeutral),
+            hui::Text(Res("LN_HUIST_Conserve_CPU_Usage_819462"))
+                .typography(hui::Text::itemDescription)
+                .color(hui::textNeutral),
         }
             .padding(8),
         receiving,

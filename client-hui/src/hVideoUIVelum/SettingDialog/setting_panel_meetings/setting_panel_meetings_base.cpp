@@ -51,7 +51,7 @@ hui::Text SectionTitle(const std::string& text, const std::string& id) {
 }
 
 hui::Text BlockHeading(const std::string& text, const std::string& id = std::string()) {
-    auto heading = hui::Text(text).typography(19).color(hui::textStrongerNeutral);
+    auto heading = hui::Text(text).typography(hui::Text::sectionTitle).color(hui::textStrongerNeutral);
     if (!id.empty()) heading.borderRadius(4).id(id);
     heading.padding(8);
     return heading;
@@ -92,7 +92,7 @@ hui::View DisplayBlock(CMeetingSettingDataModel* model, const std::string& secti
                         .accessibilityName(windowViewTitle)
                         .accessibilityHelp(Res("LN_HUIST_One_Window_For_Video_819462")),
                     hui::Text(Res("LN_HUIST_One_Window_For_Video_819462"))
-                        .typography(24)
+                        .typography(hui::Text::itemDescription)
                         .color(hui::textNeutral)
                         .padding(22, 0, 0, 0),
                 }
@@ -106,7 +106,7 @@ hui::View DisplayBlock(CMeetingSettingDataModel* model, const std::string& secti
                         .accessibilityName(windowViewTitle)
                         .accessibilityHelp(Res("LN_HUIST_Separate_Windows_819462")),
                     hui::Text(Res("LN_HUIST_Separate_Windows_819462"))
-                        .typography(24)
+                        .typography(hui::Text::itemDescription)
                         .color(hui::textNeutral)
                         .padding(22, 0, 0, 0),
                 },
@@ -169,7 +169,7 @@ hui::View MyVideoBlock(CMeetingSettingDataModel* model, const std::string& secti
         hui::VerticalStack{
             hui::Text(Res("LN_HUIST_Choose_How_You_1225524"))
                 .color(hui::textStrongerNeutral)
-                .typography(22)
+                .typography(hui::Text::itemTitle)
                 .borderRadius(4)
                 .id("setting.item.MeetSelfViewDisplayModeTitle")
                 .padding(0, 0, 0, 8),
@@ -222,7 +222,7 @@ hui::View WallpaperBlock(CMeetingSettingDataModel* model, const std::string& sec
                                    Res("LN_Manage_467888"));
     wallpaperRow.telemetryId = "xvmcwqno";
     wallpaperRow.telemetryModule = hui::TelemetryModule(4);
-    wallpaperRow.typography = 19;
+    wallpaperRow.typography = hui::Text::sectionTitle;
     wallpaperRow.accessibilityExtraHelp = wallpaperAccessibilityText;
     wallpaperRow.ignoreSelfText = false;
     wallpaperRow.titleAsDescription = true;
@@ -232,7 +232,9 @@ hui::View WallpaperBlock(CMeetingSettingDataModel* model, const std::string& sec
         {
             wallpaperRow,
             hui::VerticalStack{
-                hui::Text(Res("LN_HUIST_Selected_819462")).typography(24).color(hui::textNeutral),
+                hui::Text(Res("LN_HUIST_Selected_819462"))
+                    .typography(hui::Text::itemDescription)
+                    .color(hui::textNeutral),
                 hui::Image(model->wallpaperImage).size(147, 71),
             }
                 .spacing(8)
@@ -252,7 +254,7 @@ hui::View ParticipantVideoBlock(CMeetingSettingDataModel* model, const std::stri
                               {
                                   hui::Text(maxTitle)
                                       .color(hui::textStrongerNeutral)
-                                      .typography(22)
+                                      .typography(hui::Text::itemTitle)
                                       .borderRadius(4)
                                       .id("setting.item.MeetMaxParticipantsPerScreen")
                                       .padding(0, 0, 0, 8),
@@ -296,7 +298,7 @@ hui::View ReactionsBlock(CMeetingSettingDataModel* model, const std::string& sec
             .borderRadius(4)
             .id("setting.item.MeetReactions"),
         hui::Link(Res("LN_HUIST_Skin_Tone_For_React_819462"))
-            .typography(24)
+            .typography(hui::Text::itemDescription)
             .color(hui::textNeutral)
             .onLinkClicked([](hui::Link::DestType, const std::string&) { SendEvent(kEventSkinTone); }),
     }
@@ -389,7 +391,7 @@ hui::View SettingPanelMeetingsBase::BuildJoinSection() {
     const std::string whenJoining = Res("LN_HUIST_When_Joining_Meetings_And_Webinars_819462");
     auto block = Block(
         {
-            hui::Text(whenJoining).typography(19).color(hui::textStrongerNeutral).padding(8),
+            hui::Text(whenJoining).typography(hui::Text::sectionTitle).color(hui::textStrongerNeutral).padding(8),
             ToggleRow(Res("LN_HUIST_Show_Video_Preview_First_819462"), model->previewVideoItem, "q51lo362",
                       "MeetShowVideoPreview"),
             ToggleRow(Res("LN_HUIST_Keep_My_Camera_Off_819462"), model->keepCameraOffItem, "keedwpnn",
