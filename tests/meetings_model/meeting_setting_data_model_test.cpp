@@ -633,6 +633,29 @@ TEST_F(MeetingsModelTest, HidingTheAppsRowClearsEverything) {
     EXPECT_EQ(CMeetingPanelViewHelper::GetInstance()->selectedAppsSummary.Get(), "");
 }
 
+// A view may keep a record's state after the model is gone; a change made
+// through it then reaches neither the freed model nor the host.
+TEST_F(MeetingsModelTest, StatesKeptPastTheModelWriteNothingBack) {
+    Model& model = Initialized();
+    hui::State<bool> timer = model.showTimerItem.value;
+    hui::State<bool> dual = model.dualMonitorItem.value;
+    hui::State<int> windowMode = model.windowModeItem.value;
+    hui::State<int> selfView = model.selfViewModeItem.value;
+    hui::State<std::vector<hui::any>> apps = model.selectedApps;
+    ClearLogs();
+
+    Model::ReleaseInstance();
+    timer.Set(!timer.Get());
+    dual.Set(!dual.Get());
+    windowMode.Set(windowMode.Get() == 1 ? 0 : 1);
+    selfView.Set(selfView.Get() == 2 ? 0 : 2);
+    apps.Set({App("a", 3)});
+
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_TRUE(Events().empty());
+    EXPECT_TRUE(SetterCalls().empty());
+}
+
 TEST(MeetingsModelLifecycleTest, IsHalvoAppSelectedWithoutModelIsFalseAndReleaseIsSafe) {
     fake_host::FakeHost host;
     ReleaseModel release;

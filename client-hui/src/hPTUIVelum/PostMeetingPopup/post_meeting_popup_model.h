@@ -1,6 +1,6 @@
 #pragma once
-// The post-meeting popup's model: it owns the popup's window. The manager
-// embeds one model and fills it.
+// Shell: owns the post-meeting popup's window slot, which nothing fills until
+// the after-meeting dialogs are built. The manager embeds one model.
 #include <memory>
 
 #include <hUI/window.h>

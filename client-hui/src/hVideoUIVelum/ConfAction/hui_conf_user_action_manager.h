@@ -1,8 +1,10 @@
 #pragma once
-// The conference user-action feature (make host, make co-host, modify
-// co-host): the client manager asks the process-wide manager for one sink per
-// meeting-window module object; each sink is registered with the host's
-// conference user-action interface and hands the host its dialog sink.
+// Shell: the sinks of the conference user actions are made, numbered,
+// registered and destroyed, but the dialog sink shows nothing until the
+// make-host and co-host dialogs are built. The client manager asks the
+// process-wide manager for one sink per meeting-window module object; each
+// sink is registered with the host's conference user-action interface and
+// hands the host its dialog sink.
 #include <deque>
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
-// The meeting window's host-tools manager: the model behind the host-tools
-// panel. The hub creates it and registers its meeting-control, share and
-// assistant sinks; the host calls Init.
+// Shell: holds no state and handles no event until the host-tools manager is
+// built. The hub creates it and registers it as the meeting-control, share
+// and assistant sink.
 #include <host/universal_ui.h>
 
 // What the host sees of the host-tools manager.

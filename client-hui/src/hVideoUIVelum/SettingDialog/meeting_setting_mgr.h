@@ -1,5 +1,7 @@
 #pragma once
-// The model and controller of the meeting window's settings window.
+// Shell: holds the two dark-appearance items and is registered as a
+// meeting-control sink, but builds no settings window until the in-meeting
+// settings window is built.
 #include <host/universal_ui.h>
 
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"

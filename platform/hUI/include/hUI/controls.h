@@ -163,7 +163,20 @@ public:
 
 class Text : public ViewSetters<Text> {
 public:
-    enum Typography : int { display2 = 11, display3 = 12, bodyLargeBold = 20, body = 21 };
+    // Typography codes (the host's numbering). The role names say where the
+    // settings pages use a code.
+    enum Typography : int {
+        listTitle = 10,
+        display2 = 11,
+        display3 = 12,
+        smallCaption = 14,
+        pageTitle = 18,
+        sectionTitle = 19,
+        bodyLargeBold = 20,
+        body = 21,
+        itemTitle = 22,
+        itemDescription = 24,
+    };
     // wrap: lines break at the width; multilineCenterAlign: wrapped and centred.
     enum WrapMode : int { noWrap = 0, wrap = 1, multilineCenterAlign = 2 };
     explicit Text(Bind<std::string> text = std::string()) : ViewSetters("Text") { prop("text", std::move(text)); }

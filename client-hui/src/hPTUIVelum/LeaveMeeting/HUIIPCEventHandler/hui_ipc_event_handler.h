@@ -1,7 +1,8 @@
 #pragma once
-// The main application's sink of the leave-meeting flow. The leave-meeting
-// hub creates it with its call record, pending-feedback record and
-// orchestrator, registers it with the host and finally deletes it.
+// Shell: holds the leave flow's records and detaches cleanly, but handles no
+// host event until the leave-meeting flow is built. The leave-meeting hub
+// creates it with its call record, pending-feedback record and orchestrator,
+// registers it with the host and finally deletes it.
 #include <memory>
 
 #include <host/pt_app.h>

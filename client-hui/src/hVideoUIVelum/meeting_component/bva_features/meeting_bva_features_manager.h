@@ -1,7 +1,8 @@
 #pragma once
-// The meeting window's assistant features: panels, dialogs and the host
-// events that drive them. The hub creates it, runs InitManager at once and
-// UninitManager before deleting it.
+// Shell: registers with the assistant, voice-notes and transcript interfaces
+// but has no panel, dialog or event handling until the meeting assistant is
+// built. The hub creates it, runs InitManager at once and UninitManager
+// before deleting it.
 #include <memory>
 
 #include <host/universal_ui.h>

@@ -1,7 +1,8 @@
 #pragma once
-// The meeting window's clinical-note bubble. The hub creates it and runs
-// InitManager (sink registration, note status, dark mode); UninitManager
-// undoes the registration.
+// Shell: registers its sink and keeps the note status and dark mode the
+// bubble will bind, but has no bubble window until the clinical-note bubble
+// is built. The hub creates it and runs InitManager (sink registration, note
+// status, dark mode); UninitManager undoes the registration.
 #include <string>
 
 #include <hUI/bind.h>

@@ -1,6 +1,7 @@
 #pragma once
-// The meeting window's transcript prompts. The hub creates it and runs
-// InitManager, which registers its transcript sink; UninitManager removes it.
+// Shell: registers its transcript sink but shows no prompt until the
+// transcript prompts are built. The hub creates it and runs InitManager, which
+// registers the sink; UninitManager removes it.
 #include <host/universal_ui.h>
 
 // What the host sees of the transcript manager.
