@@ -105,6 +105,7 @@ TEST(DemoPolicies, MalformedFilesAreRefusedWithOneMessageAndNothingThrows) {
         {"[]", "expected an object of policy id -> value"},
         {R"({"2147483648": 1})", "\"2147483648\" is not a policy id"},
         {R"({"-1": 1})", "\"-1\" is not a policy id"},
+        {R"({"219": true, "0219": false})", "\"0219\" is not a policy id"},
         {R"({"219": 2147483648})", "219: the value must be true/false, a 32-bit integer or a string"},
     };
     for (const auto& c : cases) {

@@ -16,6 +16,8 @@ bool ParseId(const std::string& key, hpref::hPolicyId* id) {
     if (key.empty() || key.size() > 10) return false;
     for (char c : key)
         if (c < '0' || c > '9') return false;
+    // One spelling per id: "0219" next to "219" would seed one policy twice.
+    if (key.size() > 1 && key[0] == '0') return false;
     errno = 0;
     const long long v = std::strtoll(key.c_str(), nullptr, 10);
     if (errno != 0 || v > INT32_MAX) return false;
