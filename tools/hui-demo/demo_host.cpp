@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include <hUI/print_escape.h>
 #include <hUIModule/HUIClientMgr.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_panel_search.h>
@@ -92,7 +93,7 @@ void DemoHost::PrintNewWrites() {
 }
 
 void DemoHost::PrintWrite(const vekbiz_fake::policy::Write& w) const {
-    out_ << "  policy write: " << w.id << " = " << w.value << " (" << KindName(w.kind) << ")";
+    out_ << "  policy write: " << w.id << " = " << hui::EscapeForPrint(w.value) << " (" << KindName(w.kind) << ")";
     if (w.refused) out_ << " refused: locked";
     out_ << "\n";
 }
@@ -108,8 +109,8 @@ void DemoHost::PrintPhoneRequest(const fake_host::CallHandlingRequest& r) {
 
 void DemoHost::PrintEvent(const fake_host::RecordingSettingEventHandler::Event& e) const {
     out_ << "  event " << e.event;
-    if (e.value.has_value()) out_ << " value=" << Text(e.value);
-    if (e.extra.has_value()) out_ << " extra=" << Text(e.extra);
+    if (e.value.has_value()) out_ << " value=" << hui::EscapeForPrint(Text(e.value));
+    if (e.extra.has_value()) out_ << " extra=" << hui::EscapeForPrint(Text(e.extra));
     out_ << "\n";
 }
 
@@ -132,7 +133,7 @@ void DemoHost::PrintPolicies() {
             out_ << "(unset)\n";
             continue;
         }
-        out_ << v->AsText() << " (" << KindName(v->kind) << (v->locked ? ", locked" : "") << ")\n";
+        out_ << hui::EscapeForPrint(v->AsText()) << " (" << KindName(v->kind) << (v->locked ? ", locked" : "") << ")\n";
     }
     out_ << "writes:\n";
     if (writes.empty()) out_ << "  (none)\n";

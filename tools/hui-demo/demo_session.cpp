@@ -1,17 +1,22 @@
 #include "demo_session.h"
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
+#include <hUI/print_escape.h>
 #include <hUI/window.h>
 #include <hUIModule/HUIClientMgr.h>
+#include <hUIModule/json_page/json_page_format.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_error_dialog.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
+
+#include "demo_input.h"
 
 namespace hui_demo {
 
 namespace {
+
+using hui::EscapeForPrint;
+using hui::QuoteForPrint;
 
 // The first word of line, and the rest with leading blanks removed.
 std::pair<std::string, std::string> SplitWord(const std::string& line) {
@@ -130,7 +135,7 @@ void DemoSession::Unmount() {
 bool DemoSession::Mount(const std::string& name) {
     const DemoPage* page = FindPage(name);
     if (!page) {
-        err_ << "unknown page \"" << name << "\"; pages: " << PageNames() << "\n";
+        err_ << "unknown page " << QuoteForPrint(name) << "; pages: " << PageNames() << "\n";
         return false;
     }
     Unmount();
@@ -169,17 +174,17 @@ int DemoSession::ShowPage(const std::string& name) {
 }
 
 int DemoSession::Render(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        err_ << "cannot read " << file << "\n";
-        return 2;
+    // One byte past the limit is enough for the parser to refuse the size.
+    std::string text, error;
+    switch (ReadBoundedFile(file, json_page::kMaxPageBytes, &text, &error)) {
+        case FileRead::kOk: break;
+        case FileRead::kNotRegular: err_ << error << "\n"; return 1;
+        case FileRead::kFailed: err_ << error << "\n"; return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     IHUIJsonPageRenderer* renderer = HUIClientMgr::getInstance()->GetJsonPageRenderer();
-    std::string error;
-    if (!renderer->LoadPage(text.str(), &error)) {
-        err_ << file << ": " << error << "\n";
+    if (!renderer->LoadPage(text, &error)) {
+        // The message may quote a member name of the page.
+        err_ << EscapeForPrint(file) << ": " << EscapeForPrint(error) << "\n";
         return 1;
     }
     renderer->SetActionListener(this);
@@ -202,9 +207,11 @@ int DemoSession::Search(const std::string& words) {
     search->Search(words);
     host_.RunPending();
     const auto& results = CSettingSearchDataModel::GetInstance()->Results();
-    out_ << results.size() << (results.size() == 1 ? " result" : " results") << " for \"" << words << "\"\n";
+    out_ << results.size() << (results.size() == 1 ? " result" : " results") << " for " << QuoteForPrint(words)
+         << "\n";
     for (const auto& r : results)
-        out_ << "  " << r.title << "  [page " << r.tab << ", " << r.scrollViewId << ", " << r.id << "]\n";
+        out_ << "  " << EscapeForPrint(r.title) << "  [page " << r.tab << ", " << EscapeForPrint(r.scrollViewId)
+             << ", " << EscapeForPrint(r.id) << "]\n";
     // What the settings window shows now, so a result can be clicked.
     if (const DemoPage* resultsPage = FindPage("search")) {
         Unmount();
@@ -215,9 +222,14 @@ int DemoSession::Search(const std::string& words) {
     return 0;
 }
 
-void DemoSession::OnAction(const std::string& action) { out_ << "  action: " << action << "\n"; }
+void DemoSession::OnAction(const std::string& action) { out_ << "  action: " << EscapeForPrint(action) << "\n"; }
 
 hui::Node* DemoSession::Find(const std::string& id) {
+    // Nodes without an id or text would all match an empty one.
+    if (id.empty()) {
+        out_ << "no node \"\" on this page: an empty id matches nothing\n";
+        return nullptr;
+    }
     const auto matchesId = [&](const hui::Node& n) { return n.Id() == id || n.TestId() == id || n.Text() == id; };
     // Open windows (the newest first) stand above the page.
     const auto windows = OpenWindows();
@@ -233,7 +245,7 @@ hui::Node* DemoSession::Find(const std::string& id) {
     for (hui::Node* n : matches)
         if (n->IsShown()) return n;
     if (!matches.empty()) return matches.front();
-    out_ << "no node \"" << id << "\" on this page\n";
+    out_ << "no node " << QuoteForPrint(id) << " on this page\n";
     return nullptr;
 }
 
@@ -272,7 +284,7 @@ void DemoSession::Toggle(const std::string& id) {
         return n->Kind() == "Toggle" ? n : n->FindByKind("Toggle");
     });
     if (!toggle) {
-        out_ << "  no switch at \"" << id << "\"\n";
+        out_ << "  no switch at " << QuoteForPrint(id) << "\n";
         return;
     }
     const bool on = !toggle->PropOr("on", false);
@@ -291,10 +303,10 @@ void DemoSession::Type(const std::string& id, const std::string& text) {
         return n->Kind() == "InputField" ? n : n->FindByKind("InputField");
     });
     if (!field) {
-        out_ << "  no input field at \"" << id << "\"\n";
+        out_ << "  no input field at " << QuoteForPrint(id) << "\n";
         return;
     }
-    out_ << "  " << Describe(*field) << " <- \"" << text << "\"\n";
+    out_ << "  " << Describe(*field) << " <- " << QuoteForPrint(text) << "\n";
     if (!field->Type(text)) {
         out_ << "  did not react (hidden or disabled)\n";
         return;
@@ -359,7 +371,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (command == "policies") {
         host_.PrintPolicies();
     } else {
-        out_ << "unknown command: " << line << "\n";
+        out_ << "unknown command: " << EscapeForPrint(line) << "\n";
         PrintHelp(out_);
     }
     out_.flush();
@@ -371,8 +383,13 @@ int DemoSession::RunInteractive(std::istream& in, bool prompt, bool echo) {
     std::string line;
     while (true) {
         if (prompt) out_ << "> " << std::flush;
-        if (!std::getline(in, line)) break;
-        if (echo && !TrimRight(line).empty()) out_ << "> " << TrimRight(line) << "\n";
+        bool tooLong = false;
+        if (!ReadBoundedLine(in, kMaxCommandLineBytes, &line, &tooLong)) break;
+        if (tooLong) {
+            out_ << "command line longer than " << kMaxCommandLineBytes << " bytes: ignored\n";
+            continue;
+        }
+        if (echo && !TrimRight(line).empty()) out_ << "> " << EscapeForPrint(TrimRight(line)) << "\n";
         if (!Execute(line)) break;
     }
     if (prompt) out_ << "\n";

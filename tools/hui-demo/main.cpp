@@ -6,13 +6,14 @@
 //   hui-demo [--policies FILE] [-i]          read commands from standard input
 #include <unistd.h>
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include <hUI/print_escape.h>
+
 #include "demo_host.h"
+#include "demo_input.h"
 #include "demo_policies.h"
 #include "demo_session.h"
 
@@ -23,15 +24,6 @@ void Usage(std::ostream& out) {
            "  --policies FILE  seed policies first: {\"<id>\": true|int|\"text\", \"<id>\": {\"value\": ..., \"locked\": true}}\n"
            "  no command or -i reads commands from standard input:\n";
     hui_demo::DemoSession::PrintHelp(out);
-}
-
-bool ReadFile(const std::string& path, std::string* text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    *text = s.str();
-    return true;
 }
 
 }  // namespace
@@ -45,12 +37,13 @@ int main(int argc, char** argv) {
             return 2;
         }
         std::string text, error;
-        if (!ReadFile(args[1], &text)) {
-            std::cerr << "hui-demo: cannot read " << args[1] << "\n";
+        if (hui_demo::ReadBoundedFile(args[1], hui_demo::kMaxPolicyFileBytes, &text, &error) !=
+            hui_demo::FileRead::kOk) {
+            std::cerr << "hui-demo: " << error << "\n";
             return 2;
         }
         if (!hui_demo::ParsePolicies(text, &seeds, &error)) {
-            std::cerr << "hui-demo: " << args[1] << ": " << error << "\n";
+            std::cerr << "hui-demo: " << hui::EscapeForPrint(args[1]) << ": " << hui::EscapeForPrint(error) << "\n";
             return 2;
         }
         args.erase(args.begin(), args.begin() + 2);

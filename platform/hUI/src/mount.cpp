@@ -1,6 +1,7 @@
 #include <hUI/controls.h>
 #include <hUI/environment.h>
 #include <hUI/mount.h>
+#include <hUI/print_escape.h>
 
 #include <hUI/html_text.h>
 
@@ -504,22 +505,11 @@ const std::set<std::string>& LayoutKeys() {
     return keys;
 }
 
-std::string Quote(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (c == '\n') {
-            out += "\\n";
-            continue;
-        }
-        out += c;
-    }
-    return out + "\"";
-}
+std::string Quote(const std::string& s) { return QuoteForPrint(s); }
 
 void PrintLine(std::ostringstream& os, const Node& n, int depth, const PrintOptions& o) {
     os << std::string(static_cast<std::size_t>(depth) * 2, ' ') << n.Kind();
-    if (!n.Id().empty()) os << "#" << n.Id();
+    if (!n.Id().empty()) os << "#" << IdForPrint(n.Id());
     std::string text = n.Text();
     if (!text.empty()) os << " " << Quote(text);
     if (!OwnShown(n)) os << " [hidden]";
@@ -536,7 +526,7 @@ void PrintLine(std::ostringstream& os, const Node& n, int depth, const PrintOpti
             for (std::size_t i = 0; i < v->size(); ++i) os << (i ? ", " : "") << Quote((*v)[i]);
             os << "]";
         } else {
-            os << " " << key << "=" << value.ToString();
+            os << " " << key << "=" << EscapeForPrint(value.ToString());
         }
     }
     os << "\n";
