@@ -2,13 +2,11 @@
 
 #include <set>
 
-#include <hUIModule/HUIClientMgr.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_panel_search.h>
 
 namespace hui_demo {
 
 namespace {
-constexpr halvo_data::VEK_LANGUAGE_ID_VALUE kEnglishUS = 1033;
 
 const char* KindName(vekbiz_fake::policy::Kind kind) {
     switch (kind) {
@@ -28,7 +26,6 @@ std::string Text(const hui::any& v) {
 }  // namespace
 
 DemoHost::DemoHost(std::ostream& out) : out_(out) {
-    ptApp_.ConnectStandardModules();
     host_.SettingEvents().SetListener([this](const fake_host::RecordingSettingEventHandler::Event& e) {
         if (quiet_) return;
         // Writes made before the event come first, as they happened.
@@ -38,13 +35,8 @@ DemoHost::DemoHost(std::ostream& out) : out_(out) {
 }
 
 DemoHost::~DemoHost() {
-    // Stop as a host does, before the services the hubs registered with go away.
     host_.SettingEvents().SetListener(nullptr);
-    if (started_) {
-        auto* client = HUIClientMgr::getInstance();
-        client->DoUninitBeforeObjDestroyed(&meetingWindow_);
-        client->UninitPtMgrHub();
-    }
+    host_.StopLibrary();
 }
 
 void DemoHost::Seed(const std::vector<PolicySeed>& seeds) {
@@ -60,11 +52,7 @@ void DemoHost::Seed(const std::vector<PolicySeed>& seeds) {
 }
 
 void DemoHost::Start() {
-    auto* client = HUIClientMgr::getInstance();  // the FakeHost installed both handlers
-    client->InitLanguage(kEnglishUS);
-    client->InitPtMgrHub();
-    client->DoInitAfterObjCreated(&meetingWindow_);
-    started_ = true;
+    host_.StartLibrary();
     host_.RunPending();
     writesPrinted_ = host_.PolicyWrites().size();
     quiet_ = false;

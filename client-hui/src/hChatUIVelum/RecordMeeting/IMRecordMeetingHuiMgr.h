@@ -9,6 +9,8 @@
 class IMRecordMettingHuiMgr : public IHuiRecordMeetingEventHandler {
 public:
     static IMRecordMettingHuiMgr* GetInstance();
+    // Drops the instance; the next GetInstance() makes a fresh one.
+    static void ReleaseInstance();
 
     // Closes the first-experience dialog and ends a running permission check.
     void CloseFirstExperienceDialog();
@@ -19,6 +21,7 @@ public:
     IMRecordMettingHuiMgr& operator=(const IMRecordMettingHuiMgr&) = delete;
 
 private:
+    static IMRecordMettingHuiMgr* instance_;
     // What the first-experience dialog keeps between shows.
     struct DataStorage {};
 
