@@ -125,4 +125,23 @@ TEST(FakeHostReset, EachHostStartsFromTheSameProcessState) {
     EXPECT_THAT(host.SettingEvents().Events(), IsEmpty());
 }
 
+// Released while started, the library still withdraws everything it gave
+// the host.
+TEST(FakeHostReset, ReleasingAStartedLibraryLeavesNoSinkWithTheHost) {
+    fake_host::FakeHost host;
+    host.StartLibrary();
+    fake_host::FakeUniversalUi& uui = host.UniversalUi();
+    ASSERT_FALSE(uui.ConfUserAction().SinkList().Sinks().empty());
+    ASSERT_FALSE(uui.MeetingControlLogic().SinkList().Sinks().empty());
+    ASSERT_NE(host.PTApp().MeetingStatus().PTAppSink(), nullptr);
+
+    fake_host::ResetProcessState();
+
+    EXPECT_TRUE(uui.ConfUserAction().SinkList().Sinks().empty());
+    EXPECT_TRUE(uui.MeetingControlLogic().SinkList().Sinks().empty());
+    EXPECT_TRUE(uui.OptionStore().RegisteredSinks().empty());
+    EXPECT_TRUE(uui.RootSinks().Sinks().empty());
+    EXPECT_EQ(host.PTApp().MeetingStatus().PTAppSink(), nullptr);
+}
+
 }  // namespace
