@@ -16,8 +16,8 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_panel_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/setting_panel_general_fields.h>
-#include <vekbase/vek_string.h>
 #include <test_support/test_support.h>
+#include <vekbase/vek_string.h>
 
 namespace general_page_tests {
 

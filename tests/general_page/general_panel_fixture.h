@@ -4,7 +4,6 @@
 // as a user would.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,19 +14,19 @@
 #include <fake_host/pt_app_fakes.h>
 #include <hUI/hui.h>
 #include <hVideoUIVelum/SettingDialog/setting_component_string.h>
-#include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_panel_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/setting_panel_general.h>
-#include <hVideoUIVelum/SettingDialog/setting_panel_rooms/rooms_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_setting_data_model.h>
 #include <test_support/test_support.h>
 
 namespace general_page_tests {
 
 using test_support::Bits;
+using test_support::ControlNear;
 using test_support::Events;
 using test_support::PolicyWrites;
+using test_support::RadioOf;
 using test_support::Res;
 using test_support::UpdateWrites;
 
@@ -80,11 +79,6 @@ protected:
     PolicyWrites Writes() const { return host.PolicyWriteTexts(); }
     Events SentEvents() { return host.SettingEvents().EventTexts(); }
     UpdateWrites AutoUpdateWrites() { return test_support::AutoUpdateWrites(host); }
-
-    static hui::Node* ControlNear(hui::MountedTree& t, const std::string& text, const std::string& kind) {
-        return test_support::ControlNear(t, text, kind);
-    }
-    static hui::Node* RadioOf(hui::MountedTree& t, const std::string& label) { return test_support::RadioOf(t, label); }
 
     fake_host::FakeHost host;
     fake_host::FakeConfApp& conf = host.ConfApp();

@@ -33,14 +33,14 @@ void NoSeed(Host&, Conf&, PT&) {}
 void NoAfter(CGeneralSettingDataModel&) {}
 
 hui::Node* Near(hui::MountedTree& t, const std::string& key, const std::string& kind) {
-    return test_support::ControlNear(t, Res(key), kind);
+    return ControlNear(t, Res(key), kind);
 }
 bool ClickNear(hui::MountedTree& t, const std::string& key, const std::string& kind) {
     hui::Node* c = Near(t, key, kind);
     return c && c->Click();
 }
 bool ClickRadio(hui::MountedTree& t, const std::string& key) {
-    hui::Node* r = test_support::RadioOf(t, Res(key));
+    hui::Node* r = RadioOf(t, Res(key));
     return r && r->Click();
 }
 

@@ -4,7 +4,6 @@
 #include <fake_host/fake_host.h>
 #include <fake_host/pt_app_fakes.h>
 #include <vekbase/logging.h>
-#include <vekbiz/vekbiz_fake.h>
 
 #include <hChatUIVelum/RecordMeeting/IMRecordMeetingHuiMgr.h>
 #include <hPTUIVelum/DownloadMobileApp/download_mobile_app_controller.h>

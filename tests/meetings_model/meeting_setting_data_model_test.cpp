@@ -10,7 +10,6 @@
 #include <fake_host/conf_app_fakes.h>
 #include <fake_host/fake_host.h>
 #include <fake_host/pt_app_fakes.h>
-#include <vekbiz/vekbiz_fake.h>
 
 #include "hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_panel_view_helper.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h"
