@@ -296,14 +296,14 @@ TEST_F(SettingQueries, NonMeetingNotes) {
         {"false", 1, 4, false},  {"true", 0, 0, false}, {"true", 2, 0, false},
     };
     for (const auto& c : cases) {
-        if (c.toggle) vekbiz_fake::feature_toggle::Seed("enable_non_meeting_notes_account_ids_and_account_types_toggle", c.toggle);
-        else vekbiz_fake::feature_toggle::Remove("enable_non_meeting_notes_account_ids_and_account_types_toggle");
+        if (c.toggle) w.host.FeatureToggles().Seed("enable_non_meeting_notes_account_ids_and_account_types_toggle", c.toggle);
+        else w.host.FeatureToggles().Remove("enable_non_meeting_notes_account_ids_and_account_types_toggle");
         w.pt.Notes().SetNotesAvailability(c.availability);
         w.pt.SetAccountType(c.accountType);
         EXPECT_EQ(IsNonMeetingNotesEnabled(), c.expected)
             << (c.toggle ? c.toggle : "(none)") << " " << c.availability << " " << c.accountType;
     }
-    vekbiz_fake::feature_toggle::Seed("enable_non_meeting_notes_account_ids_and_account_types_toggle", "true");
+    w.host.FeatureToggles().Seed("enable_non_meeting_notes_account_ids_and_account_types_toggle", "true");
     w.pt.Modules().Module(55).RemoveInterface(65);
     EXPECT_FALSE(IsNonMeetingNotesEnabled());
     w.pt.Modules().RemoveModule(55);

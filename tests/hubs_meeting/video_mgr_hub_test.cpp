@@ -39,7 +39,7 @@ TEST_F(HubTest, InitRegistersEveryManagerInOrderAndUninitTakesAllBack) {
 
     EXPECT_EQ(uui.Journal().Areas("add"), kAllAdds);
     EXPECT_TRUE(uui.Journal().Areas("remove").empty());
-    EXPECT_EQ(GetCachedConfMgrAPI(), conf.get());
+    EXPECT_EQ(GetCachedConfMgrAPI(), conf);
 
     // Each sink is the manager the hub holds, seen through the right base.
     auto* settings = static_cast<CMeetingSettingMgr*>(hub.GetSettingMgr());
@@ -189,7 +189,8 @@ TEST_F(HubTest, EachMissingInterfaceSkipsOnlyItsOwnSteps) {
     };
     for (const MissingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        fake_host::FakeUniversalUi local;  // replaces the fixture's module while alive
+        // A fresh service for each case, in place of the fixture's.
+        fake_host::FakeUniversalUi& local = host.FreshFamily<fake_host::FakeUniversalUi>();
         c.cut(local);
         HuiVideoMgrHub hub;
         hub.Init();
@@ -204,8 +205,6 @@ TEST_F(HubTest, EachMissingInterfaceSkipsOnlyItsOwnSteps) {
         EXPECT_TRUE(local.Bva().GetSinksOwner().Sinks().empty());
         EXPECT_EQ(local.VoiceNotes().SinkCount(), 0u);
         EXPECT_TRUE(local.RootSinks().Sinks().empty());
-        local.Unregister();
-        uui.Register();
     }
 }
 
@@ -255,19 +254,19 @@ TEST_F(ConfLookupTest, AMissingConferenceManagerIsLoggedOncePerInitAndInitGoesOn
             EXPECT_TRUE(logs.Contains(message));
         }
         hub.Uninit();
-        conf = std::make_unique<fake_host::FakeConfApp>();
+        conf = &host.FreshFamily<fake_host::FakeConfApp>();
     }
 }
 
 TEST_F(HubTest, ConferenceManagerFoundOnceIsNotLookedUpAgain) {
     HuiVideoMgrHub hub;
     hub.Init();
-    ASSERT_EQ(GetCachedConfMgrAPI(), conf.get());
+    ASSERT_EQ(GetCachedConfMgrAPI(), conf);
     conf->Unregister();
     logging::CapturedLogs logs;
     hub.Init();
     EXPECT_FALSE(logs.Contains("GetValueOfConfApi"));
-    EXPECT_EQ(GetCachedConfMgrAPI(), conf.get());
+    EXPECT_EQ(GetCachedConfMgrAPI(), conf);
     hub.Uninit();
     EXPECT_EQ(GetCachedConfMgrAPI(), nullptr);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <hUIModule/HUIClientMgr.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_setting_data_model.h>
 
 #include "search_fixture.h"
 
@@ -117,10 +118,7 @@ TEST_F(SearchTest, TheScoreSaturatesInsteadOfOverflowing) {
 
 TEST(SearchFirstState, BeforeTheFirstSearchTheListIsEmptyAndHasResultsIsTrue) {
     fake_host::FakeHost host;
-    CSettingSearchDataModel& m = *CSettingSearchDataModel::GetInstance();
-    // The instance is shared by the whole test program; only a program that
-    // has not searched yet (as each test run on its own) sees its first state.
-    if (!m.resultCountText.Get().empty()) GTEST_SKIP() << "searched before";
+    CSettingSearchDataModel& m = *CSettingSearchDataModel::GetInstance();  // fresh with the host
     EXPECT_THAT(m.resultList.Get(), IsEmpty());
     EXPECT_TRUE(m.hasResults.Get());
     EXPECT_EQ(m.noResultsText.Get(), "");

@@ -3,7 +3,6 @@
 #include <set>
 
 #include <hUI/print_escape.h>
-#include <hUIModule/HUIClientMgr.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_panel_search.h>
 
@@ -12,7 +11,6 @@
 namespace hui_demo {
 
 namespace {
-constexpr halvo_data::VEK_LANGUAGE_ID_VALUE kEnglishUS = 1033;
 
 const char* KindName(vekbiz_fake::policy::Kind kind) {
     switch (kind) {
@@ -32,9 +30,9 @@ std::string Text(const hui::any& v) {
 }  // namespace
 
 DemoHost::DemoHost(std::ostream& out) : out_(out) {
-    ptApp_.ConnectStandardModules();
-    SeedPhoneAccount(ptApp_, confApp_);
-    ptApp_.SIPCall().CallHandling().SetRequestObserver(
+    host_.PTApp().ConnectStandardModules();
+    SeedPhoneAccount(host_.PTApp(), host_.ConfApp());
+    host_.PTApp().SIPCall().CallHandling().SetRequestObserver(
         [this](const fake_host::CallHandlingRequest& r) { PrintPhoneRequest(r); });
     host_.SettingEvents().SetListener([this](const fake_host::RecordingSettingEventHandler::Event& e) {
         if (quiet_) return;
@@ -45,16 +43,11 @@ DemoHost::DemoHost(std::ostream& out) : out_(out) {
 }
 
 DemoHost::~DemoHost() {
-    // Stop as a host does, before the services the hubs registered with go away.
     host_.SettingEvents().SetListener(nullptr);
-    ptApp_.SIPCall().CallHandling().SetRequestObserver(nullptr);
+    host_.PTApp().SIPCall().CallHandling().SetRequestObserver(nullptr);
     // The phone model is registered with the main application's services.
     CPhoneSettingDataModel::ReleaseInstance();
-    if (started_) {
-        auto* client = HUIClientMgr::getInstance();
-        client->DoUninitBeforeObjDestroyed(&meetingWindow_);
-        client->UninitPtMgrHub();
-    }
+    host_.StopLibrary();
 }
 
 void DemoHost::Seed(const std::vector<PolicySeed>& seeds) {
@@ -70,12 +63,8 @@ void DemoHost::Seed(const std::vector<PolicySeed>& seeds) {
 }
 
 void DemoHost::Start() {
-    auto* client = HUIClientMgr::getInstance();  // the FakeHost installed both handlers
-    client->InitLanguage(kEnglishUS);
-    client->InitPtMgrHub();
-    client->DoInitAfterObjCreated(&meetingWindow_);
+    host_.StartLibrary();
     InitPhoneSettingDataModel();
-    started_ = true;
     host_.RunPending();
     writesPrinted_ = host_.PolicyWrites().size();
     quiet_ = false;

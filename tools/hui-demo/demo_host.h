@@ -1,17 +1,12 @@
 #pragma once
-// The demo's host: the in-memory fake host with a main application, a
-// conference and the universal-UI service, started the way a real host
-// starts the library. It prints every policy write and settings event as the
+// The demo's host: the in-memory fake host, with the library started the
+// way a real host starts it. It prints every policy write and settings event as the
 // library makes them.
 #include <cstddef>
 #include <ostream>
 #include <vector>
 
-#include <fake_host/conf_app_fakes.h>
 #include <fake_host/fake_host.h>
-#include <fake_host/pt_app_fakes.h>
-#include <fake_host/universal_ui_fakes.h>
-#include <veklib/veklib_fake.h>
 
 #include "demo_policies.h"
 
@@ -26,8 +21,8 @@ public:
 
     // Before Start: what the policy service holds when the library loads.
     void Seed(const std::vector<PolicySeed>& seeds);
-    // getInstance, InitLanguage, InitPtMgrHub and the meeting-window module.
-    // What the start itself writes and sends is kept but not printed.
+    // The fake host's start of the library. What the start itself writes
+    // and sends is kept but not printed.
     void Start();
 
     // Runs the main loop until idle, then prints writes not yet printed.
@@ -40,7 +35,7 @@ public:
     void PrintPolicies();
 
     fake_host::FakeHost& Host() { return host_; }
-    fake_host::FakePTApp& PTApp() { return ptApp_; }
+    fake_host::FakePTApp& PTApp() { return host_.PTApp(); }
 
 private:
     void PrintEvent(const fake_host::RecordingSettingEventHandler::Event& e) const;
@@ -49,14 +44,9 @@ private:
 
     std::ostream& out_;
     fake_host::FakeHost host_;
-    fake_host::FakePTApp ptApp_;
-    fake_host::FakeConfApp confApp_;
-    fake_host::FakeUniversalUi uui_;
-    veklib_fake::Module meetingWindow_{"com.halvous.module.ConfUI"};
     std::vector<hpref::hPolicyId> seeded_;
     std::size_t writesPrinted_ = 0;
     bool quiet_ = true;
-    bool started_ = false;
 };
 
 }  // namespace hui_demo

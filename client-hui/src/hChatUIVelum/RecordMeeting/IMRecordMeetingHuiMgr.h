@@ -10,6 +10,8 @@
 class IMRecordMettingHuiMgr : public IHuiRecordMeetingEventHandler {
 public:
     static IMRecordMettingHuiMgr* GetInstance();
+    // Drops the instance; the next GetInstance() makes a fresh one.
+    static void ReleaseInstance();
 
     // Runs the stop-permission-check event on itself.
     void CloseFirstExperienceDialog();
@@ -20,6 +22,7 @@ public:
     IMRecordMettingHuiMgr& operator=(const IMRecordMettingHuiMgr&) = delete;
 
 private:
+    static IMRecordMettingHuiMgr* instance_;
     // What the first-experience dialog keeps between shows.
     struct DataStorage {};
 

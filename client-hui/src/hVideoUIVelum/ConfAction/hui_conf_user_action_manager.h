@@ -50,6 +50,8 @@ private:
 class HuiConfUserActionManager {
 public:
     static HuiConfUserActionManager* GetInstance();
+    // Drops the instance; the next GetInstance() makes a fresh one.
+    static void ReleaseInstance();
 
     // A new sink registered with the host (when the interface exists); its
     // id (freed ids first, oldest first), or -1 when no sink could be made.
@@ -65,11 +67,13 @@ public:
     HuiConfUserActionManager& operator=(const HuiConfUserActionManager&) = delete;
 
 private:
+    static HuiConfUserActionManager* instance_;
     HuiConfUserActionManager() = default;
     virtual ~HuiConfUserActionManager();
 
     std::map<int, std::shared_ptr<HuiConfUserActionUniversalUiSink>> sinks_;
     std::deque<int> freeIds_;
+    int nextId_ = 0;
     void* parent_ = nullptr;
 };
 

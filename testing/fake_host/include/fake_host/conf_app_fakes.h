@@ -1,6 +1,6 @@
 #pragma once
-// Fakes of the conference manager and what it hands out. Construct a
-// FakeConfApp after the FakeHost: it registers itself as module
+// Fakes of the conference manager and what it hands out. The host makes its
+// FakeConfApp on host.ConfApp(): it registers itself as module
 // "com.halvous.module.ConfApp" with its interface "halvous.class.IVekConfMgrAPI"
 // and comes with a default instance (type 1) whose context and settings
 // interfaces are all connected, a type-2 holder without an instance, and a

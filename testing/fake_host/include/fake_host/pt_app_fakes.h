@@ -1,6 +1,6 @@
 #pragma once
-// Fakes of the main application's API. Construct a FakePTApp after the
-// FakeHost: it registers itself as module "com.halvous.module.PTApp" with its
+// Fakes of the main application's API. The host makes its FakePTApp on
+// host.PTApp(): it registers itself as module "com.halvous.module.PTApp" with its
 // interface "halvous.class.IKTPTAppAPI". Numbered modules and their
 // interfaces are added explicitly; ConnectStandardModules() wires modules
 // 29, 22, 14, 55, 4 and 40 with interfaces 34, 25, 16, 65, 5 and 48.

@@ -1,6 +1,6 @@
 #pragma once
-// Fakes of the universal-UI service. Construct a FakeUniversalUi after the
-// FakeHost: it registers itself as module "com.halvous.module.HvConfUniversalUi"
+// Fakes of the universal-UI service. The host makes its FakeUniversalUi on
+// host.UniversalUi(): it registers itself as module "com.halvous.module.HvConfUniversalUi"
 // and comes with every chain connected (root -> meeting control -> settings
 // window -> option store / sink registry / user actions / meeting info,
 // root -> notes -> voice notes, and root -> each feature interface). Cut any

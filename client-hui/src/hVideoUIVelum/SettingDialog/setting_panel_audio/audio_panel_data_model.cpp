@@ -1,8 +1,15 @@
 #include "hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h"
 
+CAudioPanelDataModel* CAudioPanelDataModel::instance_ = nullptr;
+
 CAudioPanelDataModel* CAudioPanelDataModel::GetInstance() {
-    static CAudioPanelDataModel instance;
-    return &instance;
+    if (!instance_) instance_ = new CAudioPanelDataModel();
+    return instance_;
+}
+
+void CAudioPanelDataModel::ReleaseInstance() {
+    delete instance_;
+    instance_ = nullptr;
 }
 
 // The profile states read from the host's audio settings live with the audio

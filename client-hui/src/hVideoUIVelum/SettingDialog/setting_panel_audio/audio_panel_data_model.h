@@ -9,6 +9,8 @@ class CAudioPanelDataModel final : public IInitializable {
 public:
     // The process's model, built on first use.
     static CAudioPanelDataModel* GetInstance();
+    // Drops the instance; the next GetInstance() makes a fresh one.
+    static void ReleaseInstance();
 
     void initializeState() override {}
     void initializeStateHandler() override {}
@@ -29,6 +31,7 @@ public:
     CAudioPanelDataModel& operator=(const CAudioPanelDataModel&) = delete;
 
 private:
+    static CAudioPanelDataModel* instance_;
     CAudioPanelDataModel() = default;
     ~CAudioPanelDataModel() override = default;
 };

@@ -115,9 +115,16 @@ void ReplaceFirst(std::string& text, const std::string& what, const std::string&
 
 void CSettingSearchDataModel::EnsureInstance() { (void)GetInstance(); }
 
+CSettingSearchDataModel* CSettingSearchDataModel::instance_ = nullptr;
+
 CSettingSearchDataModel* CSettingSearchDataModel::GetInstance() {
-    static CSettingSearchDataModel instance;
-    return &instance;
+    if (!instance_) instance_ = new CSettingSearchDataModel();
+    return instance_;
+}
+
+void CSettingSearchDataModel::ReleaseInstance() {
+    delete instance_;
+    instance_ = nullptr;
 }
 
 CSettingSearchDataModel::CSettingSearchDataModel()

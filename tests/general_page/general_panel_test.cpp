@@ -3,12 +3,12 @@
 #include <map>
 #include <string>
 
-#include "general_page2_fixture.h"
+#include "general_panel_fixture.h"
 
-namespace general_page2_tests {
+namespace general_page_tests {
 namespace {
 
-using PanelTest = GeneralPage2Test;
+using PanelTest = GeneralPanelTest;
 
 hui::Node* BackButton(hui::MountedTree& t) {
     return t.Root()->FindFirst([](const hui::Node& n) {
@@ -79,7 +79,7 @@ TEST_F(PanelTest, VersionEntryOpensTheSubPageAndBackReturns) {
 }
 
 TEST_F(PanelTest, VersionEntryDescribesTheClientVersion) {
-    vekbiz_fake::process_info::SetDisplayVersion("6.1.2 (3456)");
+    host.ProcessInfo().SetDisplayVersion("6.1.2 (3456)");
     MountPage();
     hui::MountedTree& app = MountView(Panel().GetHalvoSuiteView());
     hui::Node* entry = app.FindById("general.versionNumberView");
@@ -177,4 +177,4 @@ TEST_F(PanelTest, HundredBuildsLeaveNothingBehind) {
 }
 
 }  // namespace
-}  // namespace general_page2_tests
+}  // namespace general_page_tests

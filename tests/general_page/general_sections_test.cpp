@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "general_page2_fixture.h"
+#include "general_panel_fixture.h"
 
-namespace general_page2_tests {
+namespace general_page_tests {
 namespace {
 
 struct ControlCase {
@@ -33,28 +33,25 @@ void NoSeed(Host&, Conf&, PT&) {}
 void NoAfter(CGeneralSettingDataModel&) {}
 
 hui::Node* Near(hui::MountedTree& t, const std::string& key, const std::string& kind) {
-    hui::Node* n = t.FindByText(Res(key));
-    for (; n; n = n->Parent())
-        if (hui::Node* c = n->FindByKind(kind)) return c;
-    return nullptr;
+    return ControlNear(t, Res(key), kind);
 }
 bool ClickNear(hui::MountedTree& t, const std::string& key, const std::string& kind) {
     hui::Node* c = Near(t, key, kind);
     return c && c->Click();
 }
 bool ClickRadio(hui::MountedTree& t, const std::string& key) {
-    hui::Node* r = t.Root()->FindFirst([&](const hui::Node& n) { return n.Kind() == "RadioButton" && n.Text() == Res(key); });
+    hui::Node* r = RadioOf(t, Res(key));
     return r && r->Click();
 }
 
-void SeedUpdates(Host&, Conf&, PT&) {
-    vekbiz_fake::auto_update::State s;
+void SeedUpdates(Host& host, Conf&, PT&) {
+    fake_host::AutoUpdateService::State s;
     s.showUpdateSetting = true;
     s.au2Configured = true;
     s.au2Enabled = true;
     s.channels = {{"0", "slow"}, {"1", "fast"}};
     s.updatingChannel = "0";
-    vekbiz_fake::auto_update::Set(s);
+    host.AutoUpdate().Set(s);
 }
 void SeedDiagnostics(Host& h, Conf&, PT&) {
     h.SeedBool(38, true);
@@ -68,7 +65,7 @@ void SeedPhoneAssistant(Host&, Conf&, PT& pt, std::initializer_list<int> bits) {
 }
 void SeedNavigation(Host& h, Conf& c, PT&) {
     c.DefaultInst().Context().SetFlag(251, true);
-    vekbiz_fake::feature_toggle::Seed("toggleUserProportionRecycleWebview", "1");
+    h.FeatureToggles().Seed("toggleUserProportionRecycleWebview", "1");
     h.SeedBool(156, true);
 }
 void SeedBrava(Host&, Conf& c, PT&) {
@@ -144,7 +141,7 @@ const ControlCase kCases[] = {
      {}, {{2, ""}}, {}, {}},
 };
 
-class SectionControlTest : public GeneralPage2Test, public ::testing::WithParamInterface<ControlCase> {};
+class SectionControlTest : public GeneralPanelTest, public ::testing::WithParamInterface<ControlCase> {};
 
 TEST_P(SectionControlTest, WritesWhatTheModelSays) {
     const ControlCase& c = GetParam();
@@ -166,7 +163,7 @@ TEST_P(SectionControlTest, WritesWhatTheModelSays) {
 INSTANTIATE_TEST_SUITE_P(Controls, SectionControlTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.name); });
 
-using SectionTest = GeneralPage2Test;
+using SectionTest = GeneralPanelTest;
 
 TEST_F(SectionTest, ResetStoresTheEmptyLayoutBeforeTellingTheHost) {
     SeedNavigation(host, conf, pt);
@@ -196,7 +193,7 @@ TEST_F(SectionTest, ChannelGroupFollowsAutomaticUpdateAndLock) {
     EXPECT_TRUE(slow->PropOr("selected", false));
     EXPECT_FALSE(fast->PropOr("selected", false));
     EXPECT_FALSE(fast->Click());
-    EXPECT_TRUE(vekbiz_fake::auto_update::Writes().empty());
+    EXPECT_TRUE(host.AutoUpdate().Writes().empty());
 
     // Turning automatic update off hides the group.
     ASSERT_TRUE(ClickNear(t, "LN_HUIST_Update_App_Automatically_819462", "Toggle"));
@@ -284,4 +281,4 @@ TEST_F(SectionTest, PresenceDropdownFollowsTheAwayOption) {
 }
 
 }  // namespace
-}  // namespace general_page2_tests
+}  // namespace general_page_tests

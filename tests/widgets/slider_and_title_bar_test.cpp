@@ -8,13 +8,13 @@
 #include <hVideoUIVelum/SettingDialog/setting_widgets/dockable_panel_title_bar.h>
 #include <hVideoUIVelum/SettingDialog/setting_widgets/setting_slider_view.h>
 
-#include "widgets2_support.h"
+#include <test_support/test_support.h>
 
 namespace {
 
-using widgets2::IconButton;
-using widgets2::OfKind;
-using widgets2::Str;
+using test_support::IconButton;
+using test_support::OfKind;
+using test_support::Str;
 
 // Slider ---------------------------------------------------------------------
 

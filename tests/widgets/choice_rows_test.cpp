@@ -11,13 +11,13 @@
 #include <hVideoUIVelum/SettingDialog/setting_widgets/setting_dropdown_view.h>
 #include <hVideoUIVelum/SettingDialog/setting_widgets/setting_radio_view.h>
 
-#include "widgets2_support.h"
+#include <test_support/test_support.h>
 
 namespace {
 
-using widgets2::OfKind;
-using widgets2::ShownTexts;
-using widgets2::Str;
+using test_support::OfKind;
+using test_support::ShownTexts;
+using test_support::Str;
 
 constexpr const char* kHover = "state/state-subtle-neutral-hover";
 
@@ -121,7 +121,7 @@ protected:
         return rows;
     }
     static hui::Node* InfoButton(hui::MountedTree& tree) {
-        return widgets2::IconButton(tree, "_VelumIcon_Information");
+        return test_support::IconButton(tree, "_VelumIcon_Information");
     }
 };
 

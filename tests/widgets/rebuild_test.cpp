@@ -14,7 +14,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_widgets/setting_title_view.h>
 #include <hVideoUIVelum/SettingDialog/setting_widgets/theme_item_view.h>
 
-#include "widgets2_support.h"
+#include <test_support/test_support.h>
 
 namespace {
 
@@ -92,16 +92,16 @@ TEST(WidgetRebuildTest, MountingAndDestroyingBoundWidgetsLeavesNothingOnTheModel
         ASSERT_GT(model.choice.WatcherCount(), before[2]);  // the live rows follow the model
         // A user goes over every widget once.
         tree->FindAll([](const hui::Node& n) { return n.Kind() == "Dropdown"; })[i % 2]->Select(1 - i % 2);
-        widgets2::OfKind(tree->Root(), "RadioButton")[i % 2]->Click();
+        test_support::OfKind(tree->Root(), "RadioButton")[i % 2]->Click();
         tree->FindByKind("Slider")->Slide(0.1f * (i % 10));
         tree->FindByKind("Slider")->Click();
-        for (hui::Node* card : widgets2::OfKind(tree->Root(), "SelectiveCard")) card->Click();
+        for (hui::Node* card : test_support::OfKind(tree->Root(), "SelectiveCard")) card->Click();
         tree->FindById("setting.item.")->Hover(true);
-        widgets2::IconButton(*tree, "sp_back_new.svg")->Focus();
-        widgets2::IconButton(*tree, "sp_close_new.svg")->Click();
+        test_support::IconButton(*tree, "sp_back_new.svg")->Focus();
+        test_support::IconButton(*tree, "sp_close_new.svg")->Click();
         model.names = std::list<std::string>{"a", "b", std::to_string(i)};
         model.docked = (i % 2) == 0;
-        if (hui::Node* back = widgets2::IconButton(*tree, "_VelumIcon_ArrowLeftSmall")) back->Click();
+        if (hui::Node* back = test_support::IconButton(*tree, "_VelumIcon_ArrowLeftSmall")) back->Click();
         model.advanced = true;
     }
     EXPECT_EQ(model.Counts(), before);

@@ -10,13 +10,13 @@
 #include <hVideoUIVelum/SettingDialog/setting_widgets/setting_title_view.h>
 #include <hVideoUIVelum/SettingDialog/setting_widgets/theme_item_view.h>
 
-#include "widgets2_support.h"
+#include <test_support/test_support.h>
 
 namespace {
 
-using widgets2::OfKind;
-using widgets2::ShownTexts;
-using widgets2::Str;
+using test_support::OfKind;
+using test_support::ShownTexts;
+using test_support::Str;
 
 TEST(SettingTitleViewTest, DescriptionLineOnlyWhenGivenAndTypographyFromThePage) {
     fake_host::FakeHost host;
@@ -125,7 +125,7 @@ TEST_F(AdvancedTitleTest, BackClosesTheSubPageAndFocusesTheNamedView) {
     auto tree = hui::Mount(page);
     auto& env = hui::Environment::Instance();
 
-    hui::Node* back = widgets2::IconButton(*tree, "_VelumIcon_ArrowLeftSmall");
+    hui::Node* back = test_support::IconButton(*tree, "_VelumIcon_ArrowLeftSmall");
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(Str(back, "accessibilityName"), "Back");
     EXPECT_EQ(Str(back, "telemetryId"), "ov1t2bck");
@@ -142,7 +142,7 @@ TEST_F(AdvancedTitleTest, BackClosesTheSubPageAndFocusesTheNamedView) {
 
     // Named (read when back is pressed, not when built): focus moves there.
     shown = true;
-    back = widgets2::IconButton(*tree, "_VelumIcon_ArrowLeftSmall");
+    back = test_support::IconButton(*tree, "_VelumIcon_ArrowLeftSmall");
     focus = "general.versionNumberView";
     EXPECT_TRUE(back->Click());
     EXPECT_FALSE(shown.Get());
