@@ -31,13 +31,23 @@ int FakeAudioDeviceAPI::GetSelectedDevice(int role, Vek::CStringT<char>& id, Vek
     return it->second.result;
 }
 
+// A selection the host accepts makes that device current; an empty id
+// follows the system default again.
+void FakeAudioDeviceAPI::MakeCurrent(std::vector<AudioDeviceInfo>& devices, std::pair<bool, bool>& follows,
+                                     const Vek::CStringT<char>& id) {
+    follows.first = id.IsEmpty();
+    for (auto& d : devices) d.isCurrent = !id.IsEmpty() && d.id.str() == id.str() ? 1 : 0;
+}
+
 bool FakeAudioDeviceAPI::SelectSpeakerDevice(const Vek::CStringT<char>& id, const Vek::CStringT<char>& name) {
     Log("SelectSpeakerDevice(" + Quoted(id) + ", " + Quoted(name) + ")");
+    if (selectSpeakerResult_) MakeCurrent(speakers_, speakerFollows_, id);
     return selectSpeakerResult_;
 }
 
 bool FakeAudioDeviceAPI::SelectMicDevice(const Vek::CStringT<char>& id, const Vek::CStringT<char>& name) {
     Log("SelectMicDevice(" + Quoted(id) + ", " + Quoted(name) + ")");
+    if (selectMicResult_) MakeCurrent(mics_, micFollows_, id);
     return selectMicResult_;
 }
 

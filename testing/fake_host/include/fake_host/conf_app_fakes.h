@@ -198,6 +198,8 @@ public:
     // Whether the role follows the system default, and the lock of that choice.
     void SetSpeakerFollowsSystem(bool v, bool locked = false) { speakerFollows_ = {v, locked}; }
     void SetMicFollowsSystem(bool v, bool locked = false) { micFollows_ = {v, locked}; }
+    // Results of the selections (default true); an accepted one makes the
+    // device current, or follows the system again for an empty id.
     void SetSelectResult(bool speaker, bool mic) { selectSpeakerResult_ = speaker, selectMicResult_ = mic; }
     void SetSpeakerVolumeValue(float v) { speakerVolume_ = v; }
     void SetMicVolumeValue(float v) { micVolume_ = v; }
@@ -240,6 +242,8 @@ private:
     void Log(std::string text) {
         if (log_) log_(std::move(text));
     }
+    static void MakeCurrent(std::vector<AudioDeviceInfo>& devices, std::pair<bool, bool>& follows,
+                            const Vek::CStringT<char>& id);
 
     std::vector<AudioDeviceInfo> speakers_;
     std::vector<AudioDeviceInfo> mics_;

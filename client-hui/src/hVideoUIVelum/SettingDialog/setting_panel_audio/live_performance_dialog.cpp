@@ -110,6 +110,7 @@ void LivePerformanceDialogModel::LivePerformanceConfirm(bool on) {
     HUI_LOG(2) << "LivePerformanceConfirm" << " isAudioSupport:" << (audioOk ? 1 : 0)
                << " isDeviceSupport:" << (deviceOk ? 1 : 0) << " ";
     dismissed.Set(false);
+    ForgetClosedWindow();
     if (audioOk && deviceOk) {
         OnLivePerformanceConfirmed(true);
         return;
@@ -147,7 +148,17 @@ void LivePerformanceDialogModel::ApplyResult(bool confirmed, bool supported) {
     dialogShown.Set(false);
 }
 
+// A window closed without telling its sink (the whole registry closed) is no
+// window any more.
+void LivePerformanceDialogModel::ForgetClosedWindow() {
+    if (window_ && window_->IsClosed()) {
+        window_.reset();
+        closing_ = false;
+    }
+}
+
 void LivePerformanceDialogModel::CloseWindow() {
+    ForgetClosedWindow();
     if (closing_ || !window_) return;
     closing_ = true;
     // Kept: the window reports its destruction while it closes.

@@ -62,6 +62,8 @@ public:
     const std::shared_ptr<hui::HUIWindow>& Window() const { return window_; }
 
 private:
+    void ForgetClosedWindow();
+
     std::shared_ptr<hui::HUIWindow> window_;
     bool closing_ = false;
 };
