@@ -40,6 +40,7 @@ public:
     void PrintPolicies();
 
     fake_host::FakeHost& Host() { return host_; }
+    fake_host::FakeConfApp& ConfApp() { return confApp_; }
 
 private:
     void PrintEvent(const fake_host::RecordingSettingEventHandler::Event& e) const;
@@ -53,6 +54,7 @@ private:
     veklib_fake::Module meetingWindow_{"com.halvous.module.ConfUI"};
     std::vector<hpref::hPolicyId> seeded_;
     std::size_t writesPrinted_ = 0;
+    std::size_t audioCallsPrinted_ = 0;
     bool quiet_ = true;
     bool started_ = false;
 };

@@ -5,7 +5,10 @@
 #include <sstream>
 
 #include <hUIModule/HUIClientMgr.h>
+#include <hUI/window.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
+
+#include "demo_audio.h"
 
 namespace hui_demo {
 
@@ -89,8 +92,9 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  type ID TEXT    replace the text of an input field\n"
            "  tree            print the mounted page again\n"
            "  events          every settings event the host received\n"
-           "  policies        stored policies and every policy write\n"
-           "  help            this text\n"
+           "  policies        stored policies and every policy write\n";
+    PrintAudioHelp(out);
+    out << "  help            this text\n"
            "  quit            leave\n"
            "ID is a node's view id, test id or exact visible text; for type, quote a text\n"
            "with spaces (type \"Display name\" Alex). After each action the main loop runs\n"
@@ -179,12 +183,17 @@ int DemoSession::Search(const std::string& words) {
 void DemoSession::OnAction(const std::string& action) { out_ << "  action: " << action << "\n"; }
 
 hui::Node* DemoSession::Find(const std::string& id) {
+    const auto matchesId = [&](const hui::Node& n) { return n.Id() == id || n.TestId() == id || n.Text() == id; };
+    // The open windows come first: they lie above the page.
+    for (const auto& window : hui::HUIWindow::LiveWindows())
+        if (window->IsVisible() && window->Content())
+            for (hui::Node* n : window->Content()->FindAll(matchesId))
+                if (n->IsShown()) return n;
     if (!tree_) {
         out_ << "(no page mounted: use page NAME or render FILE)\n";
         return nullptr;
     }
-    const auto matches = tree_->FindAll(
-        [&](const hui::Node& n) { return n.Id() == id || n.TestId() == id || n.Text() == id; });
+    const auto matches = tree_->FindAll(matchesId);
     for (hui::Node* n : matches)
         if (n->IsShown()) return n;
     if (!matches.empty()) return matches.front();
@@ -269,6 +278,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
         host_.PrintAllEvents();
     } else if (command == "policies") {
         host_.PrintPolicies();
+    } else if (ExecuteAudioCommand(host_, command, rest, out_)) {
     } else {
         out_ << "unknown command: " << line << "\n";
         PrintHelp(out_);
