@@ -163,11 +163,18 @@ TEST_F(LivePerformanceTest, SupportFailsOpenWithoutTheHostsAnswers) {
     }
 }
 
-// Ends with the window open and the timers running: the process must still exit cleanly.
-TEST_F(LivePerformanceTest, ExitWithTheWindowOpenAndTheTimersRunning) {
-    leaveRunning = true;
+// Ends with the window open and the timers running, the host kept until exit:
+// the view helper's and the model's destructors close the window and stop the
+// timers at process exit, before the host goes, and the process exits cleanly.
+TEST(AudioModelAtExit, WindowOpenAndTimersRunning) {
+    static fake_host::FakeHost host;
+    static fake_host::FakeConfApp conf;
+    Model& m = *Model::GetInstance();
+    m.Initialize();
     m.OnSelect();
-    InMeetingThatRefuses();
+    m.SetIsInMeeting(1);
+    conf.DefaultInst().Audio().SetAnswer("IsLivePerformanceAudioSupported", 0);
+    LivePerformanceDialogModel& dialog = CAudioPanelViewHelper::GetInstance()->liveDialog;
     dialog.livePerformanceOn.Set(true);
     ASSERT_TRUE(dialog.Window());
     ASSERT_TRUE(m.IsLevelTimerRunning());

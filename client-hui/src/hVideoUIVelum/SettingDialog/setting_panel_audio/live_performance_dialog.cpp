@@ -69,8 +69,10 @@ hui::View LivePerformanceDialogModel::DisabledView::Build() {
 }
 
 LivePerformanceDialogModel::LivePerformanceDialogModel() {
-    // The destructor closes a window: the window registry must outlive this model.
+    // The destructor closes a window and drops its content: the window and
+    // mounted-tree registries are built first, so they outlive this model.
     (void)hui::HUIWindow::LiveWindows();
+    (void)hui::MountedTree::LiveTrees();
 }
 
 LivePerformanceDialogModel::~LivePerformanceDialogModel() {
