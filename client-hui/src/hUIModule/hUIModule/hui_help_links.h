@@ -5,3 +5,7 @@
 // The article about live-performance audio (audio settings).
 inline constexpr const char kLivePerformanceAudioHelpUrl[] =
     "https://support.halvo.com/hc/en-us/articles/live-performance-audio";
+
+// The article about background noise suppression (audio settings).
+inline constexpr const char kNoiseSuppressionHelpUrl[] =
+    "https://support.halvo.com/hc/en-us/articles/background-noise-suppression";
