@@ -89,11 +89,12 @@ TEST_F(RoutingTest, AudioProfileIsRefreshedOncePerBatch) {
     host.Policies().SetFromHost(391, 1);
     host.Policies().SetFromHost(422, 1);
     host.RunPending();
-    EXPECT_EQ(trace.size(), 1u);
+    // One refresh nudges the views twice: the noise sub-option of mode 1, then the profile.
+    EXPECT_EQ(trace.size(), 2u);
 
     host.Policies().SetFromHost(422, 2);
     host.RunPending();
-    EXPECT_EQ(trace.size(), 2u) << "a later batch refreshes again";
+    EXPECT_EQ(trace.size(), 4u) << "a later batch refreshes again";
 }
 
 TEST_F(RoutingTest, MeetingsDarkThemeRunsGeneralThenThemeOnceEach) {

@@ -67,6 +67,7 @@ void DemoHost::Start() {
     InitPhoneSettingDataModel();
     host_.RunPending();
     writesPrinted_ = host_.PolicyWrites().size();
+    audioCallsPrinted_ = host_.ConfApp().DefaultInst().Audio().SetterCalls().size();
     quiet_ = false;
 }
 
@@ -79,6 +80,10 @@ void DemoHost::PrintNewWrites() {
     const auto writes = host_.PolicyWrites();
     for (std::size_t i = writesPrinted_; i < writes.size(); ++i) PrintWrite(writes[i]);
     writesPrinted_ = writes.size();
+    // Calls on the host's audio interface, as the host received them.
+    const auto& calls = host_.ConfApp().DefaultInst().Audio().SetterCalls();
+    for (std::size_t i = audioCallsPrinted_; i < calls.size(); ++i) out_ << "  host call: " << calls[i] << "\n";
+    audioCallsPrinted_ = calls.size();
 }
 
 void DemoHost::PrintWrite(const vekbiz_fake::policy::Write& w) const {

@@ -38,6 +38,7 @@ public:
 
     fake_host::FakeHost& Host() { return host_; }
     fake_host::FakePTApp& PTApp() { return host_.PTApp(); }
+    fake_host::FakeConfApp& ConfApp() { return host_.ConfApp(); }
 
 private:
     void PrintEvent(const fake_host::RecordingSettingEventHandler::Event& e) const;
@@ -48,6 +49,7 @@ private:
     fake_host::FakeHost host_;
     std::vector<hpref::hPolicyId> seeded_;
     std::size_t writesPrinted_ = 0;
+    std::size_t audioCallsPrinted_ = 0;
     bool quiet_ = true;
 };
 

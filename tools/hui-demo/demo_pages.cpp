@@ -1,6 +1,7 @@
 #include "demo_pages.h"
 
 #include <hVideoUIVelum/SettingDialog/setting_panel_account/setting_panel_my_account.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_audio/setting_panel_audio.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/setting_panel_general.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h>
@@ -20,6 +21,8 @@ const std::vector<DemoPage>& Pages() {
         {"general", Build<SettingPanelGeneral>, [] { CGeneralSettingDataModel::ReleaseInstance(); }},
         {"meetings", Build<SettingPanelMeetings>, [] { CMeetingSettingDataModel::ReleaseInstance(); }},
         {"account", Build<SettingPanelMyAccount>, {}},
+        {"audio", [] { return hui::View(SettingPanelAudio(false)); }, {}},
+        {"audio-meeting", [] { return hui::View(SettingPanelAudio(true)); }, {}, false},
         {"search", Build<SettingPanelSearch>, {}, false},  // the results of the last search
     };
     return pages;

@@ -10,6 +10,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
 
 #include "demo_input.h"
+#include "demo_audio.h"
 
 namespace hui_demo {
 
@@ -117,8 +118,9 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "                  the host asks for feedback after the meeting (event 32)\n"
            "  tree            print the mounted page again\n"
            "  events          every settings event the host received\n"
-           "  policies        stored policies and every policy write\n"
-           "  help            this text\n"
+           "  policies        stored policies and every policy write\n";
+    PrintAudioHelp(out);
+    out << "  help            this text\n"
            "  quit            leave\n"
            "ID is a node's view id, test id or exact visible text; for type, quote a text\n"
            "with spaces (type \"Display name\" Alex). After each action the main loop runs\n"
@@ -265,6 +267,10 @@ void DemoSession::Click(const std::string& id) {
 
 void DemoSession::ShowDialog(const std::string& rest) {
     auto [name, text] = SplitWord(rest);
+    if (name == "live-performance") {
+        ExecuteAudioCommand(host_, "dialog", rest, out_);
+        return;
+    }
     if (name != "phone-error") {
         out_ << "unknown dialog \"" << name << "\"; dialogs: phone-error\n";
         return;
@@ -370,6 +376,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
         host_.PrintAllEvents();
     } else if (command == "policies") {
         host_.PrintPolicies();
+    } else if (ExecuteAudioCommand(host_, command, rest, out_)) {
     } else {
         out_ << "unknown command: " << EscapeForPrint(line) << "\n";
         PrintHelp(out_);

@@ -414,6 +414,9 @@ bool Node::ClickLink(std::size_t segment) {
         if (segment >= links.size()) return false;
         target = links[segment].target;
     }
+    if (PropOr<int>("destinationType", 0) == Link::kWebAddress) {
+        if (auto open = Environment::Instance().GetFunc(Environment::openUrl)) open(target);
+    }
     return Fire("linkClicked", any(target));
 }
 

@@ -199,6 +199,10 @@ public:
     explicit Link(Bind<std::string> text = std::string()) : ViewSetters("Link") { prop("text", std::move(text)); }
     Link& destination(Bind<std::string> v) { return prop("destination", std::move(v)); }
     Link& linkType(int v) { return prop<int>("linkType", v); }
+    // kWebAddress: a click opens the destination through the host's openUrl
+    // function, when one is registered.
+    static constexpr int kWebAddress = 1;
+    Link& destinationType(int v) { return prop<int>("destinationType", v); }
     Link& typography(int v) { return prop<int>("typography", v); }
     Link& color(Bind<std::string> token) { return prop("color", std::move(token)); }
     // Called with the destination kind and target of the clicked segment.

@@ -4,6 +4,7 @@
 #include <hUI/bind.h>
 #include <hUI/controls.h>
 #include <hUI/environment.h>
+#include <hUI/indicators.h>
 #include <hUI/mount.h>
 #include <hUI/state.h>
 #include <hUI/tokens.h>

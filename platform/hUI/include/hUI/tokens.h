@@ -19,4 +19,11 @@ inline constexpr const char* bgDefault = "bg/bg-default";
 inline constexpr const char* inverseGlobalDefault = "inverse/inverse-global-default";
 inline constexpr const char* stateSubtleNeutralHover = "state/state-subtle-neutral-hover";
 inline constexpr const char* stateSubtleNeutralPress = "state/state-subtle-neutral-press";
+// Level meters.
+inline constexpr const char* iconColorGreen = "icon/icon-color-green";
+inline constexpr const char* strokeColorGreen = "stroke/stroke-color-green";
+inline constexpr const char* iconColorYellow = "icon/icon-color-yellow";
+inline constexpr const char* strokeColorYellow = "stroke/stroke-color-yellow";
+inline constexpr const char* iconColorRed = "icon/icon-color-red";
+inline constexpr const char* strokeColorRed = "stroke/stroke-color-red";
 }  // namespace hui

@@ -167,6 +167,8 @@ public:
     D& opacity(Bind<float> v) { return prop("opacity", std::move(v)); }
 
     D& visible(Bind<bool> v) { return prop("visible", std::move(v)); }
+    // The dark appearance of this view's subtree (EffectiveDarkMode, indicators.h).
+    D& darkMode(Bind<bool> v) { return prop("darkMode", std::move(v)); }
     D& hidden(Bind<bool> v) { return prop("hidden", std::move(v)); }
     D& enabled(Bind<bool> v) { return prop("enabled", std::move(v)); }
     // Stays enabled although an ancestor is disabled.
