@@ -163,12 +163,12 @@ TEST_F(LivePerformanceTest, SupportFailsOpenWithoutTheHostsAnswers) {
     }
 }
 
-// Ends with the window open and the timers running, the host kept until exit:
-// the view helper's and the model's destructors close the window and stop the
-// timers at process exit, before the host goes, and the process exits cleanly.
-TEST(AudioModelAtExit, WindowOpenAndTimersRunning) {
-    static fake_host::FakeHost host;
-    static fake_host::FakeConfApp conf;
+// Released with the window open and the timers running: the model's and the
+// view helper's destructors close the window and stop the timers while the
+// host is still there, so nothing runs or stays open afterwards.
+TEST(AudioModelRelease, WindowOpenAndTimersRunning) {
+    fake_host::FakeHost host;
+    fake_host::FakeConfApp& conf = host.ConfApp();
     Model& m = *Model::GetInstance();
     m.Initialize();
     m.OnSelect();
@@ -178,6 +178,10 @@ TEST(AudioModelAtExit, WindowOpenAndTimersRunning) {
     dialog.livePerformanceOn.Set(true);
     ASSERT_TRUE(dialog.Window());
     ASSERT_TRUE(m.IsLevelTimerRunning());
+    std::weak_ptr<hui::HUIWindow> window = dialog.Window();
+    Model::ReleaseInstance();
+    CAudioPanelViewHelper::ReleaseInstance();
+    EXPECT_TRUE(window.expired() || window.lock()->IsClosed());
     host.Advance(250);
 }
 

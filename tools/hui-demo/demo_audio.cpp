@@ -179,9 +179,7 @@ void PrintAudioHelp(std::ostream& out) {
            "  host audio test-end mic|speaker   the host ended a test sound\n"
            "  host audio answer QUERY N   an answer of the audio interface (e.g. GetAudioProfile 2)\n"
            "  host audio cores N | in-meeting 0|1 | package-downloaded\n"
-           "  dialog live-performance   the live-performance window (a meeting that cannot carry it)\n"
-           "  advance MS      move the virtual clock\n"
-           "  windows         the open windows and what they show\n";
+           "  dialog live-performance   the live-performance window (a meeting that cannot carry it)\n";
 }
 
 bool ExecuteAudioCommand(DemoHost& host, const std::string& command, const std::string& rest, std::ostream& out) {
@@ -209,21 +207,6 @@ bool ExecuteAudioCommand(DemoHost& host, const std::string& command, const std::
         m->SetIsInMeeting(1);
         host.ConfApp().DefaultInst().Audio().SetAnswer("IsLivePerformanceAudioSupported", 0);
         CAudioPanelViewHelper::GetInstance()->liveDialog.livePerformanceOn.Set(true);
-    } else if (command == "advance" && w.size() == 1) {
-        long ms = 0;
-        if (!ToInt(w[0], ms) || ms < 0) {
-            out << "advance takes a number of milliseconds\n";
-            return true;
-        }
-        host.Host().Advance(ms);
-    } else if (command == "windows" && w.empty()) {
-        const auto windows = hui::HUIWindow::LiveWindows();
-        if (windows.empty()) out << "  (no windows)\n";
-        for (const auto& win : windows) {
-            out << "  window \"" << win->GetTitle() << "\"" << (win->IsVisible() ? "" : " (hidden)") << "\n";
-            if (win->Content()) out << win->Content()->Print();
-        }
-        return true;
     } else {
         return false;
     }

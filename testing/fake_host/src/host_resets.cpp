@@ -14,6 +14,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_component_string.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_panel_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_panel_view_helper.h>
@@ -61,6 +62,7 @@ constexpr Reset kResets[] = {
     {"share model", [] { CSettingShareDataModel::ReleaseInstance(); }},
     {"notifications and sounds model", [] { CNotifSoundsSettingDataModel::ReleaseInstance(); }},
     {"audio model", [] { CAudioPanelDataModel::ReleaseInstance(); }},
+    {"audio view helper", [] { CAudioPanelViewHelper::ReleaseInstance(); }},
     {"phone model", [] { CPhoneSettingDataModel::ReleaseInstance(); }},
     {"settings search", [] { CSettingSearchDataModel::ReleaseInstance(); }},
     {"recording manager", [] { IMRecordMettingHuiMgr::ReleaseInstance(); }},

@@ -2,7 +2,7 @@
 // The audio page's settings: devices, volumes, live levels, the speaker and
 // microphone tests, the microphone modes (the host's audio profile) and their
 // sub-options, and the advanced options. One model per process, alive until
-// exit. Refreshes read the host quietly; a user's change is a notifying set
+// released. Refreshes read the host quietly; a user's change is a notifying set
 // whose update function writes the host and reports the change.
 #include <bitset>
 #include <cstdint>

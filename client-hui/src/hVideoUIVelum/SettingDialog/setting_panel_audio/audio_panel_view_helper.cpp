@@ -2,9 +2,16 @@
 
 #include "hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h"
 
+CAudioPanelViewHelper* CAudioPanelViewHelper::instance_ = nullptr;
+
 CAudioPanelViewHelper* CAudioPanelViewHelper::GetInstance() {
-    static CAudioPanelViewHelper instance;
-    return &instance;
+    if (!instance_) instance_ = new CAudioPanelViewHelper();
+    return instance_;
+}
+
+void CAudioPanelViewHelper::ReleaseInstance() {
+    delete instance_;
+    instance_ = nullptr;
 }
 
 CAudioPanelViewHelper::~CAudioPanelViewHelper() {

@@ -1,6 +1,6 @@
 #pragma once
 // The states only the audio pages' views use, and the live-performance
-// confirmation they run. One helper per process, alive until exit.
+// confirmation they run. One helper per process, alive until released.
 #include <string>
 
 #include <hUI/controls.h>
@@ -12,6 +12,8 @@
 class CAudioPanelViewHelper final : public IInitializable {
 public:
     static CAudioPanelViewHelper* GetInstance();
+    // Drops the instance; the next GetInstance() makes a fresh one.
+    static void ReleaseInstance();
 
     // Shows the channel row: a multi-channel microphone with multi-channel input on.
     void initializeState() override;
@@ -38,6 +40,7 @@ public:
     CAudioPanelViewHelper& operator=(const CAudioPanelViewHelper&) = delete;
 
 private:
+    static CAudioPanelViewHelper* instance_;
     CAudioPanelViewHelper() = default;
     ~CAudioPanelViewHelper() override;
 
