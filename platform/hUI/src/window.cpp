@@ -85,6 +85,22 @@ void HUIWindow::SetPosition(float x, float y) {
     SetFrame(Rect{x, y, x + frame_.Width(), y + frame_.Height()});
 }
 
+void HUIWindow::SetPosition(float x, float y, bool unit) {
+    if (!unit) return SetPosition(x, y);
+    // (x, y) is the bottom-left corner, y up from the screen's bottom.
+    SetPosition(x, kScreenHeight - y - frame_.Height());
+}
+
+Rect HUIWindow::GetFrame(bool unit) const {
+    if (!unit) return frame_;
+    return Rect{frame_.left, kScreenHeight - frame_.bottom, frame_.right, kScreenHeight - frame_.top};
+}
+
+void HUIWindow::Detach() {
+    detached_ = true;
+    data_.parentNativeWindow = nullptr;
+}
+
 void HUIWindow::SetSize(float width, float height) {
     SetFrame(Rect{frame_.left, frame_.top, frame_.left + width, frame_.top + height});
 }

@@ -70,6 +70,16 @@ public:
     // 0 centre on the screen, 2 centre on the parent window.
     void Center(int mode);
     void SetPosition(float x, float y);
+    // In the unit chosen by `unit`: false the points above; true the second
+    // unit, origin at the bottom-left of the screen and y growing upwards. In
+    // the second unit a position is the window's bottom-left corner and a
+    // frame is (left, y of that corner, right, that y + height), so width
+    // and height read the same in both units.
+    void SetPosition(float x, float y, bool unit);
+    Rect GetFrame(bool unit) const;
+    // Cuts the window loose from its parent window before it is closed.
+    void Detach();
+    bool IsDetached() const { return detached_; }
     void SetSize(float width, float height);
     void SetTitle(const std::string& title);
     std::string GetTitle() const { return title_; }
@@ -115,6 +125,7 @@ private:
     bool closed_ = false;
     bool active_ = false;
     bool darkMode_ = false;
+    bool detached_ = false;
     int flag_ = 0;
     std::vector<int> optionCodes_;
     Rect frame_;

@@ -72,6 +72,17 @@ public:
     virtual bool IsAutoCallAvailable() = 0;
     virtual bool GetAutoCallSetting(bool* locked) = 0;
     virtual void SetAutoCallSetting(bool on) = 0;
+    // Assistant: the meeting is a webinar; the administrator's text of a
+    // custom policy (false when there is none); other assistant assets exist
+    // besides the transcript; the host's texts of a participant's my-notes
+    // transcript request (either may be empty); the transcript's delete
+    // option is withheld from this user.
+    virtual bool IsWebinar() = 0;
+    virtual bool GetCustomPolicyText(int kind, int item, Vek::CStringT<char>& out) = 0;
+    virtual bool HasOtherBvaAssets() = 0;
+    virtual void GetNotesTranscriptRequestTexts(bool sameOrg, Vek::CStringT<char>& title,
+                                                Vek::CStringT<char>& description) = 0;
+    virtual bool IsTranscriptDeleteOptionHidden() = 0;
 };
 
 // One entry of a host audio-device list.
@@ -237,17 +248,24 @@ public:
 class IConfInstExtQueryAPI {
 public:
     virtual ~IConfInstExtQueryAPI() = default;
+    // Whether participants may send the host assistant requests now.
+    virtual bool CanSendBvaRequest() = 0;
 };
 
 class IConfUser {
 public:
     virtual ~IConfUser() = default;
+    virtual bool IsHostOrCoHost() = 0;
 };
 
 class IConfUserList {
 public:
     virtual ~IConfUserList() = default;
     virtual IConfUser* GetUserByNodeId(std::uint32_t nodeId) = 0;
+    // The user of this client; null when unknown.
+    virtual IConfUser* GetMyself() = 0;
+    // Whether the meeting's original host is in the meeting.
+    virtual bool IsOriginalHostPresent() = 0;
 };
 
 // Options of an instance that its own services apply.

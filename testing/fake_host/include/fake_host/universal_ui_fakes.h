@@ -221,37 +221,12 @@ public:
     void RemoveShareSink(Sink* sink) override { sinks_.Remove(sink); }
 };
 
-// The assistant interface; its sinks are in the host's own embedded sink list.
-class FakeBvaApi final : public ns_hv_conf_universal_ui::IBvaUniversalUiApi {
-public:
-    using Sink = ns_hv_conf_universal_ui::IBvaUniversalUiSink;
-    ns_hv_conf_universal_ui::UniversalUiSinksOwner<Sink>& GetSinksOwner() override { return owner_; }
-    bool IsRegistered(const Sink* sink) const { return owner_.HasSink(sink); }
+}  // namespace fake_host
 
-private:
-    ns_hv_conf_universal_ui::UniversalUiSinksOwner<Sink> owner_;
-};
+// The assistant, voice-notes and transcript fakes build on the sink lists above.
+#include <fake_host/bva_fakes.h>
 
-class FakeVoiceNotesApi final : public ns_hv_conf_universal_ui::IVoiceNotesMeetingProcessUi {
-public:
-    using Sink = ns_hv_conf_universal_ui::IVoiceNotesMeetingProcessUiSink;
-    ns_hv_conf_universal_ui::UniversalUiSinksOwner<Sink>& GetSinksOwner() override { return owner_; }
-    bool IsRegistered(const Sink* sink) const { return owner_.HasSink(sink); }
-    std::size_t SinkCount() const { return owner_.Sinks().size(); }
-
-private:
-    ns_hv_conf_universal_ui::UniversalUiSinksOwner<Sink> owner_;
-};
-
-// "transcript".
-class FakeTranscriptApi final
-    : public FakeSinkApi<ns_hv_conf_universal_ui::ITranscriptUniversalUiApi,
-                         ns_hv_conf_universal_ui::ITranscriptUniversalUiSink> {
-public:
-    explicit FakeTranscriptApi(UuiJournal* journal) : FakeSinkApi(journal, "transcript") {}
-    void AddSink(Sink* sink) override { sinks_.Add(sink); }
-    void RemoveSink(Sink* sink) override { sinks_.Remove(sink); }
-};
+namespace fake_host {
 
 // "clinicalNote". The note action kind and visibility default to 0.
 class FakeClinicalNoteApi final

@@ -1,0 +1,48 @@
+#pragma once
+// The assistant's answers of the fake conference context, kept apart from
+// the rest of FakeConfContext.
+#include <map>
+#include <string>
+#include <utility>
+
+#include <vekbase/vek_string.h>
+
+namespace fake_host {
+
+class FakeBvaConfContext {
+public:
+    void SetWebinar(bool v) { webinar_ = v; }
+    // A custom policy text; unset (kind, item) pairs have none.
+    void SetCustomPolicyText(int kind, int item, const std::string& text) { policyTexts_[{kind, item}] = text; }
+    void SetHasOtherBvaAssets(bool v) { otherAssets_ = v; }
+    void SetNotesTranscriptRequestTexts(bool sameOrg, std::string title, std::string description) {
+        requestTexts_[sameOrg] = {std::move(title), std::move(description)};
+    }
+    void SetTranscriptDeleteOptionHidden(bool v) { deleteHidden_ = v; }
+
+    bool IsWebinar() const { return webinar_; }
+    bool GetCustomPolicyText(int kind, int item, Vek::CStringT<char>& out) const {
+        auto it = policyTexts_.find({kind, item});
+        if (it == policyTexts_.end()) return false;
+        out = it->second;
+        return true;
+    }
+    bool HasOtherBvaAssets() const { return otherAssets_; }
+    void GetNotesTranscriptRequestTexts(bool sameOrg, Vek::CStringT<char>& title,
+                                        Vek::CStringT<char>& description) const {
+        auto it = requestTexts_.find(sameOrg);
+        if (it == requestTexts_.end()) return;
+        title = it->second.first;
+        description = it->second.second;
+    }
+    bool IsTranscriptDeleteOptionHidden() const { return deleteHidden_; }
+
+private:
+    bool webinar_ = false;
+    std::map<std::pair<int, int>, std::string> policyTexts_;
+    bool otherAssets_ = false;
+    std::map<bool, std::pair<std::string, std::string>> requestTexts_;
+    bool deleteHidden_ = false;
+};
+
+}  // namespace fake_host
