@@ -1,6 +1,8 @@
 #pragma once
 // The host's outside sink of the assistant features manager, recording
 // every call as "Name(args)" in order.
+#include <functional>
+
 #include <fake_host/call_log.h>
 #include <hVideoUIVelum/meeting_component/bva_features/meeting_ai_features_mgr.h>
 
@@ -21,7 +23,13 @@ public:
     void OnPanelDestroyed(int panel) override { Record("OnPanelDestroyed", panel); }
     void OnPanelActiveChanged(int panel, bool a) override { Record("OnPanelActiveChanged", panel, a); }
     void OnPanelVisibleChanged(int panel, bool v) override { Record("OnPanelVisibleChanged", panel, v); }
-    void OnPanelClosing(int panel, std::uint64_t parent) override { Record("OnPanelClosing", panel, parent); }
+    void OnPanelClosing(int panel, std::uint64_t parent) override {
+        Record("OnPanelClosing", panel, parent);
+        if (onPanelClosing) onPanelClosing(panel, parent);
+    }
+
+    // Runs after OnPanelClosing is recorded: the host acting while the panel closes.
+    std::function<void(int panel, std::uint64_t parent)> onPanelClosing;
 };
 
 }  // namespace fake_host

@@ -15,7 +15,7 @@ public:
     void Record(const std::string& name, const Args&... args) {
         std::ostringstream os;
         os << name << "(";
-        const char* sep = "";
+        [[maybe_unused]] const char* sep = "";
         ((os << sep << Text(args), sep = ", "), ...);
         os << ")";
         calls_.push_back(os.str());
