@@ -84,11 +84,23 @@ protected:
         auto w = hui::HUIWindow::FindByNativeId(static_cast<unsigned long>(mgr->GetPanelNativeHandle(panel)));
         return w.get();
     }
+    // A node by id, or the control a text labels (its nearest clickable ancestor).
     hui::Node* InPanel(const std::string& idOrText, int panel = kOverviewPanel) {
         hui::HUIWindow* w = PanelWindow(panel);
         if (!w || !w->Content()) return nullptr;
-        if (hui::Node* n = w->Content()->FindById(idOrText)) return n;
-        return w->Content()->FindByText(idOrText);
+        return Lookup(w->Content(), idOrText);
+    }
+    static hui::Node* Lookup(hui::MountedTree* tree, const std::string& idOrText) {
+        if (hui::Node* n = tree->FindById(idOrText)) return n;
+        // An option row's checkbox is named by the row's text.
+        if (hui::Node* box = tree->Root()->FindFirst([&](const hui::Node& x) {
+                return x.Kind() == "Checkbox" && x.PropOr<std::string>("accessibilityName", "") == idOrText;
+            }))
+            return box;
+        hui::Node* n = tree->FindByText(idOrText);
+        for (hui::Node* p = n; p; p = p->Parent())
+            if (p->HasHandler("click") || p->Kind() == "Checkbox") return p;
+        return n;
     }
     hui::HUIWindow* DialogWindow(int type) {
         auto* r = mgr->FindDialog(type);
@@ -97,8 +109,7 @@ protected:
     hui::Node* InDialog(int type, const std::string& idOrText) {
         hui::HUIWindow* w = DialogWindow(type);
         if (!w || !w->Content()) return nullptr;
-        if (hui::Node* n = w->Content()->FindById(idOrText)) return n;
-        return w->Content()->FindByText(idOrText);
+        return Lookup(w->Content(), idOrText);
     }
     // The dialog types whose windows are open, in type order.
     std::vector<int> OpenDialogs() {
