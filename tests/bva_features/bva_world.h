@@ -16,6 +16,7 @@
 #include <hUI/mount.h>
 #include <hUI/window.h>
 #include <hUIModule/hResString.h>
+#include <hVideoUIVelum/meeting_component/bva_features/meeting_bva_dialog_views.h>
 #include <hVideoUIVelum/meeting_component/bva_features/meeting_bva_features_manager.h>
 #include <vekbase/logging.h>
 
