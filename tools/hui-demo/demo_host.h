@@ -40,6 +40,8 @@ public:
     void PrintPolicies();
 
     fake_host::FakeHost& Host() { return host_; }
+    fake_host::FakeUniversalUi& Uui() { return uui_; }
+    fake_host::FakeConfApp& Conf() { return confApp_; }
 
 private:
     void PrintEvent(const fake_host::RecordingSettingEventHandler::Event& e) const;

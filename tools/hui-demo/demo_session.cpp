@@ -89,8 +89,9 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  type ID TEXT    replace the text of an input field\n"
            "  tree            print the mounted page again\n"
            "  events          every settings event the host received\n"
-           "  policies        stored policies and every policy write\n"
-           "  help            this text\n"
+           "  policies        stored policies and every policy write\n";
+    DemoMeeting::PrintHelp(out);
+    out << "  help            this text\n"
            "  quit            leave\n"
            "ID is a node's view id, test id or exact visible text; for type, quote a text\n"
            "with spaces (type \"Display name\" Alex). After each action the main loop runs\n"
@@ -269,6 +270,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
         host_.PrintAllEvents();
     } else if (command == "policies") {
         host_.PrintPolicies();
+    } else if (meeting_.Execute(command, rest)) {
     } else {
         out_ << "unknown command: " << line << "\n";
         PrintHelp(out_);

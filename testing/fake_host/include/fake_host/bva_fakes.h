@@ -42,6 +42,7 @@ public:
         hasStatus_ = true;
     }
     void ClearStatus() { hasStatus_ = false; }
+    bool HasStatus() const { return hasStatus_; }
     ns_hv_conf_universal_ui::BvaStatusInfo& Status() { return status_; }
     void SetSummaryAvailable(bool v) { summaryAvailable_ = v; }
     void SetQuestionsAvailable(bool v) { questionsAvailable_ = v; }
