@@ -8,6 +8,7 @@
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hUIModule/theme_mgr.h"
 #include "hVideoUIVelum/SettingDialog/setting_component_string.h"
+#include "hVideoUIVelum/meeting_component/bva_features/bva_header_html.h"
 #include "hVideoUIVelum/meeting_component/bva_features/meeting_bva_features_manager.h"
 
 namespace uui = ns_hv_conf_universal_ui;
@@ -17,18 +18,6 @@ namespace {
 std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
     for (std::size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size()) s.replace(pos, from.size(), to);
     return s;
-}
-
-std::vector<std::string> SplitComma(const std::string& s) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = s.find(',', start);
-        out.push_back(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return out;
 }
 
 bool Checked(const hui::State<hui::Checkbox::Status>& s) { return s.Get() == hui::Checkbox::checked; }
@@ -154,21 +143,7 @@ void MeetingBvaFeaturesManager::FillPanelHeader(DialogTextState& header, const u
     std::string info = ReplaceAll(infoSource, "<br>", "\n");
     const std::string urls = prompt.strings[3].str();
     const std::string labels = prompt.strings[4].str();
-    if (info.find("%@") != std::string::npos) {
-        // The host's info text is markup; its labels and URLs are not.
-        const std::vector<std::string> labelList = SplitComma(labels);
-        const std::vector<std::string> urlList = SplitComma(urls);
-        std::string out;
-        std::size_t i = 0, pos = 0;
-        for (std::size_t at; (at = info.find("%@", pos)) != std::string::npos; ++i) {
-            out += info.substr(pos, at - pos);
-            if (i < labelList.size() && !labels.empty()) {
-                const std::string url = i < urlList.size() && hui::IsWebUrl(urlList[i]) ? urlList[i] : std::string();
-                out += "<a href=\"" + hui::EscapeHtmlAttribute(url) + "\">" + hui::EscapeHtmlText(labelList[i]) + "</a>";
-            }
-            pos = at + 2;
-        }
-        info = out + info.substr(pos);
+    if (ComposeHeaderInfoHtml(info, urls, labels)) {
         header._infoIsHtml.Set(true);
     } else {
         header._infoIsHtml.Set(false);
