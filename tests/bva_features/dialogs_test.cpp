@@ -405,3 +405,38 @@ TEST_F(DialogTest, HostRoleChangesCloseEveryDialogAndAssistantChangesKeepTheTran
 
 }  // namespace
 }  // namespace bva_test
+
+namespace bva_test {
+namespace {
+
+TEST_F(DialogTest, ShowingAnOpenDialogAgainKeepsTheUsersChoice) {
+    ShowOverview(HostOn());
+    mgr->ClosePanel(kOverviewPanel);
+    mgr->ShowDialogWindow(kStartSummary);
+    hui::HUIWindow* w = DialogWindow(kStartSummary);
+    hui::Node* box = InDialog(kStartSummary, "bva.dialog.checkbox");
+    const auto before = box->PropOr("status", Checkbox::unchecked);
+    box->Click();
+    w->UserMove(0, 0);
+    mgr->ShowDialogWindow(kStartSummary);
+    EXPECT_EQ(DialogWindow(kStartSummary), w);
+    EXPECT_NE(w->GetFrame(false).left, 0);  // centred again
+    EXPECT_NE(InDialog(kStartSummary, "bva.dialog.checkbox")->PropOr("status", Checkbox::unchecked), before);
+}
+
+TEST_F(DialogTest, PanelsAndDialogsFollowTheMeetingsDarkMode) {
+    ShowOverview(HostOff());
+    mgr->ShowDialogWindow(kMessage);
+    ASSERT_TRUE(mgr->_darkMode.IsState());
+    hui::State<bool> meetingDark = *mgr->_darkMode.GetState();  // the theme manager's state
+    for (bool dark : {!meetingDark.Get(), meetingDark.Get()}) {
+        meetingDark.Set(dark);
+        EXPECT_EQ(PanelWindow()->GetDarkMode(), dark);
+        EXPECT_EQ(DialogWindow(kMessage)->GetDarkMode(), dark);
+        EXPECT_EQ(mgr->_accentBackgrounds[0],
+                  dark ? "bva_gradient_button_276x40@2x.png" : "bva_gradient_button_light_276x40@2x.png");
+    }
+}
+
+}  // namespace
+}  // namespace bva_test
