@@ -173,7 +173,7 @@ TEST_F(OverviewTest, FillPanelHeaderCases) {
     EXPECT_EQ(header._subtitle.Get(), "x\ny");
     EXPECT_EQ(header._title.Get(), "My notes");
     mgr->FillPanelHeader(header, prompt, kTranscriptionsPanel);
-    EXPECT_EQ(header._title.Get(), "Transcription");
+    EXPECT_EQ(header._title.Get(), "Transcription is on");
 }
 
 TEST_F(OverviewTest, TheInfoPopoverRendersTheHeaderAsSafeHtml) {

@@ -108,6 +108,8 @@ public:
 
     // False when the host has no status to give.
     virtual bool GetBvaStatus(ConfInstParam inst, BvaStatusInfo& out) = 0;
+    // The my-notes panel's header; false when the host has none.
+    virtual bool GetMyNotesPrompt(ConfInstParam inst, BvaPromptInfo& out) = 0;
     // Whether the feature can be started now, for a pending start request.
     virtual bool IsSummaryAvailable(ConfInstParam inst) = 0;
     virtual bool IsQuestionsAvailable(ConfInstParam inst) = 0;
@@ -150,10 +152,38 @@ public:
     virtual void HideAllowMyNotesTranscriptRequest() {}
 };
 
+// One my-notes option (0 use the meeting transcript, 1 start automatically
+// in future meetings, 2 let everyone use the transcript). Non-zero is yes;
+// reason says why the option is locked or what its tip explains.
+struct VoiceNotesOption {
+    std::uint32_t visible = 0;
+    std::uint32_t enabled = 0;
+    std::uint32_t checked = 0;
+    std::uint32_t reason = 0;
+};
+
+// The user's request to use the meeting transcript: mode 0 hidden, 1 may be
+// sent, 2 already sent, 3 shown with a tip; reason explains a blocked request.
+struct TranscriptRequestState {
+    std::uint32_t mode = 0;
+    std::uint32_t reason = 0;
+};
+
 class IVoiceNotesMeetingProcessUi {
 public:
     virtual ~IVoiceNotesMeetingProcessUi() = default;
     virtual UniversalUiSinksOwner<IVoiceNotesMeetingProcessUiSink>& GetSinksOwner() = 0;
+    // No instance.
+    virtual bool IsMyNotesActive() = 0;
+    virtual void StartTakingNotes(bool useTranscript) = 0;
+    virtual VoiceNotesOption GetMyNotesOption(int option) = 0;
+    virtual void SetMyNotesOption(int option, bool value) = 0;
+    virtual bool NeedsSignIn() = 0;
+    virtual bool IsMyNotesAvailable() = 0;
+    virtual TranscriptRequestState GetTranscriptRequestState() = 0;
+    virtual void OpenMyNotesSettings() = 0;
+    virtual void OpenTranscriptSetting() = 0;
+    virtual void RequestMyNotesTranscript() = 0;
     // No instance. answer: 0 allow, 1 decline, 2 decline and stop further
     // requests; senderId names the request answered.
     virtual void AnswerTranscriptRequest(unsigned senderId, int answer) = 0;
@@ -184,6 +214,23 @@ public:
     virtual void OnHideSaveTranscriptDialog() {}
 };
 
+// A feature that uses the running transcription.
+struct TranscriptFeatureEntry {
+    Vek::CStringT<char> name;
+    Vek::CStringT<char> detail;
+};
+
+// The transcription as the transcriptions panel shows it. Flags non-zero for yes.
+struct TranscriptStatusInfo {
+    BvaPromptInfo prompt;
+    std::uint32_t hideDeleteOption = 0;
+    std::uint32_t isHost = 0;       // either role flag shows the stop button
+    std::uint32_t isCoHost = 0;
+    std::uint32_t canStop = 0;
+    std::uint32_t stopBlockReason = 0;  // 1 no host, 2 host on an old version
+    std::vector<TranscriptFeatureEntry> features;
+};
+
 // Bit of GetTranscriptionDependentFeatures: the summary stops with the transcription.
 inline constexpr std::uint32_t kTranscriptDependentSummary = 0x20;
 
@@ -193,6 +240,10 @@ public:
     virtual void AddSink(ITranscriptUniversalUiSink* sink) = 0;
     virtual void RemoveSink(ITranscriptUniversalUiSink* sink) = 0;
 
+    // False when the host has no transcription to report.
+    virtual bool GetTranscriptStatus(ConfInstParam inst, TranscriptStatusInfo& out) = 0;
+    // A participant asks the host to stop; the host's result code.
+    virtual int AskHostToStopTranscription(ConfInstParam inst) = 0;
     // Whether this user stops the transcription directly.
     virtual bool CanStopTranscription(ConfInstParam inst) = 0;
     // onRequest: on a participant's request from senderId (0: the host's own stop).

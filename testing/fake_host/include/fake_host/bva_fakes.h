@@ -5,6 +5,7 @@
 // t<type>/<id>), and each sink operation can be raised on every registered
 // sink with Raise(...). Included by fake_host/universal_ui_fakes.h.
 #include <functional>
+#include <map>
 #include <ostream>
 #include <vector>
 
@@ -53,6 +54,15 @@ public:
         (void)inst;
         if (hasStatus_) out = status_;
         return hasStatus_;
+    }
+    // The my-notes header; without one GetMyNotesPrompt answers false.
+    void SetMyNotesPrompt(const ns_hv_conf_universal_ui::BvaPromptInfo& p) {
+        myNotesPrompt_ = p;
+        hasMyNotesPrompt_ = true;
+    }
+    bool GetMyNotesPrompt(Inst, ns_hv_conf_universal_ui::BvaPromptInfo& out) override {
+        if (hasMyNotesPrompt_) out = myNotesPrompt_;
+        return hasMyNotesPrompt_;
     }
     bool IsSummaryAvailable(Inst) override { return summaryAvailable_; }
     bool IsQuestionsAvailable(Inst) override { return questionsAvailable_; }
@@ -112,6 +122,8 @@ private:
     ns_hv_conf_universal_ui::UniversalUiSinksOwner<Sink> owner_;
     ns_hv_conf_universal_ui::BvaStatusInfo status_;
     bool hasStatus_ = false;
+    ns_hv_conf_universal_ui::BvaPromptInfo myNotesPrompt_;
+    bool hasMyNotesPrompt_ = false;
     bool summaryAvailable_ = true;
     bool questionsAvailable_ = true;
     int result_ = 1;
@@ -127,6 +139,26 @@ public:
     std::size_t SinkCount() const { return owner_.Sinks().size(); }
     void Raise(const std::function<void(Sink&)>& f) { RaiseOnSinks<Sink>(owner_.Sinks(), f); }
 
+    // Answers; unset options are hidden (all zero).
+    void SetActive(bool v) { active_ = v; }
+    void SetNeedsSignIn(bool v) { needsSignIn_ = v; }
+    void SetAvailable(bool v) { available_ = v; }
+    void SetOption(int option, ns_hv_conf_universal_ui::VoiceNotesOption o) { options_[option] = o; }
+    void SetRequestState(ns_hv_conf_universal_ui::TranscriptRequestState r) { request_ = r; }
+
+    bool IsMyNotesActive() override { return active_; }
+    void StartTakingNotes(bool useTranscript) override { Record("StartTakingNotes", useTranscript); }
+    ns_hv_conf_universal_ui::VoiceNotesOption GetMyNotesOption(int option) override {
+        auto it = options_.find(option);
+        return it == options_.end() ? ns_hv_conf_universal_ui::VoiceNotesOption{} : it->second;
+    }
+    void SetMyNotesOption(int option, bool value) override { Record("SetMyNotesOption", option, value); }
+    bool NeedsSignIn() override { return needsSignIn_; }
+    bool IsMyNotesAvailable() override { return available_; }
+    ns_hv_conf_universal_ui::TranscriptRequestState GetTranscriptRequestState() override { return request_; }
+    void OpenMyNotesSettings() override { Record("OpenMyNotesSettings"); }
+    void OpenTranscriptSetting() override { Record("OpenTranscriptSetting"); }
+    void RequestMyNotesTranscript() override { Record("RequestMyNotesTranscript"); }
     void AnswerTranscriptRequest(unsigned senderId, int answer) override {
         Record("AnswerTranscriptRequest", senderId, answer);
     }
@@ -135,6 +167,11 @@ public:
 
 private:
     ns_hv_conf_universal_ui::UniversalUiSinksOwner<Sink> owner_;
+    bool active_ = false;
+    bool needsSignIn_ = false;
+    bool available_ = true;
+    std::map<int, ns_hv_conf_universal_ui::VoiceNotesOption> options_;
+    ns_hv_conf_universal_ui::TranscriptRequestState request_;
 };
 
 // "transcript" in the universal UI's journal.
@@ -150,6 +187,22 @@ public:
     void Raise(const std::function<void(Sink&)>& f) { RaiseOnSinks<Sink>(sinks_.Sinks(), f); }
 
     void SetCanStop(bool v) { canStop_ = v; }
+    // The status GetTranscriptStatus answers; without one it answers false.
+    void SetStatus(const ns_hv_conf_universal_ui::TranscriptStatusInfo& s) {
+        status_ = s;
+        hasStatus_ = true;
+    }
+    void ClearStatus() { hasStatus_ = false; }
+    void SetAskResult(int r) { askResult_ = r; }
+
+    bool GetTranscriptStatus(Inst, ns_hv_conf_universal_ui::TranscriptStatusInfo& out) override {
+        if (hasStatus_) out = status_;
+        return hasStatus_;
+    }
+    int AskHostToStopTranscription(Inst inst) override {
+        Record("AskHostToStopTranscription", inst);
+        return askResult_;
+    }
     void SetDependentFeatures(std::uint32_t flags) { dependent_ = flags; }
 
     bool CanStopTranscription(Inst) override { return canStop_; }
@@ -163,6 +216,9 @@ public:
     void ReportUserAction(int code) override { Record("ReportUserAction", code); }
 
 private:
+    ns_hv_conf_universal_ui::TranscriptStatusInfo status_;
+    bool hasStatus_ = false;
+    int askResult_ = 1;
     bool canStop_ = true;
     std::uint32_t dependent_ = 0;
 };

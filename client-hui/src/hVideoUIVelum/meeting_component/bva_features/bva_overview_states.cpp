@@ -54,6 +54,17 @@ void MeetingBvaFeaturesManager::initializeStateHandler() {
         CloseAllDialogWindows(true);
         RefreshSummaryTranscriptOption();
         UpdateOptionTexts();
+        PlaceMyNotesRows();
+    });
+    _chkUseTranscript._status.SetUpdate(
+        [this](const hui::Checkbox::Status& s) { OnMyNotesToggleClicked(0, s == hui::Checkbox::checked); });
+    _chkAutoStart._status.SetUpdate(
+        [this](const hui::Checkbox::Status& s) { OnMyNotesToggleClicked(1, s == hui::Checkbox::checked); });
+    _chkAllowEveryone._status.SetUpdate(
+        [this](const hui::Checkbox::Status& s) { OnMyNotesToggleClicked(2, s == hui::Checkbox::checked); });
+    _transcriptRequested.SetUpdate([this](const bool& requested) {
+        if (requested) _btnRequestTranscript._enabled.Set(false);
+        UpdateRequestTranscriptButton();
     });
     _canStartSummary.SetUpdate([this] {
         CloseAllDialogWindows(false);
@@ -89,6 +100,12 @@ void MeetingBvaFeaturesManager::initializeStateHandler() {
         UpdateOptionTexts();
     });
     InstallDarkModeUpdate();
+}
+
+std::string MeetingBvaFeaturesManager::LearnMoreName(const std::string& name) const {
+    const std::string format = CSettingComponentString::GetInstance()->learnMoreAboutText;
+    const auto at = format.find("%@");
+    return at == std::string::npos ? std::string() : std::string(format).replace(at, 2, name);
 }
 
 void MeetingBvaFeaturesManager::RefreshThemeAssets() {
@@ -128,11 +145,7 @@ void MeetingBvaFeaturesManager::FillPanelHeader(DialogTextState& header, const u
     const char* featureKey = panel == kOverviewPanel         ? "LN_BVA_1082856"
                              : panel == kTranscriptionsPanel ? "LN_Transcript_804869"
                                                              : "LN_Voice_Notes_939162";
-    const std::string format = CSettingComponentString::GetInstance()->learnMoreAboutText;
-    std::string learnMore;
-    if (const auto at = format.find("%@"); at != std::string::npos)
-        learnMore = std::string(format).replace(at, 2, hResString::LoadResString(featureKey));
-    header._infoAccessibilityName.Set(learnMore);
+    header._infoAccessibilityName.Set(LearnMoreName(hResString::LoadResString(featureKey)));
 
     const std::string subtitle = prompt.strings[2].str();
     header._subtitleVisible.Set(!subtitle.empty());

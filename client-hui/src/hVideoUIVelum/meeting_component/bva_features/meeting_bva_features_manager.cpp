@@ -7,7 +7,9 @@
 
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hUIModule/theme_mgr.h"
+#include "hVideoUIVelum/meeting_component/bva_features/meeting_bva_my_notes_view.h"
 #include "hVideoUIVelum/meeting_component/bva_features/meeting_bva_overview_view.h"
+#include "hVideoUIVelum/meeting_component/bva_features/meeting_bva_transcriptions_view.h"
 
 namespace uui = ns_hv_conf_universal_ui;
 
@@ -161,11 +163,10 @@ void MeetingBvaFeaturesManager::ShowPanel(int panel, std::uint64_t parentWindow)
     DoShowPanelWindow(panel);
 }
 
-// The transcriptions and my-notes panels get their views with their own
-// states; until then they open no window.
 std::shared_ptr<hui::View> MeetingBvaFeaturesManager::CreatePanelContent(int panel) {
     if (panel == kOverviewPanel) return std::make_shared<hui::View>(MeetingBvaOverviewView(this));
-    return nullptr;
+    if (panel == kTranscriptionsPanel) return std::make_shared<hui::View>(MeetingBvaTranscriptionsView(this));
+    return std::make_shared<hui::View>(MeetingBvaMyNotesView(this));
 }
 
 void MeetingBvaFeaturesManager::DoShowPanelWindow(int panel) {
@@ -461,7 +462,3 @@ void MeetingBvaFeaturesManager::ApplyDarkModeToWindows() {
     for (auto& [type, record] : _dialogWindows)
         if (record._window) record._window->SetDarkMode(dark);
 }
-
-// The transcriptions and my-notes panels fill these with their own states.
-void MeetingBvaFeaturesManager::UpdateBvaTranscriptionView() {}
-void MeetingBvaFeaturesManager::UpdateBvaMyNotesView() {}

@@ -281,12 +281,57 @@ public:
     CheckboxItemState _chkQuestions;
     CheckboxPairState _chkSummary;
 
-    // Transcriptions (their fill rules come with the transcriptions panel).
-    hui::State<bool> _transcriptionOn{false};
-    std::uint32_t _askingUserId = 0;
+    // ---- Transcriptions panel.
+    hui::State<bool> _transcriptionOn{true};
     bool _hideDeleteOption = false;
+    bool _canStopTranscription = true;
+    std::uint32_t _stopBlockReason = 0;
+    std::uint32_t _askingUserId = 0;
     DialogTextState _transcriptionsHeader;
+    hui::State<std::vector<hui::any>> _transcriptionItems{std::vector<hui::any>()};
+    LabelTipState _btnStopTranscription;
+
+    // ---- My-notes panel.
+    // The information icon of an option row.
+    struct OptionInfoState {
+        hui::State<std::string> _text{std::string()};
+        hui::State<bool> _visible{true};
+        hui::State<bool> _isLink{false};
+        hui::State<std::string> _accessibilityName{std::string()};
+        hui::State<std::string> _plainText{std::string()};
+    };
+    hui::State<bool> _myNotesActive{false};
+    hui::State<bool> _myNotesAvailable{true};
+    hui::State<bool> _myNotesSignedIn{true};
+    hui::State<bool> _myNotesPrimaryLook{true};
     DialogTextState _myNotesHeader;
+    hui::State<std::vector<hui::Text::GradientStop>> _myNotesTitleGradient{std::vector<hui::Text::GradientStop>()};
+    std::uint32_t _useTranscriptReason = 0;
+    std::uint32_t _autoStartReason = 0;
+    std::uint32_t _allowEveryoneReason = 0;
+    hui::State<bool> _transcriptBoxVisible{true};
+    hui::State<std::string> _btnMyNotes{std::string()};
+    CheckboxItemState _chkUseTranscript;
+    OptionInfoState _useTranscriptInfo;
+    CheckboxItemState _chkAutoStart;
+    OptionInfoState _autoStartInfo;
+    hui::State<bool> _dividerVisible{true};
+    CheckboxItemState _chkAllowEveryone;
+    OptionInfoState _allowEveryoneInfo;
+    hui::State<std::string> _mySettingsAccessibilityName{std::string()};
+    hui::State<bool> _mySettingsVisible{true};
+    hui::State<bool> _mySettingsEnabled{true};
+    LabelTipState _btnRequestTranscript;
+    std::uint32_t _requestTranscriptState = 0;
+    hui::State<bool> _transcriptRequested{false};
+
+    void UpdateBvaTranscriptionView();
+    void UpdateBvaMyNotesView();
+    void PlaceMyNotesRows();
+    void UpdateRequestTranscriptButton();
+    void OnStopTranscriptionClicked();
+    void OnMyNotesClicked();
+    void OnMyNotesToggleClicked(int toggleId, bool value);
 
     std::shared_ptr<RequestToStartBva> _requestToStart;
     std::shared_ptr<RequestToQuestionAccess> _requestQuestionAccess;
@@ -331,8 +376,7 @@ private:
     void GetStopTranscriptionFeatureTexts(DialogWindowRecord& record);
     std::string Key(const char* meeting, const char* webinar) const;
     std::string DialogTitle(int type, DialogWindowRecord& record);
-    void UpdateBvaTranscriptionView();
-    void UpdateBvaMyNotesView();
+    std::string LearnMoreName(const std::string& name) const;
 
     PanelWindowState _panels[3];
     IHUIMeetingAiFeaturesMgrSink* _sink = nullptr;
