@@ -78,7 +78,9 @@ MeetingBvaFeaturesManager* DemoMeeting::Manager() {
 }
 
 void DemoMeeting::PrintHelp(std::ostream& out) {
-    out << "  panel overview  open the assistant's overview panel (status preset host-off)\n"
+    out << "  panel NAME      open an assistant panel: overview, transcriptions, notes\n"
+           "  host transcript status host|participant|blocked|off   the running transcription\n"
+           "  host notes preset start|open|request|signin           the my-notes feature\n"
            "  host bva status PRESET   the host's assistant status: host-off, host-on, participant, blocked\n"
            "  host bva webinar on|off  the meeting is a webinar or not\n"
            "  host bva message N       an in-client app message (13, 14, 18, 19, 92 to 96)\n"
@@ -92,15 +94,20 @@ void DemoMeeting::PrintHelp(std::ostream& out) {
 
 int DemoMeeting::ShowPanel(const std::string& name) {
     MeetingBvaFeaturesManager* m = Manager();
-    if (name != "overview" || !m) {
-        out_ << "unknown panel \"" << name << "\"; panels: overview\n";
+    const int panel = name == "overview" ? kOverviewPanel : name == "transcriptions" ? kTranscriptionsPanel
+                                                         : name == "notes"          ? kMyNotesPanel
+                                                                                    : -1;
+    if (panel < 0 || !m) {
+        out_ << "unknown panel \"" << name << "\"; panels: overview, transcriptions, notes\n";
         return 2;
     }
     if (!host_.Uui().Bva().HasStatus()) {
         bool known = false;
         host_.Uui().Bva().SetStatus(Preset("host-off", &known));
     }
-    m->ShowPanel(kOverviewPanel, 1);
+    if (panel == kTranscriptionsPanel && !transcriptSet_) HostTranscript("status host");
+    if (panel == kMyNotesPanel && !notesSet_) HostNotes("preset start");
+    m->ShowPanel(panel, 1);
     host_.RunPending();
     PrintNewCalls();
     ListWindows();
@@ -112,6 +119,10 @@ bool DemoMeeting::Execute(const std::string& command, const std::string& rest) {
         ShowPanel(rest);
     } else if (command == "host" && rest.rfind("bva ", 0) == 0) {
         HostBva(rest.substr(4));
+    } else if (command == "host" && rest.rfind("transcript ", 0) == 0) {
+        HostTranscript(rest.substr(11));
+    } else if (command == "host" && rest.rfind("notes ", 0) == 0) {
+        HostNotes(rest.substr(6));
     } else if (command == "windows") {
         ListWindows();
     } else if (command == "wtree" || command == "wclick" || command == "wclose" || command == "wmove") {
@@ -175,6 +186,49 @@ void DemoMeeting::HostBva(const std::string& rest) {
     } else {
         out_ << "unknown host bva command: " << rest << "\n";
     }
+}
+
+void DemoMeeting::HostTranscript(const std::string& rest) {
+    std::size_t pos = 0;
+    const std::string what = Words(rest, &pos);
+    auto& transcript = host_.Uui().Transcript();
+    if (what == "status") {
+        const std::string who = Words(rest, &pos);
+        if (who == "off") {
+            transcript.ClearStatus();
+        } else {
+            uui::TranscriptStatusInfo s;
+            s.isHost = who == "host";
+            s.canStop = who != "blocked";
+            s.stopBlockReason = who == "blocked" ? 1 : 0;
+            s.features = {{"Captions", ""}, {"Meeting summary", ""}};
+            transcript.SetStatus(s);
+            transcript.SetCanStop(who == "host");
+        }
+        transcriptSet_ = true;
+        transcript.Raise([](uui::ITranscriptUniversalUiSink& sink) { sink.OnTranscriptionStatusChanged(); });
+    } else {
+        out_ << "unknown host transcript command: " << rest << "; try status host|participant|blocked|off\n";
+    }
+}
+
+void DemoMeeting::HostNotes(const std::string& rest) {
+    std::size_t pos = 0;
+    const std::string what = Words(rest, &pos);
+    auto& vn = host_.Uui().VoiceNotes();
+    if (what != "preset") {
+        out_ << "unknown host notes command: " << rest << "; try preset start|open|request|signin\n";
+        return;
+    }
+    const std::string name = Words(rest, &pos);
+    vn.SetNeedsSignIn(name == "signin");
+    vn.SetActive(name == "open");
+    vn.SetOption(0, name == "request" ? uui::VoiceNotesOption{1, 0, 0, 6} : uui::VoiceNotesOption{1, 1, 1, 0});
+    vn.SetOption(1, uui::VoiceNotesOption{1, 1, 0, 0});
+    vn.SetOption(2, uui::VoiceNotesOption{1, 1, 0, 0});
+    vn.SetRequestState(name == "request" ? uui::TranscriptRequestState{1, 10} : uui::TranscriptRequestState{});
+    notesSet_ = true;
+    vn.Raise([](uui::IVoiceNotesMeetingProcessUiSink& sink) { sink.OnVoiceNotesStatusChanged(); });
 }
 
 void DemoMeeting::ListWindows() {

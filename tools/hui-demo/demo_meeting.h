@@ -22,13 +22,16 @@ public:
 
     // True when the command was one of the meeting commands (and was run).
     bool Execute(const std::string& command, const std::string& rest);
-    // "panel overview": opens the panel on the scripted status and prints it.
+    // "panel NAME" (overview, transcriptions, notes): opens the panel on a
+    // scripted host state and lists the windows.
     int ShowPanel(const std::string& name);
     static void PrintHelp(std::ostream& out);
 
 private:
     MeetingBvaFeaturesManager* Manager();
     void HostBva(const std::string& rest);
+    void HostTranscript(const std::string& rest);
+    void HostNotes(const std::string& rest);
     void ListWindows();
     void InWindow(const std::string& verb, const std::string& rest);
     void PrintNewCalls();
@@ -37,6 +40,8 @@ private:
     std::ostream& out_;
     fake_host::RecordingAiFeaturesSink outside_;
     std::size_t printed_[4] = {0, 0, 0, 0};
+    bool transcriptSet_ = false;
+    bool notesSet_ = false;
 };
 
 }  // namespace hui_demo
