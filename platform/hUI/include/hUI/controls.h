@@ -235,6 +235,8 @@ public:
     }
     IconButton& style(int v) { return prop<int>("style", v); }
     IconButton& buttonSize(int v) { return prop<int>("buttonSize", v); }
+    // Moves the drawn icon by (x, y) points from where layout puts it.
+    IconButton& offset(float x, float y) { return prop<float>("offsetX", x).prop<float>("offsetY", y); }
 };
 
 class Image : public ViewSetters<Image> {
@@ -375,6 +377,9 @@ public:
 class Badge : public ViewSetters<Badge> {
 public:
     explicit Badge(Bind<std::string> text = std::string()) : ViewSetters("Badge") { prop("text", std::move(text)); }
+    Badge& badgeStyle(int v) { return prop<int>("badgeStyle", v); }
+    // Moves the drawn badge by (x, y) points from where layout puts it.
+    Badge& offset(float x, float y) { return prop<float>("offsetX", x).prop<float>("offsetY", y); }
 };
 class Progress : public ViewSetters<Progress> {
 public:

@@ -83,6 +83,10 @@ public:
     virtual void GetNotesTranscriptRequestTexts(bool sameOrg, Vek::CStringT<char>& title,
                                                 Vek::CStringT<char>& description) = 0;
     virtual bool IsTranscriptDeleteOptionHidden() = 0;
+    // Transcripts: bit 0 the polish option may be offered, bit 1 it is a
+    // preview; the meeting's topic (false when there is none).
+    virtual std::uint32_t GetTranscriptPolishFlags() = 0;
+    virtual bool GetMeetingTopic(Vek::CStringT<char>& topic) = 0;
 };
 
 // One entry of a host audio-device list.
@@ -250,6 +254,8 @@ public:
     virtual ~IConfInstExtQueryAPI() = default;
     // Whether participants may send the host assistant requests now.
     virtual bool CanSendBvaRequest() = 0;
+    // Non-zero when the transcript polish feature is available.
+    virtual int IsTranscriptPolishAvailable() = 0;
 };
 
 class IConfUser {

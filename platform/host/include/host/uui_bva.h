@@ -206,7 +206,8 @@ public:
     }
     virtual void HideParticipantsAskHostToStopTranscriptionDialog() {}
     virtual void OnUserBecomeHostCoHost() {}
-    virtual void ShowTranscriptUnSupportedDialog(int reason) { (void)reason; }
+    // reason 2: the host has not joined; 1: the host's version cannot take the request.
+    virtual void ShowTranscriptUnSupportedDialog(ConfInstParam inst, const int& reason) { (void)inst, (void)reason; }
     virtual void HideTranscriptUnSupportedDialog() {}
     virtual void OnTranscriptionStatusChanged() {}
     virtual void OnHideStopTranscriptDialog() {}
@@ -231,6 +232,12 @@ struct TranscriptStatusInfo {
     std::vector<TranscriptFeatureEntry> features;
 };
 
+// The value recorded with a user action code.
+struct TranscriptUserActionValue {
+    int value = 0;
+    std::int64_t reserved = 0;
+};
+
 // Bit of GetTranscriptionDependentFeatures: the summary stops with the transcription.
 inline constexpr std::uint32_t kTranscriptDependentSummary = 0x20;
 
@@ -251,8 +258,16 @@ public:
     virtual void DeclineStopTranscriptionRequest(ConfInstParam inst, unsigned senderId) = 0;
     // Non-zero when other features stop with the transcription (kTranscriptDependent...).
     virtual std::uint32_t GetTranscriptionDependentFeatures(ConfInstParam inst) = 0;
-    // No instance: records a user action code.
+    // No instance: records a user action code, or a code with a value.
     virtual void ReportUserAction(int code) = 0;
+    virtual void ReportUserActionValue(int code, const TranscriptUserActionValue& value) = 0;
+
+    // A participant asks the host to start the transcription; the host
+    // answers a participant's request (userId names it).
+    virtual void RequestStartTranscription(ConfInstParam inst) = 0;
+    virtual void RespondStartTranscriptionRequest(ConfInstParam inst, bool approve, unsigned userId) = 0;
+    // Saves the transcript under fileName (already cleaned); polish asks for a tidied text.
+    virtual void SaveTranscriptAs(ConfInstParam inst, const Vek::CStringT<char>& fileName, bool polish) = 0;
 };
 
 }  // namespace ns_hv_conf_universal_ui

@@ -1,6 +1,7 @@
 #pragma once
 // The assistant's answers of the fake conference context, kept apart from
 // the rest of FakeConfContext.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -19,6 +20,17 @@ public:
         requestTexts_[sameOrg] = {std::move(title), std::move(description)};
     }
     void SetTranscriptDeleteOptionHidden(bool v) { deleteHidden_ = v; }
+    void SetTranscriptPolishFlags(std::uint32_t flags) { polishFlags_ = flags; }
+    // Unset: the host has no topic.
+    void SetMeetingTopic(std::string topic) {
+        topic_ = std::move(topic);
+        hasTopic_ = true;
+    }
+    std::uint32_t GetTranscriptPolishFlags() const { return polishFlags_; }
+    bool GetMeetingTopic(Vek::CStringT<char>& out) const {
+        if (hasTopic_) out = topic_;
+        return hasTopic_;
+    }
 
     bool IsWebinar() const { return webinar_; }
     bool GetCustomPolicyText(int kind, int item, Vek::CStringT<char>& out) const {
@@ -43,6 +55,9 @@ private:
     bool otherAssets_ = false;
     std::map<bool, std::pair<std::string, std::string>> requestTexts_;
     bool deleteHidden_ = false;
+    std::uint32_t polishFlags_ = 0;
+    std::string topic_;
+    bool hasTopic_ = false;
 };
 
 }  // namespace fake_host

@@ -214,6 +214,16 @@ public:
     }
     std::uint32_t GetTranscriptionDependentFeatures(Inst) override { return dependent_; }
     void ReportUserAction(int code) override { Record("ReportUserAction", code); }
+    void ReportUserActionValue(int code, const ns_hv_conf_universal_ui::TranscriptUserActionValue& v) override {
+        Record("ReportUserActionValue", code, v.value, v.reserved);
+    }
+    void RequestStartTranscription(Inst inst) override { Record("RequestStartTranscription", inst); }
+    void RespondStartTranscriptionRequest(Inst inst, bool approve, unsigned userId) override {
+        Record("RespondStartTranscriptionRequest", inst, approve, userId);
+    }
+    void SaveTranscriptAs(Inst inst, const Vek::CStringT<char>& fileName, bool polish) override {
+        Record("SaveTranscriptAs", inst, fileName, polish);
+    }
 
 private:
     ns_hv_conf_universal_ui::TranscriptStatusInfo status_;

@@ -162,6 +162,8 @@ public:
         bva_.GetNotesTranscriptRequestTexts(sameOrg, title, description);
     }
     bool IsTranscriptDeleteOptionHidden() override { return bva_.IsTranscriptDeleteOptionHidden(); }
+    std::uint32_t GetTranscriptPolishFlags() override { return bva_.GetTranscriptPolishFlags(); }
+    bool GetMeetingTopic(Vek::CStringT<char>& topic) override { return bva_.GetMeetingTopic(topic); }
 
 private:
     std::map<int, bool> rows_;
@@ -529,10 +531,13 @@ class FakeRecordingSettingAPI final : public IRecordingSettingAPI {};
 class FakeConfInstExtQueryAPI final : public IConfInstExtQueryAPI {
 public:
     void SetCanSendBvaRequest(bool v) { canSendBvaRequest_ = v; }
+    void SetTranscriptPolishAvailable(int v) { polishAvailable_ = v; }
     bool CanSendBvaRequest() override { return canSendBvaRequest_; }
+    int IsTranscriptPolishAvailable() override { return polishAvailable_; }
 
 private:
     bool canSendBvaRequest_ = true;
+    int polishAvailable_ = 0;
 };
 
 class FakeConfUser final : public IConfUser {
