@@ -9,6 +9,7 @@
 #include <hUIModule/HUIClientMgr.h>
 #include <hUIModule/hui_video_mgr_hub.h>
 #include <hVideoUIVelum/meeting_component/bva_features/meeting_bva_features_manager.h>
+#include <hVideoUIVelum/meeting_component/transcript/meeting_transcript_manager.h>
 
 namespace hui_demo {
 
@@ -81,6 +82,9 @@ void DemoMeeting::PrintHelp(std::ostream& out) {
     out << "  panel NAME      open an assistant panel: overview, transcriptions, notes\n"
            "  host transcript status host|participant|blocked|off   the running transcription\n"
            "  host notes preset start|open|request|signin           the my-notes feature\n"
+           "  host transcript ask-start ID | hide-ask-start | unsupported N | hide-all | became-host\n"
+           "  dialog transcript NAME   request-start, save, participant-ask, host-not-joined, host-version\n"
+           "  wtype N ID TEXT          type into an input field of window N\n"
            "  host bva status PRESET   the host's assistant status: host-off, host-on, participant, blocked\n"
            "  host bva webinar on|off  the meeting is a webinar or not\n"
            "  host bva message N       an in-client app message (13, 14, 18, 19, 92 to 96)\n"
@@ -123,9 +127,12 @@ bool DemoMeeting::Execute(const std::string& command, const std::string& rest) {
         HostTranscript(rest.substr(11));
     } else if (command == "host" && rest.rfind("notes ", 0) == 0) {
         HostNotes(rest.substr(6));
+    } else if (command == "dialog" && rest.rfind("transcript ", 0) == 0) {
+        ShowTranscriptDialog(rest.substr(11));
     } else if (command == "windows") {
         ListWindows();
-    } else if (command == "wtree" || command == "wclick" || command == "wclose" || command == "wmove") {
+    } else if (command == "wtree" || command == "wclick" || command == "wclose" || command == "wmove" ||
+               command == "wtype") {
         InWindow(command, rest);
     } else {
         return false;
@@ -188,6 +195,29 @@ void DemoMeeting::HostBva(const std::string& rest) {
     }
 }
 
+void DemoMeeting::ShowTranscriptDialog(const std::string& name) {
+    IHuiVideoMgrHub* hub = HUIClientMgr::getInstance()->GetVideoMgrHub();
+    IHUIMeetingTranscriptMgr* t = hub ? hub->GetTranscriptMgr() : nullptr;
+    if (!t) return;
+    host_.Conf().DefaultInst().Context().Bva().SetMeetingTopic("Weekly sync: plans/risks");
+    if (name == "request-start") {
+        t->ShowRequestStartTranscriptionDialog();
+    } else if (name == "save") {
+        t->ShowSaveTranscriptDialog();
+    } else if (name == "participant-ask") {
+        t->ShowParticipantsAskHostToStartTranscriptionDialog(uui::ConfInstParam{0, 1}, 7);
+    } else if (name == "host-not-joined") {
+        t->ShowTranscriptUnSupportedDialog(uui::ConfInstParam{0, 1}, 2);
+    } else if (name == "host-version") {
+        t->ShowTranscriptUnSupportedDialog(uui::ConfInstParam{0, 1}, 1);
+    } else {
+        out_ << "unknown transcript dialog \"" << name
+             << "\"; dialogs: request-start, save, participant-ask, host-not-joined, host-version\n";
+        return;
+    }
+    ListWindows();
+}
+
 void DemoMeeting::HostTranscript(const std::string& rest) {
     std::size_t pos = 0;
     const std::string what = Words(rest, &pos);
@@ -207,8 +237,27 @@ void DemoMeeting::HostTranscript(const std::string& rest) {
         }
         transcriptSet_ = true;
         transcript.Raise([](uui::ITranscriptUniversalUiSink& sink) { sink.OnTranscriptionStatusChanged(); });
+    } else if (what == "ask-start" || what == "hide-ask-start") {
+        const auto id = static_cast<unsigned>(std::strtoul(Words(rest, &pos).c_str(), nullptr, 10));
+        transcript.Raise([&](uui::ITranscriptUniversalUiSink& sink) {
+            if (what == "ask-start")
+                sink.ShowParticipantsAskHostToStartTranscriptionDialog(uui::ConfInstParam{0, 1}, id);
+            else
+                sink.HideParticipantsAskHostToStartTranscriptionDialog();
+        });
+    } else if (what == "unsupported") {
+        const int reason = std::atoi(Words(rest, &pos).c_str());
+        transcript.Raise([&](uui::ITranscriptUniversalUiSink& sink) {
+            sink.ShowTranscriptUnSupportedDialog(uui::ConfInstParam{0, 1}, reason);
+        });
+    } else if (what == "hide-all") {
+        transcript.Raise([](uui::ITranscriptUniversalUiSink& sink) { sink.HideAllTranscriptionDialog(); });
+    } else if (what == "became-host") {
+        transcript.Raise([](uui::ITranscriptUniversalUiSink& sink) { sink.OnUserBecomeHostCoHost(); });
     } else {
-        out_ << "unknown host transcript command: " << rest << "; try status host|participant|blocked|off\n";
+        out_ << "unknown host transcript command: " << rest
+             << "; try status host|participant|blocked|off, ask-start ID, hide-ask-start, unsupported N, hide-all, "
+                "became-host\n";
     }
 }
 
@@ -277,7 +326,22 @@ void DemoMeeting::InWindow(const std::string& verb, const std::string& rest) {
     std::string id = rest.substr(pos);
     while (!id.empty() && id.front() == ' ') id.erase(0, 1);
     if (id.size() >= 2 && id.front() == '"' && id.back() == '"') id = id.substr(1, id.size() - 2);
+    std::string typed;
+    if (verb == "wtype") {
+        std::size_t p2 = 0;
+        const std::string fieldId = Words(id, &p2);
+        typed = p2 < id.size() ? id.substr(p2 + 1) : std::string();
+        hui::Node* field = tree->FindById(fieldId);
+        if (!field || field->Kind() != "InputField") {
+            out_ << "no input field \"" << fieldId << "\" in window " << i << "\n";
+            return;
+        }
+        out_ << "  type \"" << typed << "\"\n";
+        if (!field->Type(typed)) out_ << "  did not react (hidden or disabled)\n";
+        return;
+    }
     hui::Node* n = tree->FindById(id);
+    if (!n) n = tree->FindByTestId(id);
     if (!n) n = tree->Root()->FindFirst([&](const hui::Node& x) {
         return x.Kind() == "Checkbox" && x.PropOr<std::string>("accessibilityName", "") == id;
     });

@@ -31,6 +31,7 @@ private:
     MeetingBvaFeaturesManager* Manager();
     void HostBva(const std::string& rest);
     void HostTranscript(const std::string& rest);
+    void ShowTranscriptDialog(const std::string& name);
     void HostNotes(const std::string& rest);
     void ListWindows();
     void InWindow(const std::string& verb, const std::string& rest);

@@ -12,7 +12,6 @@ namespace uui = ns_hv_conf_universal_ui;
 
 namespace {
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
 
 // The text without its first link opening and its first link closing.
 std::string WithoutFirstLink(std::string text) {
@@ -42,11 +41,11 @@ void MeetingBvaFeaturesManager::UpdateBvaTranscriptionView() {
                                << _btnStopTranscription._visible.Get();
     FillPanelHeader(_transcriptionsHeader, status.prompt, kTranscriptionsPanel);
     _btnStopTranscription._text.Set(transcript->CanStopTranscription(inst)
-                                        ? Res("LN_BVA_Transcription_Stop_1125586")
-                                        : Res("LN_BVA_Transcription_Ask_Host_To_Stop_1125586"));
+                                        ? hResString::LoadResString("LN_BVA_Transcription_Stop_1125586")
+                                        : hResString::LoadResString("LN_BVA_Transcription_Ask_Host_To_Stop_1125586"));
     if (!_canStopTranscription && _stopBlockReason != 0) {
         std::string tip;
-        if (_stopBlockReason == 2) tip = Res("LN_Transcript_Cannot_Stop_Host_Use_Old_Version_1125586");
+        if (_stopBlockReason == 2) tip = hResString::LoadResString("LN_Transcript_Cannot_Stop_Host_Use_Old_Version_1125586");
         if (_stopBlockReason == 1)
             tip = Key("LN_Transcript_Cannot_Stop_No_Host_1125586", "LN_Transcript_Cannot_Stop_No_Host_Webinar_1125586");
         _btnStopTranscription._tipTriggerMode.Set(hui::PopoverTriggerMode(2));
@@ -117,9 +116,9 @@ void MeetingBvaFeaturesManager::UpdateBvaMyNotesView() {
     _myNotesHeader._infoAccessibilityName.Set(LearnMoreName(_myNotesHeader._title.Get()));
     _myNotesPrimaryLook.Set(_myNotesAvailable.Get());
     SetTitleGradient(_myNotesTitleGradient, _myNotesAvailable.Get() && _myNotesActive.Get());
-    _btnMyNotes.Set(!_myNotesSignedIn.Get() ? Res("Sign In")
-                    : _myNotesActive.Get() ? Res("LN_BVA_Notes_Open_My_Notes_1125586")
-                                           : Res("LN_BVA_Notes_Start_Taking_Notes_1125586"));
+    _btnMyNotes.Set(!_myNotesSignedIn.Get() ? hResString::LoadResString("Sign In")
+                    : _myNotesActive.Get() ? hResString::LoadResString("LN_BVA_Notes_Open_My_Notes_1125586")
+                                           : hResString::LoadResString("LN_BVA_Notes_Start_Taking_Notes_1125586"));
 
     bool skipAutoStartInfo = false;
     if (_useTranscriptInfo._visible.Get()) {
@@ -129,8 +128,8 @@ void MeetingBvaFeaturesManager::UpdateBvaMyNotesView() {
                 text = Key("LN_BVA_Notes_Host_Disabled_Meeting_Transcript_1125586",
                            "LN_BVA_Notes_Host_Disabled_Webinar_Transcript_1125586");
                 break;
-            case 2: text = Res("LN_BVA_Notes_Transcript_Admin_Policy_Disabled_1301354"); break;
-            case 3: text = Res("LN_BVA_Notes_E2EE_Not_Support_Transcript_1125586"); break;
+            case 2: text = hResString::LoadResString("LN_BVA_Notes_Transcript_Admin_Policy_Disabled_1301354"); break;
+            case 3: text = hResString::LoadResString("LN_BVA_Notes_E2EE_Not_Support_Transcript_1125586"); break;
             case 4: {
                 const std::string policy = GetPolicyLinkText(2, 3);
                 if (!policy.empty()) {
@@ -139,7 +138,7 @@ void MeetingBvaFeaturesManager::UpdateBvaMyNotesView() {
                     _useTranscriptInfo._isLink.Set(false);
                     skipAutoStartInfo = true;
                 }
-                text = Res("LN_VoiceNotes_ToolTip_Participants_AllowTranscribing_1142930");
+                text = hResString::LoadResString("LN_VoiceNotes_ToolTip_Participants_AllowTranscribing_1142930");
                 break;
             }
             case 5: text = Key("LN_Use_Meeting_Transcript_Tip_114069", "LN_User_Webinar_Transcript_Tip_114069"); break;
@@ -151,7 +150,7 @@ void MeetingBvaFeaturesManager::UpdateBvaMyNotesView() {
                 text = Key("LN_BVA_Notes_Transcript_Dynamic_Enable_Setting_1301354",
                            "LN_BVA_Notes_Transcript_Dynamic_Enable_Setting_Webinar_1301354");
                 break;
-            case 8: text = Res("LN_BVA_Notes_Web_Setting_Disabled_Transcript_1125586"); break;
+            case 8: text = hResString::LoadResString("LN_BVA_Notes_Web_Setting_Disabled_Transcript_1125586"); break;
             default: break;
         }
         if (!skipAutoStartInfo) {
@@ -162,7 +161,7 @@ void MeetingBvaFeaturesManager::UpdateBvaMyNotesView() {
         }
     }
     if (!skipAutoStartInfo && _autoStartInfo._visible.Get() && _autoStartReason == 9) {
-        const std::string text = Res("LN_BVA_Notes_Auto_Start_Locked_Due_To_Admin_Policy_1355756");
+        const std::string text = hResString::LoadResString("LN_BVA_Notes_Auto_Start_Locked_Due_To_Admin_Policy_1355756");
         _autoStartInfo._text.Set(text);
         _autoStartInfo._plainText.Set(text);
     }
@@ -170,7 +169,7 @@ void MeetingBvaFeaturesManager::UpdateBvaMyNotesView() {
         _allowEveryoneInfo._text.Set(Key("LN_Use_Meeting_Transcript_Tip_114069", "LN_User_Webinar_Transcript_Tip_114069"));
     } else if (_allowEveryoneReason == 4) {
         const std::string policy = GetPolicyLinkText(2, 3);
-        _allowEveryoneInfo._text.Set(policy.empty() ? Res("LN_VoiceNotes_ToolTip_Participants_AllowTranscribing_1142930")
+        _allowEveryoneInfo._text.Set(policy.empty() ? hResString::LoadResString("LN_VoiceNotes_ToolTip_Participants_AllowTranscribing_1142930")
                                                     : policy);
     } else {
         _allowEveryoneInfo._text.Set(Key("LN_BVA_Notes_Not_Allow_To_Use_Meeting_Transcript_Tip_1125586",
@@ -211,7 +210,7 @@ void MeetingBvaFeaturesManager::PlaceMyNotesRows() {
 
 void MeetingBvaFeaturesManager::UpdateRequestTranscriptButton() {
     if (!_btnRequestTranscript._visible.Get()) return;
-    const std::string text = Res(_transcriptRequested.Get() ? "LN_Request_Sent_524794" : "LN_Send_Request_460867");
+    const std::string text = hResString::LoadResString(_transcriptRequested.Get() ? "LN_Request_Sent_524794" : "LN_Send_Request_460867");
     std::string tip;
     switch (_requestTranscriptState) {
         case 10:

@@ -17,7 +17,6 @@ namespace uui = ns_hv_conf_universal_ui;
 
 namespace {
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
 
 // The close runs later on the UI thread; the task holds the dialog.
 void PostClose(const std::weak_ptr<IHUIPopupDialog>& weak) {
@@ -43,10 +42,10 @@ SaveTranscriptCustomView::SaveTranscriptCustomView(const std::string& defaultNam
     : fileName(defaultName), showPolishOption(polish), showPreviewBadge(badge) {}
 
 hui::View SaveTranscriptCustomView::Build() {
-    const std::string label = Res("LN_Transcript_File_Name_1064814");
+    const std::string label = hResString::LoadResString("LN_Transcript_File_Name_1064814");
     auto nameSection = hui::VerticalStack{hui::Text(label),
                                           hui::InputField(fileName)
-                                              .placeholder(Res("LN_Transcript_Add_File_Name_1064814"))
+                                              .placeholder(hResString::LoadResString("LN_Transcript_Add_File_Name_1064814"))
                                               .maxLength(128)
                                               .percentWidth(100.f)
                                               .border(std::string(hui::borderNeutral))
@@ -56,18 +55,18 @@ hui::View SaveTranscriptCustomView::Build() {
                            .spacing(4)
                            .percentWidth(100.f);
     if (!showPolishOption) return hui::VerticalStack{nameSection}.spacing(12).percentWidth(100.f);
-    auto row = hui::HorizontalStack{hui::Checkbox(polishStatus, Res("LN_Transcript_Polish_1064814")).id(
+    auto row = hui::HorizontalStack{hui::Checkbox(polishStatus, hResString::LoadResString("LN_Transcript_Polish_1064814")).id(
                                         "transcript.save.polish"),
                                     hui::IconButton(std::string("_VelumIcon_Information"))
                                         .style(2)
                                         .buttonSize(0)
                                         .forceEnabled()
                                         .offset(0, -1)
-                                        .popover(BuildPopoverTextView(Res("LN_Transcript_Polish_Tooltip_1064814")))
-                                        .accessibilityName(Res("LN_AX_Transcript_Learn_More_Polish_1064814"))}
+                                        .popover(BuildPopoverTextView(hResString::LoadResString("LN_Transcript_Polish_Tooltip_1064814")))
+                                        .accessibilityName(hResString::LoadResString("LN_AX_Transcript_Learn_More_Polish_1064814"))}
                    .spacing(4);
     if (showPreviewBadge)
-        row.add(hui::Badge(Res("LN_Transcript_PREVIEW_1064814")).badgeStyle(0).offset(0, -1).id("transcript.save.preview"));
+        row.add(hui::Badge(hResString::LoadResString("LN_Transcript_PREVIEW_1064814")).badgeStyle(0).offset(0, -1).id("transcript.save.preview"));
     return hui::VerticalStack{nameSection, row}.spacing(12).percentWidth(100.f);
 }
 
@@ -102,24 +101,24 @@ void MeetingTranscriptPopupDialog::ShowDialog(DialogType type, unsigned userId) 
     options.width = 450;
     switch (type) {
         case RequestStart:
-            options.title = Res("LN_Request_Start_Transcription_1064814");
-            options.primaryButtonText = Res("LN_Request_Transcription_1064814");
-            options.secondaryButtonText = Res("Cancel");
+            options.title = hResString::LoadResString("LN_Request_Start_Transcription_1064814");
+            options.primaryButtonText = hResString::LoadResString("LN_Request_Transcription_1064814");
+            options.secondaryButtonText = hResString::LoadResString("Cancel");
             break;
         case ParticipantAskStart:
-            options.title = Res("LN_Receive_Ask_Start_Transcription_1064814");
-            options.primaryButtonText = Res("LN_Start_Transcription_1064814");
-            options.secondaryButtonText = Res("Decline");
+            options.title = hResString::LoadResString("LN_Receive_Ask_Start_Transcription_1064814");
+            options.primaryButtonText = hResString::LoadResString("LN_Start_Transcription_1064814");
+            options.secondaryButtonText = hResString::LoadResString("Decline");
             break;
         case SaveTranscript:
-            options.title = Res("LN_72640_Save Transcript");
-            options.primaryButtonText = Res("Save");
-            options.secondaryButtonText = Res("Cancel");
+            options.title = hResString::LoadResString("LN_72640_Save Transcript");
+            options.primaryButtonText = hResString::LoadResString("Save");
+            options.secondaryButtonText = hResString::LoadResString("Cancel");
             break;
         case HostNotJoined:
         case HostVersionUnsupported:
-            options.title = Res("LN_Transcription_Request_Unable_Send_1064814");
-            options.primaryButtonText = Res("LN_GotIt_648531");
+            options.title = hResString::LoadResString("LN_Transcription_Request_Unable_Send_1064814");
+            options.primaryButtonText = hResString::LoadResString("LN_GotIt_648531");
             options.secondaryButtonVisible = false;
             break;
     }
@@ -174,9 +173,9 @@ void MeetingTranscriptPopupDialog::SetupDialogForType(DialogType type, const std
             }
             break;
         case SaveTranscript: SetupSaveTranscriptDialog(dialog); break;
-        case HostNotJoined: SetupMessageDialog(dialog, Res("LN_Transcript_Host_Not_Joined_Yet_1064814")); break;
+        case HostNotJoined: SetupMessageDialog(dialog, hResString::LoadResString("LN_Transcript_Host_Not_Joined_Yet_1064814")); break;
         case HostVersionUnsupported:
-            SetupMessageDialog(dialog, Res("LN_Transcript_Older_Halvo_Version_Unsupported_1064814"));
+            SetupMessageDialog(dialog, hResString::LoadResString("LN_Transcript_Older_Halvo_Version_Unsupported_1064814"));
             break;
     }
 }
