@@ -162,6 +162,7 @@ public:
 class IClinicalNoteUniversalUiSink {
 public:
     virtual ~IClinicalNoteUniversalUiSink() = default;
+    virtual void OnClinicalNoteStatusChanged() {}
 };
 
 class IClinicalNoteUniversalUiApi {
@@ -173,6 +174,8 @@ public:
     virtual unsigned GetNoteActionKind() = 0;
     // Non-zero: the action row is shown.
     virtual unsigned IsNoteActionVisible() = 0;
+    // Creates the note, or asks the host to cancel it, by the action kind.
+    virtual void DoNoteAction(ConfInstParam inst) = 0;
 };
 
 }  // namespace ns_hv_conf_universal_ui

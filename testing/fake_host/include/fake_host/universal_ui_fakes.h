@@ -231,7 +231,8 @@ namespace fake_host {
 // "clinicalNote". The note action kind and visibility default to 0.
 class FakeClinicalNoteApi final
     : public FakeSinkApi<ns_hv_conf_universal_ui::IClinicalNoteUniversalUiApi,
-                         ns_hv_conf_universal_ui::IClinicalNoteUniversalUiSink> {
+                         ns_hv_conf_universal_ui::IClinicalNoteUniversalUiSink>,
+      public CallLog {
 public:
     explicit FakeClinicalNoteApi(UuiJournal* journal) : FakeSinkApi(journal, "clinicalNote") {}
     void SetNoteActionKind(unsigned kind) { kind_ = kind; }
@@ -240,6 +241,8 @@ public:
     void RemoveSink(Sink* sink) override { sinks_.Remove(sink); }
     unsigned GetNoteActionKind() override { return kind_; }
     unsigned IsNoteActionVisible() override { return visible_; }
+    void DoNoteAction(ns_hv_conf_universal_ui::ConfInstParam inst) override { Record("DoNoteAction", inst); }
+    void Raise(const std::function<void(Sink&)>& f) { RaiseOnSinks<Sink>(sinks_.Sinks(), f); }
 
 private:
     unsigned kind_ = 0;
