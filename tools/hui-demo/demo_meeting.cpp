@@ -9,6 +9,7 @@
 #include <hUIModule/HUIClientMgr.h>
 #include <hUIModule/hui_video_mgr_hub.h>
 #include <hVideoUIVelum/meeting_component/bva_features/meeting_bva_features_manager.h>
+#include <hVideoUIVelum/meeting_component/clinical_note/meeting_clinical_note_manager.h>
 #include <hVideoUIVelum/meeting_component/transcript/meeting_transcript_manager.h>
 
 namespace hui_demo {
@@ -71,6 +72,8 @@ DemoMeeting::DemoMeeting(DemoHost& host, std::ostream& out) : host_(host), out_(
 
 DemoMeeting::~DemoMeeting() {
     if (MeetingBvaFeaturesManager* m = Manager()) m->SetSink(nullptr);
+    IHuiVideoMgrHub* hub = HUIClientMgr::getInstance()->GetVideoMgrHub();
+    if (IHUIMeetingClinicalNoteMgr* note = hub ? hub->GetClinicalNoteMgr() : nullptr) note->SetSink(nullptr);
 }
 
 MeetingBvaFeaturesManager* DemoMeeting::Manager() {
@@ -84,6 +87,8 @@ void DemoMeeting::PrintHelp(std::ostream& out) {
            "  host notes preset start|open|request|signin           the my-notes feature\n"
            "  host transcript ask-start ID | hide-ask-start | unsupported N | hide-all | became-host\n"
            "  dialog transcript NAME   request-start, save, participant-ask, host-not-joined, host-version\n"
+           "  bubble clinical-note     show the clinical-note bubble\n"
+           "  host clinical kind N | visible N   the note action's kind and visibility\n"
            "  wtype N ID TEXT          type into an input field of window N\n"
            "  host bva status PRESET   the host's assistant status: host-off, host-on, participant, blocked\n"
            "  host bva webinar on|off  the meeting is a webinar or not\n"
@@ -129,6 +134,32 @@ bool DemoMeeting::Execute(const std::string& command, const std::string& rest) {
         HostNotes(rest.substr(6));
     } else if (command == "dialog" && rest.rfind("transcript ", 0) == 0) {
         ShowTranscriptDialog(rest.substr(11));
+    } else if (command == "bubble" && rest == "clinical-note") {
+        IHuiVideoMgrHub* hub = HUIClientMgr::getInstance()->GetVideoMgrHub();
+        if (auto* note = hub ? static_cast<MeetingClinicalNoteManager*>(hub->GetClinicalNoteMgr()) : nullptr) {
+            if (!clinicalSet_) {  // a note action to show until the host says otherwise
+                host_.Uui().ClinicalNote().SetNoteActionKind(1);
+                host_.Uui().ClinicalNote().SetNoteActionVisible(1);
+                note->RefreshStatus();
+                clinicalSet_ = true;
+            }
+            note->SetSink(&bubbleSink_);
+            note->ShowWindow(1);
+            ListWindows();
+        }
+    } else if (command == "host" && rest.rfind("clinical ", 0) == 0) {
+        std::size_t pos = 9;
+        const std::string what = Words(rest, &pos);
+        const unsigned value = static_cast<unsigned>(std::strtoul(Words(rest, &pos).c_str(), nullptr, 10));
+        auto& api = host_.Uui().ClinicalNote();
+        clinicalSet_ = true;
+        if (what == "kind")
+            api.SetNoteActionKind(value);
+        else if (what == "visible")
+            api.SetNoteActionVisible(value);
+        else
+            out_ << "unknown host clinical command: " << rest << "; try kind N, visible N\n";
+        api.Raise([](uui::IClinicalNoteUniversalUiSink& sink) { sink.OnClinicalNoteStatusChanged(); });
     } else if (command == "windows") {
         ListWindows();
     } else if (command == "wtree" || command == "wclick" || command == "wclose" || command == "wmove" ||
@@ -357,10 +388,11 @@ void DemoMeeting::InWindow(const std::string& verb, const std::string& rest) {
 
 void DemoMeeting::PrintNewCalls() {
     auto& uui = host_.Uui();
-    const std::vector<std::string>* logs[4] = {&uui.Bva().Calls(), &uui.Transcript().Calls(), &uui.VoiceNotes().Calls(),
-                                               &outside_.Calls()};
-    const char* labels[4] = {"host call", "host call", "host call", "outside sink"};
-    for (int k = 0; k < 4; ++k) {
+    const std::vector<std::string>* logs[6] = {&uui.Bva().Calls(),        &uui.Transcript().Calls(),
+                                               &uui.VoiceNotes().Calls(), &outside_.Calls(),
+                                               &uui.ClinicalNote().Calls(), &bubbleSink_.Calls()};
+    const char* labels[6] = {"host call", "host call", "host call", "outside sink", "host call", "bubble sink"};
+    for (int k = 0; k < 6; ++k) {
         for (std::size_t i = printed_[k]; i < logs[k]->size(); ++i) out_ << "  " << labels[k] << ": " << (*logs[k])[i] << "\n";
         printed_[k] = logs[k]->size();
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <fake_host/ai_features_sink.h>
+#include <fake_host/clinical_note_sink.h>
 
 #include "demo_host.h"
 
@@ -40,9 +41,11 @@ private:
     DemoHost& host_;
     std::ostream& out_;
     fake_host::RecordingAiFeaturesSink outside_;
-    std::size_t printed_[4] = {0, 0, 0, 0};
+    fake_host::RecordingClinicalNoteBubbleSink bubbleSink_;
+    std::size_t printed_[6] = {0, 0, 0, 0, 0, 0};
     bool transcriptSet_ = false;
     bool notesSet_ = false;
+    bool clinicalSet_ = false;
 };
 
 }  // namespace hui_demo
