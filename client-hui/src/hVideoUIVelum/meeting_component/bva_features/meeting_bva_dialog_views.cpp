@@ -87,7 +87,10 @@ void MeetingBvaBasicDialogView::UpdateFeatureListState() {
     std::string name;
     if (visible) {
         name = header;
-        for (const auto& item : list) name += " " + item.value_or(std::string());
+        for (const auto& item : list) {
+            name += ' ';
+            name += item.value_or(std::string());
+        }
     }
     _featuresAccessibilityName.Set(name);
 }
@@ -104,7 +107,9 @@ hui::View MeetingBvaBasicDialogView::Build() {
     const int type = type_;
     auto features = hui::VerticalStack{DialogText(_featuresHeader, 21, 400.f),
                                        hui::Loop(hui::TypedListModel<hui::any>(_featuresList), [](const hui::any& item) {
-                                           return DialogText(" \u2022 " + item.value_or(std::string()), 22, 400.f);
+                                           std::string line = " \u2022 ";
+                                           line += item.value_or(std::string());
+                                           return DialogText(line, 22, 400.f);
                                        })}
                         .spacing(8)
                         .padding(24, 0, 24, 16)

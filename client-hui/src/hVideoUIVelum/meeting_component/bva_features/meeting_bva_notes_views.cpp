@@ -96,11 +96,13 @@ hui::View PressableButton(hui::Bind<std::string> text, const std::string& color,
 std::string TranscriptSettingLinkMarkup(const std::string& text) {
     const std::string open = "<a href='%@'>";
     const auto at = text.find(open);
-    if (at == std::string::npos) return "[" + text + "]{transcript-setting}";
+    std::string out = "[";
+    if (at == std::string::npos) return out.append(text).append("]{transcript-setting}");
     const auto close = text.find("</a>", at + open.size());
     if (close == std::string::npos) return text;
     const std::string label = text.substr(at + open.size(), close - at - open.size());
-    return text.substr(0, at) + "[" + label + "]{transcript-setting}" + text.substr(close + 4);
+    out = text.substr(0, at);
+    return out.append("[").append(label).append("]{transcript-setting}").append(text, close + 4, std::string::npos);
 }
 
 // ---- My notes -----------------------------------------------------------
@@ -284,7 +286,9 @@ hui::View MeetingBvaTranscriptionsView::Build() {
                          .padding(8, 6, 8, 6)
                          .percentWidth(100.f);
     auto list = hui::Loop(hui::TypedListModel<hui::any>(m->_transcriptionItems), [](const hui::any& item) {
-        return hui::Text(" \u2022 " + item.value_or(std::string()))
+        std::string line = " \u2022 ";
+        line += item.value_or(std::string());
+        return hui::Text(line)
             .typography(22)
             .color(std::string(hui::textStrongerNeutral))
             .accessibilityIntent(1)

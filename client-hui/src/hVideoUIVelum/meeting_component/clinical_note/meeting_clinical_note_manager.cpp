@@ -195,7 +195,8 @@ hui::View MeetingClinicalNoteBubbleView::Build() {
                                        .padding(8, 6, 8, 6)
                                        .percentWidth(100.f)
                                        .id("clinical.note.title"),
-                                   hui::Text(" \u2022 " + hResString::LoadResString("LN_Clinical_Note_Voice_Stream_Content_1203614"))
+                                   hui::Text(std::string(" \u2022 ").append(hResString::LoadResString(
+                                       "LN_Clinical_Note_Voice_Stream_Content_1203614")))
                                        .typography(22)
                                        .color(std::string(hui::textStrongerNeutral))
                                        .accessibilityIntent(1)
