@@ -4,6 +4,7 @@
 
 #include <hUIModule/hUIModule/hui_vek_interface.h>
 #include <hUIModule/hui_video_mgr_hub.h>
+#include <hUI/tokens.h>
 #include <hUIModule/theme_mgr.h>
 #include <hVideoUIVelum/AlertDialog/alert_dialog_mgr.h>
 #include <hVideoUIVelum/LowerThirdSettings/lower_third_settings_mgr.h>
@@ -294,13 +295,13 @@ TEST_F(HubTest, ClinicalNoteStatusIsReadAtCreation) {
     hub.Init();
     auto* note = static_cast<MeetingClinicalNoteManager*>(hub.GetClinicalNoteMgr());
     EXPECT_FALSE(note->noteActionVisible.Get());
-    EXPECT_EQ(note->noteStatusColor.Get(), "textPrimary");
+    EXPECT_EQ(note->noteStatusColor.Get(), hui::textPrimary);
     EXPECT_EQ(note->noteStatusText.Get(), "Create clinical note");
     EXPECT_TRUE(note->meetingDarkMode.IsState());
 
     uui.ClinicalNote().SetNoteActionKind(0);
     note->UpdateNoteStatus();
-    EXPECT_EQ(note->noteStatusColor.Get(), "textError");
+    EXPECT_EQ(note->noteStatusColor.Get(), hui::textError);
     EXPECT_EQ(note->noteStatusText.Get(), "Ask the host to cancel the clinical note");
     hub.Uninit();
 }

@@ -40,6 +40,8 @@ public:
     fake_host::FakeHost& Host() { return host_; }
     fake_host::FakePTApp& PTApp() { return host_.PTApp(); }
     fake_host::FakeConfApp& ConfApp() { return host_.ConfApp(); }
+    fake_host::FakeUniversalUi& Uui() { return host_.UniversalUi(); }
+    fake_host::FakeConfApp& Conf() { return host_.ConfApp(); }
 
 private:
     void PrintEvent(const fake_host::RecordingSettingEventHandler::Event& e) const;

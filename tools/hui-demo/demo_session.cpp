@@ -120,6 +120,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  events          every settings event the host received\n"
            "  policies        stored policies and every policy write\n";
     PrintAudioHelp(out);
+    DemoMeeting::PrintHelp(out);
     out << "  help            this text\n"
            "  quit            leave\n"
            "ID is a node's view id, test id or exact visible text; for type, quote a text\n"
@@ -377,6 +378,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (command == "policies") {
         host_.PrintPolicies();
     } else if (ExecuteAudioCommand(host_, command, rest, out_)) {
+    } else if (meeting_.Execute(command, rest)) {
     } else {
         out_ << "unknown command: " << EscapeForPrint(line) << "\n";
         PrintHelp(out_);

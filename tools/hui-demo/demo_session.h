@@ -11,6 +11,7 @@
 #include <hUIModule/json_page/json_page_renderer.h>
 
 #include "demo_host.h"
+#include "demo_meeting.h"
 #include "demo_pages.h"
 #include "demo_windows.h"
 
@@ -25,6 +26,8 @@ public:
     int ShowPage(const std::string& name);
     int Render(const std::string& file);
     int Search(const std::string& words);
+    // "panel NAME": a meeting-window panel.
+    int ShowPanel(const std::string& name) { return meeting_.ShowPanel(name); }
 
     // Reads commands until end of input or quit. With echo, each command is
     // printed before its output so a piped walk reads as a transcript.
@@ -62,6 +65,7 @@ private:
     std::vector<std::unique_ptr<hui::MountedTree>> settingsWindow_;
     bool listening_ = false;
     DemoWindows windows_;
+    DemoMeeting meeting_{host_, out_};
 };
 
 }  // namespace hui_demo

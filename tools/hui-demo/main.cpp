@@ -3,6 +3,7 @@
 //   hui-demo [--policies FILE] page NAME     mount a settings page, print its tree
 //   hui-demo [--policies FILE] render FILE   render a JSON page, print its tree
 //   hui-demo [--policies FILE] search WORDS  search the settings pages
+//   hui-demo [--policies FILE] panel NAME    open a meeting-window panel (overview)
 //   hui-demo [--policies FILE] [-i]          read commands from standard input
 #include <unistd.h>
 
@@ -20,7 +21,7 @@
 namespace {
 
 void Usage(std::ostream& out) {
-    out << "usage: hui-demo [--policies FILE] [page NAME | render FILE | search WORDS... | -i]\n"
+    out << "usage: hui-demo [--policies FILE] [page NAME | render FILE | search WORDS... | panel NAME | -i]\n"
            "  --policies FILE  seed policies first: {\"<id>\": true|int|\"text\", \"<id>\": {\"value\": ..., \"locked\": true}}\n"
            "  no command or -i reads commands from standard input:\n";
     hui_demo::DemoSession::PrintHelp(out);
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     const std::string command = args.empty() ? "-i" : args[0];
     std::string operand;
     for (std::size_t i = 1; i < args.size(); ++i) operand += (i > 1 ? " " : "") + args[i];
-    const bool oneShot = command == "page" || command == "render" || command == "search";
+    const bool oneShot = command == "page" || command == "render" || command == "search" || command == "panel";
     if ((oneShot && operand.empty()) || (!oneShot && (command != "-i" || args.size() > 1))) {
         Usage(std::cerr);
         return 2;
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     if (command == "page") return session.ShowPage(operand);
     if (command == "render") return session.Render(operand);
     if (command == "search") return session.Search(operand);
+    if (command == "panel") return session.ShowPanel(operand);
     const bool tty = isatty(STDIN_FILENO) != 0;
     return session.RunInteractive(std::cin, tty, !tty);
 }

@@ -1,9 +1,8 @@
 #include <hUI/controls.h>
 #include <hUI/environment.h>
+#include <hUI/html_text.h>
 #include <hUI/mount.h>
 #include <hUI/print_escape.h>
-
-#include <hUI/html_text.h>
 
 #include <algorithm>
 #include <set>
@@ -176,7 +175,7 @@ const std::string& Node::TestId() const {
 std::string Node::Text() const {
     std::string t = PropOr<std::string>("text", "");
     if (kind_ == "Link") return PlainTextOfMarkup(t);
-    if (kind_ == "Text" && PropOr("html", false)) return VisibleTextOfHtml(t);
+    if (kind_ == "Text" && PropOr("html", false)) return PlainTextOfHtml(t);
     return t;
 }
 
@@ -401,6 +400,7 @@ bool Node::Type(const std::string& text) {
 }
 
 bool Node::ClickLink(std::size_t segment) {
+    if (kind_ == "Text" && PropOr("html", false)) return ClickHtmlLink(*this, segment);
     if (kind_ != "Link" || !mounted_ || !IsShown() || !IsEnabled()) return false;
     auto segments = ParseLinkMarkup(PropOr<std::string>("text", ""));
     std::vector<LinkSegment> links;
@@ -426,12 +426,15 @@ bool Node::OpenPopover() {
     detail::DispatchScope scope;
     auto keep = shared_from_this();
     popover_ = Mounter::Mount(desc_->popover(), this, tree_);
+    if (popover_) Fire("popoverShown");
     return popover_ != nullptr;
 }
 
 void Node::ClosePopover() {
+    const bool wasOpen = popover_ != nullptr;
     if (popover_) Mounter::Retire(std::move(popover_));
     popover_.reset();
+    if (wasOpen && mounted_) Fire("popoverHidden");
 }
 
 Node* Node::Popover() const { return popover_.get(); }

@@ -100,6 +100,19 @@ void HUIWindow::SetBottomLeft(float x, float y, int convention) {
     SetPosition(x, top);
 }
 
+void HUIWindow::SetPosition(float x, float y, bool unit) {
+    if (!unit) return SetPosition(x, y);
+    // (x, y) is the bottom-left corner, y up from the screen's bottom.
+    SetPosition(x, kScreenHeight - y - frame_.Height());
+}
+
+Rect HUIWindow::GetFrame(bool unit) const { return GetFrameIn(unit ? kBottomUp : kTopDown); }
+
+void HUIWindow::Detach() {
+    detached_ = true;
+    data_.parentNativeWindow = nullptr;
+}
+
 void HUIWindow::SetSize(float width, float height) {
     SetFrame(Rect{frame_.left, frame_.top, frame_.left + width, frame_.top + height});
 }

@@ -51,6 +51,11 @@ public:
 class Pressable : public ContainerView<Pressable> {
 public:
     explicit Pressable(View content) : ContainerView("Pressable", {std::move(content)}) {}
+    // Backgrounds (image names or colour tokens) by control state; an empty
+    // one falls back to the normal background (hUI/control_state.h).
+    Pressable& stateBackgrounds(Bind<std::vector<std::string>> normalHoverPressedDisabledFocused) {
+        return prop("stateBackgrounds", std::move(normalHoverPressedDisabledFocused));
+    }
 };
 
 // Shows one of two views by a condition.
@@ -179,8 +184,21 @@ public:
     };
     // wrap: lines break at the width; multilineCenterAlign: wrapped and centred.
     enum WrapMode : int { noWrap = 0, wrap = 1, multilineCenterAlign = 2 };
+    // A colour stop of a linear text gradient: a colour token at a position 0..1.
+    struct GradientStop {
+        std::string color;
+        float position = 0.f;
+        friend bool operator==(const GradientStop&, const GradientStop&) = default;
+    };
     explicit Text(Bind<std::string> text = std::string()) : ViewSetters("Text") { prop("text", std::move(text)); }
     Text& typography(int v) { return prop<int>("typography", v); }
+    // The text is rendered from the safe HTML subset of hUI/html_text.h.
+    Text& html(Bind<bool> v) { return prop("html", std::move(v)); }
+    // No stops: the plain colour.
+    Text& textGradient(Bind<std::vector<GradientStop>> stops, int mode = 0) {
+        prop<int>("gradientMode", mode);
+        return prop("textGradient", std::move(stops));
+    }
     Text& color(Bind<std::string> token) { return prop("color", std::move(token)); }
     Text& wrapMode(int v) { return prop<int>("wrapMode", v); }
     Text& maxLines(int v) { return prop<int>("maxLines", v); }
@@ -237,6 +255,8 @@ public:
     }
     IconButton& style(int v) { return prop<int>("style", v); }
     IconButton& buttonSize(int v) { return prop<int>("buttonSize", v); }
+    // Moves the drawn icon by (x, y) points from where layout puts it.
+    IconButton& offset(float x, float y) { return prop<float>("offsetX", x).prop<float>("offsetY", y); }
 };
 
 class Image : public ViewSetters<Image> {
@@ -381,6 +401,9 @@ public:
 class Badge : public ViewSetters<Badge> {
 public:
     explicit Badge(Bind<std::string> text = std::string()) : ViewSetters("Badge") { prop("text", std::move(text)); }
+    Badge& badgeStyle(int v) { return prop<int>("badgeStyle", v); }
+    // Moves the drawn badge by (x, y) points from where layout puts it.
+    Badge& offset(float x, float y) { return prop<float>("offsetX", x).prop<float>("offsetY", y); }
 };
 class Progress : public ViewSetters<Progress> {
 public:

@@ -216,6 +216,14 @@ public:
     D& popoverTriggerMode(Bind<PopoverTriggerMode> v) { return prop("popoverTriggerMode", std::move(v)); }
     D& popoverTriggerMode(int v) { return popoverTriggerMode(Bind<PopoverTriggerMode>(PopoverTriggerMode(v))); }
     D& popoverCanFocus(bool v) { return prop<bool>("popoverCanFocus", v); }
+    // Side of the anchor the popover opens on, and whether it draws an arrow.
+    D& popoverDirection(int v) { return prop<int>("popoverDirection", v); }
+    D& popoverArrow(bool v) { return prop<bool>("popoverArrow", v); }
+    // The popover's own events: opened, closed, mouse entering and leaving it.
+    D& onPopoverShown(std::function<void()> fn) { return on("popoverShown", PlainHandler(std::move(fn))); }
+    D& onPopoverHidden(std::function<void()> fn) { return on("popoverHidden", PlainHandler(std::move(fn))); }
+    D& onPopoverMouseEnter(std::function<void()> fn) { return on("popoverMouseEnter", PlainHandler(std::move(fn))); }
+    D& onPopoverMouseExit(std::function<void()> fn) { return on("popoverMouseExit", PlainHandler(std::move(fn))); }
 
     D& telemetryId(const std::string& v) { return prop<std::string>("telemetryId", v); }
     D& telemetryModule(int v) { return prop<int>("telemetryModule", v); }
@@ -223,6 +231,9 @@ public:
 protected:
     explicit ViewSetters(std::string kind) : ViewCore(std::move(kind)) {}
     D& self() { return static_cast<D&>(*this); }
+    static detail::Handler PlainHandler(std::function<void()> fn) {
+        return fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler();
+    }
 };
 
 // Base of the library's own views: Build() returns the view tree. The toolkit

@@ -99,6 +99,16 @@ public:
     bool IsKey() const;
     // The key window, or null when none is shown.
     static std::shared_ptr<HUIWindow> KeyWindow();
+    // In the unit chosen by `unit`: false the points above; true the second
+    // unit, origin at the bottom-left of the screen and y growing upwards. In
+    // the second unit a position is the window's bottom-left corner and a
+    // frame is (left, y of that corner, right, that y + height), so width
+    // and height read the same in both units.
+    void SetPosition(float x, float y, bool unit);
+    Rect GetFrame(bool unit) const;
+    // Cuts the window loose from its parent window before it is closed.
+    void Detach();
+    bool IsDetached() const { return detached_; }
     void SetSize(float width, float height);
     void SetTitle(const std::string& title);
     std::string GetTitle() const { return title_; }
@@ -145,6 +155,7 @@ private:
     bool active_ = false;
     int keyRequests_ = 0;
     bool darkMode_ = false;
+    bool detached_ = false;
     int flag_ = 0;
     std::vector<int> optionCodes_;
     Rect frame_;

@@ -75,6 +75,21 @@ public:
     virtual void SetAutoCallSetting(bool on) = 0;
     // Audio settings: whether the prompt for new USB devices is offered.
     virtual bool IsUSBDevicePromptSupported() = 0;
+    // Assistant: the meeting is a webinar; the administrator's text of a
+    // custom policy (false when there is none); other assistant assets exist
+    // besides the transcript; the host's texts of a participant's my-notes
+    // transcript request (either may be empty); the transcript's delete
+    // option is withheld from this user.
+    virtual bool IsWebinar() = 0;
+    virtual bool GetCustomPolicyText(int kind, int item, Vek::CStringT<char>& out) = 0;
+    virtual bool HasOtherBvaAssets() = 0;
+    virtual void GetNotesTranscriptRequestTexts(bool sameOrg, Vek::CStringT<char>& title,
+                                                Vek::CStringT<char>& description) = 0;
+    virtual bool IsTranscriptDeleteOptionHidden() = 0;
+    // Transcripts: bit 0 the polish option may be offered, bit 1 it is a
+    // preview; the meeting's topic (false when there is none).
+    virtual std::uint32_t GetTranscriptPolishFlags() = 0;
+    virtual bool GetMeetingTopic(Vek::CStringT<char>& topic) = 0;
 };
 
 // One entry of a host audio-device list.
@@ -305,17 +320,26 @@ public:
 class IConfInstExtQueryAPI {
 public:
     virtual ~IConfInstExtQueryAPI() = default;
+    // Whether participants may send the host assistant requests now.
+    virtual bool CanSendBvaRequest() = 0;
+    // Non-zero when the transcript polish feature is available.
+    virtual int IsTranscriptPolishAvailable() = 0;
 };
 
 class IConfUser {
 public:
     virtual ~IConfUser() = default;
+    virtual bool IsHostOrCoHost() = 0;
 };
 
 class IConfUserList {
 public:
     virtual ~IConfUserList() = default;
     virtual IConfUser* GetUserByNodeId(std::uint32_t nodeId) = 0;
+    // The user of this client; null when unknown.
+    virtual IConfUser* GetMyself() = 0;
+    // Whether the meeting's original host is in the meeting.
+    virtual bool IsOriginalHostPresent() = 0;
 };
 
 // Options of an instance that its own services apply.

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include <fake_host/bva_conf_fakes.h>
 #include <host/conf_app.h>
 #include <veklib/veklib_fake.h>
 
@@ -154,6 +155,21 @@ public:
         autoCall_ = on;
     }
 
+    // Assistant answers (fake_host/bva_conf_fakes.h).
+    FakeBvaConfContext& Bva() { return bva_; }
+    bool IsWebinar() override { return bva_.IsWebinar(); }
+    bool GetCustomPolicyText(int kind, int item, Vek::CStringT<char>& out) override {
+        return bva_.GetCustomPolicyText(kind, item, out);
+    }
+    bool HasOtherBvaAssets() override { return bva_.HasOtherBvaAssets(); }
+    void GetNotesTranscriptRequestTexts(bool sameOrg, Vek::CStringT<char>& title,
+                                        Vek::CStringT<char>& description) override {
+        bva_.GetNotesTranscriptRequestTexts(sameOrg, title, description);
+    }
+    bool IsTranscriptDeleteOptionHidden() override { return bva_.IsTranscriptDeleteOptionHidden(); }
+    std::uint32_t GetTranscriptPolishFlags() override { return bva_.GetTranscriptPolishFlags(); }
+    bool GetMeetingTopic(Vek::CStringT<char>& topic) override { return bva_.GetMeetingTopic(topic); }
+
 private:
     std::map<int, bool> rows_;
     bool wallpaper_ = false;
@@ -175,6 +191,7 @@ private:
     bool resetDisclaimer_ = false;
     FakeConfFeatureAPI features_;
     IConfFeatureAPI* featuresPtr_ = &features_;
+    FakeBvaConfContext bva_;
 };
 
 // The audio fakes log every setter, selection and test call as
@@ -601,16 +618,43 @@ private:
 
 class FakeConfRecordingAPI final : public IConfRecordingAPI {};
 class FakeRecordingSettingAPI final : public IRecordingSettingAPI {};
-class FakeConfInstExtQueryAPI final : public IConfInstExtQueryAPI {};
-class FakeConfUser final : public IConfUser {};
+class FakeConfInstExtQueryAPI final : public IConfInstExtQueryAPI {
+public:
+    void SetCanSendBvaRequest(bool v) { canSendBvaRequest_ = v; }
+    void SetTranscriptPolishAvailable(int v) { polishAvailable_ = v; }
+    bool CanSendBvaRequest() override { return canSendBvaRequest_; }
+    int IsTranscriptPolishAvailable() override { return polishAvailable_; }
+
+private:
+    bool canSendBvaRequest_ = true;
+    int polishAvailable_ = 0;
+};
+
+class FakeConfUser final : public IConfUser {
+public:
+    void SetHostOrCoHost(bool v) { hostOrCoHost_ = v; }
+    bool IsHostOrCoHost() override { return hostOrCoHost_; }
+
+private:
+    bool hostOrCoHost_ = false;
+};
 
 class FakeConfUserList final : public IConfUserList {
 public:
     void SetUser(std::uint32_t nodeId, IConfUser* user) { users_[nodeId] = user; }
     IConfUser* GetUserByNodeId(std::uint32_t nodeId) override;
+    // The own user, connected by default; null cuts it.
+    FakeConfUser& Myself() { return myself_; }
+    void SetMyself(IConfUser* user) { myselfPtr_ = user; }
+    void SetOriginalHostPresent(bool v) { originalHostPresent_ = v; }
+    IConfUser* GetMyself() override { return myselfPtr_; }
+    bool IsOriginalHostPresent() override { return originalHostPresent_; }
 
 private:
     std::map<std::uint32_t, IConfUser*> users_;
+    FakeConfUser myself_;
+    IConfUser* myselfPtr_ = &myself_;
+    bool originalHostPresent_ = true;
 };
 
 class FakeConfInstOptionAPI final : public IConfInstOptionAPI, public FakeSetterLog {
