@@ -9,6 +9,7 @@
 #include <fake_host/cloud_phone_fakes.h>
 #include <fake_host/fake_host.h>
 #include <fake_host/conf_app_fakes.h>
+#include <fake_host/universal_ui_fakes.h>
 #include <fake_host/pt_app_fakes.h>
 
 #include "demo_policies.h"

@@ -268,10 +268,8 @@ void DemoSession::Click(const std::string& id) {
 
 void DemoSession::ShowDialog(const std::string& rest) {
     auto [name, text] = SplitWord(rest);
-    if (name == "live-performance") {
-        ExecuteAudioCommand(host_, "dialog", rest, out_);
-        return;
-    }
+    // The audio and meeting windows' dialogs are opened by their own commands.
+    if (ExecuteAudioCommand(host_, "dialog", rest, out_) || meeting_.Execute("dialog", rest)) return;
     if (name != "phone-error") {
         out_ << "unknown dialog \"" << name << "\"; dialogs: phone-error\n";
         return;

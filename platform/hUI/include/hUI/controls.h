@@ -192,7 +192,8 @@ public:
     };
     explicit Text(Bind<std::string> text = std::string()) : ViewSetters("Text") { prop("text", std::move(text)); }
     Text& typography(int v) { return prop<int>("typography", v); }
-    // The text is rendered from the safe HTML subset of hUI/html_text.h.
+    // The text is HTML markup, rendered from the safe subset of
+    // hUI/html_text.h; the node keeps the markup.
     Text& html(Bind<bool> v) { return prop("html", std::move(v)); }
     // No stops: the plain colour.
     Text& textGradient(Bind<std::vector<GradientStop>> stops, int mode = 0) {
@@ -204,9 +205,6 @@ public:
     Text& maxLines(int v) { return prop<int>("maxLines", v); }
     Text& textAlign(int v) { return prop<int>("textAlign", v); }
     Text& selectable(bool v) { return prop<bool>("selectable", v); }
-    // The text is HTML markup: the node keeps the markup and shows its visible
-    // text (hUI/html_text.h) to finding and printing.
-    Text& html(Bind<bool> v) { return prop("html", std::move(v)); }
 };
 
 class Link : public ViewSetters<Link> {

@@ -1,8 +1,11 @@
 #pragma once
 // The calls a fake received, each as one text "Name(arg, arg)" in call order,
-// so a test compares a whole sequence at once.
+// so a test compares a whole sequence at once; a listener hears each call as
+// it happens (the demo host prints them).
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <vekbase/vek_string.h>
@@ -18,8 +21,13 @@ public:
         [[maybe_unused]] const char* sep = "";
         ((os << sep << Text(args), sep = ", "), ...);
         os << ")";
-        calls_.push_back(os.str());
+        Add(os.str());
     }
+    void Add(std::string call) {
+        calls_.push_back(std::move(call));
+        if (listener_) listener_(calls_.back());
+    }
+    void SetListener(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
     const std::vector<std::string>& Calls() const { return calls_; }
     // Calls whose text starts with prefix (a name, or "Name(").
     std::vector<std::string> CallsOf(const std::string& prefix) const {
@@ -29,6 +37,7 @@ public:
         return out;
     }
     void ClearCalls() { calls_.clear(); }
+    void Clear() { calls_.clear(); }
 
 private:
     static std::string Text(bool v) { return v ? "true" : "false"; }
@@ -50,6 +59,7 @@ private:
     }
 
     std::vector<std::string> calls_;
+    std::function<void(const std::string&)> listener_;
 };
 
 }  // namespace fake_host

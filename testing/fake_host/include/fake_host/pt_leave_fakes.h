@@ -15,22 +15,9 @@
 #include <host/pt_app.h>
 #include <host/pt_leave_flow.h>
 
+#include "fake_host/call_log.h"
+
 namespace fake_host {
-
-class CallLog {
-public:
-    void Add(std::string call) {
-        calls_.push_back(std::move(call));
-        if (listener_) listener_(calls_.back());
-    }
-    const std::vector<std::string>& Calls() const { return calls_; }
-    void Clear() { calls_.clear(); }
-    void SetListener(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
-
-private:
-    std::vector<std::string> calls_;
-    std::function<void(const std::string&)> listener_;
-};
 
 // Answers false (mode 0) to every question until a test sets an answer.
 class FakeLeaveFlowSink final : public ILeaveFlowSink, public CallLog {
