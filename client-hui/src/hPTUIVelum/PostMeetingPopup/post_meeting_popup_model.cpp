@@ -74,8 +74,11 @@ void CPostMeetingPopupModel::UpdateAvatarInfo(int download) {
         entry.name = Vek::ToStd(p.displayName);
         if (n > 0) {
             entry.imagePath = Vek::ToStd(GetAvatarPathByUserID(p.userId));
-            if (download != 0 && entry.imagePath.empty() && !p.userId.IsEmpty())
-                requestedJids.push_back(GetJIDFromUserID(p.userId));
+            if (download != 0 && entry.imagePath.empty() && !p.userId.IsEmpty()) {
+                // Without a messenger there is no JID to ask for.
+                Vek::CStringT<char> jid = GetJIDFromUserID(p.userId);
+                if (!jid.IsEmpty()) requestedJids.push_back(jid);
+            }
             --n;
         }
         entries.push_back(entry);
