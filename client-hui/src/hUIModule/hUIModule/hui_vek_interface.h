@@ -56,6 +56,8 @@ halvo_sipcall_app::IBlockService* GetBlockService();
 IVekConfMgrAPI* GetConfMgrAPI();
 IVekConfInst* GetDefaultConfInst();
 IConfContext* GetConfContext();
+// True when the conference context exists and reports a webinar.
+bool IsWebinarConference();
 IAudioSettingAPI* GetAudioSettingAPI();
 IVideoSettingAPI* GetVideoSettingAPI();
 IShareSettingAPI* GetShareSettingAPI();

@@ -35,11 +35,16 @@ void CMeetingHostControlMgr::Init() { Initialize(); }
 void CMeetingHostControlMgr::initializeState() {
     pageTitle.SetWithoutNotify(GetHostToolPageTitle(currentPage.Get()));
     backButtonHidden.SetWithoutNotify(currentPage.Get() == kHostControlMain);
+    UpdateHostControlEntryStates();
+    UpdateParticipantStates();
     webSettingsLink.icon.SetWithoutNotify("IconSettingPrimaryDark.svg");
+    UpdateHostControlOptionStates();
 }
 
 void CMeetingHostControlMgr::initializeStateHandler() {
     currentPage.SetUpdate([this](const int& page) { OnPageChanged(page); });
+    InitParticipantHandler();
+    InitHostControlHandler();
 }
 
 void CMeetingHostControlMgr::OnPageChanged(int page) {

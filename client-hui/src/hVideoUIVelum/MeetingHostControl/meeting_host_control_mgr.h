@@ -2,10 +2,12 @@
 // The meeting window's host-tools manager: the model behind the host-tools
 // panel. The hub creates it and registers its meeting-control, share and
 // assistant sinks; the host calls Init.
-// Shell: the states are declared and the page navigation works; reading the
-// host-tool logics into the states, their write-back, the remaining sinks and
-// the pages come with the host-tool logics. CreateView returns an empty view
-// until the host-tools pages exist.
+// Shell: the page navigation, the host-control options, the entry rows and
+// the participant permissions (read, written back, section flags) work; the
+// sub-page settings, the fourteen sink interfaces (their callbacks are plain
+// operations until then) and the pages are still to come. CreateView returns
+// an empty view until the host-tools pages exist.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +58,12 @@ public:
 // The localised title of a page; empty for an index outside 0 to 7.
 std::string GetHostToolPageTitle(int page);
 
+// The tip of a row the host locked for that reason; empty for unknown reasons.
+std::string GetLockReasonText(std::uint32_t reason);
+
+// Sends a host-control option; nothing without the host-control logic.
+void SetHostControlOption(int id, bool value);
+
 class CMeetingHostControlMgr : public IHUIMeetingHostControlMgr,
                                public IInitializable,
                                public ns_hv_conf_universal_ui::IMeetingControlUniversalUiSink,
@@ -79,6 +87,19 @@ public:
 
     // The page change the panel asks for (back button, entry rows).
     void NavigateToPage(int page);
+
+    // What the host's sinks report.
+    void OnHostToolRefresh();
+    void OnHostControlPanelUpdated();
+    void OnParticipantPanelUpdated(int kind);
+
+    // Refreshes: the host's values are copied quietly, so nothing is echoed back.
+    void UpdateHostControlOptionStates();
+    void UpdateHostControlEntryStates();
+    void UpdateParticipantStates();
+    void UpdateAdvancedEntryVisibility();
+    void UpdateAdvancedDividerVisibility();
+    void UpdateSectionVisibility();
     IHostToolPanelDelegate* GetDelegate() const { return delegate_; }
 
     // Panel and title bar.
@@ -223,6 +244,8 @@ private:
     // The entry focus flag and view id of a sub-page; null outside 1 to 7.
     hui::State<bool>* EntryFocusOf(int page);
     hui::State<std::string>* EntryViewIdOf(int page);
+    void InitHostControlHandler();
+    void InitParticipantHandler();
 
     IHostToolPanelDelegate* delegate_ = nullptr;
 };

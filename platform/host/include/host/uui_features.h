@@ -3,6 +3,7 @@
 // managers register their sinks with, and the sink interfaces themselves.
 // A sink stays valid from its add call until the matching remove call; the
 // host never frees a sink.
+#include <host/host_tools.h>
 #include <host/uui_sinks_owner.h>
 
 namespace ns_hv_conf_universal_ui {
@@ -36,6 +37,8 @@ public:
     virtual ~IMeetingControlLogic() = default;
     virtual void AddMeetingControlSink(IMeetingControlUniversalUiSink* sink) = 0;
     virtual void RemoveMeetingControlSink(IMeetingControlUniversalUiSink* sink) = 0;
+    // The host tools' logics; null outside a meeting that offers them.
+    virtual IUuiHostToolWindowLogic* GetHostToolWindowLogic() = 0;
 };
 
 // ---- Meeting information.
