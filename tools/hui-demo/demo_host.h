@@ -41,6 +41,7 @@ public:
 
     fake_host::FakeHost& Host() { return host_; }
     fake_host::FakePTApp& PTApp() { return ptApp_; }
+    fake_host::FakeUniversalUi& Uui() { return uui_; }
 
 private:
     void PrintEvent(const fake_host::RecordingSettingEventHandler::Event& e) const;

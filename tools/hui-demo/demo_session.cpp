@@ -99,6 +99,8 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  flow postmeeting [signed-out] [host] [summary] [recording] [participants N]\n"
            "                  [mode M | after-leave]   the post-meeting popup\n"
            "  host avatar JID the host finished downloading an avatar\n"
+           "  host option|permission ID VISIBLE ENABLED CHECKED [REASON]\n"
+           "                  the conference's host-tool answer changes (page hosttools)\n"
            "  dialog leave-message TEXT   the meeting asks for a leave message\n"
            "  dialog chat-promotion       the chat tip\n"
            "  tree            print the mounted page again\n"
@@ -327,6 +329,8 @@ bool DemoSession::Execute(const std::string& rawLine) {
         windows_.Dialog(rest);
     } else if (command == "host" && SplitWord(rest).first == "avatar") {
         windows_.HostAvatar(SplitWord(rest).second);
+    } else if (command == "host" && (SplitWord(rest).first == "option" || SplitWord(rest).first == "permission")) {
+        windows_.HostToolAnswer(SplitWord(rest).first, SplitWord(rest).second);
     } else if (command == "tree") {
         PrintTree();
     } else if (command == "events") {

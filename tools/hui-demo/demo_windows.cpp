@@ -1,5 +1,6 @@
 #include "demo_windows.h"
 
+#include <cstdint>
 #include <sstream>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include <hPTUIVelum/PTMgrHub/pt_mgr_hub.h>
 #include <hUI/window.h>
 #include <hUIModule/HUIClientMgr.h>
+#include <hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h>
 #include <vekbase/run_loop.h>
 
 namespace hui_demo {
@@ -86,6 +88,13 @@ DemoWindows::DemoWindows(DemoHost& host, std::ostream& out) : host_(host), out_(
         if (IPromoteChatDialogMgr* chat = hub->GetPromoteChatDialogMgr()) chat->SetSink(&chatSink_);
     }
     EventTrack::ClearRecorded();
+    // The demo's conference offers every host tool.
+    fake_host::FakeHostToolWindowLogic& tools = host_.Uui().MeetingControlLogic().HostTools();
+    for (int id : {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 28}) tools.HostControl().SetOption(id, {1, 1, 0, 0});
+    for (int id : {14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 29}) tools.Participant().SetOption(id, {1, 1, 1, 0});
+    for (int id : {2, 5, 6, 7, 8, 9, 10}) tools.HostControl().SetEntry(id, {1, 1});
+    tools.Participant().SetTurnOffAll(1, {1, 1});
+    tools.SetListener([this](const std::string& call) { out_ << "  " << call << "\n"; });
 }
 
 DemoWindows::~DemoWindows() {
@@ -98,6 +107,7 @@ DemoWindows::~DemoWindows() {
     fake_host::FakePTApp& pt = host_.PTApp();
     pt.LeaveMeeting().SetListener(nullptr);
     pt.Messenger().SetListener(nullptr);
+    host_.Uui().MeetingControlLogic().HostTools().SetListener(nullptr);
     pt.OnFeedback(nullptr);
 }
 
@@ -289,6 +299,44 @@ void DemoWindows::PrintWindowChanges() {
     for (const auto& [id, title] : now)
         if (!shown_.count(id)) out_ << "  window shown: \"" << Escaped(title) << "\"\n";
     shown_ = now;
+}
+
+}  // namespace hui_demo
+
+namespace hui_demo {
+
+void DemoWindows::HostToolAnswer(const std::string& kind, const std::string& args) {
+    const std::vector<std::string> words = Words(args);
+    std::vector<std::uint32_t> values;
+    int id = 0;
+    bool ok = words.size() >= 4 && words.size() <= 5;
+    for (std::size_t i = 0; ok && i < words.size(); ++i) {
+        try {
+            const long v = std::stol(words[i]);
+            if (v < 0 || v > 1000) ok = false;
+            if (i == 0) {
+                id = static_cast<int>(v);
+            } else {
+                values.push_back(static_cast<std::uint32_t>(v));
+            }
+        } catch (...) {
+            ok = false;
+        }
+    }
+    if (!ok) {
+        out_ << "  host option|permission ID VISIBLE ENABLED CHECKED [REASON]\n";
+        return;
+    }
+    ns_hv_conf_universal_ui::HostToolOptionState state{values[0], values[1], values[2], values.size() > 3 ? values[3] : 0};
+    fake_host::FakeHostToolWindowLogic& tools = host_.Uui().MeetingControlLogic().HostTools();
+    if (kind == "option") {
+        tools.HostControl().SetOption(id, state);
+    } else {
+        tools.Participant().SetOption(id, state);
+    }
+    out_ << "  the conference reports " << kind << " " << id << "\n";
+    if (CMeetingHostControlMgr* mgr = GetMeetingHostControlMgr()) mgr->OnHostToolRefresh();
+    Settle();
 }
 
 }  // namespace hui_demo

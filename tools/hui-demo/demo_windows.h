@@ -39,6 +39,9 @@ public:
     void Dialog(const std::string& args);
     // host avatar JID: the host finished downloading that avatar.
     void HostAvatar(const std::string& jid);
+    // host option|permission ID VISIBLE ENABLED CHECKED [REASON]: the
+    // conference's answer changes and its refresh callback fires.
+    void HostToolAnswer(const std::string& kind, const std::string& args);
     // Runs what is due now and prints windows shown or gone since the last print.
     void Settle();
 

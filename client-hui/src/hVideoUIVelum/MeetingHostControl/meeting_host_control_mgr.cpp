@@ -3,6 +3,7 @@
 #include <hUI/environment.h>
 
 #include "hUIModule/HUIClientMgr.h"
+#include "hVideoUIVelum/MeetingHostControl/host_control_main_setting_view.h"
 #include "hUIModule/hResString.h"
 #include "hUIModule/hui_video_mgr_hub.h"
 
@@ -62,7 +63,12 @@ void CMeetingHostControlMgr::SetPopButtonShown(bool shown) { popButtonShown = sh
 
 void CMeetingHostControlMgr::SetPoppedOut(bool popped) { poppedOut = popped; }
 
-std::shared_ptr<hui::View> CMeetingHostControlMgr::CreateView() { return std::make_shared<hui::View>(); }
+// The main page stands in for the panel until the panel view exists.
+std::shared_ptr<hui::View> CMeetingHostControlMgr::CreateView() {
+    HostControlMainSettingView page;
+    page.onNavigate = [this](HostControlSettingType target) { NavigateToPage(target); };
+    return std::make_shared<hui::View>(page);
+}
 
 hui::State<bool>* CMeetingHostControlMgr::EntryFocusOf(int page) {
     switch (page) {

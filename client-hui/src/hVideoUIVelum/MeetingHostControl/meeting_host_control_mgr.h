@@ -5,8 +5,8 @@
 // Shell: the page navigation, the host-control options, the entry rows and
 // the participant permissions (read, written back, section flags) work; the
 // sub-page settings, the fourteen sink interfaces (their callbacks are plain
-// operations until then) and the pages are still to come. CreateView returns
-// an empty view until the host-tools pages exist.
+// operations until then) and the sub-pages are still to come. CreateView
+// returns the main page until the panel view exists.
 #include <cstdint>
 #include <memory>
 #include <string>
