@@ -227,3 +227,50 @@ TEST_F(HostToolsOptions, SectionFlagsInMeetingsAndWebinars) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HostToolsOptions, TheHostReachesTheManagerThroughEachSink) {
+    namespace ns = ns_hv_conf_universal_ui;
+    // The hub registered the meeting-control sink; the host asks it for the rest.
+    const auto& registered = uui.MeetingControlLogic().SinkList().Sinks();
+    ASSERT_FALSE(registered.empty());
+    ns::IMeetingControlUniversalUiSink* control = registered.back();
+    ns::IUuiHostToolWindowSink* window = control->GetHostToolWindowSink();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(control->GetSettingWindowSink(), nullptr);
+    CMeetingHostControlMgr* mgr = &Mgr();
+    EXPECT_EQ(window, static_cast<ns::IUuiHostToolWindowSink*>(mgr));
+    EXPECT_EQ(window->GetHostToolPanelSink(), static_cast<ns::IUuiHostToolPanelSink*>(mgr));
+    EXPECT_EQ(window->GetParticipantPanelSink(), static_cast<ns::IUuiHostToolParticipantPanelSink*>(mgr));
+    EXPECT_EQ(window->GetBoPanelSink(), static_cast<ns::IUuiHostToolBoPanelSink*>(mgr));
+    EXPECT_EQ(window->GetSharePanelSink(), static_cast<ns::IUuiHostToolSharePanelSink*>(mgr));
+    EXPECT_EQ(window->GetCaptionsPanelSink(), static_cast<ns::IUuiHostToolCaptionsPanelSink*>(mgr));
+    EXPECT_EQ(window->GetDocsPanelSink(), static_cast<ns::IUuiHostToolDocsPanelSink*>(mgr));
+    EXPECT_EQ(window->GetMyNotesPanelSink(), static_cast<ns::IUuiHostToolMyNotesPanelSink*>(mgr));
+    EXPECT_EQ(window->GetWhiteboardPanelSink(), static_cast<ns::IUuiHostToolWhiteboardPanelSink*>(mgr));
+    EXPECT_EQ(window->GetAppsPanelSink(), static_cast<ns::IUuiHostToolAppsPanelSink*>(mgr));
+    EXPECT_EQ(static_cast<ns::IShareUniversalUiSink*>(mgr)->GetShareAlertSink(),
+              static_cast<ns::IShareAlertUniversalUiSink*>(mgr));
+
+    // Reports on those sinks refresh the rows.
+    Mgr().Init();
+    Tools().HostControl().SetOption(1, State{0, 1, 1, 0});
+    window->GetHostToolPanelSink()->OnHostToolRefresh();
+    EXPECT_FALSE(Mgr().lockOption.visible.Get());
+    Tools().HostControl().SetEntry(5, {1, 1});
+    window->OnHostControlPanelUpdated();
+    EXPECT_TRUE(Mgr().shareEntry.visible.Get());
+    Tools().Participant().SetOption(14, State{0, 1, 1, 0});
+    window->GetMyNotesPanelSink()->OnHostToolRefresh();
+    EXPECT_FALSE(Mgr().chatPermission.visible.Get());
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    // Without the host-tool window logic a report changes nothing.
+    uui.MeetingControlLogic().SetHostToolWindowLogic(nullptr);
+    Tools().HostControl().SetOption(1, State{1, 1, 1, 0});
+    window->OnHostToolRefresh();
+    EXPECT_FALSE(Mgr().lockOption.visible.Get());
+}
+
+}  // namespace

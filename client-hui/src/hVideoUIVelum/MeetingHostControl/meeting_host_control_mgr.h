@@ -2,11 +2,11 @@
 // The meeting window's host-tools manager: the model behind the host-tools
 // panel. The hub creates it and registers its meeting-control, share and
 // assistant sinks; the host calls Init.
-// Shell: the page navigation, the host-control options, the entry rows and
-// the participant permissions (read, written back, section flags) work; the
-// sub-page settings, the fourteen sink interfaces (their callbacks are plain
-// operations until then) and the sub-pages are still to come. CreateView
-// returns the main page until the panel view exists.
+// Shell: the page navigation, the sinks, the host-control options, the entry
+// rows and the participant permissions (read, written back, section flags)
+// work; the sub-page settings and the assistant helper are still to come
+// (their sink callbacks do nothing yet). CreateView returns the main page
+// until the panel view exists.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -67,8 +67,19 @@ void SetHostControlOption(int id, bool value);
 class CMeetingHostControlMgr : public IHUIMeetingHostControlMgr,
                                public IInitializable,
                                public ns_hv_conf_universal_ui::IMeetingControlUniversalUiSink,
+                               public ns_hv_conf_universal_ui::IUuiHostToolWindowSink,
+                               public ns_hv_conf_universal_ui::IUuiHostToolPanelSink,
+                               public ns_hv_conf_universal_ui::IUuiHostToolParticipantPanelSink,
+                               public ns_hv_conf_universal_ui::IUuiHostToolBoPanelSink,
+                               public ns_hv_conf_universal_ui::IUuiHostToolSharePanelSink,
+                               public ns_hv_conf_universal_ui::IUuiHostToolAppsPanelSink,
                                public ns_hv_conf_universal_ui::IShareUniversalUiSink,
-                               public ns_hv_conf_universal_ui::IBvaUniversalUiSink {
+                               public ns_hv_conf_universal_ui::IUuiHostToolDocsPanelSink,
+                               public ns_hv_conf_universal_ui::IUuiHostToolWhiteboardPanelSink,
+                               public ns_hv_conf_universal_ui::IShareAlertUniversalUiSink,
+                               public ns_hv_conf_universal_ui::IUuiHostToolCaptionsPanelSink,
+                               public ns_hv_conf_universal_ui::IBvaUniversalUiSink,
+                               public ns_hv_conf_universal_ui::IUuiHostToolMyNotesPanelSink {
 public:
     CMeetingHostControlMgr();
     ~CMeetingHostControlMgr() override = default;
@@ -88,10 +99,38 @@ public:
     // The page change the panel asks for (back button, entry rows).
     void NavigateToPage(int page);
 
-    // What the host's sinks report.
-    void OnHostToolRefresh();
-    void OnHostControlPanelUpdated();
-    void OnParticipantPanelUpdated(int kind);
+    // The sinks the host asks for: the manager is each of them.
+    ns_hv_conf_universal_ui::IUuiHostToolWindowSink* GetHostToolWindowSink() override { return this; }
+    ns_hv_conf_universal_ui::IUuiSettingWindowSink* GetSettingWindowSink() override { return nullptr; }
+    ns_hv_conf_universal_ui::IUuiHostToolPanelSink* GetHostToolPanelSink() override { return this; }
+    ns_hv_conf_universal_ui::IUuiHostToolParticipantPanelSink* GetParticipantPanelSink() override { return this; }
+    ns_hv_conf_universal_ui::IUuiHostToolBoPanelSink* GetBoPanelSink() override { return this; }
+    ns_hv_conf_universal_ui::IUuiHostToolAppsPanelSink* GetAppsPanelSink() override { return this; }
+    ns_hv_conf_universal_ui::IUuiHostToolSharePanelSink* GetSharePanelSink() override { return this; }
+    ns_hv_conf_universal_ui::IUuiHostToolCaptionsPanelSink* GetCaptionsPanelSink() override { return this; }
+    ns_hv_conf_universal_ui::IShareAlertUniversalUiSink* GetShareAlertSink() override { return this; }
+    ns_hv_conf_universal_ui::IUuiHostToolDocsPanelSink* GetDocsPanelSink() override { return this; }
+    ns_hv_conf_universal_ui::IUuiHostToolWhiteboardPanelSink* GetWhiteboardPanelSink() override { return this; }
+    ns_hv_conf_universal_ui::IUuiHostToolMyNotesPanelSink* GetMyNotesPanelSink() override { return this; }
+
+    // What the host's sinks report. Groups without their refresh yet
+    // (sub-page settings, the assistant) do nothing.
+    void OnAppsPanelUpdated() override { UpdateHostControlEntryStates(); }
+    void OnSharePanelUpdated() override {}
+    void OnSharePanelSettingUpdated() override {}
+    void OnShareAlertUpdated() override {}
+    void OnShareAlertHostControlUpdated() override { UpdateHostControlOptionStates(); }
+    void OnWhiteboardPanelUpdated() override {}
+    void OnDocsPanelUpdated() override {}
+    void OnHostToolRefresh() override;
+    void OnParticipantPanelUpdated(int kind) override;
+    void OnHostControlPanelUpdated() override;
+    void OnBoPanelUpdated() override {}
+    void OnCaptionsOptionsUpdated() override {}
+    void OnCaptionsLanguageUpdated() override {}
+    void OnCaptionsAssignUpdated() override {}
+    void OnBvaPrivilegeSettingsChanged() override { UpdateSectionVisibility(); }
+    void OnMyNotesPanelUpdated() override {}
 
     // Refreshes: the host's values are copied quietly, so nothing is echoed back.
     void UpdateHostControlOptionStates();

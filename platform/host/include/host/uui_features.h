@@ -3,6 +3,7 @@
 // managers register their sinks with, and the sink interfaces themselves.
 // A sink stays valid from its add call until the matching remove call; the
 // host never frees a sink.
+#include <host/host_tool_sinks.h>
 #include <host/host_tools.h>
 #include <host/uui_sinks_owner.h>
 
@@ -146,9 +147,12 @@ public:
 };
 
 // ---- Share.
+class IShareAlertUniversalUiSink;
+
 class IShareUniversalUiSink {
 public:
     virtual ~IShareUniversalUiSink() = default;
+    virtual IShareAlertUniversalUiSink* GetShareAlertSink() { return nullptr; }
 };
 
 class IShareUniversalUiApi {
@@ -162,6 +166,8 @@ public:
 class IBvaUniversalUiSink {
 public:
     virtual ~IBvaUniversalUiSink() = default;
+    // The assistant's privilege settings changed.
+    virtual void OnBvaPrivilegeSettingsChanged() {}
 };
 
 class IBvaUniversalUiApi {
