@@ -189,8 +189,9 @@ TEST_F(HostToolsOptions, EntryRowsTurnAllOffAndRecordingEntry) {
 }
 
 TEST_F(HostToolsOptions, SectionFlagsInMeetingsAndWebinars) {
-    // Everything hidden but the apps entry: a meeting still shows the permissions section.
+    // Everything hidden but the apps entry and the breakout choice.
     Tools().HostControl().SetEntry(10, {1, 1});
+    Tools().Breakout().SetJoinChoice({1, 1, 1, {1, 2}, 0});
     Mgr().Init();
     EXPECT_TRUE(Mgr().participantPermissionsShown.Get());
     EXPECT_FALSE(Mgr().panelistPermissionsShown.Get());
@@ -199,7 +200,7 @@ TEST_F(HostToolsOptions, SectionFlagsInMeetingsAndWebinars) {
     EXPECT_TRUE(Mgr().controlsDividerShown.Get());
 
     // The breakout choice keeps the advanced entry in a meeting, but no divider without an advanced option.
-    EXPECT_TRUE(Mgr().advancedEntry.visible.Get());  // breakout choice visible by default
+    EXPECT_TRUE(Mgr().advancedEntry.visible.Get());
     EXPECT_FALSE(Mgr().advancedDividerShown.Get());
     Tools().HostControl().SetOption(8, State{1, 1, 1, 0});
     Tools().HostControl().SetOption(1, State{1, 1, 1, 0});
@@ -271,6 +272,45 @@ TEST_F(HostToolsOptions, TheHostReachesTheManagerThroughEachSink) {
     Tools().HostControl().SetOption(1, State{1, 1, 1, 0});
     window->OnHostToolRefresh();
     EXPECT_FALSE(Mgr().lockOption.visible.Get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostToolsOptions, BreakoutChoiceFollowsTheAllowedValues) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint32_t> allowed;
+        int hostValue;
+        std::vector<std::string> labels;
+        int selected;
+        int chosenIndex;
+        std::vector<std::string> sent;
+    };
+    const std::string hosts = hResString::LoadResString("LN_HUIST_Host_Tool_Only_Hosts_Cohosts_1402800");
+    const std::string anyone = hResString::LoadResString("LN_HUIST_Host_Tool_Anyone_1402800");
+    const Case cases[] = {
+        {"InOrder", {1, 2}, 2, {hosts, anyone}, 1, 0, {"breakout set join = 1"}},
+        // Out of order: the row shows and sends the entry the user sees.
+        {"OutOfOrder", {2, 1}, 2, {anyone, hosts}, 0, 1, {"breakout set join = 1"}},
+        {"GapWithoutLabel", {3, 2}, 2, {anyone}, 0, 1, {}},  // no entry at 1
+        {"ValueNotAllowed", {1, 2}, 5, {hosts, anyone}, -1, 7, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tools().Breakout().SetJoinChoice({1, 1, c.hostValue, c.allowed, 0});
+        Tools().Clear();
+        // Labels are built once per manager; start each case without them.
+        Mgr().breakoutChoice.labels.clear();
+        Mgr().breakoutChoice.allowedValues.clear();
+        Mgr().Init();
+        EXPECT_EQ(Mgr().breakoutChoice.labels, c.labels);
+        EXPECT_EQ(Mgr().breakoutChoice.selected.Get(), c.selected);
+        EXPECT_THAT(Sent(), IsEmpty());
+        Mgr().breakoutChoice.selected = c.chosenIndex;  // the user's choice
+        EXPECT_EQ(Sent(), c.sent);
+    }
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ void CMeetingHostControlMgr::initializeState() {
     backButtonHidden.SetWithoutNotify(currentPage.Get() == kHostControlMain);
     UpdateHostControlEntryStates();
     UpdateParticipantStates();
+    UpdateBreakoutStates();
     webSettingsLink.icon.SetWithoutNotify("IconSettingPrimaryDark.svg");
     UpdateHostControlOptionStates();
 }
@@ -45,6 +46,7 @@ void CMeetingHostControlMgr::initializeState() {
 void CMeetingHostControlMgr::initializeStateHandler() {
     currentPage.SetUpdate([this](const int& page) { OnPageChanged(page); });
     InitParticipantHandler();
+    InitBOSettingStateHandler();
     InitHostControlHandler();
 }
 

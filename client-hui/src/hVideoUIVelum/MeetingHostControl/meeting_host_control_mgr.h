@@ -125,7 +125,7 @@ public:
     void OnHostToolRefresh() override;
     void OnParticipantPanelUpdated(int kind) override;
     void OnHostControlPanelUpdated() override;
-    void OnBoPanelUpdated() override {}
+    void OnBoPanelUpdated() override { UpdateBreakoutStates(); }
     void OnCaptionsOptionsUpdated() override {}
     void OnCaptionsLanguageUpdated() override {}
     void OnCaptionsAssignUpdated() override {}
@@ -139,6 +139,7 @@ public:
     void UpdateAdvancedEntryVisibility();
     void UpdateAdvancedDividerVisibility();
     void UpdateSectionVisibility();
+    void UpdateBreakoutStates();
     IHostToolPanelDelegate* GetDelegate() const { return delegate_; }
 
     // Panel and title bar.
@@ -285,6 +286,7 @@ private:
     hui::State<std::string>* EntryViewIdOf(int page);
     void InitHostControlHandler();
     void InitParticipantHandler();
+    void InitBOSettingStateHandler();
 
     IHostToolPanelDelegate* delegate_ = nullptr;
 };

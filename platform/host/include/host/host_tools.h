@@ -2,6 +2,7 @@
 // The conference's host-tool logics behind the meeting-control part's
 // host-tool window logic. Every lookup may yield null.
 #include <cstdint>
+#include <vector>
 
 namespace ns_hv_conf_universal_ui {
 
@@ -16,6 +17,23 @@ struct HostToolOptionState {
 struct HostToolEntryState {
     std::uint32_t visible = 0;
     std::uint32_t enabled = 0;
+};
+
+// A choice as the host reports it: a 1-based value among the allowed ones.
+struct HostToolChoiceState {
+    std::uint32_t visible = 0;
+    std::uint32_t enabled = 0;
+    std::int32_t value = 0;
+    std::vector<std::uint32_t> allowedValues;  // in display order
+    std::uint32_t lock = 0;                    // a flag or a reason, by query
+};
+
+class IUuiBoLogic {
+public:
+    virtual ~IUuiBoLogic() = default;
+    // Who may join breakout rooms.
+    virtual HostToolChoiceState GetBoJoinChoice() = 0;
+    virtual void SetBoJoinChoice(int value) = 0;
 };
 
 class IUuiHostControlLogic {
@@ -40,6 +58,7 @@ public:
     virtual ~IUuiHostToolWindowLogic() = default;
     virtual IUuiHostControlLogic* GetHostControlLogic() = 0;
     virtual IUuiParticipantLogic* GetParticipantLogic() = 0;
+    virtual IUuiBoLogic* GetBoLogic() = 0;
 };
 
 }  // namespace ns_hv_conf_universal_ui

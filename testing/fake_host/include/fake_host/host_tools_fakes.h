@@ -46,6 +46,18 @@ private:
     std::map<int, ns_hv_conf_universal_ui::HostToolEntryState> turnOff_;
 };
 
+class FakeBoLogic final : public ns_hv_conf_universal_ui::IUuiBoLogic {
+public:
+    explicit FakeBoLogic(CallLog* log) : log_(log) {}
+    void SetJoinChoice(ns_hv_conf_universal_ui::HostToolChoiceState s) { choice_ = s; }
+    ns_hv_conf_universal_ui::HostToolChoiceState GetBoJoinChoice() override { return choice_; }
+    void SetBoJoinChoice(int value) override { log_->Add("breakout set join = " + std::to_string(value)); }
+
+private:
+    CallLog* log_;
+    ns_hv_conf_universal_ui::HostToolChoiceState choice_;
+};
+
 // Owns a fake of each logic; any logic can be removed (null).
 class FakeHostToolWindowLogic final : public ns_hv_conf_universal_ui::IUuiHostToolWindowLogic, public CallLog {
 public:
@@ -53,6 +65,9 @@ public:
     FakeParticipantLogic& Participant() { return participant_; }
     void RemoveHostControlLogic() { hostControlPtr_ = nullptr; }
     void RemoveParticipantLogic() { participantPtr_ = nullptr; }
+    FakeBoLogic& Breakout() { return breakout_; }
+    void RemoveBoLogic() { breakoutPtr_ = nullptr; }
+    ns_hv_conf_universal_ui::IUuiBoLogic* GetBoLogic() override { return breakoutPtr_; }
     ns_hv_conf_universal_ui::IUuiHostControlLogic* GetHostControlLogic() override { return hostControlPtr_; }
     ns_hv_conf_universal_ui::IUuiParticipantLogic* GetParticipantLogic() override { return participantPtr_; }
 
@@ -61,6 +76,8 @@ private:
     FakeParticipantLogic participant_{this};
     ns_hv_conf_universal_ui::IUuiHostControlLogic* hostControlPtr_ = &hostControl_;
     ns_hv_conf_universal_ui::IUuiParticipantLogic* participantPtr_ = &participant_;
+    FakeBoLogic breakout_{this};
+    ns_hv_conf_universal_ui::IUuiBoLogic* breakoutPtr_ = &breakout_;
 };
 
 }  // namespace fake_host
