@@ -101,15 +101,14 @@ TEST_F(LeaveFlow, PendingFeedbackFollowsTheUpdateVersionRule) {
 }
 
 TEST_F(LeaveFlow, FeedbackIpcKeyOpensTheLeaveMessageInAnyLetterCase) {
-    logging::CapturedLogs logs;
     PTIPCKeyValue other{"IPC_Other_Key", "text"};
     Sink()->OnPTAppMessage(11, 0, &other);
     Sink()->OnPTAppMessage(11, 0, nullptr);
-    EXPECT_FALSE(logs.Contains("[LeaveMsgDialogMgr::ShowLeaveMsgDialog]"));
+    EXPECT_FALSE(LeaveMessage()->IsDialogVisible());
 
-    PTIPCKeyValue request{"ipc_sendfeedback_KEY", "hello"};
+    PTIPCKeyValue request{"ipc_sendfeedback_KEY", "conf=7"};
     Sink()->OnPTAppMessage(11, 0, &request);
-    EXPECT_TRUE(logs.Contains("[LeaveMsgDialogMgr::ShowLeaveMsgDialog] length=5"));
+    EXPECT_TRUE(LeaveMessage()->IsDialogVisible());
 }
 
 TEST_F(LeaveFlow, LeaveFlowNoticeAndUnknownEvents) {

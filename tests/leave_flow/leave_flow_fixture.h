@@ -13,7 +13,9 @@
 #include <hPTUIVelum/LeaveMeeting/HUIIPCEventHandler/hui_ipc_event_handler.h>
 #include <hPTUIVelum/LeaveMeeting/feedback_dialog_mgr.h>
 #include <hPTUIVelum/LeaveMeeting/leave_msg_dialog_mgr.h>
+#include <hPTUIVelum/LeaveMeeting/promote_chat_dialog_mgr.h>
 #include <hPTUIVelum/LeaveMeeting/pt_alert_dialog_mgr.h>
+#include <hPTUIVelum/PostMeetingPopup/post_meeting_asset_mgr.h>
 #include <hPTUIVelum/PTMgrHub/leave_meeting_mgr_hub.h>
 #include <hPTUIVelum/PTMgrHub/pt_mgr_hub.h>
 #include <hUIModule/HUIClientMgr.h>
@@ -36,6 +38,8 @@ protected:
         HUIClientMgr::getInstance()->InitPtMgrHub();
         Hub()->SetParent(&flow);
         Hub()->GetPTAlertDialogMgr()->SetSink(&alertSink);
+        Hub()->GetPostMeetingAssetMgr()->SetSink(&postMeetingSink);
+        Hub()->GetPromoteChatDialogMgr()->SetSink(&chatSink);
     }
     ~LeaveFlow() override { HUIClientMgr::getInstance()->UninitPtMgrHub(); }
 
@@ -45,6 +49,9 @@ protected:
     }
     static IFeedbackDialogMgr* Feedback() { return Hub()->GetFeedbackDialogMgr(); }
     static IPTAlertDialogMgr* Alerts() { return Hub()->GetPTAlertDialogMgr(); }
+    static PostMeetingAssetMgr* PostMeeting() { return static_cast<PostMeetingAssetMgr*>(Hub()->GetPostMeetingAssetMgr()); }
+    static IPromoteChatDialogMgr* ChatPromotion() { return Hub()->GetPromoteChatDialogMgr(); }
+    static ILeaveMsgDialogMgr* LeaveMessage() { return Hub()->GetLeaveMsgDialogMgr(); }
     static PendingFeedbackRecord* Pending() { return PendingFeedbackRecord::Current(); }
     static MeetingStatusHelper* CallRecord() { return MeetingStatusHelper::Current(); }
 
@@ -108,6 +115,9 @@ protected:
     fake_host::FakePTApp pt;
     fake_host::FakeLeaveFlowSink flow;
     fake_host::FakePTAlertDialogSink alertSink;
+    fake_host::FakePostMeetingAssetSink postMeetingSink;
+    fake_host::FakePromoteChatDialogSink chatSink;
+    fake_host::FakeTelemetryBiz telemetry;
 };
 
 }  // namespace leave_flow_test

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "leave_flow_fixture.h"
 
 namespace leave_flow_test {
@@ -179,7 +181,7 @@ TEST_F(LeaveFlow, UserLeftFollowUps) {
         std::string reason;
         fake_host::FakeLeaveFlowSink::Answers answers;
         Calls calls;
-        std::string log;  // what the follow-up manager was asked
+        std::function<bool()> followUpShown;
         bool feedbackOpens;
     };
     auto with = [](auto set) {
@@ -187,27 +189,35 @@ TEST_F(LeaveFlow, UserLeftFollowUps) {
         set(a);
         return a;
     };
-    const Calls asked = {"InterceptLeaveEvent(1)", "InterceptLeaveReason(1)", "IsLeaveFollowUpBlocked",
-                         "QueryHostFollowUp(1, 0)"};
+    auto asked = [](const std::string& r) {
+        return Calls{"InterceptLeaveEvent(" + r + ")", "InterceptLeaveReason(" + r + ")", "IsLeaveFollowUpBlocked",
+                     "QueryHostFollowUp(1, 0)"};
+    };
     auto plus = [](Calls a, const Calls& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
     const Calls leave = {"OnMeetingLeft", "CompleteLeave(77)"};
+    auto popupTitled = [](const char* key) {
+        return [key] { return PostMeeting()->IsDialogVisible() && PostMeeting()->Model().title.Get() == Res(key); };
+    };
     const Case cases[] = {
         {"ChatPromotion", "1", with([](auto& a) { a.wantsChatPromotion = true; }),
-         plus(asked, plus({"WantsChatPromotion", "OnChatPromotionShown"}, leave)),
-         "[PromoteChatDialogMgr::ShowPromoteChatDlg]", false},
+         plus(asked("1"), plus({"WantsChatPromotion", "OnChatPromotionShown"}, leave)),
+         [] { return ChatPromotion()->IsDialogVisible(); }, false},
         {"HostFollowUp", "1", with([](auto& a) { a.hostFollowUp = true; }),
-         plus(asked, plus({"WantsChatPromotion", "ShowHostFollowUp(true)"}, leave)), "", false},
+         plus(asked("1"), plus({"WantsChatPromotion", "ShowHostFollowUp(true)"}, leave)), [] { return true; }, false},
         {"PanelAfterLeave", "1", with([](auto& a) { a.wantsPostMeetingPanel = true; }),
-         plus(asked, plus({"WantsChatPromotion", "WantsPostMeetingPanel"}, leave)),
-         "[PostMeetingAssetMgr::ShowPanelAfterLeave]", false},
+         plus(asked("1"), plus({"WantsChatPromotion", "WantsPostMeetingPanel"}, leave)),
+         popupTitled("You have left this meeting."), false},
+        {"PanelWithMode0", "45", with([](auto& a) { a.wantsPostMeetingPanel = true; }),
+         plus(asked("45"), plus({"WantsChatPromotion", "WantsPostMeetingPanel"}, leave)),
+         popupTitled("LN_Alert_Title_HostEndMeeting_520873"), false},
         {"BlockedSkipsToPlainLeave", "1", with([](auto& a) {
              a.followUpBlocked = true;
              a.wantsChatPromotion = true;
          }),
-         plus(asked, leave), "", true},
+         plus(asked("1"), leave), [] { return !ChatPromotion()->IsDialogVisible(); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,32 +225,39 @@ TEST_F(LeaveFlow, UserLeftFollowUps) {
         flow.Answer() = c.answers;
         PendFeedback("detail");
         Feedback()->CloseFeedbackDialog();
-        logging::CapturedLogs logs;
+        ChatPromotion()->CloseDialog();
+        PostMeeting()->CloseDialog();
         Leave(c.reason);
         EXPECT_THAT(flow.Calls(), ElementsAreArray(c.calls));
-        if (!c.log.empty()) {
-            EXPECT_TRUE(logs.Contains(c.log));
-        }
+        EXPECT_TRUE(c.followUpShown());
         EXPECT_EQ(FeedbackWindow() != nullptr, c.feedbackOpens);
     }
+}
 
-    // Reason 45 asks for the popup with mode 0.
-    flow.Answer() = with([](auto& a) { a.wantsPostMeetingPanel = true; });
-    logging::CapturedLogs logs;
-    Leave("45");
-    EXPECT_TRUE(logs.Contains("[PostMeetingAssetMgr::ShowPanel] mode=0"));
+TEST_F(LeaveFlow, LeaveMessageOpenSkipsTheFollowUp) {
+    PTIPCKeyValue request{"IPC_SendFeedback_Key", ""};
+    Sink()->OnPTAppMessage(11, 0, &request);
+    ASSERT_TRUE(LeaveMessage()->IsDialogVisible());
+    PendFeedback("detail");
+    flow.Answer().wantsChatPromotion = true;
+    Leave("1");
+    EXPECT_THAT(flow.Calls(), ElementsAre("InterceptLeaveEvent(1)", "InterceptLeaveReason(1)", "IsLeaveFollowUpBlocked",
+                                          "QueryHostFollowUp(1, 0)", "OnMeetingLeft", "CompleteLeave(77)"));
+    EXPECT_FALSE(ChatPromotion()->IsDialogVisible());
+    EXPECT_NE(FeedbackWindow(), nullptr);
 }
 
 TEST_F(LeaveFlow, EndedByHostPostsThePopupWithTheHostsMode) {
     flow.Answer().wantsPostMeetingPanel = true;
     flow.Answer().panelMode = 3;
-    logging::CapturedLogs logs;
     Leave("43");
-    EXPECT_FALSE(logs.Contains("[PostMeetingAssetMgr::ShowPanel]"));
+    EXPECT_FALSE(PostMeeting()->IsDialogVisible());
     RunDue();
-    EXPECT_TRUE(logs.Contains("[PostMeetingAssetMgr::SetLeaveParam]"));
-    EXPECT_TRUE(logs.Contains("[PostMeetingAssetMgr::ShowPanel] mode=3"));
-    EXPECT_THAT(AlertTitles(), IsEmpty());
+    ASSERT_TRUE(PostMeeting()->IsDialogVisible());
+    // A non-host after a show with a mode: the clean-up check box.
+    EXPECT_EQ(PostMeeting()->Model().checkBox.label.Get(), Res("LN_CleanUp_HalvoApp_272073"));
+    EXPECT_FALSE(PostMeeting()->Model().checkBox.hidden.Get());
+    EXPECT_THAT(AlertTitles(), ElementsAre(Res("LN_Alert_Title_HostEndMeeting_520873")));
 }
 
 TEST_F(LeaveFlow, StoredPostMeetingInformationNeedsContent) {

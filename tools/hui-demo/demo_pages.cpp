@@ -1,5 +1,6 @@
 #include "demo_pages.h"
 
+#include <hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_account/setting_panel_my_account.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_audio/setting_panel_audio.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h>
@@ -15,6 +16,14 @@ static hui::View Build() {
     return Panel();
 }
 
+// The host-tools main page of the started manager, read afresh as the host's Init does.
+static hui::View BuildHostTools() {
+    CMeetingHostControlMgr* mgr = GetMeetingHostControlMgr();
+    if (!mgr) return hui::View();
+    mgr->Init();
+    return *mgr->CreateView();
+}
+
 // One line per page.
 const std::vector<DemoPage>& Pages() {
     static const std::vector<DemoPage> pages = {
@@ -24,6 +33,7 @@ const std::vector<DemoPage>& Pages() {
         {"audio", [] { return hui::View(SettingPanelAudio(false)); }, {}},
         {"audio-meeting", [] { return hui::View(SettingPanelAudio(true)); }, {}, false},
         {"search", Build<SettingPanelSearch>, {}, false},  // the results of the last search
+        {"hosttools", BuildHostTools, {}, false},
     };
     return pages;
 }

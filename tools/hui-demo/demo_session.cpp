@@ -116,6 +116,13 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "                  the host confirms that a meeting ended (event 9)\n"
            "  flow feedback DETAIL [comment] [NOTICE]\n"
            "                  the host asks for feedback after the meeting (event 32)\n"
+           "  flow postmeeting [signed-out] [host] [summary] [recording] [participants N]\n"
+           "                  [mode M | after-leave]   the post-meeting popup\n"
+           "  host avatar JID the host finished downloading an avatar\n"
+           "  host option|permission ID VISIBLE ENABLED CHECKED [REASON]\n"
+           "                  the conference's host-tool answer changes (page hosttools)\n"
+           "  dialog leave-message TEXT   the meeting asks for a leave message\n"
+           "  dialog chat-promotion       the chat tip\n"
            "  tree            print the mounted page again\n"
            "  events          every settings event the host received\n"
            "  policies        stored policies and every policy write\n";
@@ -369,6 +376,13 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (command == "flow" && !rest.empty()) {
         Unmount();
         windows_.Flow(rest);
+    } else if (command == "dialog" && !rest.empty()) {
+        Unmount();
+        windows_.Dialog(rest);
+    } else if (command == "host" && SplitWord(rest).first == "avatar") {
+        windows_.HostAvatar(SplitWord(rest).second);
+    } else if (command == "host" && (SplitWord(rest).first == "option" || SplitWord(rest).first == "permission")) {
+        windows_.HostToolAnswer(SplitWord(rest).first, SplitWord(rest).second);
     } else if (command == "tree") {
         PrintTree();
     } else if (command == "events") {

@@ -92,8 +92,9 @@ void FakePTLeaveMeetingEventReceiver::SendLeaveDialogEvent(LeaveDialogEventRecor
         Add("leave null");
         return;
     }
-    Add("leave {" + std::to_string(record->kind) + ", " + std::to_string(record->action) + ", " +
-        std::to_string(record->checked) + "}");
+    leaveRecords_.push_back(*record);
+    Add("leave {event " + std::to_string(record->event) + ", kind " + std::to_string(record->kind) + ", detail " +
+        std::to_string(record->detail) + ", checked " + std::to_string(record->checked) + "}");
 }
 
 }  // namespace fake_host

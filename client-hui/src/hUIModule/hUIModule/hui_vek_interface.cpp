@@ -347,3 +347,8 @@ IShareOptionAPI* GetActiveShareOptionAPI() {
     IShareSettingAPI* share = GetActiveShareSettingAPI();
     return share ? share->GetOptionAPI() : nullptr;
 }
+
+bool IsWebinarConference() {
+    IConfContext* context = GetConfContext();
+    return context && context->IsWebinar();
+}

@@ -58,6 +58,8 @@ halvo_sipcall_app::ISIPAudioFilePlayerV2* GetSIPAudioFilePlayerV2();
 IVekConfMgrAPI* GetConfMgrAPI();
 IVekConfInst* GetDefaultConfInst();
 IConfContext* GetConfContext();
+// True when the conference context exists and reports a webinar.
+bool IsWebinarConference();
 IAudioSettingAPI* GetAudioSettingAPI();
 IVideoSettingAPI* GetVideoSettingAPI();
 IShareSettingAPI* GetShareSettingAPI();

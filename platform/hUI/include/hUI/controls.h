@@ -180,6 +180,8 @@ public:
         bodyLargeBold = 20,
         body = 21,
         itemTitle = 22,
+        subtitle = 22,
+        caption = 23,
         itemDescription = 24,
     };
     // wrap: lines break at the width; multilineCenterAlign: wrapped and centred.
@@ -259,6 +261,17 @@ public:
 
 class Image : public ViewSetters<Image> {
 public:
+    // Design-system icons are named with this prefix. As a file name, an icon
+    // name with the prefix has it replaced by "Icon" and ".svg" appended
+    // unless it already holds ".svg"; other names are files already.
+    static constexpr const char* ICON_PREFIX = "_VelumIcon_";
+    static std::string IconFileName(const std::string& name) {
+        const std::string prefix = ICON_PREFIX;
+        if (name.compare(0, prefix.size(), prefix) != 0) return name;
+        std::string file = "Icon" + name.substr(prefix.size());
+        if (file.find(".svg") == std::string::npos) file += ".svg";
+        return file;
+    }
     explicit Image(Bind<std::string> name = std::string()) : ViewSetters("Image") { prop("image", std::move(name)); }
     Image& animated(bool v) { return prop<bool>("animated", v); }
 };

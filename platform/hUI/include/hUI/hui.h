@@ -1,6 +1,7 @@
 #pragma once
 // The headless declarative toolkit.
 #include <hUI/any.h>
+#include <hUI/avatar_group.h>
 #include <hUI/bind.h>
 #include <hUI/controls.h>
 #include <hUI/environment.h>

@@ -55,6 +55,10 @@ public:
     virtual bool IsInstType4Active() = 0;
     // Meetings settings: whether a row (MeetingSettingRow) is offered.
     virtual bool IsMeetingSettingRowVisible(int row) = 0;
+    // Whether the conference is a webinar.
+    virtual bool IsWebinar() = 0;
+    // The host's text describing a lock; non-zero on success.
+    virtual int GetLockDescription(int kind, int option, Vek::CStringT<char>& text) = 0;
     virtual bool IsPersonalWallpaperAvailable() = 0;
     virtual bool IsAnimateEmojisOn(bool* locked) = 0;
     virtual void SetAnimateEmojis(bool on) = 0;

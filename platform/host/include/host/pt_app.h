@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include <host/pt_leave_flow.h>
+#include <host/pt_post_meeting.h>
 #include <vekbase/vek_string.h>
 
 inline constexpr const char kPTAppModuleId[] = "com.halvous.module.PTApp";
@@ -141,4 +142,6 @@ public:
     // The player of the cloud phone's greetings; null when absent.
     virtual halvo_sipcall_app::ISIPAudioFilePlayerV2* GetSIPAudioFilePlayerV2() = 0;
     virtual void SendFeedback(const Vek::CStringT<char>& text, int kind, PTFeedbackFields& fields) = 0;
+    // Null when the messenger is not running.
+    virtual IPTMessenger* GetMessenger() = 0;
 };

@@ -107,9 +107,16 @@ struct FeedbackDialogEventRecord {
 
 // Sent to the host for the post-meeting popup's actions.
 struct LeaveDialogEventRecord {
+    std::uint32_t product = 95;
+    std::uint32_t reserved = 0;
+    std::uint32_t version = 2;
+    std::uint32_t event = 0;
     std::uint32_t kind = 0;
-    std::uint32_t action = 0;
-    std::int32_t checked = 0;
+    std::uint32_t detail = 0;
+    std::uint32_t source = 123;
+    Vek::CStringT<char> texts[5];
+    std::uint32_t textVersion = 2;
+    std::uint32_t checked = 0;  // 1 when the popup's check box was checked
 };
 
 // The host's leave-flow object, handed to the library through the

@@ -3,6 +3,8 @@
 // managers register their sinks with, and the sink interfaces themselves.
 // A sink stays valid from its add call until the matching remove call; the
 // host never frees a sink.
+#include <host/host_tool_sinks.h>
+#include <host/host_tools.h>
 #include <host/uui_bva.h>
 #include <host/uui_sinks_owner.h>
 
@@ -37,6 +39,8 @@ public:
     virtual ~IMeetingControlLogic() = default;
     virtual void AddMeetingControlSink(IMeetingControlUniversalUiSink* sink) = 0;
     virtual void RemoveMeetingControlSink(IMeetingControlUniversalUiSink* sink) = 0;
+    // The host tools' logics; null outside a meeting that offers them.
+    virtual IUuiHostToolWindowLogic* GetHostToolWindowLogic() = 0;
 };
 
 // ---- Meeting information.
@@ -144,9 +148,12 @@ public:
 };
 
 // ---- Share.
+class IShareAlertUniversalUiSink;
+
 class IShareUniversalUiSink {
 public:
     virtual ~IShareUniversalUiSink() = default;
+    virtual IShareAlertUniversalUiSink* GetShareAlertSink() { return nullptr; }
 };
 
 class IShareUniversalUiApi {

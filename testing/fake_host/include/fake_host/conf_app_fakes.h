@@ -93,6 +93,17 @@ public:
         auto it = rows_.find(row);
         return it != rows_.end() && it->second;
     }
+    void SetWebinar(bool v) { webinar_ = v; }
+    bool IsWebinar() override { return webinar_; }
+    // An empty description fails (0), like a host without one.
+    void SetLockDescription(const std::string& text) { lockDescription_ = text; }
+    int GetLockDescription(int kind, int option, Vek::CStringT<char>& text) override {
+        lockDescriptionArgs_ = {kind, option};
+        if (lockDescription_.empty()) return 0;
+        text = lockDescription_;
+        return 1;
+    }
+    std::pair<int, int> LockDescriptionArgs() const { return lockDescriptionArgs_; }
     bool IsPersonalWallpaperAvailable() override { return wallpaper_; }
     bool IsAnimateEmojisOn(bool* locked) override {
         Answer(locked);
@@ -171,6 +182,9 @@ public:
     bool GetMeetingTopic(Vek::CStringT<char>& topic) override { return bva_.GetMeetingTopic(topic); }
 
 private:
+    bool webinar_ = false;
+    std::string lockDescription_;
+    std::pair<int, int> lockDescriptionArgs_{0, 0};
     std::map<int, bool> rows_;
     bool wallpaper_ = false;
     bool animateEmojis_ = false;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <fake_host/pt_leave_fakes.h>
+#include <fake_host/pt_post_meeting_fakes.h>
 #include <fake_host/sip_call_fakes.h>
 #include <host/pt_app.h>
 #include <veklib/veklib_fake.h>
@@ -140,6 +141,9 @@ public:
     const std::vector<FeedbackSubmission>& Feedback() const { return feedback_; }
     void OnFeedback(std::function<void(const FeedbackSubmission&)> listener) { feedbackListener_ = std::move(listener); }
     void SendFeedback(const Vek::CStringT<char>& text, int kind, PTFeedbackFields& fields) override;
+    FakePTMessenger& Messenger() { return messenger_; }
+    void SetMessenger(IPTMessenger* messenger) { messengerPtr_ = messenger; }
+    IPTMessenger* GetMessenger() override { return messengerPtr_; }
     void SetSettingUIAPI(IPTSettingUIAPI* api) { settingUIPtr_ = api; }
     IPTSettingUIAPI* GetSettingUIAPI() override { return settingUIPtr_; }
     FakeSIPAudioFilePlayer& AudioFilePlayer() { return audioFilePlayer_; }
@@ -169,6 +173,8 @@ private:
     FakePTAccountService account_;
     FakePTUpdateService update_;
     std::vector<FeedbackSubmission> feedback_;
+    FakePTMessenger messenger_;
+    IPTMessenger* messengerPtr_ = &messenger_;
     std::function<void(const FeedbackSubmission&)> feedbackListener_;
     IPTSettingUIAPI* settingUIPtr_ = &settingUI_;
     FakeSIPAudioFilePlayer audioFilePlayer_;

@@ -124,11 +124,16 @@ private:
     std::vector<int> infoRequests_;
 };
 
-// Records each event record as "feedback {1, 1}" or "leave {kind, action, checked}".
+// Records each event record as "feedback {1, 1}" or
+// "leave {event 112, kind 2, detail 422, checked 0}"; Leave() keeps the leave records whole.
 class FakePTLeaveMeetingEventReceiver final : public IPTLeaveMeetingEventReceiver, public CallLog {
 public:
     void SendFeedbackDialogEvent(FeedbackDialogEventRecord* record) override;
     void SendLeaveDialogEvent(LeaveDialogEventRecord* record) override;
+    const std::vector<LeaveDialogEventRecord>& LeaveRecords() const { return leaveRecords_; }
+
+private:
+    std::vector<LeaveDialogEventRecord> leaveRecords_;
 };
 
 // One SendFeedback call as the host received it.

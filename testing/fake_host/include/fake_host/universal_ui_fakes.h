@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <fake_host/host_tools_fakes.h>
 #include <host/universal_ui.h>
 #include <veklib/veklib_fake.h>
 
@@ -129,6 +130,14 @@ public:
     explicit FakeMeetingControlLogic(UuiJournal* journal) : FakeSinkApi(journal, "meetingControl") {}
     void AddMeetingControlSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveMeetingControlSink(Sink* sink) override { sinks_.Remove(sink); }
+    // The host tools' logics; a test may remove them (null).
+    FakeHostToolWindowLogic& HostTools() { return hostTools_; }
+    void SetHostToolWindowLogic(ns_hv_conf_universal_ui::IUuiHostToolWindowLogic* logic) { hostToolsPtr_ = logic; }
+    ns_hv_conf_universal_ui::IUuiHostToolWindowLogic* GetHostToolWindowLogic() override { return hostToolsPtr_; }
+
+private:
+    FakeHostToolWindowLogic hostTools_;
+    ns_hv_conf_universal_ui::IUuiHostToolWindowLogic* hostToolsPtr_ = &hostTools_;
 };
 
 // "meetingInfo".
