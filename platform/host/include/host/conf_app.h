@@ -79,12 +79,10 @@ public:
     virtual void SetAutoCallSetting(bool on) = 0;
     // Audio settings: whether the prompt for new USB devices is offered.
     virtual bool IsUSBDevicePromptSupported() = 0;
-    // Assistant: the meeting is a webinar; the administrator's text of a
-    // custom policy (false when there is none); other assistant assets exist
-    // besides the transcript; the host's texts of a participant's my-notes
-    // transcript request (either may be empty); the transcript's delete
-    // option is withheld from this user.
-    virtual bool IsWebinar() = 0;
+    // Assistant: the administrator's text of a custom policy (false when
+    // there is none); other assistant assets exist besides the transcript;
+    // the host's texts of a participant's my-notes transcript request (either
+    // may be empty); the transcript's delete option is withheld from this user.
     virtual bool GetCustomPolicyText(int kind, int item, Vek::CStringT<char>& out) = 0;
     virtual bool HasOtherBvaAssets() = 0;
     virtual void GetNotesTranscriptRequestTexts(bool sameOrg, Vek::CStringT<char>& title,

@@ -97,6 +97,8 @@ public:
     }
     virtual void OnBvaStatusChanged() {}
     virtual void OnBvaNotesInfoChanged() {}
+    // The assistant's privilege settings changed.
+    virtual void OnBvaPrivilegeSettingsChanged() {}
 };
 
 // The assistant. Its sinks live in the sink list it embeds. Operations that

@@ -93,8 +93,9 @@ public:
         auto it = rows_.find(row);
         return it != rows_.end() && it->second;
     }
-    void SetWebinar(bool v) { webinar_ = v; }
-    bool IsWebinar() override { return webinar_; }
+    // One answer, also set through Bva().SetWebinar.
+    void SetWebinar(bool v) { bva_.SetWebinar(v); }
+    bool IsWebinar() override { return bva_.IsWebinar(); }
     // An empty description fails (0), like a host without one.
     void SetLockDescription(const std::string& text) { lockDescription_ = text; }
     int GetLockDescription(int kind, int option, Vek::CStringT<char>& text) override {
@@ -168,7 +169,6 @@ public:
 
     // Assistant answers (fake_host/bva_conf_fakes.h).
     FakeBvaConfContext& Bva() { return bva_; }
-    bool IsWebinar() override { return bva_.IsWebinar(); }
     bool GetCustomPolicyText(int kind, int item, Vek::CStringT<char>& out) override {
         return bva_.GetCustomPolicyText(kind, item, out);
     }
@@ -182,7 +182,6 @@ public:
     bool GetMeetingTopic(Vek::CStringT<char>& topic) override { return bva_.GetMeetingTopic(topic); }
 
 private:
-    bool webinar_ = false;
     std::string lockDescription_;
     std::pair<int, int> lockDescriptionArgs_{0, 0};
     std::map<int, bool> rows_;
