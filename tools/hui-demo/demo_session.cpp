@@ -277,8 +277,13 @@ void DemoSession::ShowDialog(const std::string& rest) {
     auto [name, text] = SplitWord(rest);
     // The audio and meeting windows' dialogs are opened by their own commands.
     if (ExecuteAudioCommand(host_, "dialog", rest, out_) || meeting_.Execute("dialog", rest)) return;
+    if (name == "leave-message" || name == "chat-promotion") {
+        Unmount();
+        windows_.Dialog(rest);
+        return;
+    }
     if (name != "phone-error") {
-        out_ << "unknown dialog \"" << name << "\"; dialogs: phone-error\n";
+        out_ << "unknown dialog \"" << EscapeForPrint(name) << "\"; dialogs: phone-error, leave-message, chat-promotion, live-performance, transcript NAME\n";
         return;
     }
     SettingPhoneErrorDialog::Show(WholeId(text));
@@ -376,9 +381,6 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (command == "flow" && !rest.empty()) {
         Unmount();
         windows_.Flow(rest);
-    } else if (command == "dialog" && !rest.empty()) {
-        Unmount();
-        windows_.Dialog(rest);
     } else if (command == "host" && SplitWord(rest).first == "avatar") {
         windows_.HostAvatar(SplitWord(rest).second);
     } else if (command == "host" && (SplitWord(rest).first == "option" || SplitWord(rest).first == "permission")) {
