@@ -5,6 +5,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/setting_panel_general.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_panel_meetings.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_panel_search.h>
 
 namespace hui_demo {
@@ -21,6 +22,8 @@ const std::vector<DemoPage>& Pages() {
         {"meetings", Build<SettingPanelMeetings>, [] { CMeetingSettingDataModel::ReleaseInstance(); }},
         {"account", Build<SettingPanelMyAccount>, {}},
         {"search", Build<SettingPanelSearch>, {}, false},  // the results of the last search
+        // The phone model lives with the host's start-up; the demo host releases it.
+        {"phone", Build<NewSettingPanelPhone>, {}, false},
     };
     return pages;
 }

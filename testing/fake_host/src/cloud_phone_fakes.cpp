@@ -42,9 +42,10 @@ bool FakeBlockService::GetAllBlockItems(std::vector<halvo_sipcall_app::VekBlockI
     return true;
 }
 
-bool FakeBlockService::DeleteBlockItems(const std::vector<halvo_sipcall_app::Text>& ids) {
+halvo_sipcall_app::Text FakeBlockService::DeleteBlockItems(const std::vector<halvo_sipcall_app::Text>& ids) {
     deletes_.push_back(ids);
-    return deleteAccepted_;
+    if (!deleteAccepted_) return {};
+    return halvo_sipcall_app::Text("del-" + std::to_string(nextDeleteId_++));
 }
 
 void FakeBlockService::PostChange(const halvo_sipcall_app::VekBlockListChange& change) {

@@ -163,7 +163,7 @@ public:
 
 class Text : public ViewSetters<Text> {
 public:
-    enum Typography : int { display3 = 12, bodyLargeBold = 20, body = 21 };
+    enum Typography : int { display3 = 12, subtitle = 16, bodyLargeBold = 20, body = 21 };
     // wrap: lines break at the width; multilineCenterAlign: wrapped and centred.
     enum WrapMode : int { noWrap = 0, wrap = 1, multilineCenterAlign = 2 };
     explicit Text(Bind<std::string> text = std::string()) : ViewSetters("Text") { prop("text", std::move(text)); }

@@ -39,8 +39,8 @@ public:
     virtual void RemoveBlockServiceSink(VekBlockServiceSink* sink) = 0;
     // Clears out, then copies every entry; false when the list is not available.
     virtual bool GetAllBlockItems(std::vector<VekBlockItem>& out) = 0;
-    // The change arrives on the sinks.
-    virtual bool DeleteBlockItems(const std::vector<Text>& ids) = 0;
+    // The request id, empty when refused; the change arrives on the sinks.
+    virtual Text DeleteBlockItems(const std::vector<Text>& ids) = 0;
 };
 
 class ICallHandlingSettingsAPI {

@@ -28,7 +28,7 @@ public:
     void RemoveBlockServiceSink(halvo_sipcall_app::VekBlockServiceSink* sink) override;
     bool GetAllBlockItems(std::vector<halvo_sipcall_app::VekBlockItem>& out) override;
     // Records the ids; the entries go only when a test reports the change.
-    bool DeleteBlockItems(const std::vector<halvo_sipcall_app::Text>& ids) override;
+    halvo_sipcall_app::Text DeleteBlockItems(const std::vector<halvo_sipcall_app::Text>& ids) override;
 
     void SetItems(std::vector<halvo_sipcall_app::VekBlockItem> items) { items_ = std::move(items); }
     const std::vector<halvo_sipcall_app::VekBlockItem>& Items() const { return items_; }
@@ -45,6 +45,7 @@ private:
     std::vector<std::vector<halvo_sipcall_app::Text>> deletes_;
     bool available_ = true;
     bool deleteAccepted_ = true;
+    int nextDeleteId_ = 1;
 };
 
 class FakeSIPAudioSettingAPI final : public halvo_sipcall_app::ISIPAudioSettingAPI {

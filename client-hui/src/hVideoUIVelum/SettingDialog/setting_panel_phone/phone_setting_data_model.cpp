@@ -524,8 +524,14 @@ void CPhoneSettingDataModel::InitPhoneAudioSettingsUI() {
     // Fills the phone-audio page once it is built.
 }
 
+void CPhoneSettingDataModel::EnterPhoneAudioSettingsPage() {
+    InitPhoneAudioSettingsUI();
+    phoneAudioPageOpen.Set(true);
+}
+
 void CPhoneSettingDataModel::ExitPhoneAudioSettingsPage() {
-    // Leaves the phone-audio page once it is built.
+    if (!phoneAudioPageOpen.Get()) return;
+    phoneAudioPageOpen.Set(false);
 }
 
 void CPhoneSettingDataModel::SyncSystemDefaultPhoneDevice(int, int, int) {

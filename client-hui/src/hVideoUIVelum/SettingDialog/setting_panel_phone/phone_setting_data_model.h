@@ -190,6 +190,8 @@ public:
 
     // Phone audio.
     void InitPhoneAudioSettingsUI();
+    void EnterPhoneAudioSettingsPage();
+    // Leaving twice does nothing the second time.
     void ExitPhoneAudioSettingsPage();
     void SyncSystemDefaultPhoneDevice(int deviceType, int idPolicy, int namePolicy);
     void ReapplyPhoneAudioTestOverride();
