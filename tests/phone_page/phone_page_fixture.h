@@ -21,7 +21,7 @@ protected:
     }
     // The screen shown: the id of the page root's visible child.
     std::string Screen() const {
-        for (const char* id : {"phone.smsAutoReply", "phone.blocklist", "phone.audio", "phone.scrollView"})
+        for (const char* id : {"phoneSmsAutoReplyView", "phone.blocklist", "phone.audio", "phone.scrollView"})
             if (auto* n = tree->FindById(id); n && n->IsShown()) return id;
         return "";
     }

@@ -18,10 +18,10 @@ TEST_F(PhonePageTest, FlagsChooseTheScreenByPrecedenceWithoutARebuild) {
         bool autoReply, blocklist, audioAvailable, audioOpen;
         const char* screen;
     } cases[] = {
-        {false, false, false, false, "phone.scrollView"}, {true, true, true, true, "phone.smsAutoReply"},
+        {false, false, false, false, "phone.scrollView"}, {true, true, true, true, "phoneSmsAutoReplyView"},
         {false, true, true, true, "phone.blocklist"},     {false, false, true, true, "phone.audio"},
         {false, false, false, true, "phone.scrollView"},  {false, false, true, false, "phone.scrollView"},
-        {true, false, false, false, "phone.smsAutoReply"},
+        {true, false, false, false, "phoneSmsAutoReplyView"},
     };
     MountPage();
     auto& m = Model();
@@ -66,7 +66,7 @@ TEST_F(PhonePageTest, EntryRowsOpenTheirPagesAndBackControlsLeave) {
     EXPECT_EQ(Screen(), "phone.scrollView");
 
     tree->FindById("setting.item.PhoneSmsAutoReplyManage")->Click();
-    EXPECT_EQ(Screen(), "phone.smsAutoReply");
+    EXPECT_EQ(Screen(), "phoneSmsAutoReplyView");
     auto* back = tree->FindById("setting.item.PhoneSmsAutoReplyBack");
     ASSERT_TRUE(back);
     EXPECT_EQ(hui::Environment::Instance().FocusedRuntimeId(), back->RuntimeId());

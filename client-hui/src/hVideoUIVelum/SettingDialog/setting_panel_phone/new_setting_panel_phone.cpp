@@ -7,6 +7,7 @@
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_basic_view.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_blocklist_manage.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_sms_auto_reply_view.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_sub_pages.h"
 
 NewSettingPanelPhone::NewSettingPanelPhone() : directNumbers(CPhoneSettingDataModel::GetInstance()->directNumbers) {}
@@ -20,7 +21,7 @@ hui::View NewSettingPanelPhone::Build() {
     auto blocklist = SettingPhoneBlocklistManage(
         hui::Bind<std::vector<halvo_sipcall_app::VekCallHandlingPhoneNumberCountry>>(model->phoneNumberCountries),
         hui::Bind<bool>(model->showBlocklistManage));
-    return hui::Conditional(helper->smsAutoReplyPageOpen, SettingPhoneSmsAutoReplyView(),
+    return hui::Conditional(helper->smsAutoReplyPageOpen, SettingPhoneSmsAutoReplyView("setting.item.PhoneSmsAutoReplyBack"),
                             hui::Conditional(model->showBlocklistManage, blocklist, SettingPhoneRootView()));
 }
 

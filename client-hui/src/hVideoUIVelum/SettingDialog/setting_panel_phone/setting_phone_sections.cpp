@@ -89,7 +89,7 @@ hui::View SettingPhoneTextMessagingView::Build() {
                    {Heading("Text messages"), EntryRow("setting.item.PhoneSmsAutoReplyManage", "Manage", [] {
                         CNewSettingPanelPhoneViewHelper::GetInstance()->smsAutoReplyPageOpen.Set(true);
                         // The auto-reply page is on screen now: its back control takes the focus.
-                        hui::Environment::Instance().FocusToView("phone.smsAutoReply", "setting.item.PhoneSmsAutoReplyBack");
+                        hui::Environment::Instance().FocusToView("phoneSmsAutoReplyView", "setting.item.PhoneSmsAutoReplyBack");
                     })});
 }
 

@@ -3,7 +3,6 @@
 #include <hUI/controls.h>
 
 #include "hUIModule/hResString.h"
-#include "hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone_view_helper.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h"
 
 namespace {
@@ -21,15 +20,6 @@ hui::View Header(const std::string& backId, const std::string& titleKey, std::fu
         .spacing(8);
 }
 }  // namespace
-
-hui::View SettingPhoneSmsAutoReplyView::Build() {
-    return hui::ScrollView(hui::VerticalStack({Header("setting.item.PhoneSmsAutoReplyBack", "Auto reply", [] {
-                                                   CNewSettingPanelPhoneViewHelper::GetInstance()->smsAutoReplyPageOpen.Set(false);
-                                               })})
-                               .padding(16, 16, 16, 40))
-        .percentWidth(100.0f)
-        .id("phone.smsAutoReply");
-}
 
 hui::View SettingPhoneAudioDetailView::Build() {
     return hui::ScrollView(hui::VerticalStack({Header("setting.item.PhoneAudioBack", "Phone audio", [] {
