@@ -11,3 +11,20 @@ void CAudioPanelDataModel::RefreshAudioProfileUI() { noiseLevelRefresh.Set(!nois
 
 // The host's USB-prompt answers arrive with the audio page.
 void CAudioPanelDataModel::RefreshUSBDevicePromptSetting() {}
+
+void CAudioPanelDataModel::SetPhoneAudioTestOverride(bool on, const std::string& speakerId,
+                                                     const std::string& microphoneId) {
+    phoneOverride_ = on;
+    phoneSpeakerId_ = speakerId;
+    phoneMicrophoneId_ = microphoneId;
+}
+
+// The audio page prepares its device tests here once it is built.
+void CAudioPanelDataModel::OnSelect() {}
+
+void CAudioPanelDataModel::OnUnSelect() {
+    speakerTestRunning.Set(false);
+    micTestStatus.Set(kMicTestNone);
+    outputLevel.SetWithoutNotify(0.0f);
+    inputLevel.SetWithoutNotify(0.0f);
+}

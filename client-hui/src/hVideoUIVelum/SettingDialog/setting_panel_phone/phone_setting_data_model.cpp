@@ -11,6 +11,7 @@
 #include "hUIModule/hResString.h"
 #include "hUIModule/hUIModule/hui_setting_queries.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone_view_helper.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_error_dialog.h"
 #include "hVideoUIVelum/SettingDialog/setting_policy_access.h"
@@ -143,6 +144,8 @@ CPhoneSettingDataModel::CPhoneSettingDataModel() : serial_(++g_lastSerial) {
 }
 
 CPhoneSettingDataModel::~CPhoneSettingDataModel() {
+    // The audio model outlives this one: its tests go back to the meeting devices.
+    if (phoneAudioPageOpen.Get()) CAudioPanelDataModel::GetInstance()->SetPhoneAudioTestOverride(false, "", "");
     UnRegisterCallHandingListenter();
     UnRegisterFaxSettingListener();
     // No handler may run while the states are taken apart.
@@ -520,28 +523,6 @@ void CPhoneSettingDataModel::OnRequestCallOverflowPolicyDone(const Text&, unsign
 
 // Phone audio.
 
-void CPhoneSettingDataModel::InitPhoneAudioSettingsUI() {
-    // Fills the phone-audio page once it is built.
-}
-
-void CPhoneSettingDataModel::EnterPhoneAudioSettingsPage() {
-    InitPhoneAudioSettingsUI();
-    phoneAudioPageOpen.Set(true);
-}
-
-void CPhoneSettingDataModel::ExitPhoneAudioSettingsPage() {
-    if (!phoneAudioPageOpen.Get()) return;
-    phoneAudioPageOpen.Set(false);
-}
-
-void CPhoneSettingDataModel::SyncSystemDefaultPhoneDevice(int, int, int) {
-    // Writes the system default device's id and name once the phone-audio page is built.
-}
-
-void CPhoneSettingDataModel::ReapplyPhoneAudioTestOverride() {
-    // Points the audio tests at the phone devices once the phone-audio page is built.
-}
-
 void CPhoneSettingDataModel::ChoosePhoneAudioDevice(int deviceType, int index) {
     PhoneAudioDeviceBlock& block = deviceType == 0 ? phoneAudioSpeaker : phoneAudioMicrophone;
     const hpref::hPolicyId systemDefaultPolicy = deviceType == 0 ? kSpeakerSystemDefaultPolicy : kMicSystemDefaultPolicy;
@@ -550,7 +531,7 @@ void CPhoneSettingDataModel::ChoosePhoneAudioDevice(int deviceType, int index) {
     if (const std::string* chosen = EntryAt(block.device.values.Get(), index)) {
         if (*chosen == kSystemDefault) {
             setting_policy::WriteBool(systemDefaultPolicy, true);
-            SyncSystemDefaultPhoneDevice(deviceType, idPolicy, namePolicy);
+            SyncSystemDefaultPhoneDevice(deviceType, static_cast<int>(idPolicy), static_cast<int>(namePolicy));
             HUI_LOG(logging::LOG_INFO) << "[PhoneAudioSeparate] UpdatePhoneAudioDevicePolicy type=" << deviceType
                                        << " chose=system-default";
             Notify(kPhoneAudioChangedEvent);

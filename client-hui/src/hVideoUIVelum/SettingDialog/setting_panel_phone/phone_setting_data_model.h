@@ -188,12 +188,23 @@ public:
     std::vector<halvo_sipcall_app::RoutingAction> GetRoutingAction(halvo_sipcall_app::RoutingType type);
     void RequestUpdateRoutingAction(halvo_sipcall_app::RoutingType type);
 
-    // Phone audio.
+    // Phone audio: own speaker, microphone and ringer, and the phone volumes.
     void InitPhoneAudioSettingsUI();
+    void PopulatePhoneAudioSettingsDeviceLists();
     void EnterPhoneAudioSettingsPage();
     // Leaving twice does nothing the second time.
     void ExitPhoneAudioSettingsPage();
-    void SyncSystemDefaultPhoneDevice(int deviceType, int idPolicy, int namePolicy);
+    // v is clamped to 0..1 and sent as 0..255.
+    void SetPhoneAudioSpeakerVolume(float v);
+    void SetPhoneAudioMicrophoneVolume(float v);
+    // kind 0 output, 1 input; false when the host marks no device as default.
+    static bool GetSystemDefaultAudioDevice(int kind, std::string& id, std::string& name);
+    void GetPhoneSpeakerSelection(std::string& id, std::string& name);
+    void GetPhoneMicrophoneSelection(std::string& id, std::string& name);
+    // Writes the system default device into the policies when they differ; true when written.
+    bool SyncSystemDefaultPhoneDevice(int kind, int idPolicy, int namePolicy);
+    bool RepointMissingSpecificPhoneDeviceToDefault(int kind, int followDefaultPolicy, int idPolicy, int namePolicy);
+    void RefreshPhoneAudioDevicesOnHotPlug();
     void ReapplyPhoneAudioTestOverride();
 
     // Phone sync: publishes the country list to the peer.
@@ -420,12 +431,17 @@ private:
     void Install(hui::State<T>& state, F&& fn);
     void OnRoutingActionIndexChanged(halvo_sipcall_app::RoutingType type);
     void ChoosePhoneAudioDevice(int deviceType, int index);
+    void PopulatePhoneAudioDeviceDropdown(int kind, int followDefaultPolicy, int idPolicy, PhoneAudioDeviceBlock& block);
     void ChooseRingerDevice(int index);
     void ShowUploadFailure();
 
     std::uint64_t serial_ = 0;
     std::map<hui::DialogType, std::shared_ptr<hui::HUIWindow>> dialogWindows_;
     std::vector<std::function<void()>> uninstallers_;
+    // Handles of the phone-audio page's functions, installed while it is open.
+    hui::State<int> watchedDeviceChange_;
+    hui::State<float> watchedSpeakerVolume_;
+    hui::State<float> watchedMicrophoneVolume_;
 };
 
 // The host's start-up entry: registers the model and reads the host's options.
