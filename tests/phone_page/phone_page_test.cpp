@@ -48,7 +48,7 @@ TEST_F(PhonePageTest, PhoneAudioSwitchedOffWhileOpenReturnsToTheMainPage) {
     EXPECT_EQ(Screen(), "phone.scrollView");  // the page flag was cleared, not kept
 
     tree->FindById("setting.item.PhoneAudioManage")->Click();
-    tree->FindById("setting.item.PhoneAudioBack")->Click();
+    tree->FindById("setting.item.PhoneAudioSettingsBack")->Click();
     EXPECT_EQ(Screen(), "phone.scrollView");
     m.ExitPhoneAudioSettingsPage();  // a second exit does nothing
     EXPECT_FALSE(m.phoneAudioPageOpen.Get());
