@@ -41,11 +41,14 @@ public:
 
     fake_host::FakeHost& Host() { return host_; }
     fake_host::FakePTApp& PTApp() { return ptApp_; }
+    fake_host::FakeConfApp& ConfApp() { return confApp_; }
 
 private:
     void PrintEvent(const fake_host::RecordingSettingEventHandler::Event& e) const;
     void PrintWrite(const vekbiz_fake::policy::Write& w) const;
     void PrintPhoneRequest(const fake_host::CallHandlingRequest& r);
+    // Block-list deletes, fax option writes and phone volume changes since the last print.
+    void PrintNewPhoneCalls();
 
     std::ostream& out_;
     fake_host::FakeHost host_;
@@ -55,6 +58,10 @@ private:
     veklib_fake::Module meetingWindow_{"com.halvous.module.ConfUI"};
     std::vector<hpref::hPolicyId> seeded_;
     std::size_t writesPrinted_ = 0;
+    std::size_t blockDeletesPrinted_ = 0;
+    std::size_t faxWritesPrinted_ = 0;
+    unsigned int speakerVolumeSeen_ = 0;
+    unsigned int micVolumeSeen_ = 0;
     bool quiet_ = true;
     bool started_ = false;
 };

@@ -1,5 +1,7 @@
 #include "demo_session.h"
 
+#include "demo_phone_commands.h"
+
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -100,7 +102,9 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  click ID        click a node\n"
            "  toggle ID       flip the switch of a node (or of the row it is in)\n"
            "  type ID TEXT    replace the text of an input field\n"
-           "  dialog phone-error TEXT  show the phone error window with TEXT\n"
+           "  dialog phone-error TEXT  show the phone error window with TEXT\n";
+    PrintPhoneHelp(out);
+    out << ""
            "  tree            print the mounted page again\n"
            "  events          every settings event the host received\n"
            "  policies        stored policies and every policy write\n"
@@ -298,6 +302,8 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (command == "type" && !rest.empty()) {
         auto [id, text] = SplitId(rest);
         Type(id, text);
+    } else if (command == "phone" && !rest.empty()) {
+        RunPhoneCommand(host_, out_, rest);
     } else if (command == "dialog" && !rest.empty()) {
         ShowDialog(rest);
     } else if (command == "tree") {
