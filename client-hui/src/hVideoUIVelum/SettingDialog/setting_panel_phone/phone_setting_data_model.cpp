@@ -477,19 +477,6 @@ RoutingTypeData& CPhoneSettingDataModel::GetRoutingTypeData(RoutingType type) {
     }
 }
 
-std::vector<RoutingAction> CPhoneSettingDataModel::GetRoutingAction(RoutingType) {
-    // The lists are built here once routing is.
-    return {};
-}
-
-void CPhoneSettingDataModel::OnRoutingActionIndexChanged(RoutingType) {
-    // Saves the chosen action once routing is built.
-}
-
-void CPhoneSettingDataModel::RequestUpdateRoutingAction(RoutingType) {
-    // Sent to the host once routing is built.
-}
-
 // Listener answers of features still to be built keep the listener's defaults.
 
 void CPhoneSettingDataModel::OnRequestBusinessHourExDone(const Text&, unsigned int, const Text&,
@@ -499,8 +486,6 @@ void CPhoneSettingDataModel::OnGenerateBusinessHourExDone(const Text&, unsigned 
 void CPhoneSettingDataModel::OnRequestCheckBusinessHourDone(const Text&, unsigned int, const Text&, bool) {}
 void CPhoneSettingDataModel::OnUpdateBusinessHourExDone(const Text&, unsigned int, const Text&,
                                                         const halvo_sipcall_app::VekBusinessHourEx&) {}
-void CPhoneSettingDataModel::OnRequestRoutingExDone(const Text&, unsigned int, const Text&,
-                                                    const std::vector<halvo_sipcall_app::VekCallHandlingRoutingEx>&) {}
 void CPhoneSettingDataModel::OnRequestAvailableLibrariesDone(
     const Text&, unsigned int, const Text&, const halvo_sipcall_app::VekCallHandlingVoiceInfo&,
     const halvo_sipcall_app::VekCallHandlingRequestAvailableLibrariesParam&) {}
@@ -508,8 +493,6 @@ void CPhoneSettingDataModel::OnSearchExtensionInfoDone(const Text&, unsigned int
                                                        const halvo_sipcall_app::VekCallHandlingExtensionInfo&) {}
 void CPhoneSettingDataModel::OnSearchExternalExtensionInfoExDone(
     const Text&, unsigned int, const Text&, const std::vector<halvo_sipcall_app::VekCallHandlingExternalExtensionInfoEx>&) {}
-void CPhoneSettingDataModel::OnUpdateRoutingExDone(const Text&, unsigned int, const Text&,
-                                                   const std::vector<halvo_sipcall_app::VekCallHandlingRoutingEx>&) {}
 void CPhoneSettingDataModel::OnRequestTtsLanguageDone(const Text&, unsigned int, const Text&,
                                                       const std::vector<halvo_sipcall_app::VekCallHandlingTtsLanguage>&) {}
 void CPhoneSettingDataModel::OnRequestAudioLanguagesDone(
@@ -518,8 +501,6 @@ void CPhoneSettingDataModel::OnAddTtsLibraryDone(const Text&, unsigned int, cons
 void CPhoneSettingDataModel::OnUploadFileLibraryDone(const Text&, unsigned int, const Text&, const Text&) {}
 void CPhoneSettingDataModel::OnRequestPlayUrlDone(const Text&, unsigned int, const Text&, const Text&) {}
 void CPhoneSettingDataModel::OnRequestFileUrlDone(const Text&, unsigned int, const Text&, const Text&) {}
-void CPhoneSettingDataModel::OnRequestCallOverflowPolicyDone(const Text&, unsigned int, const Text&,
-                                                             halvo_sipcall_app::OverflowType) {}
 
 // Phone audio.
 

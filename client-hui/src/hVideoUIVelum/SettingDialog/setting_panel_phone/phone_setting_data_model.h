@@ -13,6 +13,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,10 +184,34 @@ public:
     Text RequestUploadFile(const Text& name, const Text& fileName, const Text& filePath, const Text& language,
                            const std::vector<int>& categories, bool isRecording);
 
-    // Routing.
+    // Routing. A type outside 1 to 4 addresses the block of type 2.
     RoutingTypeData& GetRoutingTypeData(halvo_sipcall_app::RoutingType type);
     std::vector<halvo_sipcall_app::RoutingAction> GetRoutingAction(halvo_sipcall_app::RoutingType type);
+    // The placeholder of an action's forward target; "" for actions without one.
+    static std::string GetInitForwardText(halvo_sipcall_app::RoutingAction action);
+    // Saves: each keeps the request id as the pending save.
     void RequestUpdateRoutingAction(halvo_sipcall_app::RoutingType type);
+    void RequestUpdateExtension(halvo_sipcall_app::RoutingType type);
+    void RequestUpdateExternalExtension(halvo_sipcall_app::RoutingType type);
+    void RequestUpdateExternalPhoneNumber(halvo_sipcall_app::RoutingType type);
+    void RequestUpdateVoiemail(halvo_sipcall_app::RoutingType type, const Text& fileId);
+    void RequestUpdateVoicemailWelcome(halvo_sipcall_app::RoutingType type, const Text& fileId);
+    void SaveIVRMenuOption(halvo_sipcall_app::RoutingType type, bool reachOperator, bool checkVoicemail,
+                           bool playCalleeGreeting, const Text& operatorExtensionId, const Text& welcomeFileId);
+    // The request id; empty (nothing sent) without the API.
+    Text NotifyUpdateRoutingEx(const halvo_sipcall_app::VekCallHandlingRoutingEx& routing);
+    // Appliers of a routing answer.
+    void UpdateRoutingSetting(const std::vector<halvo_sipcall_app::VekCallHandlingRoutingSettingEx>& settings,
+                              RoutingTypeData& block);
+    static void HandleRoutingOption(const halvo_sipcall_app::VekCallHandlingRoutingOption& option, RoutingTypeData& block);
+    static void UpdateVoicemailPrompt(const halvo_sipcall_app::VekCallHandlingRoutingSettingEx& setting, VoiceSetting& voice);
+    static void UpdateForwardText(const std::string& text, RoutingTypeData& block);
+    // The voicemail-greeting kind while forwarding to voicemail: 1, 7, 8 or 9.
+    static int GetRoutingKeyWhenForwardToVoicemail(bool checkVoicemail, bool reachOperator);
+    // Greeting categories while forwarding to voicemail: 10, 8, 9 or 6.
+    static std::vector<int> GetCategoryListWhenForwardToVoicemail(bool checkVoicemail, bool reachOperator);
+    // Asks for the greeting libraries the current routing actions need.
+    void UpdateAvailableLibraries();
 
     // Phone audio: own speaker, microphone and ringer, and the phone volumes.
     void InitPhoneAudioSettingsUI();
@@ -430,6 +455,13 @@ private:
     template <class T, class F>
     void Install(hui::State<T>& state, F&& fn);
     void OnRoutingActionIndexChanged(halvo_sipcall_app::RoutingType type);
+    // Sends routing and keeps it as the pending save.
+    void SaveRouting(halvo_sipcall_app::RoutingType type, const halvo_sipcall_app::VekCallHandlingRoutingEx& routing,
+                     bool forwardContact);
+    void ApplyRoutingAnswer(const Text& requestId, unsigned int result, const Text& errorText,
+                            const std::vector<halvo_sipcall_app::VekCallHandlingRoutingEx>& routings);
+    // The voicemail-greeting kind of a block's selected action; absent for actions without one.
+    std::optional<int> VoicemailGreetingKind(const RoutingTypeData& block) const;
     void ChoosePhoneAudioDevice(int deviceType, int index);
     void PopulatePhoneAudioDeviceDropdown(int kind, int followDefaultPolicy, int idPolicy, PhoneAudioDeviceBlock& block);
     void ChooseRingerDevice(int index);
