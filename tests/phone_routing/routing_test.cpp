@@ -372,3 +372,216 @@ TEST_F(RoutingTest, IntegerTexts) {
 
 }  // namespace
 }  // namespace phone_tests
+
+namespace phone_tests {
+namespace {
+
+class LibrariesTest : public RoutingTest {
+protected:
+    // (library type, routing type, categories) of each library request, in order.
+    std::vector<std::string> LibraryRequests() {
+        std::vector<std::string> out;
+        for (const auto& r : Api().RequestsNamed("RequestAvailableLibraries")) {
+            const auto p = *r.args.as<VekCallHandlingRequestAvailableLibrariesParam>();
+            std::string text = std::to_string(p.libraryType.value_or(-1)) + "/" + std::to_string(p.routingType.value_or(-1)) + "/";
+            for (int c : p.categories) text += std::to_string(c);
+            out.push_back(text);
+        }
+        return out;
+    }
+};
+
+TEST_F(LibrariesTest, EachCombinationRequestsItsLibraries) {
+    const struct {
+        const char* why;
+        std::function<void()> setUp;
+        std::vector<std::string> requests;
+    } cases[] = {
+        {"both business types forward to voicemail: only type 2's",
+         [&] {
+             Select(kRoutingTypeBusinessUnanswered, kRoutingActionForwardToVoicemail);
+             Select(kRoutingTypeBusinessBusy, kRoutingActionForwardToVoicemail);
+         },
+         {"9/2/6", "6/1/7", "6/2/7", "6/3/7", "6/4/7"}},
+        {"busy type with both IVR options",
+         [&] {
+             Select(kRoutingTypeBusinessBusy, kRoutingActionForwardToVoicemail);
+             Model().routingBusinessBusy.allowToCheckVoicemail.SetWithoutNotify(1);
+             Model().routingBusinessBusy.allowToReachAnOperator.SetWithoutNotify(1);
+         },
+         {"1/1/10", "6/1/7", "6/2/7", "6/3/7", "6/4/7"}},
+        {"closed hours, check voicemail only",
+         [&] {
+             Select(kRoutingTypeClosedUnanswered, kRoutingActionForwardToVoicemail);
+             Model().routingClosedUnanswered.allowToCheckVoicemail.SetWithoutNotify(1);
+         },
+         {"7/4/8", "6/1/7", "6/2/7", "6/3/7", "6/4/7"}},
+        {"forward to extension without the option",
+         [&] {
+             Select(kRoutingTypeBusinessUnanswered, kRoutingActionForwardToExtension);
+             Model().sipOptionBit26.SetWithoutNotify(false);
+             Model().routingBusinessUnanswered.forwardExtCheckVoicemailOverPhone.SetWithoutNotify(1);
+         },
+         {"17/2/6", "6/1/7", "6/2/7", "6/3/7", "6/4/7"}},
+        {"forward to extension with the option, reach an operator",
+         [&] {
+             Select(kRoutingTypeClosedBusy, kRoutingActionForwardToExtension);
+             Model().routingClosedBusy.forwardExtConnectToOperator.SetWithoutNotify(1);
+         },
+         {"20/3/9", "6/1/7", "6/2/7", "6/3/7", "6/4/7"}},
+        {"play a message", [&] { Select(kRoutingTypeClosedBusy, kRoutingActionPlayMessageThenDisconnect); },
+         {"2/3/5", "6/1/7", "6/2/7", "6/3/7", "6/4/7"}},
+    };
+    for (const auto& c : cases) {
+        CPhoneSettingDataModel::ReleaseInstance();
+        Model().Initialize();
+        for (auto* b : {&Model().routingBusinessBusy, &Model().routingBusinessUnanswered, &Model().routingClosedBusy,
+                        &Model().routingClosedUnanswered})
+            b->actionIndex.SetWithoutNotify(-1);  // call waiting: no greeting library
+        c.setUp();
+        Api().ClearRequests();
+        Model().UpdateAvailableLibraries();
+        EXPECT_EQ(LibraryRequests(), c.requests) << c.why;
+    }
+}
+
+TEST_F(LibrariesTest, LibraryAnswersLandInTheirGreetingKeepingTheCurrentOne) {
+    auto& b = Model().routingBusinessUnanswered;
+    VekCallHandlingVoice current;
+    current.fileId = Text("mine");
+    b.voicemailGreeting.current = current;
+    VekCallHandlingVoice other;
+    other.fileId = Text("library-1");
+    const auto answer = [&](int library, std::vector<VekCallHandlingVoice> voices, unsigned int result = 0) {
+        Api().PostToListeners([=](auto& l) {
+            l.OnRequestAvailableLibrariesDone("x", result, "", VekCallHandlingVoiceInfo{voices}, {library, 2, {}});
+        });
+        host.RunPending();
+    };
+    answer(9, {other});
+    EXPECT_THAT(b.voicemailGreeting.voiceDtos.Get(), ElementsAre(current, other));
+    answer(17, {other, current});
+    EXPECT_THAT(b.voicemailGreeting.voiceDtos.Get(), ElementsAre(other, current));
+    answer(2, {other});
+    EXPECT_THAT(b.disconnectGreeting.voiceDtos.Get(), ElementsAre(other));
+    answer(6, {current});
+    EXPECT_THAT(b.voicemailWelcome.voiceDtos.Get(), ElementsAre(current));
+    answer(2, {}, 5);  // a failed answer changes nothing
+    EXPECT_THAT(b.disconnectGreeting.voiceDtos.Get(), ElementsAre(other));
+}
+
+TEST_F(LibrariesTest, AddedGreetingsBySourceAndPendingRequest) {
+    auto& m = Model();
+    auto& helper = Helper();
+    Select(kRoutingTypeClosedBusy, kRoutingActionForwardToVoicemail);
+    const auto add = [&](const char* id, AddVoicemailSource source) {
+        helper.pendingAddGreeting = {Text(id), 3, source, false};
+        m.greetingAddPending = true;
+        return m.PopupDialog(hui::kDialogAddGreeting, DialogData{1, 3});
+    };
+    const auto done = [&](const char* id, const char* fileId, unsigned int result = 0) {
+        Api().ClearRequests();
+        Api().PostToListeners([=](auto& l) { l.OnAddTtsLibraryDone(id, result, result ? "Too long" : "", fileId); });
+        host.RunPending();
+    };
+
+    auto window = add("add-1", kAddVoicemailRoutingGreeting);
+    done("add-1", "file-1");
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_FALSE(m.greetingAddPending.Get());
+    ASSERT_EQ(Saves().size(), 1u);
+    EXPECT_EQ(Saves()[0].settings[0].value, Text("file-1"));
+    EXPECT_THAT(LibraryRequests(), IsEmpty());
+
+    // An older request's answer refreshes the libraries and leaves the newer dialog open.
+    window = add("add-2", kAddVoicemailIvrMenu);
+    done("add-1", "file-old");
+    EXPECT_FALSE(window->IsClosed());
+    EXPECT_TRUE(m.greetingAddPending.Get());
+    EXPECT_FALSE(LibraryRequests().empty());
+    done("add-2", "file-2");
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_EQ(helper.ivrWelcomeFileId, Text("file-2"));
+    EXPECT_TRUE(helper.ivrWelcomeAdded.Get());
+    EXPECT_THAT(Saves(), IsEmpty());
+
+    window = add("add-3", kAddVoicemailNone);
+    Api().PostToListeners([](auto& l) { l.OnUploadFileLibraryDone("add-3", 9, "Too long", "file-3"); });
+    host.RunPending();
+    EXPECT_EQ(helper.errorText.Get(), "Too long");
+    EXPECT_FALSE(window->IsClosed());
+    EXPECT_FALSE(m.greetingAddPending.Get());
+    helper.pendingAddGreeting = {};
+    helper.ivrWelcomeAdded.SetWithoutNotify(false);
+}
+
+TEST_F(LibrariesTest, LanguageAnswersKeepTheListOnFailure) {
+    VekCallHandlingTtsLanguage en;
+    en.code = Text("en-US");
+    Api().PostToListeners([&](auto& l) { l.OnRequestTtsLanguageDone("x", 0, "", {en}); });
+    Api().PostToListeners([&](auto& l) { l.OnRequestTtsLanguageDone("y", 3, "failed", {}); });
+    VekCallHandlingAudioLanguage fr;
+    fr.code = Text("fr-FR");
+    Api().PostToListeners([&](auto& l) { l.OnRequestAudioLanguagesDone("x", 0, "", {fr}); });
+    Api().PostToListeners([&](auto& l) { l.OnRequestAudioLanguagesDone("y", 3, "failed", {}); });
+    host.RunPending();
+    EXPECT_THAT(Model().ttsLanguages.Get(), ElementsAre(en));
+    EXPECT_THAT(Model().audioLanguages.Get(), ElementsAre(fr));
+}
+
+TEST_F(LibrariesTest, SearchRowsFiltersAndOnlyTheLatestSearch) {
+    auto& m = Model();
+    m.QueryExtension(5, "fro", "caller-1");
+    m.QueryExtension(5, "front", "caller-1");
+    const auto sent = Api().RequestsNamed("SearchExtensionInfo");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(*sent[1].args.as<VekCallHandlingSearchExtensionParam>(),
+              (VekCallHandlingSearchExtensionParam{5, 1, Text("front"), Text("caller-1")}));
+
+    const auto record = [](const char* id, const char* name, std::optional<const char*> number,
+                           std::optional<bool> groupFlag = std::nullopt) {
+        VekCallHandlingExtensionRecord r;
+        r.id = Text(id);
+        r.name = Text(name);
+        if (number) r.extensionNumber = Text(*number);
+        if (groupFlag) r.group = VekCallHandlingExtensionGroup{Text("g"), Text("Sales"), *groupFlag, std::nullopt};
+        return r;
+    };
+    VekCallHandlingExtensionInfo answer;
+    auto blocked = record("x", "Blocked", "1");
+    blocked.kind1 = 1;
+    answer.extensions = {record("me", "Me", "100", false), record("a", "Front Desk", "204", false), blocked,
+                         record("b", "Other Group", "205", true), record("c", "No Number", std::nullopt)};
+    answer.self = record("me", "Me", "100", false);
+    // The older search's answer is dropped.
+    Api().PostToListeners([=](auto& l) { l.OnSearchExtensionInfoDone(sent[0].id, 0, "", answer); });
+    host.RunPending();
+    EXPECT_THAT(m.extensionSearchResults.Get(), IsEmpty());
+    Api().PostToListeners([=](auto& l) { l.OnSearchExtensionInfoDone(sent[1].id, 0, "", answer); });
+    host.RunPending();
+    EXPECT_THAT(m.extensionSearchResults.Get(),
+                ElementsAre(CPhoneSettingDataModel::OperatorExtension{"Front Desk", "-Ext. 204, Sales", "a", "204"},
+                            CPhoneSettingDataModel::OperatorExtension{"No Number", "", "c", ""}));
+    Api().PostToListeners([=](auto& l) { l.OnSearchExtensionInfoDone(sent[1].id, 4, "Directory offline", {}); });
+    host.RunPending();
+    EXPECT_EQ(m.extensionSearchResults.Get().size(), 2u);
+    EXPECT_EQ(Helper().errorText.Get(), "Directory offline");
+
+    m.QueryExternalExtension("ann", "caller-1");
+    const auto contactSearch = Api().RequestsNamed("SearchExternalExtensionInfoEx").back();
+    VekCallHandlingExternalExtensionInfoEx ann{Text("ann-1"), Text("Ann"), {Text("555"), Text("777")}};
+    VekCallHandlingExternalExtensionInfoEx bob{Text("bob-1"), Text("Bob"), {}};
+    Api().PostToListeners([=](auto& l) { l.OnSearchExternalExtensionInfoExDone(contactSearch.id, 0, "", {ann, bob}); });
+    host.RunPending();
+    EXPECT_THAT(m.externalContactSearchResults.Get(),
+                ElementsAre(CPhoneSettingDataModel::OperatorExtension{"Ann (555)", "", "ann-1", ""},
+                            CPhoneSettingDataModel::OperatorExtension{"Bob", "", "bob-1", ""}));
+}
+
+TEST_F(LibrariesTest, RoutingAnswersAskForTheLibraries) {
+    Answer("req-build", 0, "", {}, false);
+    EXPECT_EQ(LibraryRequests().size(), 4u);  // the welcome library of every type
+}
+
+}  // namespace
+}  // namespace phone_tests

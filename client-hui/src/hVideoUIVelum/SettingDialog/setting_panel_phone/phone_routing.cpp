@@ -416,6 +416,3 @@ void CPhoneSettingDataModel::OnRequestCallOverflowPolicyDone(const Text&, unsign
     InitRoutingAction();
 }
 
-void CPhoneSettingDataModel::UpdateAvailableLibraries() {
-    // The greeting libraries are requested here once they are built.
-}

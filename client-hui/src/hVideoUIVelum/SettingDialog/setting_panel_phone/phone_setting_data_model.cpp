@@ -486,21 +486,7 @@ void CPhoneSettingDataModel::OnGenerateBusinessHourExDone(const Text&, unsigned 
 void CPhoneSettingDataModel::OnRequestCheckBusinessHourDone(const Text&, unsigned int, const Text&, bool) {}
 void CPhoneSettingDataModel::OnUpdateBusinessHourExDone(const Text&, unsigned int, const Text&,
                                                         const halvo_sipcall_app::VekBusinessHourEx&) {}
-void CPhoneSettingDataModel::OnRequestAvailableLibrariesDone(
-    const Text&, unsigned int, const Text&, const halvo_sipcall_app::VekCallHandlingVoiceInfo&,
-    const halvo_sipcall_app::VekCallHandlingRequestAvailableLibrariesParam&) {}
-void CPhoneSettingDataModel::OnSearchExtensionInfoDone(const Text&, unsigned int, const Text&,
-                                                       const halvo_sipcall_app::VekCallHandlingExtensionInfo&) {}
-void CPhoneSettingDataModel::OnSearchExternalExtensionInfoExDone(
-    const Text&, unsigned int, const Text&, const std::vector<halvo_sipcall_app::VekCallHandlingExternalExtensionInfoEx>&) {}
-void CPhoneSettingDataModel::OnRequestTtsLanguageDone(const Text&, unsigned int, const Text&,
-                                                      const std::vector<halvo_sipcall_app::VekCallHandlingTtsLanguage>&) {}
-void CPhoneSettingDataModel::OnRequestAudioLanguagesDone(
-    const Text&, unsigned int, const Text&, const std::vector<halvo_sipcall_app::VekCallHandlingAudioLanguage>&) {}
-void CPhoneSettingDataModel::OnAddTtsLibraryDone(const Text&, unsigned int, const Text&, const Text&) {}
-void CPhoneSettingDataModel::OnUploadFileLibraryDone(const Text&, unsigned int, const Text&, const Text&) {}
 void CPhoneSettingDataModel::OnRequestPlayUrlDone(const Text&, unsigned int, const Text&, const Text&) {}
-void CPhoneSettingDataModel::OnRequestFileUrlDone(const Text&, unsigned int, const Text&, const Text&) {}
 
 // Phone audio.
 

@@ -212,6 +212,13 @@ public:
     static std::vector<int> GetCategoryListWhenForwardToVoicemail(bool checkVoicemail, bool reachOperator);
     // Asks for the greeting libraries the current routing actions need.
     void UpdateAvailableLibraries();
+    void RequestVoicemailGreetingList(halvo_sipcall_app::RoutingType type, bool reachOperator, bool checkVoicemail);
+    void RequestDisonnectGreetingList(halvo_sipcall_app::RoutingType type);
+    void RequestVoicelmailWelcomeList(halvo_sipcall_app::RoutingType type);
+    void NotifyRequestAvailableLibraries(const halvo_sipcall_app::VekCallHandlingRequestAvailableLibrariesParam& param);
+    // Directory searches; only the answer to the latest search of each kind is kept.
+    void QueryExtension(int level, const std::string& keyword, const Text& id);
+    void QueryExternalExtension(const std::string& keyword, const Text& id);
 
     // Phone audio: own speaker, microphone and ringer, and the phone volumes.
     void InitPhoneAudioSettingsUI();
@@ -468,6 +475,8 @@ private:
     void ShowUploadFailure();
 
     std::uint64_t serial_ = 0;
+    Text latestExtensionSearchId_;
+    Text latestExternalSearchId_;
     std::map<hui::DialogType, std::shared_ptr<hui::HUIWindow>> dialogWindows_;
     std::vector<std::function<void()>> uninstallers_;
     // Handles of the phone-audio page's functions, installed while it is open.
