@@ -134,7 +134,8 @@ public:
     virtual void RequestBusinessHourEx(Text& requestId) = 0;
     virtual void CheckBusinessHour(const VekBusinessHourEx& hours, Text& requestId) = 0;
     virtual void UpdateBusinessHourEx(const VekBusinessHourEx& hours, Text& requestId) = 0;
-    virtual void GenerateBusinessHourEx(Text& requestId) = 0;
+    // hours: the defaults asked for.
+    virtual void GenerateBusinessHourEx(const VekBusinessHourEx& hours, Text& requestId) = 0;
     virtual void RequestRoutingEx(const std::vector<RoutingType>& types, Text& requestId) = 0;
     virtual void UpdateRoutingEx(const VekCallHandlingRoutingEx& routing, Text& requestId) = 0;
     virtual void SearchExtensionInfo(const VekCallHandlingSearchExtensionParam& param, Text& requestId) = 0;

@@ -479,13 +479,6 @@ RoutingTypeData& CPhoneSettingDataModel::GetRoutingTypeData(RoutingType type) {
 
 // Listener answers of features still to be built keep the listener's defaults.
 
-void CPhoneSettingDataModel::OnRequestBusinessHourExDone(const Text&, unsigned int, const Text&,
-                                                         const halvo_sipcall_app::VekBusinessHourEx&) {}
-void CPhoneSettingDataModel::OnGenerateBusinessHourExDone(const Text&, unsigned int, const Text&,
-                                                          const halvo_sipcall_app::VekBusinessHourEx&) {}
-void CPhoneSettingDataModel::OnRequestCheckBusinessHourDone(const Text&, unsigned int, const Text&, bool) {}
-void CPhoneSettingDataModel::OnUpdateBusinessHourExDone(const Text&, unsigned int, const Text&,
-                                                        const halvo_sipcall_app::VekBusinessHourEx&) {}
 void CPhoneSettingDataModel::OnRequestPlayUrlDone(const Text&, unsigned int, const Text&, const Text&) {}
 
 // Phone audio.

@@ -243,7 +243,15 @@ public:
     void SyncCallHandlingPhoneNumberCountries(
         const std::vector<halvo_sipcall_app::VekCallHandlingPhoneNumberCountry>& countries);
 
-    // Business hours: entry index of timePoints ("" outside the list); the
+    // Business hours.
+    void GenerateBusinessHourEx();
+    // Sends the edited rows for a conflict check (the business-hours dialog's save).
+    void RequestCheckBusinessHour();
+    void RequestUpdateBusinessHours();
+    void UpdateBusinessHoursText();
+    // The day after day in weekdayNames, the first after the last; "" for an unknown day.
+    std::string GetNextDay(const std::string& day) const;
+    // Entry index of timePoints ("" outside the list); the
     // index of the first entry equal to time (0 when none).
     std::string GetTimeCustomHoursList(int index) const;
     int GetCustomHoursListIndex(const std::string& time) const;
@@ -465,6 +473,7 @@ private:
     // Sends routing and keeps it as the pending save.
     void SaveRouting(halvo_sipcall_app::RoutingType type, const halvo_sipcall_app::VekCallHandlingRoutingEx& routing,
                      bool forwardContact);
+    void ApplyBusinessHours(const halvo_sipcall_app::VekBusinessHourEx& hours);
     void ApplyRoutingAnswer(const Text& requestId, unsigned int result, const Text& errorText,
                             const std::vector<halvo_sipcall_app::VekCallHandlingRoutingEx>& routings);
     // The voicemail-greeting kind of a block's selected action; absent for actions without one.
