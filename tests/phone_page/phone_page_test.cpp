@@ -195,3 +195,23 @@ TEST_F(PhonePageTest, HostOperationsOfThePanel) {
 
 }  // namespace
 }  // namespace phone_tests
+
+namespace phone_tests {
+namespace {
+
+TEST_F(PhonePageTest, BusinessHoursCardShowsTheSummaryLines) {
+    MountPage();
+    Model().businessHoursLines = std::vector<hui::any>{hui::any(std::string("9:00 AM - 5:00 PM Mon")),
+                                                       hui::any(std::string("10:00 AM - 2:00 PM Tue"))};
+    auto* card = tree->FindById("setting.item.PhoneBusinessHours");
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->FindByText("9:00 AM - 5:00 PM Mon"));
+    EXPECT_TRUE(card->FindByText("10:00 AM - 2:00 PM Tue"));
+    Model().businessHoursType = 1;
+    Model().UpdateBusinessHoursText();
+    EXPECT_TRUE(card->FindByText("Open 24 hours, 7 days a week"));
+    EXPECT_FALSE(card->FindByText("9:00 AM - 5:00 PM Mon"));
+}
+
+}  // namespace
+}  // namespace phone_tests

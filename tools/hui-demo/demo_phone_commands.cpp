@@ -166,12 +166,55 @@ bool Plug(DemoHost& host, const std::vector<std::string>& w, const std::string& 
     return true;
 }
 
+// routing TYPE INDEX: chooses an action as the voicemail section does.
+bool Routing(const std::vector<std::string>& w, std::ostream& out) {
+    long long type = 0, index = 0;
+    if (w.size() != 3 || !ParseInt(w[1], type) || !ParseInt(w[2], index)) return false;
+    auto& block = CPhoneSettingDataModel::GetInstance()->GetRoutingTypeData(
+        static_cast<halvo_sipcall_app::RoutingType>(type));
+    block.actionIndex.Set(static_cast<int>(index));
+    out << "  routing " << type << ": action " << static_cast<int>(block.GetSelectedRoutingAction()) << "\n";
+    return true;
+}
+
+// answer ok | answer error TEXT: the host answers the latest routing save.
+bool AnswerSave(DemoHost& host, const std::vector<std::string>& w, const std::string& rest, std::ostream& out) {
+    if (w.size() < 2 || (w[1] != "ok" && w[1] != "error")) return false;
+    auto& api = host.PTApp().SIPCall().CallHandling();
+    const auto saves = api.RequestsNamed("UpdateRoutingEx");
+    if (saves.empty()) {
+        out << "  no routing save to answer\n";
+        return true;
+    }
+    const auto save = saves.back();
+    const bool ok = w[1] == "ok";
+    const std::string error = ok ? std::string() : After(rest, 2);
+    std::vector<halvo_sipcall_app::VekCallHandlingRoutingEx> routings;
+    if (ok)
+        if (auto routing = save.args.as<halvo_sipcall_app::VekCallHandlingRoutingEx>()) routings.push_back(*routing);
+    api.PostToListeners([save, ok, error, routings](auto& l) {
+        l.OnUpdateRoutingExDone(save.id, ok ? 0 : 1, error, routings);
+    });
+    out << "  answered " << save.id.str() << (ok ? " ok" : " with an error") << "\n";
+    host.RunPending();
+    if (!ok) {
+        auto* m = CPhoneSettingDataModel::GetInstance();
+        for (int t = 1; t <= 4; ++t) {
+            auto& b = m->GetRoutingTypeData(static_cast<halvo_sipcall_app::RoutingType>(t));
+            if (b.updateRoutingErrorTextEnable.Get())
+                out << "  routing " << t << " error: " << b.updateRoutingErrorText.Get() << "\n";
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void PrintPhoneHelp(std::ostream& out) {
     out << "  phone set NAME VALUE         assign a phone-model state as the host does\n"
            "  phone block add ID PATTERN TYPE KEY [LEVEL] | block remove ID | block reload\n"
-           "  phone plug spk|mic ID NAME   plug in an audio device; phone unplug spk|mic ID\n";
+           "  phone plug spk|mic ID NAME   plug in an audio device; phone unplug spk|mic ID\n"
+           "  phone routing TYPE INDEX     choose a routing action; phone answer ok|error TEXT\n";
 }
 
 bool RunPhoneCommand(DemoHost& host, std::ostream& out, const std::string& rest) {
@@ -180,6 +223,8 @@ bool RunPhoneCommand(DemoHost& host, std::ostream& out, const std::string& rest)
     if (!w.empty() && w[0] == "set") ok = Set(w, rest, out);
     else if (!w.empty() && w[0] == "block") ok = Block(host, w, out);
     else if (!w.empty() && (w[0] == "plug" || w[0] == "unplug")) ok = Plug(host, w, rest, out);
+    else if (!w.empty() && w[0] == "routing") ok = Routing(w, out);
+    else if (!w.empty() && w[0] == "answer") ok = AnswerSave(host, w, rest, out);
     if (!ok) {
         out << "unknown phone command: " << rest << "\n";
         PrintPhoneHelp(out);
