@@ -6,9 +6,8 @@
 // settings events, policy writes and host calls. The listener answers arrive
 // later on the main thread.
 //
-// Shell in parts: routing saves, business hours, greeting libraries and
-// searches, greeting playback, phone audio, holiday hours and the phone sync
-// answer with their defaults until those features are built.
+// Shell in parts: greeting playback, holiday hours and the phone sync keep
+// their defaults until those features are built.
 #include <cstdint>
 #include <functional>
 #include <list>
