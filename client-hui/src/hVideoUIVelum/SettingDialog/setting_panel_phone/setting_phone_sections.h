@@ -3,7 +3,7 @@
 //
 // Shell: each section shows its heading and, where a sub-page needs it, its
 // entry row; the rows, links and choices of each section come with the
-// section views' own issue. The constructors take what the main page passes.
+// section views themselves. The constructors take what the main page passes.
 #include <string>
 #include <vector>
 
