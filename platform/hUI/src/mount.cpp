@@ -275,7 +275,19 @@ bool Node::Click() {
         acted = OpenPopover();
     }
     if (mounted_ || acted) acted = Fire("click") || acted;
+    if (acted && kind_ == "MenuItem") CloseOwningMenu();
     return acted;
+}
+
+void Node::CloseOwningMenu() {
+    // The menu is the popover of the control that opened it.
+    for (Node* n = this; n && n->parent_; n = n->parent_) {
+        if (n->parent_->popover_.get() == n && n->kind_ == "Menu") {
+            detail::DispatchScope scope;
+            n->parent_->ClosePopover();
+            return;
+        }
+    }
 }
 
 bool Node::Hover(bool inside) {

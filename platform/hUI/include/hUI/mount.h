@@ -95,6 +95,7 @@ private:
     friend class MountedTree;
     friend struct Mounter;
     Node() = default;
+    void CloseOwningMenu();
 
     std::string kind_;
     std::string runtimeId_;

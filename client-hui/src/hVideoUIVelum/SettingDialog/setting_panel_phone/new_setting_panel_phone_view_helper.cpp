@@ -114,10 +114,7 @@ int CNewSettingPanelPhoneViewHelper::GetForwardToExtensionGreetingLibraryType(bo
 std::vector<int> CNewSettingPanelPhoneViewHelper::GetForwardToExtensionGreetingCategoryList(
     bool checkVoicemail, bool connectToOperator) const {
     if (!CPhoneSettingDataModel::GetInstance()->sipOptionBit26.Get()) return {6};
-    if (checkVoicemail && connectToOperator) return {10};
-    if (checkVoicemail) return {8};
-    if (connectToOperator) return {9};
-    return {6};
+    return CPhoneSettingDataModel::GetCategoryListWhenForwardToVoicemail(checkVoicemail, connectToOperator);
 }
 
 void SetAddVoicemailSource(AddVoicemailSource source) {
