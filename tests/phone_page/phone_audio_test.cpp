@@ -19,9 +19,9 @@ using fake_host::NumberedTexts;
 class PhoneAudioTest : public PhonePageTest {
 protected:
     PhoneAudioTest() {
-        Devices().SetSpeakerDevices({{"Speakers A", "spk-a", 1, 0}, {"Headset B", "spk-b", 0, 0}});
-        Devices().SetMicDevices({{"Mic A", "mic-a", 1, 0}, {"Headset Mic B", "mic-b", 0, 0}});
-        Devices().SetRingerDevices({{"Speakers A", "spk-a", 1}, {"Headset B", "spk-b", 0}});
+        Devices().SetSpeakerDevices({{"spk-a", "Speakers A", 1, 0}, {"spk-b", "Headset B", 0, 0}});
+        Devices().SetMicDevices({{"mic-a", "Mic A", 1, 0}, {"mic-b", "Headset Mic B", 0, 0}});
+        Devices().SetRingerDevices({{"spk-a", "Speakers A", 1}, {"spk-b", "Headset B", 0}});
         Model().Initialize();
         host.ClearPolicyWrites();
         host.SettingEvents().Clear();
@@ -65,7 +65,7 @@ TEST_F(PhoneAudioTest, SpeakerDropDownFromPoliciesAndDevices) {
     }
     EXPECT_THAT(host.PolicyWrites(), IsEmpty());  // reading writes nothing back
 
-    Devices().SetSpeakerDevices({{"Headset B", "spk-b", 0, 0}});  // no default device
+    Devices().SetSpeakerDevices({{"spk-b", "Headset B", 0, 0}});  // no default device
     host.SeedBool(748, false, /*locked=*/true);
     host.SeedString(745, "spk-gone");
     Model().InitPhoneAudioSettingsUI();
@@ -105,8 +105,8 @@ TEST_F(PhoneAudioTest, ChoosingADeviceWritesItsPoliciesAndTellsTheHost) {
 
 TEST_F(PhoneAudioTest, RingerListLeavesOutThePhoneSpeaker) {
     auto& m = Model();
-    Devices().SetSpeakerDevices({{"Speakers A", "spk-a", 1, 0}, {"Headset B", "spk-b", 0, 0}, {"Dock C", "spk-c", 0, 0}});
-    Devices().SetRingerDevices({{"Speakers A", "spk-a", 1}, {"Headset B", "spk-b", 0}, {"Dock C", "spk-c", 0}});
+    Devices().SetSpeakerDevices({{"spk-a", "Speakers A", 1, 0}, {"spk-b", "Headset B", 0, 0}, {"spk-c", "Dock C", 0, 0}});
+    Devices().SetRingerDevices({{"spk-a", "Speakers A", 1}, {"spk-b", "Headset B", 0}, {"spk-c", "Dock C", 0}});
     host.SeedBool(748, true);  // the phone speaker is the default, Speakers A
     host.SeedBool(750, true);
     host.SeedString(752, "spk-gone");
@@ -201,7 +201,7 @@ TEST_F(PhoneAudioTest, UnpluggingTheChosenMicrophoneRepointsItToTheDefault) {
     m.EnterPhoneAudioSettingsPage();
     host.SettingEvents().Clear();
     logging::CapturedLogs logs;
-    Devices().SetMicDevices({{"Mic A", "mic-a", 1, 0}});
+    Devices().SetMicDevices({{"mic-a", "Mic A", 1, 0}});
     PlugChange();
     EXPECT_EQ(host.PolicyWriteTexts(), (NumberedTexts{{747, "mic-a"}, {746, "Mic A"}}));
     EXPECT_THAT(Events(), ElementsAre(SentEvent{128, "", ""}));
@@ -213,7 +213,7 @@ TEST_F(PhoneAudioTest, UnpluggingTheChosenMicrophoneRepointsItToTheDefault) {
     // Closed page: the policies follow, the page's lists do not.
     m.ExitPhoneAudioSettingsPage();
     host.ClearPolicyWrites();
-    Devices().SetSpeakerDevices({{"Speakers A", "spk-a", 1, 0}});
+    Devices().SetSpeakerDevices({{"spk-a", "Speakers A", 1, 0}});
     m.RefreshPhoneAudioDevicesOnHotPlug();
     EXPECT_EQ(host.PolicyWriteTexts(), (NumberedTexts{{745, "spk-a"}, {744, "Speakers A"}}));
     EXPECT_TRUE(logs.Contains("policy refreshed, UI skipped (not on Phone audio detail page)"));
@@ -222,7 +222,7 @@ TEST_F(PhoneAudioTest, UnpluggingTheChosenMicrophoneRepointsItToTheDefault) {
     // Following the system: a new default device is written once.
     host.ClearPolicyWrites();
     host.SeedBool(748, true);
-    Devices().SetSpeakerDevices({{"Dock", "spk-dock", 1, 0}});
+    Devices().SetSpeakerDevices({{"spk-dock", "Dock", 1, 0}});
     m.RefreshPhoneAudioDevicesOnHotPlug();
     m.RefreshPhoneAudioDevicesOnHotPlug();
     EXPECT_EQ(host.PolicyWriteTexts(), (NumberedTexts{{745, "spk-dock"}, {744, "Dock"}}));

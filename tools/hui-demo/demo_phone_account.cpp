@@ -24,9 +24,9 @@ void SeedPhoneAccount(fake_host::FakePTApp& pt, fake_host::FakeConfApp& conf) {
     sip.Audio().SetMicVolume(150);
 
     auto& devices = conf.DefaultInst().Audio().Device();
-    devices.SetSpeakerDevices({{"Built-in Speakers", "spk-builtin", 1, 0}, {"USB Headset", "spk-usb", 0, 0}});
-    devices.SetMicDevices({{"Built-in Microphone", "mic-builtin", 1, 0}, {"USB Headset Microphone", "mic-usb", 0, 0}});
-    devices.SetRingerDevices({{"Built-in Speakers", "spk-builtin", 1}, {"USB Headset", "spk-usb", 0}});
+    devices.SetSpeakerDevices({{"spk-builtin", "Built-in Speakers", 1, 0}, {"spk-usb", "USB Headset", 0, 0}});
+    devices.SetMicDevices({{"mic-builtin", "Built-in Microphone", 1, 0}, {"mic-usb", "USB Headset Microphone", 0, 0}});
+    devices.SetRingerDevices({{"spk-builtin", "Built-in Speakers", 1}, {"spk-usb", "USB Headset", 0}});
     devices.SetSpeakerVolumeValue(180);
     devices.SetMicVolumeValue(160);
 
