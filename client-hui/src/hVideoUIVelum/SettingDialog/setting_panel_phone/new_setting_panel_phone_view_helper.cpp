@@ -20,9 +20,16 @@ std::string ReplaceFirstPlaceholder(std::string pattern, const std::string& valu
 
 }  // namespace
 
+CNewSettingPanelPhoneViewHelper* CNewSettingPanelPhoneViewHelper::instance_ = nullptr;
+
 CNewSettingPanelPhoneViewHelper* CNewSettingPanelPhoneViewHelper::GetInstance() {
-    static CNewSettingPanelPhoneViewHelper* helper = new CNewSettingPanelPhoneViewHelper();
-    return helper;
+    if (!instance_) instance_ = new CNewSettingPanelPhoneViewHelper();
+    return instance_;
+}
+
+void CNewSettingPanelPhoneViewHelper::ReleaseInstance() {
+    delete instance_;
+    instance_ = nullptr;
 }
 
 CNewSettingPanelPhoneViewHelper::CNewSettingPanelPhoneViewHelper() {
