@@ -90,6 +90,8 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  click ID        click a node\n"
            "  toggle ID       flip the switch of a node (or of the row it is in)\n"
            "  type ID TEXT    replace the text of an input field\n"
+           "  select ID N     choose option N (from 0) of a drop-down\n"
+           "  slide ID VALUE  move a slider\n"
            "  tree            print the mounted page again\n"
            "  events          every settings event the host received\n"
            "  policies        stored policies and every policy write\n";
@@ -252,6 +254,31 @@ void DemoSession::Type(const std::string& id, const std::string& text) {
     host_.RunPending();
 }
 
+void DemoSession::Adjust(const std::string& kind, const std::string& id, const std::string& value) {
+    hui::Node* node = Find(id);
+    if (!node) return;
+    hui::Node* control =
+        Nearest(node, [&](hui::Node* n) { return n->Kind() == kind ? n : n->FindByKind(kind); });
+    float number = 0;
+    try {
+        number = std::stof(value);
+    } catch (...) {
+        out_ << "  " << value << " is not a number\n";
+        return;
+    }
+    if (!control) {
+        out_ << "  no " << kind << " at \"" << id << "\"\n";
+        return;
+    }
+    out_ << "  " << Describe(*control) << " <- " << value << "\n";
+    const bool acted = kind == "Dropdown" ? control->Select(static_cast<int>(number)) : control->Slide(number);
+    if (!acted) {
+        out_ << "  did not react (hidden, disabled or out of range)\n";
+        return;
+    }
+    host_.RunPending();
+}
+
 bool DemoSession::Execute(const std::string& rawLine) {
     const std::string line = TrimRight(rawLine);
     auto [command, rest] = SplitWord(line);
@@ -272,6 +299,9 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (command == "type" && !rest.empty()) {
         auto [id, text] = SplitId(rest);
         Type(id, text);
+    } else if ((command == "select" || command == "slide") && !rest.empty()) {
+        auto [id, value] = SplitId(rest);
+        Adjust(command == "select" ? "Dropdown" : "Slider", id, value);
     } else if (command == "tree") {
         PrintTree();
     } else if (command == "events") {

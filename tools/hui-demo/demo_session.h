@@ -43,6 +43,8 @@ private:
     void Click(const std::string& id);
     void Toggle(const std::string& id);
     void Type(const std::string& id, const std::string& text);
+    // select (Dropdown) or slide (Slider).
+    void Adjust(const std::string& kind, const std::string& id, const std::string& value);
     void PrintTree();
 
     DemoHost& host_;
