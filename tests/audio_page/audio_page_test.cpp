@@ -353,5 +353,19 @@ TEST_F(AudioPageTest, RebuildingLeavesNoFunctionsOnTheSingletons) {
     EXPECT_EQ(counts(), after1);
 }
 
+TEST_F(AudioPageTest, SettingsSearchFindsTheAudioRows) {
+    HUIClientMgr::getInstance()->InitLanguage(1033);
+    Show();
+    CSettingSearchDataInterface* search = HUIClientMgr::getInstance()->GetSettingSearchInterface();
+    ASSERT_NE(search, nullptr);
+    search->ResetSearchIndex();
+    search->Search("Spatial");
+    host.Advance(0);
+    bool found = false;
+    for (const auto& r : CSettingSearchDataModel::GetInstance()->Results())
+        found = found || (r.scrollViewId == "audio.scrollView" && r.id == "setting.item.SpeakerSpatialAudio");
+    EXPECT_TRUE(found);
+}
+
 }  // namespace
 }  // namespace audio_test
