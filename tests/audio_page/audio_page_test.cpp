@@ -353,6 +353,24 @@ TEST_F(AudioPageTest, RebuildingLeavesNoFunctionsOnTheSingletons) {
     EXPECT_EQ(counts(), after1);
 }
 
+TEST_F(AudioPageTest, SubOptionCheckboxesFollowTheModelBothWays) {
+    Audio().SetAnswer("GetAudioProfile", 2);
+    Show();
+    hui::Node* box = Control(Res("LN_HighFidelityMusicMode_180322"), "Checkbox");
+    ASSERT_NE(box, nullptr);
+    m.highFidelityMusic.value.SetWithoutNotify(true);
+    EXPECT_EQ(box->PropOr("status", hui::Checkbox::unchecked), hui::Checkbox::checked);
+    EXPECT_TRUE(Calls().empty()) << "a model value does not write back";
+    ASSERT_TRUE(box->SetStatus(hui::Checkbox::unchecked));
+    EXPECT_EQ(Calls(), (S{"SetHighFidelityMusicModeOn(false)"})) << "once";
+    EXPECT_EQ(box->PropOr<std::string>("accessibilityDescription", "x"), "");
+    m.highFidelityMusic.flag.Set(false);
+    EXPECT_EQ(box->PropOr<std::string>("accessibilityDescription", ""), Res("LN_Phone_Unavailable_304741"));
+    hui::Node* info = box->Parent()->FindByKind("IconButton");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->IsEnabled()) << "the information icon stays usable";
+}
+
 TEST_F(AudioPageTest, SettingsSearchFindsTheAudioRows) {
     HUIClientMgr::getInstance()->InitLanguage(1033);
     Show();
