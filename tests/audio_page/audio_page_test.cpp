@@ -7,7 +7,11 @@
 #include <hUIModule/HUIClientMgr.h>
 #include <hUIModule/hResString.h>
 
+#include <fake_host/universal_ui_fakes.h>
+#include <veklib/veklib_fake.h>
+
 #include "../audio_model/audio_model_fixture.h"
+#include "hVideoUIVelum/SettingDialog/meeting_setting_mgr.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_audio/setting_panel_audio.h"
 #include "hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h"
 
@@ -322,6 +326,26 @@ TEST_F(AudioPageTest, InTheMeetingWindowTheManagersAdvancedStateIsUsed) {
     EXPECT_NE(Node("setting.item.AudioAdvancedEchoCancel"), nullptr);
     tree.reset();
     EXPECT_FALSE(m.advancedPageOpen.Get()) << "the page disappearing clears it";
+}
+
+TEST_F(AudioPageTest, WithTheMeetingHubTheManagersAdvancedStateIsUsed) {
+    fake_host::FakeUniversalUi uui;
+    veklib_fake::Module meetingWindow{"com.halvous.module.ConfUI"};
+    HUIClientMgr* client = HUIClientMgr::getInstance();
+    client->DoInitAfterObjCreated(&meetingWindow);
+    CMeetingSettingMgr* mgr = GetMeetingSettingMgr();
+    ASSERT_NE(mgr, nullptr);
+    mgr->SetCurrentPage(CMeetingSettingMgr::kPageAudio);
+    Show(true);
+    ASSERT_TRUE(Node("setting.item.AudioAdvancedEntry")->Click());
+    EXPECT_TRUE(mgr->audioAdvancedPage.Get());
+    EXPECT_FALSE(m.advancedPageOpen.Get());
+    EXPECT_NE(Node("setting.item.AudioAdvancedEchoCancel"), nullptr);
+    mgr->SetCurrentPage(CMeetingSettingMgr::kPageLanguage);  // leaving the audio page
+    EXPECT_FALSE(mgr->audioAdvancedPage.Get());
+    EXPECT_NE(Node("setting.item.AudioAdvancedEntry"), nullptr) << "the main page again";
+    tree.reset();
+    client->DoUninitBeforeObjDestroyed(&meetingWindow);
 }
 
 TEST_F(AudioPageTest, RebuildingLeavesNoFunctionsOnTheSingletons) {
