@@ -283,6 +283,9 @@ class IShareOptionAPI {
 public:
     virtual ~IShareOptionAPI() = default;
     virtual bool IsSilenceNotificationWhenSharing(bool* locked) = 0;
+    // Auto-dim of the shared screen: non-zero = on.
+    virtual int GetAutoDimOption(int option) = 0;
+    virtual void SetAutoDimOption(bool on) = 0;
 };
 
 class IShareSettingAPI {

@@ -579,12 +579,22 @@ private:
 class FakeShareOptionAPI final : public IShareOptionAPI, public FakeLockedFlag {
 public:
     void SetSilenceNotificationWhenSharing(bool v) { silence_ = v; }
+    void SetAutoDimValue(bool v) { autoDim_ = v; }
+    // What SetAutoDimOption received, in order.
+    const std::vector<bool>& AutoDimWrites() const { return autoDimWrites_; }
+    int GetAutoDimOption(int option) override {
+        (void)option;
+        return autoDim_ ? 1 : 0;
+    }
+    void SetAutoDimOption(bool on) override { autoDimWrites_.push_back(autoDim_ = on); }
     bool IsSilenceNotificationWhenSharing(bool* locked) override {
         Answer(locked);
         return silence_;
     }
 
 private:
+    bool autoDim_ = false;
+    std::vector<bool> autoDimWrites_;
     bool silence_ = false;
 };
 
