@@ -1,5 +1,7 @@
 #include "demo_pages.h"
 
+#include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/setting_panel_accessibility.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_account/setting_panel_my_account.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_audio/setting_panel_audio.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h>
@@ -23,6 +25,9 @@ const std::vector<DemoPage>& Pages() {
         {"account", Build<SettingPanelMyAccount>, {}},
         {"audio", [] { return hui::View(SettingPanelAudio(false)); }, {}},
         {"audio-meeting", [] { return hui::View(SettingPanelAudio(true)); }, {}, false},
+        {"accessibility", [] { return hui::View(SettingPanelAccessibility(false)); },
+         [] { CAccessibilitySettingDataModel::ReleaseInstance(); }},
+        {"accessibility-meeting", [] { return hui::View(SettingPanelAccessibility(true)); }, {}, false},
         {"search", Build<SettingPanelSearch>, {}, false},  // the results of the last search
     };
     return pages;

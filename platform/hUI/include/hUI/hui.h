@@ -2,6 +2,7 @@
 // The headless declarative toolkit.
 #include <hUI/any.h>
 #include <hUI/bind.h>
+#include <hUI/caption_preview.h>
 #include <hUI/controls.h>
 #include <hUI/environment.h>
 #include <hUI/indicators.h>

@@ -6,6 +6,7 @@ inline constexpr const char* textStrongNeutral = "text/text-strong-neutral";
 inline constexpr const char* textNeutral = "text/text-neutral";
 inline constexpr const char* textPrimary = "text/text-primary";
 inline constexpr const char* textError = "text/text-error";
+inline constexpr const char* borderNeutral = "border/border-neutral";
 inline constexpr const char* borderSubtleNeutral = "border/border-subtle-neutral";
 inline constexpr const char* fillDefault = "fill/fill-default";
 inline constexpr const char* fillPrimary = "fill/fill-primary";

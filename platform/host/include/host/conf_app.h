@@ -73,6 +73,8 @@ public:
     virtual bool IsAutoCallAvailable() = 0;
     virtual bool GetAutoCallSetting(bool* locked) = 0;
     virtual void SetAutoCallSetting(bool on) = 0;
+    // Accessibility: non-zero selects the "Pop Out" wording of the caption position.
+    virtual int IsPopOutWordingOn() = 0;
     // Audio settings: whether the prompt for new USB devices is offered.
     virtual bool IsUSBDevicePromptSupported() = 0;
 };

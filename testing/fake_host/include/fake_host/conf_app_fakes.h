@@ -139,6 +139,8 @@ public:
     void SetAutoCallValue(bool v) { autoCall_ = v; }  // as the host holds it, not logged
     // What SetAutoCallSetting received, in order.
     const std::vector<bool>& AutoCallSets() const { return autoCallSets_; }
+    void SetPopOutWording(bool v) { popOutWording_ = v; }
+    int IsPopOutWordingOn() override { return popOutWording_ ? 1 : 0; }
     void SetUSBDevicePromptSupported(bool v) { usbPromptSupported_ = v; }
     bool IsUSBDevicePromptSupported() override { return usbPromptSupported_; }
     bool IsThemeChoiceSuppressed() override { return themeSuppressed_; }
@@ -161,6 +163,7 @@ private:
     bool raiseHandChime_ = false;
     std::vector<int> raiseHandChimeOptions_;
     bool usbPromptSupported_ = false;
+    bool popOutWording_ = false;
     bool themeSuppressed_ = false;
     bool bravaAvailable_ = false;
     bool bravaAlwaysUsable_ = false;
