@@ -13,6 +13,7 @@
 #include "hUIModule/hResString.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_accessibility/setting_panel_accessibility.h"
+#include "hVideoUIVelum/meeting_component/caption_setting/conf_caption_setting_view.h"
 
 namespace {
 
@@ -114,6 +115,35 @@ TEST_F(AccessibilityPageTest, PopOutWordingAndRowHover) {
     ASSERT_TRUE(tree->FindById("setting.item.AccessibilityChatDisplaySize")->Parent()->FindByKind("Dropdown")->Select(5));
     ASSERT_EQ(host.SettingEvents().Events().size(), 1u);
     EXPECT_EQ(host.SettingEvents().Events()[0].event, 149);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AccessibilityPageTest, TheMeetingCaptionViewWritesThroughTheSameModel) {
+    Model* m = Model::GetInstance();
+    m->fontTypeList = {"Sans", "Serif"};
+    Show();
+    auto view = hui::Mount(CConfCaptionSettingView());
+    host.ClearPolicyWrites();
+    auto cards = view->FindAll([](const hui::Node& n) { return n.Kind() == "SelectiveCard"; });
+    ASSERT_EQ(cards.size(), 8u);
+    ASSERT_TRUE(cards[2]->Click());
+    EXPECT_EQ(Writes(), (S{"132=2", "642=false"}));
+    EXPECT_EQ(hui::CaptionPreviewState(*tree->FindByKind("CaptionPreview")).backgroundColor, "#0F3433FF")
+        << "the page's preview follows at once";
+    host.ClearPolicyWrites();
+    ASSERT_TRUE(cards[2]->Click());
+    EXPECT_TRUE(Writes().empty()) << "the selected card again writes nothing";
+    ASSERT_TRUE(view->FindById("caption.position")->Select(1));
+    EXPECT_EQ(Writes(), (S{"131=1"}));
+    ASSERT_TRUE(view->FindById("caption.fontSize")->Slide(40.f));
+    EXPECT_EQ(host.SettingEvents().Events().back().event, 151);
+    // Building it again and again installs the model's functions once.
+    const std::size_t updates = m->captionColorIndex.UpdateCount();
+    for (int i = 0; i < 20; ++i) hui::Mount(CConfCaptionSettingView());
+    EXPECT_EQ(m->captionColorIndex.UpdateCount(), updates);
 }
 
 }  // namespace

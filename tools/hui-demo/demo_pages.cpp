@@ -9,6 +9,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_panel_meetings.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_panel_search.h>
+#include <hVideoUIVelum/meeting_component/caption_setting/conf_caption_setting_view.h>
 
 namespace hui_demo {
 
@@ -28,6 +29,7 @@ const std::vector<DemoPage>& Pages() {
         {"accessibility", [] { return hui::View(SettingPanelAccessibility(false)); },
          [] { CAccessibilitySettingDataModel::ReleaseInstance(); }},
         {"accessibility-meeting", [] { return hui::View(SettingPanelAccessibility(true)); }, {}, false},
+        {"captions", Build<CConfCaptionSettingView>, {}, false},  // the meeting's caption panel
         {"search", Build<SettingPanelSearch>, {}, false},  // the results of the last search
     };
     return pages;

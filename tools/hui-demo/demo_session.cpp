@@ -85,6 +85,7 @@ DemoSession::~DemoSession() {
 void DemoSession::PrintHelp(std::ostream& out) {
     out << "commands:\n"
            "  page NAME       mount a settings page and print it (" << PageNames() << ")\n"
+           "  panel NAME      the same for a meeting-window panel (captions)\n"
            "  render FILE     mount a page described in JSON and print it\n"
            "  search WORDS    search every settings page; shows the results page\n"
            "  click ID        click a node\n"
@@ -286,7 +287,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
     if (command == "quit" || command == "exit") return false;
     if (command == "help") {
         PrintHelp(out_);
-    } else if (command == "page" && !rest.empty()) {
+    } else if ((command == "page" || command == "panel") && !rest.empty()) {
         ShowPage(rest);
     } else if (command == "render" && !rest.empty()) {
         Render(rest);

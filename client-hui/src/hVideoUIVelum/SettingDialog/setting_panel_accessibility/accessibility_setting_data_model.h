@@ -26,6 +26,21 @@ public:
         const char* textKey;
     };
     static constexpr int kPresetCount = 8;
+    // How a caption colour preset is shown: its card image and accessibility name.
+    struct CaptionPresetLook {
+        const char* image;
+        const char* accessibilityName;
+    };
+    static constexpr CaptionPresetLook kCaptionPresets[kPresetCount] = {
+        {"caption_color1.svg", "White text on dark background"},
+        {"caption_color2.svg", "Black text on white background"},
+        {"caption_color3.svg", "White text on deep teal background"},
+        {"caption_color4.svg", "Black text on pale aqua background"},
+        {"caption_color5.svg", "White text on dark navy background"},
+        {"caption_color6.svg", "Black text on soft blue background"},
+        {"caption_color7.svg", "White text on deep maroon background"},
+        {"caption_color8.svg", "Black text on light rose pink background"},
+    };
     static constexpr std::uint64_t kAllAlertsOn = 0x7FFFFFFFFFFFFFFFull;
 
     // The model, created on first use.

@@ -43,21 +43,8 @@ hui::View Toggle(const std::string& title, const hui::State<bool>& on, const cha
     return row;
 }
 
-struct PresetLook {
-    const char* image;
-    const char* name;
-    const char* telemetryId;
-};
-constexpr PresetLook kPresets[CAccessibilitySettingDataModel::kPresetCount] = {
-    {"caption_color1.svg", "White text on dark background", "oqmexgpj"},
-    {"caption_color2.svg", "Black text on white background", "gf564uci"},
-    {"caption_color3.svg", "White text on deep teal background", "mioxle8s"},
-    {"caption_color4.svg", "Black text on pale aqua background", "uww9kuzw"},
-    {"caption_color5.svg", "White text on dark navy background", "unq7f5h3"},
-    {"caption_color6.svg", "Black text on soft blue background", "yv73qkpk"},
-    {"caption_color7.svg", "White text on deep maroon background", "n9xpde6u"},
-    {"caption_color8.svg", "Black text on light rose pink background", "densck7j"},
-};
+constexpr const char* kPresetTelemetryIds[CAccessibilitySettingDataModel::kPresetCount] = {
+    "oqmexgpj", "gf564uci", "mioxle8s", "uww9kuzw", "unq7f5h3", "yv73qkpk", "n9xpde6u", "densck7j"};
 
 }  // namespace
 
@@ -120,13 +107,14 @@ hui::View SettingPanelAccessibility::CaptionStyleSection() {
         for (int p = first; p < first + 4; ++p)
             cards.push_back(hui::SelectiveCard(p)
                                 .groupValue(m->captionColorIndex)
-                                .fillImage(std::string(kPresets[p].image))
+                                .fillImage(std::string(CAccessibilitySettingDataModel::kCaptionPresets[p].image))
                                 .selectedFrameRadius(6.f)
                                 .selectedFrameWidth(2.f)
                                 .size(66.f, 32.f)
-                                .accessibilityName(std::string(kPresets[p].name))
+                                .accessibilityName(
+                                    std::string(CAccessibilitySettingDataModel::kCaptionPresets[p].accessibilityName))
                                 .accessibilityDescription(colorLabel)
-                                .telemetryId(kPresets[p].telemetryId)
+                                .telemetryId(kPresetTelemetryIds[p])
                                 .telemetryModule(Module()));
         return hui::View(hui::HorizontalStack(std::move(cards)).spacing(4.f));
     };
