@@ -43,8 +43,8 @@ public:
     S Events() {
         S out;
         for (const auto& e : host.SettingEvents().Events())
-            out.push_back(std::to_string(e.event) + (e.value.has_value() ? ":" + e.value.ToString() : "") +
-                          (e.extra.has_value() ? "/" + e.extra.ToString() : ""));
+            out.push_back(std::to_string(e.event) + (e.value.has_value() ? std::string(":") + e.value.ToString() : "") +
+                          (e.extra.has_value() ? std::string("/") + e.extra.ToString() : ""));
         return out;
     }
     fake_host::FakeShareOptionAPI& Share() { return conf.DefaultInst().Share().Options(); }
