@@ -8,6 +8,7 @@ inline constexpr const char* textPrimary = "text/text-primary";
 inline constexpr const char* textError = "text/text-error";
 inline constexpr const char* textStrongPrimary = "text/text-strong-primary";
 inline constexpr const char* textSupplementary1 = "text/text-supplementary-1";
+inline constexpr const char* borderNeutral = "border/border-neutral";
 inline constexpr const char* borderSubtleNeutral = "border/border-subtle-neutral";
 inline constexpr const char* borderNeutral = "border/border-neutral";
 inline constexpr const char* fillDefault = "fill/fill-default";
