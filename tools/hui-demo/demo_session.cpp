@@ -385,7 +385,8 @@ bool DemoSession::Execute(const std::string& rawLine) {
     if (command == "quit" || command == "exit") return false;
     if (command == "help") {
         PrintHelp(out_);
-    } else if ((command == "page" || command == "panel") && !rest.empty()) {
+    } else if ((command == "page" || (command == "panel" && rest == "captions")) && !rest.empty()) {
+        // The caption panel is a page of its own; the assistant's panels open below.
         ShowPage(rest);
     } else if (command == "render" && !rest.empty()) {
         Render(rest);
