@@ -413,6 +413,7 @@ bool Node::ClickLink(std::size_t segment) {
     } else {
         if (segment >= links.size()) return false;
         target = links[segment].target;
+        if (target.empty()) target = PropOr<std::string>("destination", "");
     }
     return Fire("linkClicked", any(target));
 }

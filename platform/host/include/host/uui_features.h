@@ -3,6 +3,7 @@
 // managers register their sinks with, and the sink interfaces themselves.
 // A sink stays valid from its add call until the matching remove call; the
 // host never frees a sink.
+#include <host/uui_conf_user_action.h>
 #include <host/uui_sinks_owner.h>
 
 namespace ns_hv_conf_universal_ui {
@@ -55,6 +56,12 @@ public:
 class IUuiConfUserActionDialogSink {
 public:
     virtual ~IUuiConfUserActionDialogSink() = default;
+    // type: a UuiConfUserActionDialogType.
+    virtual void ShowDialog(int type, const UuiConfUserKey& key) = 0;
+    // A key of keyType kNone hides the type for every participant.
+    virtual void HideDialog(int type, const UuiConfUserKey& key) = 0;
+    virtual void OnDialogUpdated(int type, const UuiConfUserKey& key,
+                                 const UuiConfUserActionDialogUpdateParam& param) = 0;
 };
 
 class IConfUserActionUniversalUiSink {
@@ -69,6 +76,10 @@ public:
     virtual ~IConfUserActionUniversalUiApi() = default;
     virtual void AddConfUserActionSink(IConfUserActionUniversalUiSink* sink) = 0;
     virtual void RemoveConfUserActionSink(IConfUserActionUniversalUiSink* sink) = 0;
+    // Each may be null.
+    virtual IUuiMakeHostDialogLogic* GetUuiMakeHostDialogLogic() = 0;
+    virtual IUuiMakeCoHostDialogLogic* GetUuiMakeCoHostDialogLogic() = 0;
+    virtual IUuiModifyCoHostDialogLogic* GetUuiModifyCoHostDialogLogic() = 0;
 };
 
 // ---- Leave session (automatic end of a meeting).

@@ -304,7 +304,30 @@ public:
     bool IsVoicePrintRecorded(int entry) override;
     bool QueryFlag(int flagId) override;
 
+    // The remote audio control requests, as "Name(userId, argument)" texts in order.
+    const std::vector<std::string>& RemoteRequests() const { return remoteRequests_; }
+    void ClearRemoteRequests() { remoteRequests_.clear(); }
+    void SelectRemoteAudioControlMic(std::uint32_t userId, const Vek::CStringT<char>& deviceId) override {
+        RecordRemote("SelectRemoteAudioControlMic", userId, deviceId.str());
+    }
+    void SelectRemoteAudioControlSpeaker(std::uint32_t userId, const Vek::CStringT<char>& deviceId) override {
+        RecordRemote("SelectRemoteAudioControlSpeaker", userId, deviceId.str());
+    }
+    void SetRemoteAudioControlMicVolume(std::uint32_t userId, std::uint8_t volume) override {
+        RecordRemote("SetRemoteAudioControlMicVolume", userId, std::to_string(volume));
+    }
+    void SetRemoteAudioControlSpeakerVolume(std::uint32_t userId, std::uint8_t volume) override {
+        RecordRemote("SetRemoteAudioControlSpeakerVolume", userId, std::to_string(volume));
+    }
+    void MuteRemoteAudioControlMic(std::uint32_t userId, bool mute) override {
+        RecordRemote("MuteRemoteAudioControlMic", userId, mute ? "true" : "false");
+    }
+
 private:
+    void RecordRemote(const char* name, std::uint32_t userId, const std::string& arg) {
+        remoteRequests_.push_back(std::string(name) + "(" + std::to_string(userId) + ", " + arg + ")");
+    }
+    std::vector<std::string> remoteRequests_;
     bool joinMuted_ = false;
     bool autoJoinAudio_ = false;
     bool holdSpace_ = false;
@@ -512,15 +535,28 @@ private:
 class FakeConfRecordingAPI final : public IConfRecordingAPI {};
 class FakeRecordingSettingAPI final : public IRecordingSettingAPI {};
 class FakeConfInstExtQueryAPI final : public IConfInstExtQueryAPI {};
-class FakeConfUser final : public IConfUser {};
+class FakeConfUser final : public IConfUser {
+public:
+    void SetScreenName(const std::string& name) { name_ = name; }
+    void SetCoOwnerNotSupported(int v) { coOwnerNotSupported_ = v; }
+    Vek::CStringT<char> GetScreenName() override { return Vek::CStringT<char>(name_); }
+    int QueryCoOwnerNotSupported() override { return coOwnerNotSupported_; }
+
+private:
+    std::string name_;
+    int coOwnerNotSupported_ = 0;
+};
 
 class FakeConfUserList final : public IConfUserList {
 public:
     void SetUser(std::uint32_t nodeId, IConfUser* user) { users_[nodeId] = user; }
+    void SetSelfUser(IConfUser* user) { self_ = user; }
     IConfUser* GetUserByNodeId(std::uint32_t nodeId) override;
+    IConfUser* GetSelfUser() override { return self_; }
 
 private:
     std::map<std::uint32_t, IConfUser*> users_;
+    IConfUser* self_ = nullptr;
 };
 
 class FakeConfInstOptionAPI final : public IConfInstOptionAPI, public FakeSetterLog {
@@ -713,6 +749,11 @@ public:
     void EndSubConf(int instType) { SubConfHolder(instType).SetCurrentConf(nullptr); }
 
     void SetAccountInfo(AccountInfo info) { account_ = std::move(info); }
+    void SetWebDomain(const std::string& domain) { webDomain_ = domain; }
+    Vek::CStringT<char> GetWebDomain(int kind) override {
+        (void)kind;
+        return Vek::CStringT<char>(webDomain_);
+    }
     void SetAllowedUnmuteCount(int n) { allowedUnmute_ = n; }
     int GetAllowedUnmuteCount() override { return allowedUnmute_; }
     void ResetMeetingDisclaimers() override { ++disclaimerResets_; }
@@ -747,6 +788,7 @@ private:
     ISubConfMgr* subConfMgrPtr_ = &subConfMgr_;
     IRecordingSettingAPI* recordingSettingsPtr_ = &recordingSettings_;
     AccountInfo account_;
+    std::string webDomain_;
     int allowedUnmute_ = 0;
     std::vector<TelemetryReport> reports_;
     int disclaimerResets_ = 0;
