@@ -267,6 +267,43 @@ TEST_F(UserActionDialogs, GrantTipAndLinkRules) {
     EXPECT_EQ(sentence.rfind(Res("LN_Plist_Make_Cohost_Desc1_933407") + " ", 0), 0u);
 }
 
+TEST(UserActionTexts, FullWidthLanguagesJoinWithoutBlankAndWithTheFullWidthComma) {
+    fake_host::FakeHost host;
+    host.StartLibrary(2052);
+    MakeHostPanelModel m;
+    m.playToghtherHapp.Set(true);
+    m.collaborationHapp.Set(true);
+    EXPECT_NE(MakeHostPanelView::Description(m).find(Res("LN_Plist_Make_Host_Item2_933407") + "\xEF\xBC\x8C" +
+                                                     Res("LN_Plist_Make_Host_Item1_933407")),
+              std::string::npos);
+    EXPECT_EQ(conf_action::CoHostLinkDescription(true, m).rfind(Res("LN_Plist_Make_Cohost_Desc1_933407") + "Manage", 0),
+              0u);
+    host.StopLibrary();
+}
+
+TEST(UserActionBody, ButtonsOrderAndCheckBoxFollowsTheModelBothWays) {
+    fake_host::FakeHost host;
+    ModifyCoOwnerFeatureCheckboxModel box;
+    box.visible.Set(true);
+    box.enabled.Set(true);
+    for (bool invert : {false, true}) {
+        ConfActionHostOwnerView body;
+        body.title("T %@").userName("Ada").summary(box).buttonConfirm("OK", nullptr).buttonCancel("No", nullptr);
+        if (invert) body.invertButton();
+        auto tree = hui::Mount(hui::View(body));
+        auto buttons = test_support::OfKind(tree->Root(), "BasicButton");
+        ASSERT_EQ(buttons.size(), 2u);
+        EXPECT_EQ(buttons[0]->Text(), invert ? "OK" : "No");
+        hui::Node* check = tree->FindByKind("Checkbox");
+        ASSERT_NE(check, nullptr);
+        box.checked.Set(!invert);  // the host ticks or unticks
+        EXPECT_EQ(check->PropOr("status", hui::Checkbox::mixed), invert ? hui::Checkbox::unchecked : hui::Checkbox::checked);
+        EXPECT_TRUE(check->Click());  // the user flips it back
+        EXPECT_EQ(box.checked.Get(), invert);
+        EXPECT_NE(tree->FindByText("T Ada"), nullptr);
+    }
+}
+
 TEST(UserActionTitles, RealTitleRules) {
     EXPECT_EQ(ConfActionHostOwnerView::GetRealTitle("Make %@ host? %@", "Ada"), "Make Ada host? %@");
     EXPECT_EQ(ConfActionHostOwnerView::GetRealTitle("Make %s host", "Ada"), "Make Ada host");

@@ -12,6 +12,7 @@
 
 #include "demo_host.h"
 #include "demo_pages.h"
+#include "demo_user_actions.h"
 #include "demo_windows.h"
 
 namespace hui_demo {
@@ -62,6 +63,7 @@ private:
     std::vector<std::unique_ptr<hui::MountedTree>> settingsWindow_;
     bool listening_ = false;
     DemoWindows windows_;
+    DemoUserActions userActions_;
 };
 
 }  // namespace hui_demo
