@@ -343,6 +343,7 @@ TEST(UserActionManager, IdsAreReusedOldestFirstAndUnknownIdsIgnored) {
     EXPECT_EQ(mgr->CreateHuiDialogSink(), 1);
     EXPECT_EQ(mgr->CreateHuiDialogSink(), 2);
     EXPECT_EQ(mgr->SinkCount(), 3u);
+    EXPECT_TRUE(host.UniversalUi().ConfUserAction().SinkList().Sinks().empty());
     mgr->DestroyHuiDialogSink(0);
     mgr->DestroyHuiDialogSink(1);
     {
