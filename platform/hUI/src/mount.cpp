@@ -425,6 +425,7 @@ bool Node::ClickLink(std::size_t segment) {
     } else {
         if (segment >= links.size()) return false;
         target = links[segment].target;
+        if (target.empty()) target = PropOr<std::string>("destination", "");
     }
     if (PropOr<int>("destinationType", 0) == Link::kWebAddress) {
         if (auto open = Environment::Instance().GetFunc(Environment::openUrl)) open(target);
