@@ -165,6 +165,8 @@ public:
     D& borderWidth(float v) { return prop<float>("borderWidth", v); }
     D& borderRadius(float v) { return prop<float>("borderRadius", v); }
     D& opacity(Bind<float> v) { return prop("opacity", std::move(v)); }
+    // Draws the view and its subtree in the dark appearance while true.
+    D& darkMode(Bind<bool> v) { return prop("darkMode", std::move(v)); }
 
     D& visible(Bind<bool> v) { return prop("visible", std::move(v)); }
     D& hidden(Bind<bool> v) { return prop("hidden", std::move(v)); }

@@ -3,7 +3,10 @@
 // managers register their sinks with, and the sink interfaces themselves.
 // A sink stays valid from its add call until the matching remove call; the
 // host never frees a sink.
+#include <cstdint>
+
 #include <host/uui_sinks_owner.h>
+#include <vekbase/vek_string.h>
 
 namespace ns_hv_conf_universal_ui {
 
@@ -72,9 +75,32 @@ public:
 };
 
 // ---- Leave session (automatic end of a meeting).
+// The countdown of an inactive meeting: seconds until it ends on its own.
+struct UuiAutoEndMeetingAlertInfo {
+    std::int32_t count_down_ = 300;
+    std::int32_t is_webinar_ = 0;  // non-zero for a webinar
+};
+
+class IUuiAutoEndMeetingAlertSink {
+public:
+    virtual ~IUuiAutoEndMeetingAlertSink() = default;
+    virtual void ShowAutoEndMeetingAlert(const UuiAutoEndMeetingAlertInfo& info) = 0;
+    virtual void CloseAutoEndMeetingAlert() = 0;
+    virtual void UpdateAutoEndMeetingAlert(const UuiAutoEndMeetingAlertInfo& info) = 0;
+};
+
+// Hears the user's answer to the automatic-end alert.
+class IUuiAutoEndMeetingAlertApi {
+public:
+    virtual ~IUuiAutoEndMeetingAlertApi() = default;
+    virtual void OnKeepMeetingActive(bool dontAutoEnd) = 0;
+    virtual void OnEndMeeting(bool dontAutoEnd) = 0;
+};
+
 class ILeaveSessionUniversalUiSink {
 public:
     virtual ~ILeaveSessionUniversalUiSink() = default;
+    virtual IUuiAutoEndMeetingAlertSink* GetAutoEndMeetingAlertSink() { return nullptr; }
 };
 
 class ILeaveSessionUniversalUiApi {
@@ -82,12 +108,32 @@ public:
     virtual ~ILeaveSessionUniversalUiApi() = default;
     virtual void AddLeaveSessionSink(ILeaveSessionUniversalUiSink* sink) = 0;
     virtual void RemoveLeaveSessionSink(ILeaveSessionUniversalUiSink* sink) = 0;
+    virtual IUuiAutoEndMeetingAlertApi* GetAutoEndMeetingAlertApi() = 0;
 };
 
 // ---- Archiving.
+// The choice of joining a meeting that is being archived.
+class IUuiJoinWithoutArchiveDialogSink {
+public:
+    virtual ~IUuiJoinWithoutArchiveDialogSink() = default;
+    virtual void ShowJoinWithoutArchiveDialog() = 0;
+    virtual void CloseJoinWithoutArchiveDialog() = 0;
+};
+
+class IUuiJoinWithoutArchiveDialogLogic {
+public:
+    virtual ~IUuiJoinWithoutArchiveDialogLogic() = default;
+    virtual Vek::CStringT<char> GetDialogTitle() = 0;
+    virtual Vek::CStringT<char> GetDialogText() = 0;
+    virtual Vek::CStringT<char> GetJoinButtonText() = 0;
+    virtual void OnJoinWithoutArchive() = 0;
+    virtual void OnLeaveWithoutJoining() = 0;
+};
+
 class IUuiArchiveApiSink {
 public:
     virtual ~IUuiArchiveApiSink() = default;
+    virtual IUuiJoinWithoutArchiveDialogSink* GetJoinWithoutArchiveDialogSink() { return nullptr; }
 };
 
 class IArchiveUniversalUiApi {
@@ -95,6 +141,16 @@ public:
     virtual ~IArchiveUniversalUiApi() = default;
     virtual void AddArchiveSink(IUuiArchiveApiSink* sink) = 0;
     virtual void RemoveArchiveSink(IUuiArchiveApiSink* sink) = 0;
+    virtual IUuiJoinWithoutArchiveDialogLogic* GetJoinWithoutArchiveDialogLogic() = 0;
+};
+
+// The host object that hears the answer to the custom archive confirmation;
+// handed to the alert manager as SetHostContext's pointer.
+class IArchiveCustomConfirmReceiver {
+public:
+    virtual ~IArchiveCustomConfirmReceiver() = default;
+    virtual void OnArchiveConfirmJoin(bool archive) = 0;
+    virtual void OnArchiveConfirmLeave() = 0;
 };
 
 // ---- Deepfake detection.

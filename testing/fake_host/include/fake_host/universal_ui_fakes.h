@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <fake_host/alert_fakes.h>
 #include <host/universal_ui.h>
 #include <veklib/veklib_fake.h>
 
@@ -179,6 +180,15 @@ public:
     explicit FakeLeaveSessionApi(UuiJournal* journal) : FakeSinkApi(journal, "leaveSession") {}
     void AddLeaveSessionSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveLeaveSessionSink(Sink* sink) override { sinks_.Remove(sink); }
+    // The registered sink as the host sees it (null when none).
+    Sink* FirstSink() const { return sinks_.Sinks().empty() ? nullptr : sinks_.Sinks().front(); }
+    FakeAutoEndMeetingAlertApi& AutoEnd() { return autoEnd_; }
+    void RemoveAutoEnd() { autoEndPtr_ = nullptr; }
+    ns_hv_conf_universal_ui::IUuiAutoEndMeetingAlertApi* GetAutoEndMeetingAlertApi() override { return autoEndPtr_; }
+
+private:
+    FakeAutoEndMeetingAlertApi autoEnd_;
+    ns_hv_conf_universal_ui::IUuiAutoEndMeetingAlertApi* autoEndPtr_ = &autoEnd_;
 };
 
 // "archive".
@@ -189,6 +199,17 @@ public:
     explicit FakeArchiveApi(UuiJournal* journal) : FakeSinkApi(journal, "archive") {}
     void AddArchiveSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveArchiveSink(Sink* sink) override { sinks_.Remove(sink); }
+    Sink* FirstSink() const { return sinks_.Sinks().empty() ? nullptr : sinks_.Sinks().front(); }
+    FakeJoinWithoutArchiveLogic& JoinLogic() { return join_; }
+    void RemoveJoinLogic() { joinPtr_ = nullptr; }
+    void RestoreJoinLogic() { joinPtr_ = &join_; }
+    ns_hv_conf_universal_ui::IUuiJoinWithoutArchiveDialogLogic* GetJoinWithoutArchiveDialogLogic() override {
+        return joinPtr_;
+    }
+
+private:
+    FakeJoinWithoutArchiveLogic join_;
+    ns_hv_conf_universal_ui::IUuiJoinWithoutArchiveDialogLogic* joinPtr_ = &join_;
 };
 
 // "deepfake".

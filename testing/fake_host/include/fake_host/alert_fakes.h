@@ -1,0 +1,61 @@
+#pragma once
+// Fakes of the conference logics that hear the in-meeting alerts' answers.
+// Each records every report, in order, as "Operation(args)".
+#include <string>
+#include <vector>
+
+#include <host/uui_features.h>
+
+namespace fake_host {
+
+class FakeReports {
+public:
+    const std::vector<std::string>& Reports() const { return reports_; }
+    void ClearReports() { reports_.clear(); }
+
+protected:
+    void Report(std::string entry) { reports_.push_back(std::move(entry)); }
+
+private:
+    std::vector<std::string> reports_;
+};
+
+inline const char* Flag(bool b) { return b ? "true" : "false"; }
+
+// The leave-session interface's automatic-end logic.
+class FakeAutoEndMeetingAlertApi final : public ns_hv_conf_universal_ui::IUuiAutoEndMeetingAlertApi,
+                                         public FakeReports {
+public:
+    void OnKeepMeetingActive(bool dontAutoEnd) override {
+        Report(std::string("OnKeepMeetingActive(") + Flag(dontAutoEnd) + ")");
+    }
+    void OnEndMeeting(bool dontAutoEnd) override { Report(std::string("OnEndMeeting(") + Flag(dontAutoEnd) + ")"); }
+};
+
+// The archive interface's join-without-archive logic; its texts are what a
+// test sets.
+class FakeJoinWithoutArchiveLogic final : public ns_hv_conf_universal_ui::IUuiJoinWithoutArchiveDialogLogic,
+                                          public FakeReports {
+public:
+    std::string title = "This meeting is being archived";
+    std::string text = "Joining means your words are archived.";
+    std::string joinText = "Join";
+
+    Vek::CStringT<char> GetDialogTitle() override { return title; }
+    Vek::CStringT<char> GetDialogText() override { return text; }
+    Vek::CStringT<char> GetJoinButtonText() override { return joinText; }
+    void OnJoinWithoutArchive() override { Report("OnJoinWithoutArchive()"); }
+    void OnLeaveWithoutJoining() override { Report("OnLeaveWithoutJoining()"); }
+};
+
+// The host's receiver of the custom archive confirmation.
+class FakeArchiveConfirmReceiver final : public ns_hv_conf_universal_ui::IArchiveCustomConfirmReceiver,
+                                         public FakeReports {
+public:
+    void OnArchiveConfirmJoin(bool archive) override {
+        Report(std::string("OnArchiveConfirmJoin(") + Flag(archive) + ")");
+    }
+    void OnArchiveConfirmLeave() override { Report("OnArchiveConfirmLeave()"); }
+};
+
+}  // namespace fake_host
