@@ -107,6 +107,8 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  toggle ID       flip the switch of a node (or of the row it is in)\n"
            "  type ID TEXT    replace the text of an input field\n"
            "  dialog phone-error TEXT  show the phone error window with TEXT\n"
+           "  dialog autoend SECONDS [webinar] | dialog join-archive | dialog archive-confirm\n"
+           "                  the conference (or host) asks the meeting window for an alert\n"
            "  status ID N     set a check box to N (0 unchecked, 1 checked)\n"
            "  windows         list the windows (title, shown, key)\n"
            "  close           close the newest shown window as a user would\n"
@@ -265,8 +267,16 @@ void DemoSession::Click(const std::string& id) {
 
 void DemoSession::ShowDialog(const std::string& rest) {
     auto [name, text] = SplitWord(rest);
+    if (DemoAlerts::Handles(name)) {
+        Unmount();
+        if (!alerts_) alerts_ = std::make_unique<DemoAlerts>(host_, out_);
+        alerts_->Show(name, text);
+        windows_.Settle();
+        return;
+    }
     if (name != "phone-error") {
-        out_ << "unknown dialog \"" << name << "\"; dialogs: phone-error\n";
+        out_ << "unknown dialog \"" << EscapeForPrint(name) << "\"; dialogs: phone-error, " << DemoAlerts::Usage()
+             << "\n";
         return;
     }
     SettingPhoneErrorDialog::Show(WholeId(text));

@@ -12,6 +12,7 @@
 
 #include "demo_host.h"
 #include "demo_pages.h"
+#include "demo_alerts.h"
 #include "demo_windows.h"
 
 namespace hui_demo {
@@ -62,6 +63,7 @@ private:
     std::vector<std::unique_ptr<hui::MountedTree>> settingsWindow_;
     bool listening_ = false;
     DemoWindows windows_;
+    std::unique_ptr<DemoAlerts> alerts_;  // the meeting window, started on first use
 };
 
 }  // namespace hui_demo

@@ -1,6 +1,7 @@
 #pragma once
 // Fakes of the conference logics that hear the in-meeting alerts' answers.
 // Each records every report, in order, as "Operation(args)".
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,18 @@ class FakeReports {
 public:
     const std::vector<std::string>& Reports() const { return reports_; }
     void ClearReports() { reports_.clear(); }
+    // Also told of each report as it comes (the demo prints them).
+    void SetListener(std::function<void(const std::string&)> fn) { listener_ = std::move(fn); }
 
 protected:
-    void Report(std::string entry) { reports_.push_back(std::move(entry)); }
+    void Report(std::string entry) {
+        reports_.push_back(std::move(entry));
+        if (listener_) listener_(reports_.back());
+    }
 
 private:
     std::vector<std::string> reports_;
+    std::function<void(const std::string&)> listener_;
 };
 
 inline const char* Flag(bool b) { return b ? "true" : "false"; }
