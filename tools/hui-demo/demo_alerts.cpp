@@ -5,6 +5,7 @@
 
 #include <fake_host/universal_ui_fakes.h>
 #include <hUIModule/HUIClientMgr.h>
+#include <host/uui_deepfake.h>
 #include <hVideoUIVelum/AlertDialog/alert_dialog_mgr.h>
 
 namespace hui_demo {
@@ -12,6 +13,17 @@ namespace hui_demo {
 namespace uui = ns_hv_conf_universal_ui;
 
 namespace {
+
+// A whole decimal number within [low, high].
+bool ParseInt(const std::string& word, int low, int high, int& value) {
+    try {
+        std::size_t used = 0;
+        value = std::stoi(word, &used);
+        return used == word.size() && value >= low && value <= high;
+    } catch (...) {
+        return false;
+    }
+}
 
 std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);
@@ -34,8 +46,13 @@ DemoAlerts::DemoAlerts(DemoHost& host, std::ostream& out) : host_(host), out_(ou
     };
     uui.LeaveSession().AutoEnd().SetListener(print("conference"));
     uui.Archive().JoinLogic().SetListener(print("conference"));
+    uui.Deepfake().EnableLogic().SetListener(print("conference"));
+    uui.Deepfake().DisclaimerLogic().SetListener(print("conference"));
+    uui.Deepfake().ExceptionLogic().SetListener(print("conference"));
     receiver_.SetListener(print("host receiver"));
     HUIClientMgr::getInstance()->InitVideoMgrHub();
+    // The conference starts its detection once the meeting window is up.
+    uui.NotifyApiCreated(uui::kUniversalUiApiTypeDeepfake);
     if (IAlertDialogMgr* alerts = Alerts()) alerts->SetHostContext(static_cast<uui::IArchiveCustomConfirmReceiver*>(&receiver_));
 }
 
@@ -45,13 +62,20 @@ DemoAlerts::~DemoAlerts() {
     fake_host::FakeUniversalUi& uui = host_.Host().UniversalUi();
     uui.LeaveSession().AutoEnd().SetListener(nullptr);
     uui.Archive().JoinLogic().SetListener(nullptr);
+    uui.Deepfake().EnableLogic().SetListener(nullptr);
+    uui.Deepfake().DisclaimerLogic().SetListener(nullptr);
+    uui.Deepfake().ExceptionLogic().SetListener(nullptr);
 }
 
 bool DemoAlerts::Handles(const std::string& dialog) {
-    return dialog == "autoend" || dialog == "join-archive" || dialog == "archive-confirm";
+    return dialog == "autoend" || dialog == "join-archive" || dialog == "archive-confirm" ||
+           dialog == "deepfake-enable" || dialog == "deepfake-disclaimer" || dialog == "deepfake-exception";
 }
 
-const char* DemoAlerts::Usage() { return "autoend SECONDS [webinar], join-archive, archive-confirm"; }
+const char* DemoAlerts::Usage() {
+    return "autoend SECONDS [webinar], join-archive, archive-confirm, deepfake-enable, deepfake-disclaimer [KIND], "
+           "deepfake-exception TYPE";
+}
 
 void DemoAlerts::Show(const std::string& dialog, const std::string& args) {
     fake_host::FakeUniversalUi& uui = host_.Host().UniversalUi();
@@ -60,17 +84,7 @@ void DemoAlerts::Show(const std::string& dialog, const std::string& args) {
         uui::ILeaveSessionUniversalUiSink* leave = uui.LeaveSession().FirstSink();
         uui::IUuiAutoEndMeetingAlertSink* sink = leave ? leave->GetAutoEndMeetingAlertSink() : nullptr;
         int seconds = 0;
-        bool valid = !words.empty();
-        if (valid) {
-            try {
-                std::size_t used = 0;
-                seconds = std::stoi(words[0], &used);
-                valid = used == words[0].size() && seconds >= -86400 && seconds <= 86400;
-            } catch (...) {
-                valid = false;
-            }
-        }
-        if (!valid || !sink) {
+        if (words.empty() || !ParseInt(words[0], -86400, 86400, seconds) || !sink) {
             out_ << "  dialog autoend SECONDS [webinar]  (SECONDS from -86400 to 86400)\n";
             return;
         }
@@ -83,6 +97,31 @@ void DemoAlerts::Show(const std::string& dialog, const std::string& args) {
         if (!sink) return;
         out_ << "  conference asks: join a meeting that is being archived\n";
         sink->ShowJoinWithoutArchiveDialog();
+    } else if (dialog.rfind("deepfake-", 0) == 0) {
+        uui::IUuiDeepfakeApiSink* deepfake = uui.Deepfake().FirstSink();
+        if (!deepfake) return;
+        if (dialog == "deepfake-enable") {
+            out_ << "  conference asks: confirm turning detection on\n";
+            if (auto* sink = deepfake->GetEnableDetectionConfirmDialogSink()) sink->ShowEnableDeepfakeDetectionConfirm();
+        } else if (dialog == "deepfake-disclaimer") {
+            int kind = 0;
+            if (!words.empty() && !ParseInt(words[0], 0, 9, kind)) {
+                out_ << "  dialog deepfake-disclaimer [KIND]  (KIND from 0 to 9)\n";
+                return;
+            }
+            uui.Deepfake().DisclaimerLogic().declineKind = kind;
+            out_ << "  conference asks: detection disclaimer, decline kind " << kind << "\n";
+            if (auto* sink = deepfake->GetDetectionDisclaimerDialogSink()) sink->ShowDeepfakeDisclaimer();
+        } else {
+            int type = 0;
+            if (words.empty() || !ParseInt(words[0], 0, 9, type)) {
+                out_ << "  dialog deepfake-exception TYPE  (TYPE from 0 to 9; 1 to 5 have texts)\n";
+                return;
+            }
+            out_ << "  conference asks: detection exception " << type << " for user 16778240\n";
+            if (auto* sink = deepfake->GetDetectionExceptionDialogSink())
+                sink->ShowDeepfakeException({0, 0}, 16778240, uui::UuiDeepfakeDetectionExceptionType(type));
+        }
     } else if (dialog == "archive-confirm") {
         IAlertDialogMgr* alerts = Alerts();
         if (!alerts) return;

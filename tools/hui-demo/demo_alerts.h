@@ -20,7 +20,8 @@ public:
 
     static bool Handles(const std::string& dialog);
     static const char* Usage();
-    // dialog autoend SECONDS [webinar] | dialog join-archive | dialog archive-confirm
+    // dialog autoend SECONDS [webinar] | join-archive | archive-confirm | deepfake-enable |
+    // deepfake-disclaimer [KIND] | deepfake-exception TYPE
     void Show(const std::string& dialog, const std::string& args);
 
 private:

@@ -108,6 +108,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  type ID TEXT    replace the text of an input field\n"
            "  dialog phone-error TEXT  show the phone error window with TEXT\n"
            "  dialog autoend SECONDS [webinar] | dialog join-archive | dialog archive-confirm\n"
+           "  dialog deepfake-enable | dialog deepfake-disclaimer [KIND] | dialog deepfake-exception TYPE\n"
            "                  the conference (or host) asks the meeting window for an alert\n"
            "  status ID N     set a check box to N (0 unchecked, 1 checked)\n"
            "  windows         list the windows (title, shown, key)\n"

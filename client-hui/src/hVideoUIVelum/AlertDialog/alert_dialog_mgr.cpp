@@ -89,6 +89,9 @@ void AlertDialogMgr::Uninit() {
         if (auto* userAction = ConfUserActionApi(root)) userAction->RemoveConfUserActionSink(this);
         if (auto* archive = root->GetArchiveApi()) archive->RemoveArchiveSink(this);
     }
+    CloseEnableDeepfakeDetectionConfirm();
+    CloseDeepfakeDisclaimer();
+    CloseDeepfakeException();
     CloseArchiveCustomConfirmDialog();
     CloseJoinWithoutArchiveDialog();
     // The deepfake sink must not outlive the manager on the host's side.

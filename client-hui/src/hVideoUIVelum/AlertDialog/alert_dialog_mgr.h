@@ -2,7 +2,8 @@
 // The meeting window's manager of the conference's small alerts. It registers
 // its sinks with the universal-UI root and the leave-session, conference
 // user-action and archive interfaces (the deepfake interface once the host
-// reports it created) and shows, so far, the automatic-end alert, the
+// reports it created) and shows the automatic-end alert, the deepfake
+// detection's enable confirmation, disclaimer and exception dialogs, the
 // join-without-archive choice and the custom archive confirmation. The hub
 // creates it first, runs Init at once, and runs Uninit before deleting it.
 #include <cstdint>
@@ -10,8 +11,10 @@
 #include <string>
 
 #include <HalvoTask/halvo_task.h>
+#include <hUI/state.h>
 #include <hUI/window.h>
 #include <host/universal_ui.h>
+#include <host/uui_deepfake.h>
 
 #include "hUIModule/hui_video_mgr_hub.h"
 
@@ -40,6 +43,9 @@ class AlertDialogMgr : public IAlertDialogMgr,
                        public ns_hv_conf_universal_ui::ILeaveSessionUniversalUiSink,
                        public ns_hv_conf_universal_ui::IUuiAutoEndMeetingAlertSink,
                        public ns_hv_conf_universal_ui::IUuiDeepfakeApiSink,
+                       public ns_hv_conf_universal_ui::IUuiEnableDeepfakeDetectionConfirmDialogSink,
+                       public ns_hv_conf_universal_ui::IUuiDeepfakeDetectionDisclaimerSink,
+                       public ns_hv_conf_universal_ui::IUuiDeepfakeDetectionExceptionDialogSink,
                        public ns_hv_conf_universal_ui::IConfUserActionUniversalUiSink,
                        public ns_hv_conf_universal_ui::IUuiArchiveApiSink,
                        public ns_hv_conf_universal_ui::IUuiJoinWithoutArchiveDialogSink,
@@ -69,6 +75,29 @@ public:
     void CloseAutoEndMeetingAlert() override;
     void UpdateAutoEndMeetingAlert(const ns_hv_conf_universal_ui::UuiAutoEndMeetingAlertInfo& info) override;
 
+    ns_hv_conf_universal_ui::IUuiEnableDeepfakeDetectionConfirmDialogSink* GetEnableDetectionConfirmDialogSink()
+        override {
+        return this;
+    }
+    ns_hv_conf_universal_ui::IUuiDeepfakeDetectionDisclaimerSink* GetDetectionDisclaimerDialogSink() override {
+        return this;
+    }
+    ns_hv_conf_universal_ui::IUuiDeepfakeDetectionExceptionDialogSink* GetDetectionExceptionDialogSink() override {
+        return this;
+    }
+    void ShowEnableDeepfakeDetectionConfirm() override;
+    void CloseEnableDeepfakeDetectionConfirm() override;
+    void ShowDeepfakeDisclaimer() override;
+    void CloseDeepfakeDisclaimer() override;
+    void SetDeepfakeDisclaimerTitle(const std::string& title) override;
+    void SetDeepfakeDisclaimerText(const std::string& text) override;
+    void SetDeepfakeDisclaimerDeclineKind(int kind) override;
+    void ShowDeepfakeException(ns_hv_conf_universal_ui::ConfInstParam conf, std::uint32_t userId,
+                               ns_hv_conf_universal_ui::UuiDeepfakeDetectionExceptionType type) override;
+    void CloseDeepfakeException() override;
+    // "Decline" for kind 4, the leave-meeting text for any other kind.
+    static std::string GetDeclineButtonText(int kind);
+
     ns_hv_conf_universal_ui::IUuiJoinWithoutArchiveDialogSink* GetJoinWithoutArchiveDialogSink() override {
         return this;
     }
@@ -82,12 +111,28 @@ public:
     bool IsUninitializing() const { return uninitializing_; }
 
 private:
+    void ShowEnableDeepfakeDetectionConfirm(void* parent);
+    void ShowDeepfakeDisclaimer(void* parent);
+    void ShowDeepfakeException(const std::string& participantName,
+                               ns_hv_conf_universal_ui::UuiDeepfakeDetectionExceptionType type, void* parent);
+    // Takes the popup out of its field and closes it: at once while
+    // uninitializing, else in a posted task (it may be closing from its own
+    // callback).
+    void CloseDeepfakePopup(std::shared_ptr<IHUIPopupDialog>& field, bool clearClosedCallback);
+
     void* parentWindow_ = nullptr;
     std::shared_ptr<AutoEndMeetingAlertModel> autoEndModel_;
     std::shared_ptr<hui::HUIWindow> autoEndWindow_;
+    std::shared_ptr<IHUIPopupDialog> enableDetectionDialog_;
+    std::shared_ptr<IHUIPopupDialog> detectionDisclaimerDialog_;
+    std::shared_ptr<IHUIPopupDialog> detectionExceptionDialog_;
+    hui::State<std::string> disclaimerText_;
+    int disclaimerDeclineKind_ = 3;
     std::shared_ptr<IHUIRawPopupDialog> archiveConfirmDialog_;
     std::shared_ptr<IHUIPopupDialog> joinWithoutArchiveDialog_;
     ns_hv_conf_universal_ui::IArchiveCustomConfirmReceiver* archiveConfirmReceiver_ = nullptr;
+    ns_hv_conf_universal_ui::ConfInstParam exceptionConf_;
+    std::uint32_t exceptionUserId_ = 0;
     bool uninitializing_ = false;
     // The deepfake interface the sink was added to, so that Uninit can take it
     // back even if the host never reports the interface destroyed.

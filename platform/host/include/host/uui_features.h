@@ -153,10 +153,20 @@ public:
     virtual void OnArchiveConfirmLeave() = 0;
 };
 
-// ---- Deepfake detection.
+// ---- Deepfake detection. The dialog sinks and logics are in host/uui_deepfake.h.
+class IUuiEnableDeepfakeDetectionConfirmDialogSink;
+class IUuiDeepfakeDetectionDisclaimerSink;
+class IUuiDeepfakeDetectionExceptionDialogSink;
+class IUuiEnableDetectionConfirmLogic;
+class IUuiDetectionDisclaimerLogic;
+class IUuiDetectionExceptionLogic;
+
 class IUuiDeepfakeApiSink {
 public:
     virtual ~IUuiDeepfakeApiSink() = default;
+    virtual IUuiEnableDeepfakeDetectionConfirmDialogSink* GetEnableDetectionConfirmDialogSink() { return nullptr; }
+    virtual IUuiDeepfakeDetectionDisclaimerSink* GetDetectionDisclaimerDialogSink() { return nullptr; }
+    virtual IUuiDeepfakeDetectionExceptionDialogSink* GetDetectionExceptionDialogSink() { return nullptr; }
 };
 
 class IDeepfakeUniversalUiApi {
@@ -164,6 +174,9 @@ public:
     virtual ~IDeepfakeUniversalUiApi() = default;
     virtual void AddDeepfakeSink(IUuiDeepfakeApiSink* sink) = 0;
     virtual void RemoveDeepfakeSink(IUuiDeepfakeApiSink* sink) = 0;
+    virtual IUuiEnableDetectionConfirmLogic* GetEnableDetectionConfirmLogic() = 0;
+    virtual IUuiDetectionDisclaimerLogic* GetDetectionDisclaimerLogic() = 0;
+    virtual IUuiDetectionExceptionLogic* GetDetectionExceptionLogic() = 0;
 };
 
 // ---- Custom disclaimers: the disclaimer sink hands out the custom-disclaimer

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <host/uui_deepfake.h>
 #include <host/uui_features.h>
 
 namespace fake_host {
@@ -63,6 +64,39 @@ public:
         Report(std::string("OnArchiveConfirmJoin(") + Flag(archive) + ")");
     }
     void OnArchiveConfirmLeave() override { Report("OnArchiveConfirmLeave()"); }
+};
+
+// The deepfake interface's dialog logics.
+class FakeEnableDetectionConfirmLogic final : public ns_hv_conf_universal_ui::IUuiEnableDetectionConfirmLogic,
+                                              public FakeReports {
+public:
+    void OnEnableDetectionConfirmed(bool dontAskAgain) override {
+        Report(std::string("OnEnableDetectionConfirmed(") + Flag(dontAskAgain) + ")");
+    }
+    void OnEnableDetectionDeclined() override { Report("OnEnableDetectionDeclined()"); }
+};
+
+// Answers with the texts and decline kind a test sets (empty and 0 by default).
+class FakeDetectionDisclaimerLogic final : public ns_hv_conf_universal_ui::IUuiDetectionDisclaimerLogic,
+                                           public FakeReports {
+public:
+    std::string title;
+    std::string text;
+    std::int32_t declineKind = 0;
+
+    Vek::CStringT<char> GetDisclaimerTitle() override { return title; }
+    Vek::CStringT<char> GetDisclaimerText() override { return text; }
+    std::int32_t GetDeclineKind() override { return declineKind; }
+    void OnDisclaimerResult(int result) override { Report("OnDisclaimerResult(" + std::to_string(result) + ")"); }
+};
+
+class FakeDetectionExceptionLogic final : public ns_hv_conf_universal_ui::IUuiDetectionExceptionLogic,
+                                          public FakeReports {
+public:
+    void OnDetectionExceptionAcknowledged(ns_hv_conf_universal_ui::ConfInstParam conf, std::uint32_t userId) override {
+        Report("OnDetectionExceptionAcknowledged({" + std::to_string(conf.instType) + ", " +
+               std::to_string(conf.instId) + "}, " + std::to_string(userId) + ")");
+    }
 };
 
 }  // namespace fake_host

@@ -220,6 +220,27 @@ public:
     explicit FakeDeepfakeApi(UuiJournal* journal) : FakeSinkApi(journal, "deepfake") {}
     void AddDeepfakeSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveDeepfakeSink(Sink* sink) override { sinks_.Remove(sink); }
+    Sink* FirstSink() const { return sinks_.Sinks().empty() ? nullptr : sinks_.Sinks().front(); }
+    FakeEnableDetectionConfirmLogic& EnableLogic() { return enable_; }
+    FakeDetectionDisclaimerLogic& DisclaimerLogic() { return disclaimer_; }
+    FakeDetectionExceptionLogic& ExceptionLogic() { return exception_; }
+    // Cuts (false) or restores the three logics.
+    void SetLogicsPresent(bool present) { logicsPresent_ = present; }
+    ns_hv_conf_universal_ui::IUuiEnableDetectionConfirmLogic* GetEnableDetectionConfirmLogic() override {
+        return logicsPresent_ ? &enable_ : nullptr;
+    }
+    ns_hv_conf_universal_ui::IUuiDetectionDisclaimerLogic* GetDetectionDisclaimerLogic() override {
+        return logicsPresent_ ? &disclaimer_ : nullptr;
+    }
+    ns_hv_conf_universal_ui::IUuiDetectionExceptionLogic* GetDetectionExceptionLogic() override {
+        return logicsPresent_ ? &exception_ : nullptr;
+    }
+
+private:
+    FakeEnableDetectionConfirmLogic enable_;
+    FakeDetectionDisclaimerLogic disclaimer_;
+    FakeDetectionExceptionLogic exception_;
+    bool logicsPresent_ = true;
 };
 
 // "disclaimer".
@@ -343,6 +364,13 @@ public:
     FakeClinicalNoteApi& ClinicalNote() { return clinicalNote_; }
     // The root sinks ("root").
     const FakeSinkList<ns_hv_conf_universal_ui::IHvConfUniversalUiSink>& RootSinks() const { return rootSinks_; }
+    // Tells the registered root sinks that an interface of that type came or went.
+    void NotifyApiCreated(int apiType) {
+        for (auto* sink : std::vector(rootSinks_.Sinks())) sink->OnUniversalUiApiCreated(apiType);
+    }
+    void NotifyApiDestroyed(int apiType) {
+        for (auto* sink : std::vector(rootSinks_.Sinks())) sink->OnUniversalUiApiDestroyed(apiType);
+    }
     // Every add and remove on the fakes above (and the option store's colour-mode sinks).
     UuiJournal& Journal() { return journal_; }
 
