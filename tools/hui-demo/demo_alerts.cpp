@@ -6,6 +6,7 @@
 #include <fake_host/universal_ui_fakes.h>
 #include <hUIModule/HUIClientMgr.h>
 #include <host/uui_deepfake.h>
+#include <host/uui_disclaimer.h>
 #include <hVideoUIVelum/AlertDialog/alert_dialog_mgr.h>
 
 namespace hui_demo {
@@ -49,6 +50,7 @@ DemoAlerts::DemoAlerts(DemoHost& host, std::ostream& out) : host_(host), out_(ou
     uui.Deepfake().EnableLogic().SetListener(print("conference"));
     uui.Deepfake().DisclaimerLogic().SetListener(print("conference"));
     uui.Deepfake().ExceptionLogic().SetListener(print("conference"));
+    uui.Disclaimer().Custom().Standalone().SetListener(print("conference"));
     receiver_.SetListener(print("host receiver"));
     HUIClientMgr::getInstance()->InitVideoMgrHub();
     // The conference starts its detection once the meeting window is up.
@@ -65,6 +67,31 @@ DemoAlerts::~DemoAlerts() {
     uui.Deepfake().EnableLogic().SetListener(nullptr);
     uui.Deepfake().DisclaimerLogic().SetListener(nullptr);
     uui.Deepfake().ExceptionLogic().SetListener(nullptr);
+    uui.Disclaimer().Custom().Standalone().SetListener(nullptr);
+}
+
+void DemoAlerts::Disclaimer(const std::string& args) {
+    const std::vector<std::string> words = Words(args);
+    int kind = 0;
+    if (words.size() != 3 || words[0] != "standalone" || !ParseInt(words[1], 0, 1000000, kind) || words[2].size() > 64) {
+        out_ << "  disclaimer standalone KIND ID  (KIND from 0 to 1000000, ID up to 64 characters)\n";
+        return;
+    }
+    fake_host::FakeUniversalUi& uui = host_.Host().UniversalUi();
+    uui::UuiCustomDisclaimerId id{static_cast<std::uint32_t>(kind), words[2]};
+    auto& info = uui.Disclaimer().Custom().Standalone().disclaimers[id];
+    info.title = "Disclaimer " + words[2];
+    info.content = "<p>By staying in this meeting you agree to the <b>terms</b> of " + words[2] + ".</p>";
+    info.linkText = "Read the terms";
+    info.linkUrl = "https://example.com/terms";
+    info.gotItButton = 1;
+    info.agreeButton = 1;
+    uui::IUuiDisclaimerApiSink* sink = uui.Disclaimer().FirstSink();
+    uui::IUuiCustomDisclaimerApiSink* custom = sink ? sink->GetCustomDisclaimerApiSink() : nullptr;
+    uui::IUuiStandaloneDisclaimerApiSink* standalone = custom ? custom->GetStandaloneDisclaimerApiSink() : nullptr;
+    if (!standalone) return;
+    out_ << "  host shows: standalone disclaimer {" << kind << ", " << words[2] << "}\n";
+    standalone->ShowStandaloneCustomDisclaimer(id);
 }
 
 bool DemoAlerts::Handles(const std::string& dialog) {

@@ -24,6 +24,9 @@ public:
     // deepfake-disclaimer [KIND] | deepfake-exception TYPE
     void Show(const std::string& dialog, const std::string& args);
 
+    // disclaimer standalone KIND ID
+    void Disclaimer(const std::string& args);
+
 private:
     DemoHost& host_;
     std::ostream& out_;

@@ -110,6 +110,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  dialog autoend SECONDS [webinar] | dialog join-archive | dialog archive-confirm\n"
            "  dialog deepfake-enable | dialog deepfake-disclaimer [KIND] | dialog deepfake-exception TYPE\n"
            "                  the conference (or host) asks the meeting window for an alert\n"
+           "  disclaimer standalone KIND ID  the host shows a custom disclaimer in its own window\n"
            "  status ID N     set a check box to N (0 unchecked, 1 checked)\n"
            "  windows         list the windows (title, shown, key)\n"
            "  close           close the newest shown window as a user would\n"
@@ -366,6 +367,11 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (command == "status" && !rest.empty()) {
         auto [id, status] = SplitId(rest);
         Status(id, status);
+    } else if (command == "disclaimer" && !rest.empty()) {
+        Unmount();
+        if (!alerts_) alerts_ = std::make_unique<DemoAlerts>(host_, out_);
+        alerts_->Disclaimer(rest);
+        windows_.Settle();
     } else if (command == "windows") {
         windows_.List();
     } else if (command == "close") {

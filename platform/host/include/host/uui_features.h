@@ -187,10 +187,16 @@ public:
     virtual IUuiConsolidatedDisclaimerApiSink* GetConsolidatedDisclaimerApiSink() { return nullptr; }
 };
 
+struct UuiCustomDisclaimerId;
+
 class IUuiStandaloneDisclaimerApiSink {
 public:
     virtual ~IUuiStandaloneDisclaimerApiSink() = default;
     virtual IUuiStandaloneDisclaimerApiSink* GetStandaloneDisclaimerApiSink() { return nullptr; }
+    virtual void ShowStandaloneCustomDisclaimer(const UuiCustomDisclaimerId& id) = 0;
+    virtual void UpdateStandaloneCustomDisclaimer(const UuiCustomDisclaimerId& id) = 0;
+    virtual void CloseStandaloneCustomDisclaimer(const UuiCustomDisclaimerId& id) = 0;
+    virtual void ActivateStandaloneCustomDisclaimer(const UuiCustomDisclaimerId& id) = 0;
 };
 
 class IUuiCustomDisclaimerApiSink : public IUuiConsolidatedDisclaimerApiSink, public IUuiStandaloneDisclaimerApiSink {
@@ -204,11 +210,14 @@ public:
     virtual IUuiCustomDisclaimerApiSink* GetCustomDisclaimerApiSink() { return nullptr; }
 };
 
+class IUuiCustomDisclaimerApi;  // host/uui_disclaimer.h
+
 class IDisclaimerUniversalUiApi {
 public:
     virtual ~IDisclaimerUniversalUiApi() = default;
     virtual void AddDisclaimerSink(IUuiDisclaimerApiSink* sink) = 0;
     virtual void RemoveDisclaimerSink(IUuiDisclaimerApiSink* sink) = 0;
+    virtual IUuiCustomDisclaimerApi* GetCustomDisclaimerApi() = 0;
 };
 
 // ---- Share.

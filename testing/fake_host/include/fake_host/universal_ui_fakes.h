@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <fake_host/alert_fakes.h>
+#include <fake_host/disclaimer_fakes.h>
 #include <host/universal_ui.h>
 #include <veklib/veklib_fake.h>
 
@@ -251,6 +252,12 @@ public:
     explicit FakeDisclaimerApi(UuiJournal* journal) : FakeSinkApi(journal, "disclaimer") {}
     void AddDisclaimerSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveDisclaimerSink(Sink* sink) override { sinks_.Remove(sink); }
+    Sink* FirstSink() const { return sinks_.Sinks().empty() ? nullptr : sinks_.Sinks().front(); }
+    FakeCustomDisclaimerApi& Custom() { return custom_; }
+    ns_hv_conf_universal_ui::IUuiCustomDisclaimerApi* GetCustomDisclaimerApi() override { return &custom_; }
+
+private:
+    FakeCustomDisclaimerApi custom_;
 };
 
 // "share".
