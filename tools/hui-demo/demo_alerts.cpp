@@ -47,6 +47,7 @@ DemoAlerts::DemoAlerts(DemoHost& host, std::ostream& out) : host_(host), out_(ou
     };
     uui.LeaveSession().AutoEnd().SetListener(print("conference"));
     uui.Archive().JoinLogic().SetListener(print("conference"));
+    uui.Deepfake().RiskLogic().SetListener(print("conference"));
     uui.Deepfake().EnableLogic().SetListener(print("conference"));
     uui.Deepfake().DisclaimerLogic().SetListener(print("conference"));
     uui.Deepfake().ExceptionLogic().SetListener(print("conference"));
@@ -64,6 +65,7 @@ DemoAlerts::~DemoAlerts() {
     fake_host::FakeUniversalUi& uui = host_.Host().UniversalUi();
     uui.LeaveSession().AutoEnd().SetListener(nullptr);
     uui.Archive().JoinLogic().SetListener(nullptr);
+    uui.Deepfake().RiskLogic().SetListener(nullptr);
     uui.Deepfake().EnableLogic().SetListener(nullptr);
     uui.Deepfake().DisclaimerLogic().SetListener(nullptr);
     uui.Deepfake().ExceptionLogic().SetListener(nullptr);
@@ -96,11 +98,11 @@ void DemoAlerts::Disclaimer(const std::string& args) {
 
 bool DemoAlerts::Handles(const std::string& dialog) {
     return dialog == "autoend" || dialog == "join-archive" || dialog == "archive-confirm" ||
-           dialog == "deepfake-enable" || dialog == "deepfake-disclaimer" || dialog == "deepfake-exception";
+           dialog == "risk" || dialog == "deepfake-enable" || dialog == "deepfake-disclaimer" || dialog == "deepfake-exception";
 }
 
 const char* DemoAlerts::Usage() {
-    return "autoend SECONDS [webinar], join-archive, archive-confirm, deepfake-enable, deepfake-disclaimer [KIND], "
+    return "autoend SECONDS [webinar], risk USERID NAME [STATUS], join-archive, archive-confirm, deepfake-enable, deepfake-disclaimer [KIND], "
            "deepfake-exception TYPE";
 }
 
@@ -124,6 +126,19 @@ void DemoAlerts::Show(const std::string& dialog, const std::string& args) {
         if (!sink) return;
         out_ << "  conference asks: join a meeting that is being archived\n";
         sink->ShowJoinWithoutArchiveDialog();
+    } else if (dialog == "risk") {
+        uui::IUuiDeepfakeApiSink* deepfake = uui.Deepfake().FirstSink();
+        uui::IUuiDeepfakeRiskDetectedDialogSink* sink = deepfake ? deepfake->GetRiskDetectedDialogSink() : nullptr;
+        int user = 0;
+        int status = 0;
+        if (words.size() < 2 || !ParseInt(words[0], 1, 1000000000, user) || words[1].size() > 64 ||
+            (words.size() > 2 && !ParseInt(words[2], 0, 9, status)) || !sink) {
+            out_ << "  dialog risk USERID NAME [STATUS]  (USERID from 1, NAME up to 64 characters, STATUS 2 may remove)\n";
+            return;
+        }
+        uui.Deepfake().RiskLogic().answers[static_cast<std::uint32_t>(user)] = {words[1], "85%", status, 1};
+        out_ << "  conference asks: deepfake risk for user " << user << "\n";
+        sink->ShowDeepfakeRiskDetected({0, 0}, static_cast<std::uint32_t>(user));
     } else if (dialog.rfind("deepfake-", 0) == 0) {
         uui::IUuiDeepfakeApiSink* deepfake = uui.Deepfake().FirstSink();
         if (!deepfake) return;

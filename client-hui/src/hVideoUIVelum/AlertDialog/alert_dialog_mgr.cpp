@@ -13,6 +13,7 @@
 #include "hVideoUIVelum/AlertDialog/alert_dialog_view.h"
 #include "hVideoUIVelum/AlertDialog/archive_custom_confirm_alert_view.h"
 #include "hVideoUIVelum/AlertDialog/auto_end_meeting_alert.h"
+#include "hVideoUIVelum/AlertDialog/deepfake_risk_dialog.h"
 #include "hVideoUIVelum/meeting_component/popup_dialog_mgr/popup_dialog_interface.h"
 
 namespace uui = ns_hv_conf_universal_ui;
@@ -89,6 +90,7 @@ void AlertDialogMgr::Uninit() {
         if (auto* userAction = ConfUserActionApi(root)) userAction->RemoveConfUserActionSink(this);
         if (auto* archive = root->GetArchiveApi()) archive->RemoveArchiveSink(this);
     }
+    CloseDeepfakeRiskDetected(0);
     CloseEnableDeepfakeDetectionConfirm();
     CloseDeepfakeDisclaimer();
     CloseDeepfakeException();

@@ -2,13 +2,14 @@
 // The meeting window's manager of the conference's small alerts. It registers
 // its sinks with the universal-UI root and the leave-session, conference
 // user-action and archive interfaces (the deepfake interface once the host
-// reports it created) and shows the automatic-end alert, the deepfake
-// detection's enable confirmation, disclaimer and exception dialogs, the
+// reports it created) and shows the automatic-end alert, the deepfake risk
+// cards, the deepfake detection's enable confirmation, disclaimer and exception dialogs, the
 // join-without-archive choice and the custom archive confirmation. The hub
 // creates it first, runs Init at once, and runs Uninit before deleting it.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include <HalvoTask/halvo_task.h>
 #include <hUI/state.h>
@@ -19,6 +20,7 @@
 #include "hUIModule/hui_video_mgr_hub.h"
 
 class AutoEndMeetingAlertModel;
+struct DeepfakeRiskDialogEntry;
 class IHUIPopupDialog;
 class IHUIRawPopupDialog;
 
@@ -43,6 +45,7 @@ class AlertDialogMgr : public IAlertDialogMgr,
                        public ns_hv_conf_universal_ui::ILeaveSessionUniversalUiSink,
                        public ns_hv_conf_universal_ui::IUuiAutoEndMeetingAlertSink,
                        public ns_hv_conf_universal_ui::IUuiDeepfakeApiSink,
+                       public ns_hv_conf_universal_ui::IUuiDeepfakeRiskDetectedDialogSink,
                        public ns_hv_conf_universal_ui::IUuiEnableDeepfakeDetectionConfirmDialogSink,
                        public ns_hv_conf_universal_ui::IUuiDeepfakeDetectionDisclaimerSink,
                        public ns_hv_conf_universal_ui::IUuiDeepfakeDetectionExceptionDialogSink,
@@ -74,6 +77,16 @@ public:
     void ShowAutoEndMeetingAlert(const ns_hv_conf_universal_ui::UuiAutoEndMeetingAlertInfo& info) override;
     void CloseAutoEndMeetingAlert() override;
     void UpdateAutoEndMeetingAlert(const ns_hv_conf_universal_ui::UuiAutoEndMeetingAlertInfo& info) override;
+
+    ns_hv_conf_universal_ui::IUuiDeepfakeRiskDetectedDialogSink* GetRiskDetectedDialogSink() override { return this; }
+    void ShowDeepfakeRiskDetected(const ns_hv_conf_universal_ui::ConfInstParam& conf, std::uint32_t userId) override;
+    void CloseDeepfakeRiskDetected(const ns_hv_conf_universal_ui::ConfInstParam& conf, std::uint32_t userId) override;
+    void UpdateRiskParticipantName(const ns_hv_conf_universal_ui::ConfInstParam& conf, std::uint32_t userId,
+                                   const std::string& name) override;
+    void UpdateRiskDetail(const ns_hv_conf_universal_ui::ConfInstParam& conf, std::uint32_t userId,
+                          const std::string& detail) override;
+    void SetRiskEntryStatus(const ns_hv_conf_universal_ui::ConfInstParam& conf, std::uint32_t userId,
+                            int status) override;
 
     ns_hv_conf_universal_ui::IUuiEnableDeepfakeDetectionConfirmDialogSink* GetEnableDetectionConfirmDialogSink()
         override {
@@ -111,6 +124,9 @@ public:
     bool IsUninitializing() const { return uninitializing_; }
 
 private:
+    void EnsureRiskEntry(const ns_hv_conf_universal_ui::ConfInstParam& conf, std::uint32_t userId, void* parent);
+    // User id 0: every card.
+    void CloseDeepfakeRiskDetected(std::uint32_t userId);
     void ShowEnableDeepfakeDetectionConfirm(void* parent);
     void ShowDeepfakeDisclaimer(void* parent);
     void ShowDeepfakeException(const std::string& participantName,
@@ -123,6 +139,7 @@ private:
     void* parentWindow_ = nullptr;
     std::shared_ptr<AutoEndMeetingAlertModel> autoEndModel_;
     std::shared_ptr<hui::HUIWindow> autoEndWindow_;
+    std::unordered_map<std::uint32_t, std::shared_ptr<DeepfakeRiskDialogEntry>> riskEntries_;
     std::shared_ptr<IHUIPopupDialog> enableDetectionDialog_;
     std::shared_ptr<IHUIPopupDialog> detectionDisclaimerDialog_;
     std::shared_ptr<IHUIPopupDialog> detectionExceptionDialog_;
@@ -137,4 +154,7 @@ private:
     // The deepfake interface the sink was added to, so that Uninit can take it
     // back even if the host never reports the interface destroyed.
     ns_hv_conf_universal_ui::IDeepfakeUniversalUiApi* deepfakeApiWithSink_ = nullptr;
+    // Posted card closes check it, so they do nothing once the manager is gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::weak_ptr<int> self_ = alive_;
 };

@@ -377,6 +377,8 @@ public:
 class Badge : public ViewSetters<Badge> {
 public:
     explicit Badge(Bind<std::string> text = std::string()) : ViewSetters("Badge") { prop("text", std::move(text)); }
+    // The host's badge style codes (colour and emphasis).
+    Badge& badgeStyle(int v) { return prop<int>("badgeStyle", v); }
 };
 class Progress : public ViewSetters<Progress> {
 public:

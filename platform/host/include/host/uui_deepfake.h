@@ -16,6 +16,38 @@ enum UuiDeepfakeDetectionExceptionType : std::int32_t {
     kDeepfakeExceptionPoorAudioAndVideo = 5,
 };
 
+enum UuiDeepfakeDialogButtonType : std::int32_t {
+    kDeepfakeButtonIgnore = 1,
+    kDeepfakeButtonRemoveParticipant = 2,
+    kDeepfakeButtonLeaveMeeting = 3,
+};
+
+// The warning cards about participants whose video or audio may be synthetic,
+// one per user id.
+class IUuiDeepfakeRiskDetectedDialogSink {
+public:
+    virtual ~IUuiDeepfakeRiskDetectedDialogSink() = default;
+    virtual void ShowDeepfakeRiskDetected(const ConfInstParam& conf, std::uint32_t userId) = 0;
+    // User id 0 closes every card.
+    virtual void CloseDeepfakeRiskDetected(const ConfInstParam& conf, std::uint32_t userId) = 0;
+    virtual void UpdateRiskParticipantName(const ConfInstParam& conf, std::uint32_t userId,
+                                           const std::string& name) = 0;
+    virtual void UpdateRiskDetail(const ConfInstParam& conf, std::uint32_t userId, const std::string& detail) = 0;
+    virtual void SetRiskEntryStatus(const ConfInstParam& conf, std::uint32_t userId, int status) = 0;
+};
+
+class IUuiRiskDetectedDialogLogic {
+public:
+    virtual ~IUuiRiskDetectedDialogLogic() = default;
+    virtual Vek::CStringT<char> GetParticipantName(ConfInstParam conf, std::uint32_t userId) = 0;
+    virtual Vek::CStringT<char> GetRiskDetail(ConfInstParam conf, std::uint32_t userId) = 0;
+    // 2: the user may remove the participant.
+    virtual std::int32_t GetRiskStatus(ConfInstParam conf, std::uint32_t userId) = 0;
+    // 1: the detail (the detection's probability) may be shown.
+    virtual std::int32_t GetDetailAvailability(ConfInstParam conf, std::uint32_t userId) = 0;
+    virtual void OnRiskDialogButton(UuiDeepfakeDialogButtonType button, ConfInstParam conf, std::uint32_t userId) = 0;
+};
+
 class IUuiEnableDeepfakeDetectionConfirmDialogSink {
 public:
     virtual ~IUuiEnableDeepfakeDetectionConfirmDialogSink() = default;

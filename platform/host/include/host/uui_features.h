@@ -154,6 +154,8 @@ public:
 };
 
 // ---- Deepfake detection. The dialog sinks and logics are in host/uui_deepfake.h.
+class IUuiDeepfakeRiskDetectedDialogSink;
+class IUuiRiskDetectedDialogLogic;
 class IUuiEnableDeepfakeDetectionConfirmDialogSink;
 class IUuiDeepfakeDetectionDisclaimerSink;
 class IUuiDeepfakeDetectionExceptionDialogSink;
@@ -164,6 +166,7 @@ class IUuiDetectionExceptionLogic;
 class IUuiDeepfakeApiSink {
 public:
     virtual ~IUuiDeepfakeApiSink() = default;
+    virtual IUuiDeepfakeRiskDetectedDialogSink* GetRiskDetectedDialogSink() { return nullptr; }
     virtual IUuiEnableDeepfakeDetectionConfirmDialogSink* GetEnableDetectionConfirmDialogSink() { return nullptr; }
     virtual IUuiDeepfakeDetectionDisclaimerSink* GetDetectionDisclaimerDialogSink() { return nullptr; }
     virtual IUuiDeepfakeDetectionExceptionDialogSink* GetDetectionExceptionDialogSink() { return nullptr; }
@@ -174,6 +177,7 @@ public:
     virtual ~IDeepfakeUniversalUiApi() = default;
     virtual void AddDeepfakeSink(IUuiDeepfakeApiSink* sink) = 0;
     virtual void RemoveDeepfakeSink(IUuiDeepfakeApiSink* sink) = 0;
+    virtual IUuiRiskDetectedDialogLogic* GetRiskDetectedDialogLogic() = 0;
     virtual IUuiEnableDetectionConfirmLogic* GetEnableDetectionConfirmLogic() = 0;
     virtual IUuiDetectionDisclaimerLogic* GetDetectionDisclaimerLogic() = 0;
     virtual IUuiDetectionExceptionLogic* GetDetectionExceptionLogic() = 0;

@@ -1,7 +1,9 @@
 #pragma once
 // Fakes of the conference logics that hear the in-meeting alerts' answers.
 // Each records every report, in order, as "Operation(args)".
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,43 @@ public:
         Report(std::string("OnArchiveConfirmJoin(") + Flag(archive) + ")");
     }
     void OnArchiveConfirmLeave() override { Report("OnArchiveConfirmLeave()"); }
+};
+
+// The deepfake interface's risk-card logic; answers per user id as a test sets it.
+class FakeRiskDetectedDialogLogic final : public ns_hv_conf_universal_ui::IUuiRiskDetectedDialogLogic,
+                                          public FakeReports {
+public:
+    struct Answer {
+        std::string name;
+        std::string detail;
+        std::int32_t status = 0;
+        std::int32_t availability = 1;
+    };
+    std::map<std::uint32_t, Answer> answers;  // an unknown user answers the defaults
+
+    Vek::CStringT<char> GetParticipantName(ns_hv_conf_universal_ui::ConfInstParam, std::uint32_t userId) override {
+        return Of(userId).name;
+    }
+    Vek::CStringT<char> GetRiskDetail(ns_hv_conf_universal_ui::ConfInstParam, std::uint32_t userId) override {
+        return Of(userId).detail;
+    }
+    std::int32_t GetRiskStatus(ns_hv_conf_universal_ui::ConfInstParam, std::uint32_t userId) override {
+        return Of(userId).status;
+    }
+    std::int32_t GetDetailAvailability(ns_hv_conf_universal_ui::ConfInstParam, std::uint32_t userId) override {
+        return Of(userId).availability;
+    }
+    void OnRiskDialogButton(ns_hv_conf_universal_ui::UuiDeepfakeDialogButtonType button,
+                            ns_hv_conf_universal_ui::ConfInstParam conf, std::uint32_t userId) override {
+        Report("OnRiskDialogButton(" + std::to_string(button) + ", {" + std::to_string(conf.instType) + ", " +
+               std::to_string(conf.instId) + "}, " + std::to_string(userId) + ")");
+    }
+
+private:
+    Answer Of(std::uint32_t userId) const {
+        auto it = answers.find(userId);
+        return it == answers.end() ? Answer{} : it->second;
+    }
 };
 
 // The deepfake interface's dialog logics.

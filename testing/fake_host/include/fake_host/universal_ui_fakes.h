@@ -222,11 +222,15 @@ public:
     void AddDeepfakeSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveDeepfakeSink(Sink* sink) override { sinks_.Remove(sink); }
     Sink* FirstSink() const { return sinks_.Sinks().empty() ? nullptr : sinks_.Sinks().front(); }
+    FakeRiskDetectedDialogLogic& RiskLogic() { return risk_; }
     FakeEnableDetectionConfirmLogic& EnableLogic() { return enable_; }
     FakeDetectionDisclaimerLogic& DisclaimerLogic() { return disclaimer_; }
     FakeDetectionExceptionLogic& ExceptionLogic() { return exception_; }
-    // Cuts (false) or restores the three logics.
+    // Cuts (false) or restores the four logics.
     void SetLogicsPresent(bool present) { logicsPresent_ = present; }
+    ns_hv_conf_universal_ui::IUuiRiskDetectedDialogLogic* GetRiskDetectedDialogLogic() override {
+        return logicsPresent_ ? &risk_ : nullptr;
+    }
     ns_hv_conf_universal_ui::IUuiEnableDetectionConfirmLogic* GetEnableDetectionConfirmLogic() override {
         return logicsPresent_ ? &enable_ : nullptr;
     }
@@ -238,6 +242,7 @@ public:
     }
 
 private:
+    FakeRiskDetectedDialogLogic risk_;
     FakeEnableDetectionConfirmLogic enable_;
     FakeDetectionDisclaimerLogic disclaimer_;
     FakeDetectionExceptionLogic exception_;
