@@ -12,6 +12,7 @@
 #include <hUI/hui.h>
 #include <hUIModule/HUIClientMgr.h>
 #include <hUIModule/json_page/json_page_format.h>
+#include <hVideoUIVelum/Disclaimer/disclaimer_util.h>
 #include <hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_panel_meetings.h>
@@ -156,6 +157,20 @@ void BM_StateBoundTo1000Views(benchmark::State& state) {
     state.counters["views"] = 1000;
 }
 BENCHMARK(BM_StateBoundTo1000Views)->Unit(benchmark::kMicrosecond);
+
+// The accessibility text of a long disclaimer: paragraphs, links, entities.
+void BM_DisclaimerHtmlToPlainText(benchmark::State& state) {
+    std::string html;
+    for (int i = 0; i < 2000; ++i) {
+        html += "<p>Section " + std::to_string(i) +
+                ": recordings are kept &amp; shared per <a href=\"https://example.com/p\">policy</a>.</p>\n";
+    }
+    std::size_t out = 0;
+    for (auto _ : state) out = DisclaimerUtil::HtmlToPlainText(html).size();
+    if (out == 0) state.SkipWithError("no text");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(html.size()));
+}
+BENCHMARK(BM_DisclaimerHtmlToPlainText)->Unit(benchmark::kMicrosecond);
 
 // Every searched page mounted, as the settings window holds them.
 struct SettingsWindow {

@@ -116,6 +116,11 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "                  the conference asks to confirm a host change for NAME\n"
            "  dialog remote-audio [pick-mic N | pick-speaker N | slide-mic V | slide-speaker V | mute | give-up]\n"
            "                  the remote audio control of another participant\n"
+           "  dialog autoend SECONDS [webinar] | dialog join-archive | dialog archive-confirm\n"
+           "  dialog risk USERID NAME [STATUS] | dialog deepfake-enable\n"
+           "  dialog deepfake-disclaimer [KIND] | dialog deepfake-exception TYPE\n"
+           "                  the conference (or host) asks the meeting window for an alert\n"
+           "  disclaimer standalone KIND ID  the host shows a custom disclaimer in its own window\n"
            "  status ID N     set a check box to N (0 unchecked, 1 checked)\n"
            "  windows         list the windows (title, shown, key)\n"
            "  close           close the newest shown window as a user would\n"
@@ -300,10 +305,18 @@ void DemoSession::ShowDialog(const std::string& rest) {
         Settle();
         return;
     }
+    if (DemoAlerts::Handles(name)) {
+        Unmount();
+        if (!alerts_) alerts_ = std::make_unique<DemoAlerts>(host_, out_);
+        alerts_->Show(name, text);
+        windows_.Settle();
+        return;
+    }
     if (name != "phone-error") {
         out_ << "unknown dialog \"" << EscapeForPrint(name)
              << "\"; dialogs: phone-error, leave-message, chat-promotion, live-performance, transcript NAME,"
-                " make-host, make-cohost, modify-cohost, hide-all, remote-audio\n";
+                " make-host, make-cohost, modify-cohost, hide-all, remote-audio, "
+             << DemoAlerts::Usage() << "\n";
         return;
     }
     SettingPhoneErrorDialog::Show(WholeId(text));
@@ -420,6 +433,11 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (command == "status" && !rest.empty()) {
         auto [id, status] = SplitId(rest);
         Status(id, status);
+    } else if (command == "disclaimer" && !rest.empty()) {
+        Unmount();
+        if (!alerts_) alerts_ = std::make_unique<DemoAlerts>(host_, out_);
+        alerts_->Disclaimer(rest);
+        windows_.Settle();
     } else if (command == "windows") {
         windows_.List();
     } else if (command == "close") {

@@ -14,6 +14,7 @@
 #include "demo_meeting.h"
 #include "demo_pages.h"
 #include "demo_user_actions.h"
+#include "demo_alerts.h"
 #include "demo_windows.h"
 
 namespace hui_demo {
@@ -70,6 +71,7 @@ private:
     DemoWindows windows_;
     DemoMeeting meeting_{host_, out_};
     DemoUserActions userActions_;
+    std::unique_ptr<DemoAlerts> alerts_;  // the meeting window, started on first use
 };
 
 }  // namespace hui_demo

@@ -1,12 +1,15 @@
 #pragma once
-// Shell: the chain of custom-disclaimer sinks is handed to the host's
-// disclaimer interfaces, but no sink shows a disclaimer until the custom
-// disclaimers are built. DisclaimerMgr (registered with the disclaimer
+// The chain of custom-disclaimer sinks handed to the host's disclaimer
+// interfaces. Shell as to the consolidated form: its sink opens no window
+// until the consolidated window is built; the standalone form is complete
+// (standalone_disclaimer.h). DisclaimerMgr (registered with the disclaimer
 // interface) owns the CustomDisclaimerMgr, which owns the consolidated and the
 // standalone form sinks.
 #include <memory>
 
 #include <host/universal_ui.h>
+
+#include "hVideoUIVelum/Disclaimer/standalone_disclaimer.h"
 
 // The consolidated form's sink (one window for every current disclaimer);
 // it receives the host's calls and opens no window yet.
@@ -22,20 +25,6 @@ public:
     }
 };
 
-// The standalone form's sink (one window per disclaimer); it opens no window
-// yet.
-class StandaloneDisclaimerMgr : public ns_hv_conf_universal_ui::IUuiStandaloneDisclaimerApiSink {
-public:
-    StandaloneDisclaimerMgr() = default;
-    ~StandaloneDisclaimerMgr() override = default;
-    StandaloneDisclaimerMgr(const StandaloneDisclaimerMgr&) = delete;
-    StandaloneDisclaimerMgr& operator=(const StandaloneDisclaimerMgr&) = delete;
-
-    ns_hv_conf_universal_ui::IUuiStandaloneDisclaimerApiSink* GetStandaloneDisclaimerApiSink() override {
-        return this;
-    }
-};
-
 // Hands the host the two form managers; receives no events itself.
 class CustomDisclaimerMgr : public ns_hv_conf_universal_ui::IUuiCustomDisclaimerApiSink {
 public:
@@ -46,6 +35,11 @@ public:
 
     ns_hv_conf_universal_ui::IUuiConsolidatedDisclaimerApiSink* GetConsolidatedDisclaimerApiSink() override;
     ns_hv_conf_universal_ui::IUuiStandaloneDisclaimerApiSink* GetStandaloneDisclaimerApiSink() override;
+    // The host sends these to the form managers, never here.
+    void ShowStandaloneCustomDisclaimer(const ns_hv_conf_universal_ui::UuiCustomDisclaimerId&) override {}
+    void UpdateStandaloneCustomDisclaimer(const ns_hv_conf_universal_ui::UuiCustomDisclaimerId&) override {}
+    void CloseStandaloneCustomDisclaimer(const ns_hv_conf_universal_ui::UuiCustomDisclaimerId&) override {}
+    void ActivateStandaloneCustomDisclaimer(const ns_hv_conf_universal_ui::UuiCustomDisclaimerId&) override {}
 
     const std::shared_ptr<ConsolidatedDisclaimerMgr>& GetConsolidatedDisclaimerMgr() const { return consolidated_; }
     const std::shared_ptr<StandaloneDisclaimerMgr>& GetStandaloneDisclaimerMgr() const { return standalone_; }

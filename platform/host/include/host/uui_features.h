@@ -3,11 +3,14 @@
 // managers register their sinks with, and the sink interfaces themselves.
 // A sink stays valid from its add call until the matching remove call; the
 // host never frees a sink.
+#include <cstdint>
+
 #include <host/host_tool_sinks.h>
 #include <host/host_tools.h>
 #include <host/uui_bva.h>
 #include <host/uui_conf_user_action.h>
 #include <host/uui_sinks_owner.h>
+#include <vekbase/vek_string.h>
 
 namespace ns_hv_conf_universal_ui {
 
@@ -88,9 +91,32 @@ public:
 };
 
 // ---- Leave session (automatic end of a meeting).
+// The countdown of an inactive meeting: seconds until it ends on its own.
+struct UuiAutoEndMeetingAlertInfo {
+    std::int32_t count_down_ = 300;
+    std::int32_t is_webinar_ = 0;  // non-zero for a webinar
+};
+
+class IUuiAutoEndMeetingAlertSink {
+public:
+    virtual ~IUuiAutoEndMeetingAlertSink() = default;
+    virtual void ShowAutoEndMeetingAlert(const UuiAutoEndMeetingAlertInfo& info) = 0;
+    virtual void CloseAutoEndMeetingAlert() = 0;
+    virtual void UpdateAutoEndMeetingAlert(const UuiAutoEndMeetingAlertInfo& info) = 0;
+};
+
+// Hears the user's answer to the automatic-end alert.
+class IUuiAutoEndMeetingAlertApi {
+public:
+    virtual ~IUuiAutoEndMeetingAlertApi() = default;
+    virtual void OnKeepMeetingActive(bool dontAutoEnd) = 0;
+    virtual void OnEndMeeting(bool dontAutoEnd) = 0;
+};
+
 class ILeaveSessionUniversalUiSink {
 public:
     virtual ~ILeaveSessionUniversalUiSink() = default;
+    virtual IUuiAutoEndMeetingAlertSink* GetAutoEndMeetingAlertSink() { return nullptr; }
 };
 
 class ILeaveSessionUniversalUiApi {
@@ -98,12 +124,32 @@ public:
     virtual ~ILeaveSessionUniversalUiApi() = default;
     virtual void AddLeaveSessionSink(ILeaveSessionUniversalUiSink* sink) = 0;
     virtual void RemoveLeaveSessionSink(ILeaveSessionUniversalUiSink* sink) = 0;
+    virtual IUuiAutoEndMeetingAlertApi* GetAutoEndMeetingAlertApi() = 0;
 };
 
 // ---- Archiving.
+// The choice of joining a meeting that is being archived.
+class IUuiJoinWithoutArchiveDialogSink {
+public:
+    virtual ~IUuiJoinWithoutArchiveDialogSink() = default;
+    virtual void ShowJoinWithoutArchiveDialog() = 0;
+    virtual void CloseJoinWithoutArchiveDialog() = 0;
+};
+
+class IUuiJoinWithoutArchiveDialogLogic {
+public:
+    virtual ~IUuiJoinWithoutArchiveDialogLogic() = default;
+    virtual Vek::CStringT<char> GetDialogTitle() = 0;
+    virtual Vek::CStringT<char> GetDialogText() = 0;
+    virtual Vek::CStringT<char> GetJoinButtonText() = 0;
+    virtual void OnJoinWithoutArchive() = 0;
+    virtual void OnLeaveWithoutJoining() = 0;
+};
+
 class IUuiArchiveApiSink {
 public:
     virtual ~IUuiArchiveApiSink() = default;
+    virtual IUuiJoinWithoutArchiveDialogSink* GetJoinWithoutArchiveDialogSink() { return nullptr; }
 };
 
 class IArchiveUniversalUiApi {
@@ -111,12 +157,35 @@ public:
     virtual ~IArchiveUniversalUiApi() = default;
     virtual void AddArchiveSink(IUuiArchiveApiSink* sink) = 0;
     virtual void RemoveArchiveSink(IUuiArchiveApiSink* sink) = 0;
+    virtual IUuiJoinWithoutArchiveDialogLogic* GetJoinWithoutArchiveDialogLogic() = 0;
 };
 
-// ---- Deepfake detection.
+// The host object that hears the answer to the custom archive confirmation;
+// handed to the alert manager as SetHostContext's pointer.
+class IArchiveCustomConfirmReceiver {
+public:
+    virtual ~IArchiveCustomConfirmReceiver() = default;
+    virtual void OnArchiveConfirmJoin(bool archive) = 0;
+    virtual void OnArchiveConfirmLeave() = 0;
+};
+
+// ---- Deepfake detection. The dialog sinks and logics are in host/uui_deepfake.h.
+class IUuiDeepfakeRiskDetectedDialogSink;
+class IUuiRiskDetectedDialogLogic;
+class IUuiEnableDeepfakeDetectionConfirmDialogSink;
+class IUuiDeepfakeDetectionDisclaimerSink;
+class IUuiDeepfakeDetectionExceptionDialogSink;
+class IUuiEnableDetectionConfirmLogic;
+class IUuiDetectionDisclaimerLogic;
+class IUuiDetectionExceptionLogic;
+
 class IUuiDeepfakeApiSink {
 public:
     virtual ~IUuiDeepfakeApiSink() = default;
+    virtual IUuiDeepfakeRiskDetectedDialogSink* GetRiskDetectedDialogSink() { return nullptr; }
+    virtual IUuiEnableDeepfakeDetectionConfirmDialogSink* GetEnableDetectionConfirmDialogSink() { return nullptr; }
+    virtual IUuiDeepfakeDetectionDisclaimerSink* GetDetectionDisclaimerDialogSink() { return nullptr; }
+    virtual IUuiDeepfakeDetectionExceptionDialogSink* GetDetectionExceptionDialogSink() { return nullptr; }
 };
 
 class IDeepfakeUniversalUiApi {
@@ -124,6 +193,10 @@ public:
     virtual ~IDeepfakeUniversalUiApi() = default;
     virtual void AddDeepfakeSink(IUuiDeepfakeApiSink* sink) = 0;
     virtual void RemoveDeepfakeSink(IUuiDeepfakeApiSink* sink) = 0;
+    virtual IUuiRiskDetectedDialogLogic* GetRiskDetectedDialogLogic() = 0;
+    virtual IUuiEnableDetectionConfirmLogic* GetEnableDetectionConfirmLogic() = 0;
+    virtual IUuiDetectionDisclaimerLogic* GetDetectionDisclaimerLogic() = 0;
+    virtual IUuiDetectionExceptionLogic* GetDetectionExceptionLogic() = 0;
 };
 
 // ---- Custom disclaimers: the disclaimer sink hands out the custom-disclaimer
@@ -134,10 +207,16 @@ public:
     virtual IUuiConsolidatedDisclaimerApiSink* GetConsolidatedDisclaimerApiSink() { return nullptr; }
 };
 
+struct UuiCustomDisclaimerId;
+
 class IUuiStandaloneDisclaimerApiSink {
 public:
     virtual ~IUuiStandaloneDisclaimerApiSink() = default;
     virtual IUuiStandaloneDisclaimerApiSink* GetStandaloneDisclaimerApiSink() { return nullptr; }
+    virtual void ShowStandaloneCustomDisclaimer(const UuiCustomDisclaimerId& id) = 0;
+    virtual void UpdateStandaloneCustomDisclaimer(const UuiCustomDisclaimerId& id) = 0;
+    virtual void CloseStandaloneCustomDisclaimer(const UuiCustomDisclaimerId& id) = 0;
+    virtual void ActivateStandaloneCustomDisclaimer(const UuiCustomDisclaimerId& id) = 0;
 };
 
 class IUuiCustomDisclaimerApiSink : public IUuiConsolidatedDisclaimerApiSink, public IUuiStandaloneDisclaimerApiSink {
@@ -151,11 +230,14 @@ public:
     virtual IUuiCustomDisclaimerApiSink* GetCustomDisclaimerApiSink() { return nullptr; }
 };
 
+class IUuiCustomDisclaimerApi;  // host/uui_disclaimer.h
+
 class IDisclaimerUniversalUiApi {
 public:
     virtual ~IDisclaimerUniversalUiApi() = default;
     virtual void AddDisclaimerSink(IUuiDisclaimerApiSink* sink) = 0;
     virtual void RemoveDisclaimerSink(IUuiDisclaimerApiSink* sink) = 0;
+    virtual IUuiCustomDisclaimerApi* GetCustomDisclaimerApi() = 0;
 };
 
 // ---- Share.

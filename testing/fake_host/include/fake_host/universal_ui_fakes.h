@@ -14,6 +14,8 @@
 
 #include <fake_host/host_tools_fakes.h>
 #include <fake_host/conf_user_action_fakes.h>
+#include <fake_host/alert_fakes.h>
+#include <fake_host/disclaimer_fakes.h>
 #include <host/universal_ui.h>
 #include <veklib/veklib_fake.h>
 
@@ -212,6 +214,15 @@ public:
     explicit FakeLeaveSessionApi(UuiJournal* journal) : FakeSinkApi(journal, "leaveSession") {}
     void AddLeaveSessionSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveLeaveSessionSink(Sink* sink) override { sinks_.Remove(sink); }
+    // The registered sink as the host sees it (null when none).
+    Sink* FirstSink() const { return sinks_.Sinks().empty() ? nullptr : sinks_.Sinks().front(); }
+    FakeAutoEndMeetingAlertApi& AutoEnd() { return autoEnd_; }
+    void RemoveAutoEnd() { autoEndPtr_ = nullptr; }
+    ns_hv_conf_universal_ui::IUuiAutoEndMeetingAlertApi* GetAutoEndMeetingAlertApi() override { return autoEndPtr_; }
+
+private:
+    FakeAutoEndMeetingAlertApi autoEnd_;
+    ns_hv_conf_universal_ui::IUuiAutoEndMeetingAlertApi* autoEndPtr_ = &autoEnd_;
 };
 
 // "archive".
@@ -222,6 +233,17 @@ public:
     explicit FakeArchiveApi(UuiJournal* journal) : FakeSinkApi(journal, "archive") {}
     void AddArchiveSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveArchiveSink(Sink* sink) override { sinks_.Remove(sink); }
+    Sink* FirstSink() const { return sinks_.Sinks().empty() ? nullptr : sinks_.Sinks().front(); }
+    FakeJoinWithoutArchiveLogic& JoinLogic() { return join_; }
+    void RemoveJoinLogic() { joinPtr_ = nullptr; }
+    void RestoreJoinLogic() { joinPtr_ = &join_; }
+    ns_hv_conf_universal_ui::IUuiJoinWithoutArchiveDialogLogic* GetJoinWithoutArchiveDialogLogic() override {
+        return joinPtr_;
+    }
+
+private:
+    FakeJoinWithoutArchiveLogic join_;
+    ns_hv_conf_universal_ui::IUuiJoinWithoutArchiveDialogLogic* joinPtr_ = &join_;
 };
 
 // "deepfake".
@@ -232,6 +254,32 @@ public:
     explicit FakeDeepfakeApi(UuiJournal* journal) : FakeSinkApi(journal, "deepfake") {}
     void AddDeepfakeSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveDeepfakeSink(Sink* sink) override { sinks_.Remove(sink); }
+    Sink* FirstSink() const { return sinks_.Sinks().empty() ? nullptr : sinks_.Sinks().front(); }
+    FakeRiskDetectedDialogLogic& RiskLogic() { return risk_; }
+    FakeEnableDetectionConfirmLogic& EnableLogic() { return enable_; }
+    FakeDetectionDisclaimerLogic& DisclaimerLogic() { return disclaimer_; }
+    FakeDetectionExceptionLogic& ExceptionLogic() { return exception_; }
+    // Cuts (false) or restores the four logics.
+    void SetLogicsPresent(bool present) { logicsPresent_ = present; }
+    ns_hv_conf_universal_ui::IUuiRiskDetectedDialogLogic* GetRiskDetectedDialogLogic() override {
+        return logicsPresent_ ? &risk_ : nullptr;
+    }
+    ns_hv_conf_universal_ui::IUuiEnableDetectionConfirmLogic* GetEnableDetectionConfirmLogic() override {
+        return logicsPresent_ ? &enable_ : nullptr;
+    }
+    ns_hv_conf_universal_ui::IUuiDetectionDisclaimerLogic* GetDetectionDisclaimerLogic() override {
+        return logicsPresent_ ? &disclaimer_ : nullptr;
+    }
+    ns_hv_conf_universal_ui::IUuiDetectionExceptionLogic* GetDetectionExceptionLogic() override {
+        return logicsPresent_ ? &exception_ : nullptr;
+    }
+
+private:
+    FakeRiskDetectedDialogLogic risk_;
+    FakeEnableDetectionConfirmLogic enable_;
+    FakeDetectionDisclaimerLogic disclaimer_;
+    FakeDetectionExceptionLogic exception_;
+    bool logicsPresent_ = true;
 };
 
 // "disclaimer".
@@ -242,6 +290,12 @@ public:
     explicit FakeDisclaimerApi(UuiJournal* journal) : FakeSinkApi(journal, "disclaimer") {}
     void AddDisclaimerSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveDisclaimerSink(Sink* sink) override { sinks_.Remove(sink); }
+    Sink* FirstSink() const { return sinks_.Sinks().empty() ? nullptr : sinks_.Sinks().front(); }
+    FakeCustomDisclaimerApi& Custom() { return custom_; }
+    ns_hv_conf_universal_ui::IUuiCustomDisclaimerApi* GetCustomDisclaimerApi() override { return &custom_; }
+
+private:
+    FakeCustomDisclaimerApi custom_;
 };
 
 // "share".
@@ -333,6 +387,13 @@ public:
     FakeClinicalNoteApi& ClinicalNote() { return clinicalNote_; }
     // The root sinks ("root").
     const FakeSinkList<ns_hv_conf_universal_ui::IHvConfUniversalUiSink>& RootSinks() const { return rootSinks_; }
+    // Tells the registered root sinks that an interface of that type came or went.
+    void NotifyApiCreated(int apiType) {
+        for (auto* sink : std::vector(rootSinks_.Sinks())) sink->OnUniversalUiApiCreated(apiType);
+    }
+    void NotifyApiDestroyed(int apiType) {
+        for (auto* sink : std::vector(rootSinks_.Sinks())) sink->OnUniversalUiApiDestroyed(apiType);
+    }
     // Every add and remove on the fakes above (and the option store's colour-mode sinks).
     UuiJournal& Journal() { return journal_; }
 

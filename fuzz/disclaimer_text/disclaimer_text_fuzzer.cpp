@@ -1,0 +1,25 @@
+// Fuzzes the plain text of disclaimer HTML: it is never longer than the
+// markup, and its white space is single spaces between words.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "hVideoUIVelum/Disclaimer/disclaimer_util.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 1 << 16) return 0;
+    const std::string html(reinterpret_cast<const char*>(data), size);
+    const std::string text = DisclaimerUtil::HtmlToPlainText(html);
+    if (text.size() > html.size()) {
+        std::fprintf(stderr, "disclaimer_text_fuzzer: text longer than the markup\n");
+        std::abort();
+    }
+    if (!text.empty() && (text.front() == ' ' || text.back() == ' ' || text.find("  ") != std::string::npos ||
+                          text.find_first_of("\t\n\v\f\r") != std::string::npos)) {
+        std::fprintf(stderr, "disclaimer_text_fuzzer: white space not collapsed\n");
+        std::abort();
+    }
+    return 0;
+}

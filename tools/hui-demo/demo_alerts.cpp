@@ -1,0 +1,176 @@
+#include "demo_alerts.h"
+
+#include <sstream>
+#include <vector>
+
+#include <fake_host/universal_ui_fakes.h>
+#include <hUIModule/HUIClientMgr.h>
+#include <host/uui_deepfake.h>
+#include <host/uui_disclaimer.h>
+#include <hVideoUIVelum/AlertDialog/alert_dialog_mgr.h>
+
+namespace hui_demo {
+
+namespace uui = ns_hv_conf_universal_ui;
+
+namespace {
+
+// A whole decimal number within [low, high].
+bool ParseInt(const std::string& word, int low, int high, int& value) {
+    try {
+        std::size_t used = 0;
+        value = std::stoi(word, &used);
+        return used == word.size() && value >= low && value <= high;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+IAlertDialogMgr* Alerts() {
+    IHuiVideoMgrHub* hub = HUIClientMgr::getInstance()->GetVideoMgrHub();
+    return hub ? hub->GetAlertDialogMgr() : nullptr;
+}
+
+}  // namespace
+
+DemoAlerts::DemoAlerts(DemoHost& host, std::ostream& out) : host_(host), out_(out) {
+    fake_host::FakeUniversalUi& uui = host_.Host().UniversalUi();
+    auto print = [this](const char* who) {
+        return [this, who](const std::string& report) { out_ << "  " << who << ": " << report << "\n"; };
+    };
+    uui.LeaveSession().AutoEnd().SetListener(print("conference"));
+    uui.Archive().JoinLogic().SetListener(print("conference"));
+    uui.Deepfake().RiskLogic().SetListener(print("conference"));
+    uui.Deepfake().EnableLogic().SetListener(print("conference"));
+    uui.Deepfake().DisclaimerLogic().SetListener(print("conference"));
+    uui.Deepfake().ExceptionLogic().SetListener(print("conference"));
+    uui.Disclaimer().Custom().Standalone().SetListener(print("conference"));
+    receiver_.SetListener(print("host receiver"));
+    HUIClientMgr::getInstance()->InitVideoMgrHub();
+    // The conference starts its detection once the meeting window is up.
+    uui.NotifyApiCreated(uui::kUniversalUiApiTypeDeepfake);
+    if (IAlertDialogMgr* alerts = Alerts()) alerts->SetHostContext(static_cast<uui::IArchiveCustomConfirmReceiver*>(&receiver_));
+}
+
+DemoAlerts::~DemoAlerts() {
+    if (IAlertDialogMgr* alerts = Alerts()) alerts->SetHostContext(nullptr);
+    HUIClientMgr::getInstance()->UninitVideoMgrHub();
+    fake_host::FakeUniversalUi& uui = host_.Host().UniversalUi();
+    uui.LeaveSession().AutoEnd().SetListener(nullptr);
+    uui.Archive().JoinLogic().SetListener(nullptr);
+    uui.Deepfake().RiskLogic().SetListener(nullptr);
+    uui.Deepfake().EnableLogic().SetListener(nullptr);
+    uui.Deepfake().DisclaimerLogic().SetListener(nullptr);
+    uui.Deepfake().ExceptionLogic().SetListener(nullptr);
+    uui.Disclaimer().Custom().Standalone().SetListener(nullptr);
+}
+
+void DemoAlerts::Disclaimer(const std::string& args) {
+    const std::vector<std::string> words = Words(args);
+    int kind = 0;
+    if (words.size() != 3 || words[0] != "standalone" || !ParseInt(words[1], 0, 1000000, kind) || words[2].size() > 64) {
+        out_ << "  disclaimer standalone KIND ID  (KIND from 0 to 1000000, ID up to 64 characters)\n";
+        return;
+    }
+    fake_host::FakeUniversalUi& uui = host_.Host().UniversalUi();
+    uui::UuiCustomDisclaimerId id{static_cast<std::uint32_t>(kind), words[2]};
+    auto& info = uui.Disclaimer().Custom().Standalone().disclaimers[id];
+    info.title = "Disclaimer " + words[2];
+    info.content = "<p>By staying in this meeting you agree to the <b>terms</b> of " + words[2] + ".</p>";
+    info.linkText = "Read the terms";
+    info.linkUrl = "https://example.com/terms";
+    info.gotItButton = 1;
+    info.agreeButton = 1;
+    uui::IUuiDisclaimerApiSink* sink = uui.Disclaimer().FirstSink();
+    uui::IUuiCustomDisclaimerApiSink* custom = sink ? sink->GetCustomDisclaimerApiSink() : nullptr;
+    uui::IUuiStandaloneDisclaimerApiSink* standalone = custom ? custom->GetStandaloneDisclaimerApiSink() : nullptr;
+    if (!standalone) return;
+    out_ << "  host shows: standalone disclaimer {" << kind << ", " << words[2] << "}\n";
+    standalone->ShowStandaloneCustomDisclaimer(id);
+}
+
+bool DemoAlerts::Handles(const std::string& dialog) {
+    return dialog == "autoend" || dialog == "join-archive" || dialog == "archive-confirm" ||
+           dialog == "risk" || dialog == "deepfake-enable" || dialog == "deepfake-disclaimer" || dialog == "deepfake-exception";
+}
+
+const char* DemoAlerts::Usage() {
+    return "autoend SECONDS [webinar], risk USERID NAME [STATUS], join-archive, archive-confirm, deepfake-enable, deepfake-disclaimer [KIND], "
+           "deepfake-exception TYPE";
+}
+
+void DemoAlerts::Show(const std::string& dialog, const std::string& args) {
+    fake_host::FakeUniversalUi& uui = host_.Host().UniversalUi();
+    const std::vector<std::string> words = Words(args);
+    if (dialog == "autoend") {
+        uui::ILeaveSessionUniversalUiSink* leave = uui.LeaveSession().FirstSink();
+        uui::IUuiAutoEndMeetingAlertSink* sink = leave ? leave->GetAutoEndMeetingAlertSink() : nullptr;
+        int seconds = 0;
+        if (words.empty() || !ParseInt(words[0], -86400, 86400, seconds) || !sink) {
+            out_ << "  dialog autoend SECONDS [webinar]  (SECONDS from -86400 to 86400)\n";
+            return;
+        }
+        const int webinar = words.size() > 1 && words[1] == "webinar" ? 1 : 0;
+        out_ << "  conference asks: automatic end in " << seconds << " s" << (webinar ? " (webinar)" : "") << "\n";
+        sink->ShowAutoEndMeetingAlert({seconds, webinar});
+    } else if (dialog == "join-archive") {
+        uui::IUuiArchiveApiSink* archive = uui.Archive().FirstSink();
+        uui::IUuiJoinWithoutArchiveDialogSink* sink = archive ? archive->GetJoinWithoutArchiveDialogSink() : nullptr;
+        if (!sink) return;
+        out_ << "  conference asks: join a meeting that is being archived\n";
+        sink->ShowJoinWithoutArchiveDialog();
+    } else if (dialog == "risk") {
+        uui::IUuiDeepfakeApiSink* deepfake = uui.Deepfake().FirstSink();
+        uui::IUuiDeepfakeRiskDetectedDialogSink* sink = deepfake ? deepfake->GetRiskDetectedDialogSink() : nullptr;
+        int user = 0;
+        int status = 0;
+        if (words.size() < 2 || !ParseInt(words[0], 1, 1000000000, user) || words[1].size() > 64 ||
+            (words.size() > 2 && !ParseInt(words[2], 0, 9, status)) || !sink) {
+            out_ << "  dialog risk USERID NAME [STATUS]  (USERID from 1, NAME up to 64 characters, STATUS 2 may remove)\n";
+            return;
+        }
+        uui.Deepfake().RiskLogic().answers[static_cast<std::uint32_t>(user)] = {words[1], "85%", status, 1};
+        out_ << "  conference asks: deepfake risk for user " << user << "\n";
+        sink->ShowDeepfakeRiskDetected({0, 0}, static_cast<std::uint32_t>(user));
+    } else if (dialog.rfind("deepfake-", 0) == 0) {
+        uui::IUuiDeepfakeApiSink* deepfake = uui.Deepfake().FirstSink();
+        if (!deepfake) return;
+        if (dialog == "deepfake-enable") {
+            out_ << "  conference asks: confirm turning detection on\n";
+            if (auto* sink = deepfake->GetEnableDetectionConfirmDialogSink()) sink->ShowEnableDeepfakeDetectionConfirm();
+        } else if (dialog == "deepfake-disclaimer") {
+            int kind = 0;
+            if (!words.empty() && !ParseInt(words[0], 0, 9, kind)) {
+                out_ << "  dialog deepfake-disclaimer [KIND]  (KIND from 0 to 9)\n";
+                return;
+            }
+            uui.Deepfake().DisclaimerLogic().declineKind = kind;
+            out_ << "  conference asks: detection disclaimer, decline kind " << kind << "\n";
+            if (auto* sink = deepfake->GetDetectionDisclaimerDialogSink()) sink->ShowDeepfakeDisclaimer();
+        } else {
+            int type = 0;
+            if (words.empty() || !ParseInt(words[0], 0, 9, type)) {
+                out_ << "  dialog deepfake-exception TYPE  (TYPE from 0 to 9; 1 to 5 have texts)\n";
+                return;
+            }
+            out_ << "  conference asks: detection exception " << type << " for user 16778240\n";
+            if (auto* sink = deepfake->GetDetectionExceptionDialogSink())
+                sink->ShowDeepfakeException({0, 0}, 16778240, uui::UuiDeepfakeDetectionExceptionType(type));
+        }
+    } else if (dialog == "archive-confirm") {
+        IAlertDialogMgr* alerts = Alerts();
+        if (!alerts) return;
+        out_ << "  host asks: custom archive confirmation\n";
+        alerts->ShowArchiveCustomConfirmDialog("Archive this meeting?", "Your account archives meetings it joins.",
+                                               "Without archiving you may not be allowed to join.", "", "");
+    }
+}
+
+}  // namespace hui_demo
