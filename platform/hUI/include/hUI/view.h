@@ -48,26 +48,39 @@ public:
     virtual ~PropBinding() = default;
     virtual any Get() const = 0;
     virtual Subscription Watch(std::function<void()> fn) const = 0;
+    // Writes the value into *out now and whenever it changes, while sub lives.
+    virtual void FollowInto(Subscription& sub, any* out) const = 0;
     // Two-way write from a control; false when the value has the wrong type
     // or the binding is computed.
     virtual bool Write(const any& value) = 0;
     virtual bool IsState() const = 0;
+    virtual bool IsConstant() const = 0;
 };
 
 template <class T>
 class BindProp final : public PropBinding {
 public:
     explicit BindProp(Bind<T> b) : bind_(std::move(b)) {}
-    any Get() const override { return any(bind_.Get()); }
+    any Get() const override { return bind_.GetAny(); }
     Subscription Watch(std::function<void()> fn) const override { return bind_.Watch(std::move(fn)); }
+    void FollowInto(Subscription& sub, any* out) const override {
+        if (!bind_.IsConstant()) return bind_.FollowInto(sub, out);
+        // Every node mounted from this view shares the constant.
+        if (!constant_.has_value()) constant_ = any(bind_.Get());
+        *out = constant_;
+    }
     bool Write(const any& value) override {
-        if (const T* v = value.get_if<T>()) return bind_.Write(*v);
-        return false;
+        const T* v = value.get_if<T>();
+        if (!v) return false;
+        constant_.reset();
+        return bind_.Write(*v);
     }
     bool IsState() const override { return bind_.IsState(); }
+    bool IsConstant() const override { return bind_.IsConstant(); }
 
 private:
     Bind<T> bind_;
+    mutable any constant_;
 };
 
 template <class T>
@@ -75,19 +88,34 @@ std::shared_ptr<PropBinding> MakeProp(Bind<T> b) {
     return std::make_shared<BindProp<T>>(std::move(b));
 }
 
+// The rows of one mounted loop, kept by the typed side of the loop.
+class LoopRows {
+public:
+    static constexpr std::size_t kNew = static_cast<std::size_t>(-1);
+    virtual ~LoopRows() = default;
+    // Reads the list and matches it with the rows shown: from[i] is the index
+    // of the shown row that element i takes over, or kNew. Rows not taken go.
+    virtual void Match(std::vector<std::size_t>& from) = 0;
+    // The view of the new row for element i of the list last matched.
+    virtual View Build(std::size_t i) = 0;
+    // Hands the kept rows their element and position; called once the tree
+    // shows the new order.
+    virtual void Commit() = 0;
+};
+
 // A type-erased list binding for loops.
 class ListBinding {
 public:
     virtual ~ListBinding() = default;
-    virtual std::vector<any> Items() const = 0;
     virtual Subscription Watch(std::function<void()> fn) const = 0;
+    virtual std::unique_ptr<LoopRows> Start() const = 0;
 };
 
 using Handler = std::function<void(const any&)>;
 
 struct ViewDesc {
     std::string kind;
-    std::map<std::string, std::shared_ptr<PropBinding>> props;
+    std::map<std::string, std::shared_ptr<PropBinding>, std::less<>> props;
     std::vector<View> children;
     std::map<std::string, Handler> handlers;
     // Conditional: branches 1 (true) and 0 (false); MultiConditional: by value.
@@ -95,7 +123,6 @@ struct ViewDesc {
     std::map<int, View> branches;
     // Loops.
     std::shared_ptr<ListBinding> list;
-    std::function<View(const any& item, std::size_t index)> rowBuilder;
     // Custom views: the prototype the toolkit copies when it mounts.
     std::shared_ptr<const CustomViewBase> custom;
     // Popover content, built when the popover opens.
@@ -109,6 +136,8 @@ class ViewCore {
 public:
     const detail::ViewDesc& Desc() const { return *d_; }
     const std::string& Kind() const { return d_->kind; }
+    // For the toolkit: the description, shared with the nodes mounted from it.
+    const std::shared_ptr<detail::ViewDesc>& DescPtr() const { return d_; }
 
 protected:
     explicit ViewCore(std::string kind) : d_(std::make_shared<detail::ViewDesc>()) { d_->kind = std::move(kind); }
