@@ -330,6 +330,7 @@ bool Node::IsEnabled() const {
 }
 
 bool Node::HasHandler(const std::string& event) const {
+    if (desc_->handlers.empty()) return false;
     auto it = desc_->handlers.find(event);
     return it != desc_->handlers.end() && it->second;
 }

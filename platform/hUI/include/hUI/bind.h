@@ -45,7 +45,7 @@ public:
     ~Subscription() { Reset(); }
 
     void Add(const std::shared_ptr<detail::StateNode>& node, std::function<void()> fn) {
-        entries_.emplace_back(node, node->AddWatcher(std::move(fn)));
+        entries_.emplace_back(node, Watch{node.get(), node->AddWatcher(std::move(fn))});
     }
     // Keeps an object (a computed-value watch) alive as long as this.
     void Keep(std::shared_ptr<void> object) { keep_.push_back(std::move(object)); }
@@ -59,15 +59,20 @@ public:
     void Reset() {
         auto entries = std::move(entries_);
         entries_.clear();
+        // Only the UI thread changes states: a live weak pointer stays live here.
         for (auto& [weak, slot] : entries)
-            if (auto n = weak.lock()) n->RemoveWatcher(slot);
+            if (!weak.expired()) slot.node->RemoveWatcher(slot.slot);
         auto keep = std::move(keep_);
         keep_.clear();
     }
     bool Empty() const { return entries_.empty() && keep_.empty(); }
 
 private:
-    std::vector<std::pair<std::weak_ptr<detail::StateNode>, detail::WatcherSlot*>> entries_;
+    struct Watch {
+        detail::StateNode* node;
+        detail::WatcherSlot* slot;
+    };
+    std::vector<std::pair<std::weak_ptr<detail::StateNode>, Watch>> entries_;
     std::vector<std::shared_ptr<void>> keep_;
 };
 
