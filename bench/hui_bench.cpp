@@ -279,7 +279,7 @@ void BM_UnmountBoundNodes(benchmark::State& state) {
     if (title.WatcherCount() != 0) state.SkipWithError("watchers left behind");
     state.counters["nodes"] = n;
 }
-BENCHMARK(BM_UnmountBoundNodes)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnmountBoundNodes)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // Every searched page mounted, as the settings window holds them.
 struct SettingsWindow {
