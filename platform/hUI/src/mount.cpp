@@ -37,14 +37,6 @@ bool OwnShown(const Node& n) {
     return n.PropOr("visible", true) && !n.PropOr("hidden", false);
 }
 
-// Names of properties that have no binding, kept for the nodes' lifetime.
-std::string_view InternName(std::string_view name) {
-    static std::set<std::string, std::less<>> names;
-    auto it = names.find(name);
-    if (it == names.end()) it = names.emplace(name).first;
-    return *it;
-}
-
 // A change of mounted trees in progress. The callbacks it raises wait in one
 // queue until the outermost change ends; a callback that changes a tree
 // again appends to the same queue, so everything runs in the order raised.
@@ -118,6 +110,7 @@ struct Mounter {
 
         n->boundCount_ = desc.props.size();
         if (n->boundCount_) n->bound_ = std::make_unique<Node::PropSlot[]>(n->boundCount_);
+        n->subs_.Reserve(n->boundCount_);
         std::size_t i = 0;
         for (const auto& [name, binding] : desc.props) {
             Node::PropSlot& slot = n->bound_[i++];
@@ -137,7 +130,7 @@ struct Mounter {
                     if (any* hidden = n->FindMutable("hidden"))
                         *hidden = any(true);
                     else
-                        n->extra_.push_back({InternName("hidden"), any(true)});
+                        n->extra_.push_back({detail::InternName("hidden"), any(true)});
                 }
                 if (auto child = Mount(built, n, tree)) n->children_.push_back(child);
             }
@@ -266,8 +259,7 @@ const any* Node::Find(std::string_view name) const {
 any* Node::FindMutable(std::string_view name) { return const_cast<any*>(Find(name)); }
 
 const std::shared_ptr<detail::PropBinding>* Node::BindingOf(std::string_view name) const {
-    auto it = desc_->props.find(name);
-    return it == desc_->props.end() ? nullptr : &it->second;
+    return detail::FindProp(*desc_, name);
 }
 
 std::vector<std::pair<std::string_view, const any*>> Node::Props() const {
@@ -361,7 +353,7 @@ bool Node::WriteUserValue(std::string_view prop, const any& value) {
     if (any* slot = FindMutable(prop)) {
         *slot = value;
     } else {
-        extra_.push_back({InternName(prop), value});
+        extra_.push_back({detail::InternName(prop), value});
     }
     return true;
 }

@@ -47,6 +47,7 @@ public:
     void Add(const std::shared_ptr<detail::StateNode>& node, std::function<void()> fn) {
         entries_.emplace_back(node, Watch{node.get(), node->AddWatcher(std::move(fn))});
     }
+    void Reserve(std::size_t n) { entries_.reserve(n); }
     // Keeps an object (a computed-value watch) alive as long as this.
     void Keep(std::shared_ptr<void> object) { keep_.push_back(std::move(object)); }
     // Takes over what another subscription holds.
@@ -97,19 +98,22 @@ namespace detail {
 // Follows a computation: evaluates it under a tracker and watches what it
 // read; on a change, evaluates it again and calls back. Only the states that
 // came into or dropped out of its reads are subscribed or released.
-class CalcWatch : public std::enable_shared_from_this<CalcWatch> {
+class CalcWatchBase : public std::enable_shared_from_this<CalcWatchBase> {
 public:
-    CalcWatch(std::function<void()> evaluate, std::function<void()> changed)
-        : evaluate_(std::move(evaluate)), changed_(std::move(changed)) {}
-    ~CalcWatch() {
+    CalcWatchBase() = default;
+    virtual ~CalcWatchBase() {
         for (auto& e : entries_)
-            if (auto n = e.node.lock()) n->RemoveWatcher(e.slot);
+            if (!e.node.expired()) e.raw->RemoveWatcher(e.slot);
     }
-    CalcWatch(const CalcWatch&) = delete;
-    CalcWatch& operator=(const CalcWatch&) = delete;
+    CalcWatchBase(const CalcWatchBase&) = delete;
+    CalcWatchBase& operator=(const CalcWatchBase&) = delete;
 
     void Start() { Track(); }
     std::size_t ReadCount() const { return entries_.size(); }
+
+protected:
+    virtual void Evaluate() = 0;
+    virtual void Changed() = 0;
 
 private:
     struct Entry {
@@ -122,7 +126,7 @@ private:
         std::vector<std::shared_ptr<StateNode>> reads;
         {
             ReadTracker tracker;
-            evaluate_();
+            Evaluate();
             reads = tracker.Reads();
         }
         Resubscribe(reads);
@@ -139,15 +143,15 @@ private:
         for (auto& e : entries_) {
             if (isRead(e)) {
                 kept.push_back(e);
-            } else if (auto n = e.node.lock()) {
-                n->RemoveWatcher(e.slot);
+            } else if (!e.node.expired()) {
+                e.raw->RemoveWatcher(e.slot);
             }
         }
         for (auto& r : reads) {
             bool known = false;
             for (auto& e : kept) known = known || e.raw == r.get();
             if (known) continue;
-            CalcWatch* self = this;  // the slot goes before this does
+            CalcWatchBase* self = this;  // the slot goes before this does
             kept.push_back(Entry{r, r.get(), r->AddWatcher([self] { self->OnChange(); })});
         }
         entries_ = std::move(kept);
@@ -155,12 +159,24 @@ private:
     void OnChange() {
         auto keep = shared_from_this();
         Track();
-        if (changed_) changed_();
+        Changed();
     }
 
+    std::vector<Entry> entries_;
+};
+
+class CalcWatch final : public CalcWatchBase {
+public:
+    CalcWatch(std::function<void()> evaluate, std::function<void()> changed)
+        : evaluate_(std::move(evaluate)), changed_(std::move(changed)) {}
+
+private:
+    void Evaluate() override { evaluate_(); }
+    void Changed() override {
+        if (changed_) changed_();
+    }
     std::function<void()> evaluate_;
     std::function<void()> changed_;
-    std::vector<Entry> entries_;
 };
 
 }  // namespace detail
@@ -204,29 +220,31 @@ public:
     const std::shared_ptr<detail::StateCore<T>>& Core() const { return state_.Core(); }
 
 private:
-    struct Pending {
-        std::function<T()> fn;
+    // The computation and where its result goes, in one object.
+    template <class F>
+    struct Computation final : detail::CalcWatchBase {
+        explicit Computation(F f) : fn(std::move(f)) {}
+        void Evaluate() override { next.emplace(fn()); }
+        void Changed() override {
+            if (auto core = target.lock()) core->Assign(*next, true);
+        }
+        F fn;
         std::optional<T> next;
         std::weak_ptr<detail::StateCore<T>> target;
     };
     template <class F>
     State<T> Init(F fn) {
-        auto pending = std::make_shared<Pending>();
-        pending->fn = std::function<T()>(std::move(fn));
         // The value is stored once the tracker is done, so that whatever the
         // store sets off is not taken for a read of the computation.
-        watch_ = std::make_shared<detail::CalcWatch>([pending] { pending->next.emplace(pending->fn()); },
-                                                     [pending] {
-                                                         if (auto core = pending->target.lock())
-                                                             core->Assign(*pending->next, true);
-                                                     });
-        watch_->Start();
-        State<T> state(std::move(*pending->next));
-        pending->target = state.Core();
+        auto computation = std::make_shared<Computation<F>>(std::move(fn));
+        computation->Start();
+        State<T> state(std::move(*computation->next));
+        computation->target = state.Core();
+        watch_ = std::move(computation);
         return state;
     }
 
-    std::shared_ptr<detail::CalcWatch> watch_;
+    std::shared_ptr<detail::CalcWatchBase> watch_;
     State<T> state_;
 };
 
@@ -307,8 +325,7 @@ public:
         switch (source_.index()) {
             case 0: *out = any(std::get<0>(source_)); return;
             case 2: {
-                auto c = std::get<2>(source_);
-                auto watch = std::make_shared<detail::CalcWatch>([c, out] { *out = any(c()); }, nullptr);
+                auto watch = std::make_shared<FollowCalc>(std::get<2>(source_), out);
                 watch->Start();
                 sub.Keep(std::move(watch));
                 return;
@@ -372,6 +389,15 @@ public:
     }
 
 private:
+    // Keeps *out equal to a computation.
+    struct FollowCalc final : detail::CalcWatchBase {
+        FollowCalc(Calc<T> c, any* o) : calc(std::move(c)), out(o) {}
+        void Evaluate() override { *out = any(calc()); }
+        void Changed() override {}
+        Calc<T> calc;
+        any* out;
+    };
+
     const std::shared_ptr<detail::StateCore<T>>* FollowedCore() const {
         if (auto* s = std::get_if<1>(&source_)) return &s->Core();
         if (auto* d = std::get_if<3>(&source_)) return &d->Core();

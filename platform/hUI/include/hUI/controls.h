@@ -537,8 +537,8 @@ public:
         prop<bool>("selected", false);
     }
     SelectiveCard& groupValue(Bind<int> group) {
-        auto it = d_->props.find("value");
-        const int value = it == d_->props.end() ? 0 : it->second->Get().value_or(0);
+        const auto* own = detail::FindProp(*d_, "value");
+        const int value = own ? (*own)->Get().value_or(0) : 0;
         prop<bool>("selected", calc([group, value] { return group.Get() == value; }));
         return prop("groupValue", std::move(group));
     }

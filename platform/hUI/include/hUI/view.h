@@ -2,6 +2,7 @@
 // View descriptions: value types configured by chained setters. A view is a
 // description only; mounting it (hUI/mount.h) makes a live node tree that
 // follows the bindings. Copies of a view are independent (copy on write).
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -9,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -115,7 +117,8 @@ using Handler = std::function<void(const any&)>;
 
 struct ViewDesc {
     std::string kind;
-    std::map<std::string, std::shared_ptr<PropBinding>, std::less<>> props;
+    // By name, in ascending order; names are interned (InternName).
+    std::vector<std::pair<std::string_view, std::shared_ptr<PropBinding>>> props;
     std::vector<View> children;
     std::map<std::string, Handler> handlers;
     // Conditional: branches 1 (true) and 0 (false); MultiConditional: by value.
@@ -129,6 +132,26 @@ struct ViewDesc {
     std::function<View()> popover;
 };
 
+// A name kept for the life of the process, so that descriptions and nodes can
+// hold it as a view.
+std::string_view InternName(std::string_view name);
+
+inline const std::shared_ptr<PropBinding>* FindProp(const ViewDesc& desc, std::string_view name) {
+    auto it = std::lower_bound(desc.props.begin(), desc.props.end(), name,
+                               [](const auto& p, std::string_view n) { return p.first < n; });
+    return it != desc.props.end() && it->first == name ? &it->second : nullptr;
+}
+
+inline void SetProp(ViewDesc& desc, std::string_view name, std::shared_ptr<PropBinding> binding) {
+    auto it = std::lower_bound(desc.props.begin(), desc.props.end(), name,
+                               [](const auto& p, std::string_view n) { return p.first < n; });
+    if (it != desc.props.end() && it->first == name) {
+        it->second = std::move(binding);
+    } else {
+        desc.props.emplace(it, InternName(name), std::move(binding));
+    }
+}
+
 }  // namespace detail
 
 // The part of every view that holds its description.
@@ -141,6 +164,9 @@ public:
 
 protected:
     explicit ViewCore(std::string kind) : d_(std::make_shared<detail::ViewDesc>()) { d_->kind = std::move(kind); }
+    explicit ViewCore(std::shared_ptr<detail::ViewDesc> desc) : d_(std::move(desc)) {}
+    // The one description of every empty view; a setter on one copies it.
+    static const std::shared_ptr<detail::ViewDesc>& EmptyDesc();
     detail::ViewDesc& Mut() {
         if (d_.use_count() > 1) d_ = std::make_shared<detail::ViewDesc>(*d_);
         return *d_;
@@ -155,8 +181,8 @@ class ViewSetters : public ViewCore {
 public:
     // Generic access, for controls with properties of their own.
     template <class T>
-    D& prop(const std::string& name, Bind<T> value) {
-        Mut().props[name] = detail::MakeProp<T>(std::move(value));
+    D& prop(std::string_view name, Bind<T> value) {
+        detail::SetProp(Mut(), name, detail::MakeProp<T>(std::move(value)));
         return self();
     }
     D& on(const std::string& event, detail::Handler handler) {
@@ -249,6 +275,7 @@ public:
 
 protected:
     explicit ViewSetters(std::string kind) : ViewCore(std::move(kind)) {}
+    explicit ViewSetters(std::shared_ptr<detail::ViewDesc> desc) : ViewCore(std::move(desc)) {}
     D& self() { return static_cast<D&>(*this); }
 };
 
@@ -277,8 +304,8 @@ public:
 class View : public ViewSetters<View> {
 public:
     // An empty view: mounts to nothing.
-    View() : ViewSetters("Empty") {}
-    View(const ViewCore& other) : ViewSetters("Empty") { d_ = other.d_; }
+    View() : ViewSetters(EmptyDesc()) {}
+    View(const ViewCore& other) : ViewSetters(other.d_) {}
     template <class T>
         requires std::is_base_of_v<CustomViewBase, T>
     View(const T& custom) : ViewSetters("Custom") {
@@ -289,7 +316,7 @@ public:
     // Escape hatch for control implementations: a view of a given kind.
     static View OfKind(const std::string& kind) {
         View v;
-        v.d_->kind = kind;
+        v.Mut().kind = kind;
         return v;
     }
     detail::ViewDesc& MutableDesc() { return Mut(); }
