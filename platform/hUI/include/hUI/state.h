@@ -42,6 +42,7 @@ public:
     struct Slot {
         Fn fn;
         bool alive = true;
+        std::size_t index = 0;  // place in the list, kept current by compaction
     };
 
     SlotList() = default;
@@ -49,7 +50,7 @@ public:
     SlotList& operator=(const SlotList&) = delete;
 
     Slot* Add(Fn fn) {
-        slots_.push_back(std::make_unique<Slot>(Slot{std::move(fn), true}));
+        slots_.push_back(std::make_unique<Slot>(Slot{std::move(fn), true, slots_.size()}));
         ++live_;
         return slots_.back().get();
     }
@@ -60,13 +61,13 @@ public:
         --live_;
         ++dead_;
         if (running_ > 0) {
-            clearAfterRun_ = true;
+            removedWhileRunning_.push_back(slot);
             return;
         }
-        Fn old = std::move(slot->fn);
-        slot->fn = Fn();
+        // Out of the list at once; its function goes last, as destroying it
+        // may add or remove slots.
+        std::unique_ptr<Slot> gone = std::move(slots_[slot->index]);
         MaybeCompact();
-        // old goes last: its destruction may add or remove slots.
     }
     std::size_t Count() const { return live_; }
 
@@ -79,7 +80,7 @@ public:
         RunGuard guard(*this);
         for (std::size_t i = 0; i < n; ++i) {
             Slot* s = slots_[i].get();
-            if (!s->alive) continue;
+            if (!s || !s->alive) continue;
             call(s->fn);
             if (stop()) break;
         }
@@ -89,29 +90,36 @@ private:
     struct RunGuard {
         explicit RunGuard(SlotList& l) : list(l) { ++list.running_; }
         ~RunGuard() {
-            if (--list.running_ == 0 && list.clearAfterRun_) list.ClearDead();
+            if (--list.running_ == 0 && !list.removedWhileRunning_.empty()) list.ReleaseRemoved();
         }
         SlotList& list;
     };
 
-    void ClearDead() {
-        clearAfterRun_ = false;
-        std::vector<Fn> old;
-        for (auto& s : slots_)
-            if (!s->alive && s->fn) old.push_back(std::move(s->fn)), s->fn = Fn();
+    void ReleaseRemoved() {
+        std::vector<std::unique_ptr<Slot>> gone;
+        auto removed = std::move(removedWhileRunning_);
+        removedWhileRunning_.clear();
+        for (Slot* s : removed) gone.push_back(std::move(slots_[s->index]));
         MaybeCompact();
     }
     void MaybeCompact() {
         if (dead_ < 16 || dead_ < live_) return;
-        std::erase_if(slots_, [](const std::unique_ptr<Slot>& s) { return !s->alive; });
+        std::size_t to = 0;
+        for (std::size_t from = 0; from < slots_.size(); ++from) {
+            if (!slots_[from]) continue;
+            slots_[from]->index = to;
+            if (to != from) slots_[to] = std::move(slots_[from]);
+            ++to;
+        }
+        slots_.resize(to);
         dead_ = 0;
     }
 
-    std::vector<std::unique_ptr<Slot>> slots_;
+    std::vector<std::unique_ptr<Slot>> slots_;  // null where a slot was removed
+    std::vector<Slot*> removedWhileRunning_;
     std::size_t live_ = 0;
     std::size_t dead_ = 0;
     int running_ = 0;
-    bool clearAfterRun_ = false;
 };
 
 using WatcherList = SlotList<std::function<void()>>;
