@@ -47,7 +47,7 @@ struct NodeMembers {
     explicit NodeMembers(const Json::Value& object) {
         std::fill(std::begin(position), std::end(position), -1);
         int at = 0;
-        for (auto it = object.begin(); it != object.end(); ++it, ++at) {
+        for (auto it = object.begin(), last = object.end(); it != last; ++it, ++at) {
             const char* end = nullptr;
             const char* begin = it.memberName(&end);
             const std::string_view name(begin, static_cast<std::size_t>(end - begin));
@@ -82,7 +82,7 @@ struct NodeMembers {
 class PageParser {
 public:
     bool ParseRoot(const Json::Value& top, NodeSpec& root, Failure& failure) {
-        for (auto it = top.begin(); it != top.end(); ++it) {
+        for (auto it = top.begin(), last = top.end(); it != last; ++it) {
             const char* end = nullptr;
             const char* begin = it.memberName(&end);
             const std::string_view name(begin, static_cast<std::size_t>(end - begin));
@@ -216,9 +216,11 @@ private:
                 return false;
             }
             node.children.reserve(children->size());
-            for (Json::ArrayIndex i = 0; i < children->size(); ++i) {
+            // Walked in order: indexing an array looks each element up anew.
+            Json::ArrayIndex i = 0;
+            for (auto it = children->begin(), last = children->end(); it != last; ++it, ++i) {
                 NodeSpec& child = node.children.emplace_back();
-                if (!ParseNode((*children)[i], depth + 1, Path{&path, i}, child, failure)) return false;
+                if (!ParseNode(*it, depth + 1, Path{&path, i}, child, failure)) return false;
             }
         } else if (node.type == kText) {
             if (!ReadString(members, kTextField, true, path, node.text, failure)) return false;
