@@ -22,6 +22,7 @@
 #include <hUI/hui.h>
 #include <hUIModule/HUIClientMgr.h>
 #include <hUIModule/json_page/json_page_format.h>
+#include <hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_panel_meetings.h>
 
@@ -328,6 +329,34 @@ BENCHMARK(BM_SettingsSearch)->Unit(benchmark::kMicrosecond);
 
 void BM_SettingsSearchIndexed(benchmark::State& state) { SearchBenchmark(state, false); }
 BENCHMARK(BM_SettingsSearchIndexed)->Unit(benchmark::kMicrosecond);
+
+// The conference reports a host-tool change: every host-control option and
+// participant permission is read again and the section flags recomputed,
+// with the main page mounted and following.
+void BM_HostToolRefreshWithMainPage(benchmark::State& state) {
+    World world;
+    auto& tools = world.host.Uui().MeetingControlLogic().HostTools();
+    for (int id : {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 28}) tools.HostControl().SetOption(id, {1, 1, 0, 0});
+    for (int id : {14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 29}) tools.Participant().SetOption(id, {1, 1, 1, 0});
+    CMeetingHostControlMgr* mgr = GetMeetingHostControlMgr();
+    if (!mgr) {
+        state.SkipWithError("no host-tools manager");
+        return;
+    }
+    mgr->Init();
+    auto tree = hui::Mount(*mgr->CreateView());
+    world.host.Host().RunPending();
+    std::uint32_t checked = 0;
+    for (auto _ : state) {
+        // Alternate the host's answer so every refresh changes the rows.
+        checked ^= 1;
+        tools.HostControl().SetOption(2, {1, 1, checked, 0});
+        mgr->OnHostToolRefresh();
+    }
+    if (!tools.Calls().empty()) state.SkipWithError("a refresh sent a value back to the conference");
+    tree.reset();
+}
+BENCHMARK(BM_HostToolRefreshWithMainPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

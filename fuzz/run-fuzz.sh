@@ -29,8 +29,10 @@ cmake --build "$build" --target "$target" -j"$(nproc)"
 exe=$(find "$build" -type f -name "$target" -perm -u+x | head -n1)
 work="$build/run-$target"
 rm -rf "$work" && mkdir -p "$work/corpus"
+# libFuzzer's own exit code for a finding is 77, which CTest would take for
+# "skipped": a finding must fail the test.
 args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=70000
-      -artifact_prefix="$work/" -print_final_stats=1)
+      -error_exitcode=1 -artifact_prefix="$work/" -print_final_stats=1)
 [[ -n "$dict" ]] && args+=(-dict="$dict")
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 "$exe" "${args[@]}" "$work/corpus" "$seeds"

@@ -1,6 +1,7 @@
 // Fuzzes the JSON page parser and renderer: every input must end in success
 // or in exactly one of the format's error messages, a failed load must keep
-// the page shown, and a loaded page must render and click without fault.
+// the page shown, and a loaded page must render, print one line per node with
+// no control byte, and click without fault.
 #include <hUI/mount.h>
 #include <hUIModule/json_page/json_page_renderer.h>
 
@@ -95,6 +96,28 @@ void CollectActions(const json_page::NodeSpec& node, std::vector<std::string>& o
     for (const auto& child : node.children) CollectActions(child, out);
 }
 
+// Every mounted node prints as exactly one line, and nothing of the page can
+// put a control byte (a line break of its own included) on the terminal.
+void CheckPrintedTree(const hui::MountedTree& tree, const std::string& json) {
+    hui::PrintOptions all;
+    all.layout = all.structure = all.hidden = true;
+    const std::size_t nodes = tree.FindAll([](const hui::Node&) { return true; }).size();
+    for (const hui::PrintOptions& options : {all, hui::PrintOptions{}}) {
+        const std::string printed = tree.Print(options);
+        std::size_t lines = 0;
+        for (const char ch : printed) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (c == '\n') {
+                ++lines;
+            } else if (c < 0x20 || c == 0x7f) {
+                Fail("control byte in the printed tree", json);
+            }
+        }
+        if (!printed.empty() && printed.back() != '\n') Fail("printed tree does not end its last line", json);
+        if (options.structure && lines != nodes) Fail("printed lines differ from the mounted nodes", json);
+    }
+}
+
 const char kBasePage[] = R"({"schemaVersion":1,"root":{"type":"text","id":"fuzz.base","text":"base"}})";
 
 }  // namespace
@@ -125,6 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!error.empty()) Fail("success left an error text", error);
     if (renderer.model->pages.Get().size() != 1 || !(renderer.model->pages.Get()[0] == parsed))
         Fail("loaded page differs from the parsed one", json);
+
+    CheckPrintedTree(*tree, json);
 
     // Loading the same text again must not rebuild anything.
     std::vector<std::string> before;

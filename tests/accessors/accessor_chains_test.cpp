@@ -24,7 +24,7 @@ struct Chain {
     std::vector<NamedCut> cuts;
 };
 
-void NoRegistry(World&) { veklib_fake::Registry::SetServiceAvailable(false); }
+void NoRegistry(World& w) { w.host.Registry().SetServiceAvailable(false); }
 
 std::vector<NamedCut> ConfSteps(std::vector<NamedCut> more = {}) {
     std::vector<NamedCut> cuts = {
@@ -247,10 +247,10 @@ TEST(GetVekInterface, LogsEachFailedStepWhenTraceLoggingIsOn) {
     }
     {
         logging::CapturedLogs logs;
-        veklib_fake::Registry::SetServiceAvailable(false);
+        w.host.Registry().SetServiceAvailable(false);
         EXPECT_EQ(hui::GetVekInterface(kConfAppModuleId, kConfMgrInterfaceId), nullptr);
         EXPECT_EQ(logs.Texts(), std::vector<std::string>{"[hui::GetVekInterface] pMQ is NULL "});
-        veklib_fake::Registry::SetServiceAvailable(true);
+        w.host.Registry().SetServiceAvailable(true);
     }
     {
         logging::CapturedLogs logs;
@@ -262,7 +262,7 @@ TEST(GetVekInterface, LogsEachFailedStepWhenTraceLoggingIsOn) {
 
 TEST(GetVekInterface, WritesNothingWithTraceLoggingOffOrAboveInformation) {
     World w;
-    veklib_fake::Registry::SetServiceAvailable(false);
+    w.host.Registry().SetServiceAvailable(false);
     for (auto [trace, level] : {std::pair{false, 0}, std::pair{true, 3}}) {
         LogSettings settings(trace, level);
         logging::CapturedLogs logs;

@@ -18,18 +18,18 @@ struct DefaultCase {
 
 std::vector<DefaultCase> QueriesWithDefaults() {
     return {
-        {"GetSpeakerVolume", [] { unsigned v = 77; int r = GetSpeakerVolume(v, 0); return v == 77 ? r : -100; }, 0},
-        {"GetMicVolume", [] { unsigned v = 77; int r = GetMicVolume(v, 0); return v == 77 ? r : -100; }, 0},
-        {"GetRingerVolume", [] { unsigned v = 77; GetRingerVolume(v); return static_cast<int>(v); }, 77},
+        {"GetSpeakerVolume", [] { float v = 77; GetSpeakerVolume(v, 0); return static_cast<int>(v); }, 77},
+        {"GetMicVolume", [] { float v = 77; GetMicVolume(v, 0); return static_cast<int>(v); }, 77},
+        {"GetRingerVolume", [] { float v = 77; GetRingerVolume(v); return static_cast<int>(v); }, 77},
         {"IsSpatialAudioSupported", [] { return int{IsSpatialAudioSupported()}; }, 0},
         {"IsSpatialAudioOn", [] { return int{IsSpatialAudioOn()}; }, 0},
         {"IsSeparateRingerDeviceOn", [] { return int{IsSeparateRingerDeviceOn(nullptr)}; }, 0},
         {"GetOptimizedAudioLevel", [] { return GetOptimizedAudioLevel(nullptr); }, 0},
         {"GetSelectedAudioDevice", [] { Vek::CStringT<char> n, i; return GetSelectedAudioDevice(0, n, i); }, 0},
-        {"IsSpeakerDeviceAvailable", [] { return int{IsSpeakerDeviceAvailable("spk")}; }, 0},
-        {"IsMicDeviceAvailable", [] { return int{IsMicDeviceAvailable("mic")}; }, 0},
-        {"StartSpeakerTest", [] { return static_cast<int>(StartSpeakerTest("spk", "test.mp3", 100)); }, 0},
-        {"QueryDeviceVolumeControl", [] { int v = 5; QueryDeviceVolumeControl(1, v); return v; }, 5},
+        {"IsSpeakerDeviceAvailable", [] { return int{IsSpeakerDeviceAvailable()}; }, 0},
+        {"IsMicDeviceAvailable", [] { return int{IsMicDeviceAvailable()}; }, 0},
+        {"StartSpeakerTest", [] { std::uint32_t h = 9; int r = StartSpeakerTest("spk", h, false); return h == 9 ? r : -100; }, 0},
+        {"QueryDeviceVolumeControl", [] { bool v = true; QueryDeviceVolumeControl(1, v); return int{v}; }, 1},
         {"IsVoicePrintRecorded", [] { return int{IsVoicePrintRecorded(0)}; }, 0},
         {"QueryAudioSettingFlag213", [] { return int{QueryAudioSettingFlag213()}; }, 0},
         {"GetSpeakerDeviceList", [] { std::vector<AudioDeviceItem> v(3); GetSpeakerDeviceList(v); return static_cast<int>(v.size()); }, 0},
@@ -65,21 +65,19 @@ std::vector<DefaultCase> QueriesWithDefaults() {
 void SetNonDefaultAnswers(World& w) {
     auto& inst = w.conf.DefaultInst();
     auto& dev = inst.Audio().Device();
-    dev.SetVolumeResult(3);
     dev.SetSpeakerVolumeValue(10);
     dev.SetMicVolumeValue(11);
     dev.SetRingerVolumeValue(12);
     dev.SetSpatialAudioSupported(true);
-    dev.SetSelectedDevice(0, {2, "Speakers", "spk"});
-    dev.SetSpeakerAvailable("spk", true);
-    dev.SetMicAvailable("mic", true);
-    dev.SetVolumeControl(1, 9);
-    dev.SetSpeakerDevices({{"A", "a", 1, 2}});
-    dev.SetRingerDevices({{"R", "r", 4}});
-    inst.Audio().SetSpatialAudioOn(true);
-    inst.Audio().SetSeparateRingerDeviceOn(true);
-    inst.Audio().SetOptimizedAudioLevelValue(2);
-    inst.Audio().SetNextSpeakerTestId(42);
+    dev.SetSelectedDevice(0, {2, "spk", "Speakers"});
+    dev.SetSpeakerFollowsSystem(true);
+    dev.SetMicFollowsSystem(true);
+    dev.SetVolumeControl(1, false);
+    dev.SetSpeakerDevices({{"a", "A", 1, 2}});
+    dev.SetRingerDevices({{"r", "R", 4, 0}});
+    inst.Audio().SetAnswer("IsSpatialAudioOn", 1);
+    inst.Audio().SetAnswer("IsSeparateRingerDeviceOn", 1);
+    inst.Audio().SetAnswer("GetOptimizedAudioLevel", 2);
     inst.Audio().SetVoicePrintRecorded(0, true);
     inst.Audio().SetFlag(213, true);
     inst.Video().Device().SetAlwaysDisplayParticipantName(true);
@@ -125,9 +123,9 @@ TEST_F(SettingQueries, DevicePartMissingGivesTheDefaultsToo) {
     w.conf.DefaultInst().Audio().SetDeviceAPI(nullptr);
     w.conf.DefaultInst().Video().SetDeviceAPI(nullptr);
     w.conf.DefaultInst().Context().SetFeatureAPI(nullptr);
-    unsigned v = 77;
-    EXPECT_EQ(GetSpeakerVolume(v, 0), 0);
-    EXPECT_EQ(v, 77u);
+    float v = 77;
+    GetSpeakerVolume(v, 0);
+    EXPECT_EQ(v, 77.f);
     EXPECT_FALSE(IsSpatialAudioSupported());
     EXPECT_TRUE(IsSpatialAudioOn()) << "not a device-part query";
     std::vector<AudioDeviceItem> list(2);
@@ -197,24 +195,27 @@ TEST_F(SettingQueries, WindowModePolicyReadsPolicy208WithItsLockedFlag) {
 TEST_F(SettingQueries, AnswersAndArgumentsReachTheHostUnchanged) {
     SetNonDefaultAnswers(w);
     auto& inst = w.conf.DefaultInst();
-    unsigned v = 0;
-    EXPECT_EQ(GetSpeakerVolume(v, 0), 3);
-    EXPECT_EQ(v, 10u);
-    EXPECT_EQ(GetMicVolume(v, 1), 3);
-    EXPECT_EQ(v, 11u);
+    float v = 0;
+    GetSpeakerVolume(v, 0);
+    EXPECT_EQ(v, 10.f);
+    GetMicVolume(v, 1);
+    EXPECT_EQ(v, 11.f);
     EXPECT_EQ(inst.Audio().Device().VolumeFlagsSeen(), (std::vector<int>{0, 1}));
-    SetSpeakerVolume(200);
-    EXPECT_EQ(inst.Audio().Device().SpeakerVolumeSets(), (std::vector<std::pair<unsigned, int>>{{200u, 1}}));
+    SetSpeakerVolume(200.5f);
     Vek::CStringT<char> name, id;
-    EXPECT_EQ(GetSelectedAudioDevice(0, name, id), 2);
+    EXPECT_EQ(GetSelectedAudioDevice(0, id, name), 2);
     EXPECT_EQ(name.str(), "Speakers");
     EXPECT_EQ(id.str(), "spk");
-    EXPECT_EQ(StartSpeakerTest("spk", "test.mp3", 90), 42u);
-    ASSERT_EQ(inst.Audio().SpeakerTestStarts().size(), 1u);
-    EXPECT_EQ(inst.Audio().SpeakerTestStarts()[0].deviceId, "spk");
-    EXPECT_EQ(inst.Audio().SpeakerTestStarts()[0].soundFile, "test.mp3");
-    EXPECT_EQ(inst.Audio().SpeakerTestStarts()[0].volume, 90u);
-    EXPECT_FLOAT_EQ(inst.Audio().SpeakerTestStarts()[0].volumeFactor, 1.0f);
+    bool locked = true;
+    EXPECT_TRUE(IsMicDeviceAvailable(&locked));
+    EXPECT_FALSE(locked);
+    std::uint32_t handle = kNoSpeakerTest;
+    EXPECT_EQ(StartSpeakerTest("spk", handle, true), 1);
+    EXPECT_EQ(handle, inst.Audio().LastHandle());
+    SetAudioProfileOption(false);
+    EXPECT_EQ(inst.Audio().SetterCalls(),
+              (std::vector<std::string>{"SetSpeakerVolume(200.5)", "StartSpeakerTest(\"spk\", true, 1)",
+                                        "SetAudioProfileOption(false)"}));
     EXPECT_TRUE(GetVideoWindowModeOption());
     EXPECT_EQ(inst.Video().WindowModeOptionArgs(), (std::vector<int>{0}));
     inst.Video().SetWindowModeOutputs(1, 0);
@@ -228,26 +229,25 @@ TEST_F(SettingQueries, AnswersAndArgumentsReachTheHostUnchanged) {
 
 TEST_F(SettingQueries, StopSpeakerTestSkipsTheNoTestId) {
     StopSpeakerTest(kNoSpeakerTest);
-    EXPECT_TRUE(w.conf.DefaultInst().Audio().SpeakerTestStops().empty());
+    EXPECT_TRUE(w.conf.DefaultInst().Audio().SetterCalls().empty());
     StopSpeakerTest(7);
-    EXPECT_EQ(w.conf.DefaultInst().Audio().SpeakerTestStops(), (std::vector<std::uint32_t>{7}));
+    EXPECT_EQ(w.conf.DefaultInst().Audio().SetterCalls(), (std::vector<std::string>{"StopSpeakerTest(7)"}));
 }
 
 TEST_F(SettingQueries, DeviceListsReplaceTheOutputInHostOrder) {
     auto& dev = w.conf.DefaultInst().Audio().Device();
-    dev.SetSpeakerDevices({{"A", "a", 1, 2}, {"B", "b", 3, 4}});
-    dev.SetRingerDevices({{"R", "r", 5}});
+    dev.SetSpeakerDevices({{"a", "A", 1, 2}, {"b", "B", 0, 3}});
+    dev.SetRingerDevices({{"r", "R", 1, 0}});
     std::vector<AudioDeviceItem> list(1);
     GetSpeakerDeviceList(list);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].name.str(), "B");
     EXPECT_EQ(list[1].id.str(), "b");
-    EXPECT_EQ(list[1].attr1, 3);
-    EXPECT_EQ(list[1].attr2, 4);
+    EXPECT_EQ(list[1].isCurrent, 0);
+    EXPECT_EQ(list[1].kind, 3);
     GetRingerDeviceList(list);
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0].attr1, 5);
-    EXPECT_EQ(list[0].attr2, 0);
+    EXPECT_EQ(list[0].isCurrent, 1);
 }
 
 TEST_F(SettingQueries, ActiveContextFlag352FollowsTheActiveType4Instance) {
@@ -296,14 +296,14 @@ TEST_F(SettingQueries, NonMeetingNotes) {
         {"false", 1, 4, false},  {"true", 0, 0, false}, {"true", 2, 0, false},
     };
     for (const auto& c : cases) {
-        if (c.toggle) vekbiz_fake::feature_toggle::Seed("enable_non_meeting_notes_account_ids_and_account_types_toggle", c.toggle);
-        else vekbiz_fake::feature_toggle::Remove("enable_non_meeting_notes_account_ids_and_account_types_toggle");
+        if (c.toggle) w.host.FeatureToggles().Seed("enable_non_meeting_notes_account_ids_and_account_types_toggle", c.toggle);
+        else w.host.FeatureToggles().Remove("enable_non_meeting_notes_account_ids_and_account_types_toggle");
         w.pt.Notes().SetNotesAvailability(c.availability);
         w.pt.SetAccountType(c.accountType);
         EXPECT_EQ(IsNonMeetingNotesEnabled(), c.expected)
             << (c.toggle ? c.toggle : "(none)") << " " << c.availability << " " << c.accountType;
     }
-    vekbiz_fake::feature_toggle::Seed("enable_non_meeting_notes_account_ids_and_account_types_toggle", "true");
+    w.host.FeatureToggles().Seed("enable_non_meeting_notes_account_ids_and_account_types_toggle", "true");
     w.pt.Modules().Module(55).RemoveInterface(65);
     EXPECT_FALSE(IsNonMeetingNotesEnabled());
     w.pt.Modules().RemoveModule(55);

@@ -15,6 +15,11 @@ TEST(TextFunctions, ConvertTo24HourTime) {
         {"1:05 PM", "13:05"}, {"12:30 AM", "00:30"}, {"12:10 PM", "12:10"}, {"9:45 AM", "09:45"},
         {"7:5 PM", "19:05"},  {"7:5", ""},           {"705 PM", ""},        {"", ""},
         {"x:05 PM", ""},      {"7:xy PM", ""},       {"99999999999:00 PM", ""},
+        // Range: hour 0 to 12 with AM or PM, 0 to 23 without; minute 0 to 59.
+        {"0:15 AM", "00:15"}, {"0:15 PM", "12:15"},  {"23:59", "23:59"},    {"0:00", "00:00"},
+        {"13:00 PM", ""},     {"13:00 AM", ""},      {"99:00 PM", ""},      {"24:00", ""},
+        {"-1:00 PM", ""},     {"7:-5 PM", ""},       {"7:60 PM", ""},       {"7:99", ""},
+        {"2147483647:00 PM", ""}, {"-2147483648:00 AM", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(ConvertTo24HourTime(c.in), c.out) << c.in;
 }
@@ -23,6 +28,7 @@ TEST(TextFunctions, ConvertTo12HourTime) {
     const TextCase cases[] = {
         {"09:05", "9:05 AM"}, {"00:30", "12:30 AM"}, {"13:07", "1:07 PM"}, {"12:00", "12:00 PM"},
         {"23:59:30", "11:59 PM"}, {"ab:05", ""}, {"10:cd", ""}, {"1030", ""}, {"-1:00", ""}, {"", ""},
+        {"2147483647:00", "7:00 PM"}, {"2147483648:00", ""}, {"10:99999999999", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(ConvertTo12HourTime(c.in), c.out) << c.in;
 }
@@ -36,6 +42,10 @@ TEST(TextFunctions, ParseClockTimeText) {
     const std::pair<std::string, int> cases[] = {
         {"12:30 AM", 30}, {"12:30 pm", 750}, {"1:05 PM", 785}, {"9:15 am", 555}, {"11:59 PM", 1439},
         {"7:20", 440},    {"", 0},           {"PM", 0},        {"3", 180},      {"3:xx PM", 180},
+        // A number too large to read counts as 0, as does all that follows it;
+        // a readable one too large for the result saturates.
+        {"99999999999:30 PM", 0}, {"1:99999999999 PM", 60}, {"2147483647:2147483647 PM", 2147483647},
+        {"-2147483648:-2147483648 AM", -2147483647 - 1},
     };
     for (const auto& [text, minutes] : cases) EXPECT_EQ(ParseClockTimeText(text), minutes) << text;
 }

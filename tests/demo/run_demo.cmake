@@ -2,18 +2,33 @@ cmake_minimum_required(VERSION 3.25)
 # Runs the demo host once and checks its exit code and output.
 #   DEMO    the executable
 #   ARGS    its arguments, separated by |
-#   INPUT   file given as standard input (optional)
+#   INPUT   file given as standard input (optional); the run starts in this
+#           folder, so a walk can name its files relative to it
 #   RC      expected exit code
 #   EXPECT  file of regular expressions, one a line (\n for a line break), each of
 #           which must match
 #   REJECT  file of regular expressions none of which may match (optional)
+#   FIFO    path at which to make a FIFO before the run (optional); nothing
+#           ever writes to it, so a host that opens it to read would wait
+# The run is stopped after 120 s, so a host that hangs fails instead of
+# stalling the suite.
 string(REPLACE "|" ";" _args "${ARGS}")
 set(_input)
 if(INPUT)
   set(_input INPUT_FILE ${INPUT})
 endif()
-execute_process(COMMAND ${DEMO} ${_args} ${_input}
+if(FIFO)
+  file(REMOVE ${FIFO})
+  execute_process(COMMAND mkfifo ${FIFO} RESULT_VARIABLE _made)
+  if(NOT _made EQUAL 0)
+    message(FATAL_ERROR "cannot make the FIFO ${FIFO}")
+  endif()
+endif()
+execute_process(COMMAND ${DEMO} ${_args} ${_input} TIMEOUT 120 WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR}
   OUTPUT_VARIABLE _out ERROR_VARIABLE _err RESULT_VARIABLE _rc)
+if(FIFO)
+  file(REMOVE ${FIFO})
+endif()
 set(_all "${_out}${_err}")
 set(_failed FALSE)
 if(NOT "${_rc}" STREQUAL "${RC}")

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include <Velum/velum_fake.h>
 #include <hUIModule/hResString.h>
 #include <hPTUIVelum/Login/hui_login_mgr.h>
 #include <hPTUIVelum/Login/hui_login_tabs_introduction_view.h>
@@ -24,7 +23,7 @@ constexpr std::uint64_t B(int bit) { return std::uint64_t{1} << bit; }
 
 // Everything the model reads, set so that each read has something to find.
 void SeedFullHost(fake_host::FakeHost& host, fake_host::FakeConfApp& conf, fake_host::FakePTApp& pt) {
-    vekbiz_fake::app_context::SeedInt(kThemeKey, 2, kThemeDomain);
+    host.AppContext().SeedInt(kThemeKey, 2, kThemeDomain);
     host.SeedInt(634, 1);
     host.SeedInt(425, 4);
     host.SeedBool(686, false);
@@ -32,13 +31,13 @@ void SeedFullHost(fake_host::FakeHost& host, fake_host::FakeConfApp& conf, fake_
     host.SeedBool(38, true);
     host.SeedBool(107, false, /*locked=*/true);
     host.SeedBool(660, true);
-    vekbiz_fake::auto_update::State au;
+    fake_host::AutoUpdateService::State au;
     au.showUpdateSetting = true;
     au.au2Configured = true;
     au.au2Enabled = true;
     au.channels = {{"0", "slow"}, {"1", "fast"}};
     au.updatingChannel = "1";
-    vekbiz_fake::auto_update::Set(au);
+    host.AutoUpdate().Set(au);
     auto& context = conf.DefaultInst().Context();
     context.SetFlag(251, true);
     context.SetBravaSectionAvailable(true);
@@ -62,7 +61,7 @@ TEST_F(GeneralModelTest, ReadingTheHostWritesNothingAndSendsNothing) {
 
     EXPECT_EQ(Writes(), PolicyWrites{});
     EXPECT_EQ(SentEvents(), Events{});
-    EXPECT_TRUE(vekbiz_fake::auto_update::Writes().empty());
+    EXPECT_TRUE(host.AutoUpdate().Writes().empty());
     EXPECT_TRUE(conf.DefaultInst().Context().AutoCallSets().empty());
     EXPECT_TRUE(conf.TelemetryReports().empty());
 
@@ -91,21 +90,21 @@ TEST_F(GeneralModelTest, ReadingTheHostWritesNothingAndSendsNothing) {
 }
 
 TEST_F(GeneralModelTest, ReadingTheAutoUpdatePolicyAgainDoesNotStoreItBack) {
-    vekbiz_fake::auto_update::State au;
+    fake_host::AutoUpdateService::State au;
     au.au2Enabled = true;
-    vekbiz_fake::auto_update::Set(au);
+    host.AutoUpdate().Set(au);
     auto& model = Model();
     ASSERT_TRUE(model.autoUpdateItem.value.Get());
 
     au.au2Enabled = false;
     au.au2Locked = true;
-    vekbiz_fake::auto_update::Set(au);
+    host.AutoUpdate().Set(au);
     model.OnUpdatesPolicyUpdated(163);
 
     EXPECT_FALSE(model.autoUpdateItem.value.Get());
     EXPECT_FALSE(model.autoUpdateItem.enabled.Get());
     EXPECT_FALSE(model.updateChannelItem.visible.Get());
-    EXPECT_TRUE(vekbiz_fake::auto_update::Writes().empty());
+    EXPECT_TRUE(host.AutoUpdate().Writes().empty());
 }
 
 struct HandlerCase {
@@ -218,9 +217,9 @@ TEST_F(GeneralModelTest, AccentThemeMapsOntoTheSelectorsNumbering) {
 }
 
 TEST_F(GeneralModelTest, ThemeChoiceReachesTheThemeManagerAndLeavesStoringToTheHost) {
-    vekbiz_fake::app_context::SeedInt(kThemeKey, 1, kThemeDomain);
+    host.AppContext().SeedInt(kThemeKey, 1, kThemeDomain);
     host.SeedBool(686, false);
-    velum_fake::app::SetIsDarkMode(1);
+    host.Application().SetIsDarkMode(1);
     auto* theme = hui::ThemeMgr::GetInstance();
     theme->SetRequestedAppColorMode(0);
 
@@ -235,7 +234,7 @@ TEST_F(GeneralModelTest, ThemeChoiceReachesTheThemeManagerAndLeavesStoringToTheH
     EXPECT_EQ(SentEvents(), (Events{{4, "3"}}));
     EXPECT_FALSE(model.darkThemeForMeetingsItem.enabled.Get());
     // The host stores the choice when it handles the event; the library does not.
-    EXPECT_EQ(vekbiz_fake::app_context::StoredInt(kThemeKey, kThemeDomain), 1);
+    EXPECT_EQ(host.AppContext().StoredInt(kThemeKey, kThemeDomain), 1);
     EXPECT_EQ(Writes(), PolicyWrites{});
 
     model.appearanceMode = 1;
@@ -274,7 +273,7 @@ TEST_F(GeneralModelTest, AppearanceReadFollowsTheStoredModeAndItsFallbacks) {
     // the read after auto call is skipped.
     CGeneralSettingDataModel::ReleaseInstance();
     host.SeedBool(660, true);
-    vekbiz_fake::app_context::SetAvailable(false);
+    host.AppContext().SetAvailable(false);
     auto& again = Model();
     EXPECT_EQ(again.appearanceMode.Get(), 1);
     EXPECT_FALSE(again.classicHomeTab.Get());

@@ -10,7 +10,7 @@
 namespace {
 
 using general_model_tests::GeneralModelTest;
-using AU = vekbiz_fake::auto_update::Write;
+using AU = fake_host::AutoUpdateService::Write;
 
 struct Entry {
     int index;
@@ -42,13 +42,13 @@ protected:
         state.channels = channels;
         state.updatingChannel = current;
         state.channelLocked = channelLocked;
-        vekbiz_fake::auto_update::Set(state);
+        host.AutoUpdate().Set(state);
     }
 
     // Ids in map order: "", "0", "1", "publicbeta", "x", "zeta".
     const std::map<std::string, std::string> kChannels = {
         {"0", "slow"}, {"1", "fast"}, {"publicbeta", "beta"}, {"zeta", "Zeta ring"}, {"", "no id"}, {"x", ""}};
-    vekbiz_fake::auto_update::State state;
+    fake_host::AutoUpdateService::State state;
 };
 
 TEST_F(UpdateChannelsTest, ListNamesKnownChannelsAndSkipsIncompleteEntries) {
@@ -108,13 +108,13 @@ TEST_F(UpdateChannelsTest, ChoosingAChannelStoresItsIdAndOutOfRangeChoicesNothin
     model.updateChannelItem.value = -1;
     model.updateChannelItem.value = 3;
 
-    const auto writes = vekbiz_fake::auto_update::Writes();
+    const auto writes = host.AutoUpdate().Writes();
     ASSERT_EQ(writes.size(), 2u);
     EXPECT_EQ(writes[0].what, AU::What::Channel);
     EXPECT_EQ(writes[0].value, "publicbeta");
     EXPECT_EQ(writes[0].option, 1);
     EXPECT_EQ(writes[1].value, "zeta");
-    EXPECT_EQ(vekbiz_fake::auto_update::Get().updatingChannel, "zeta");
+    EXPECT_EQ(host.AutoUpdate().Get().updatingChannel, "zeta");
 }
 
 TEST_F(UpdateChannelsTest, SwitchingAutomaticUpdateStoresItAndShowsTheGroup) {
@@ -124,13 +124,13 @@ TEST_F(UpdateChannelsTest, SwitchingAutomaticUpdateStoresItAndShowsTheGroup) {
 
     model.autoUpdateItem.value = false;
     EXPECT_FALSE(model.updateChannelItem.visible.Get());
-    auto pinned = vekbiz_fake::auto_update::Get();
+    auto pinned = host.AutoUpdate().Get();
     pinned.updateSpecificVersion = true;
-    vekbiz_fake::auto_update::Set(pinned);
+    host.AutoUpdate().Set(pinned);
     model.autoUpdateItem.value = true;
     EXPECT_FALSE(model.updateChannelItem.visible.Get());  // a pinned version has no channel
 
-    const auto writes = vekbiz_fake::auto_update::Writes();
+    const auto writes = host.AutoUpdate().Writes();
     ASSERT_EQ(writes.size(), 2u);
     EXPECT_EQ(writes[0].what, AU::What::AU2);
     EXPECT_EQ(writes[0].value, "false");
@@ -161,7 +161,7 @@ TEST_F(UpdateChannelsTest, NotificationsRefreshWhatTheirIdsStandFor) {
 
     // 173: visibility of the setting and of the group.
     state.showUpdateSetting = false;
-    vekbiz_fake::auto_update::Set(state);
+    host.AutoUpdate().Set(state);
     model.HandleSingleUpdatesPolicyUpdate(173);
     EXPECT_FALSE(model.autoUpdateItem.visible.Get());
     EXPECT_FALSE(model.updateChannelItem.visible.Get());
@@ -171,7 +171,7 @@ TEST_F(UpdateChannelsTest, NotificationsRefreshWhatTheirIdsStandFor) {
     model.HandleSingleUpdatesPolicyUpdate(170);
     EXPECT_EQ(model.updateChannels.Get().size(), 3u);
 
-    EXPECT_TRUE(vekbiz_fake::auto_update::Writes().empty());
+    EXPECT_TRUE(host.AutoUpdate().Writes().empty());
     EXPECT_TRUE(host.PolicyWrites().empty());
 }
 
@@ -195,7 +195,7 @@ TEST_F(UpdateChannelsTest, BatchesAreHandledIdByIdOnceConfigured) {
     model.OnUpdatesPolicyUpdated(std::map<hpref::hPolicyId, hpref::IConfigItem*>{{163, &item}, {178, nullptr}});
     EXPECT_FALSE(model.autoUpdateItem.value.Get());
     EXPECT_EQ(model.updateChannels.Get().size(), 2u);
-    EXPECT_TRUE(vekbiz_fake::auto_update::Writes().empty());
+    EXPECT_TRUE(host.AutoUpdate().Writes().empty());
 }
 
 TEST_F(UpdateChannelsTest, ChannelRecordsCopyByValueAndCompareAllFields) {

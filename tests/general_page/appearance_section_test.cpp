@@ -155,7 +155,7 @@ TEST_F(AppearanceSectionTest, SkinToneNamesFollowTheirOrder) {
 }
 
 TEST_F(AppearanceSectionTest, DarkAppearanceDisablesSwatchesUntilTheNextBuild) {
-    vekbiz_fake::app_context::SeedInt(kThemeKey, 2, kThemeDomain);
+    host.AppContext().SeedInt(kThemeKey, 2, kThemeDomain);
     auto& model = Build();
     hui::Node* toggle = DarkMeetingsToggle();
     for (const char* id : {"8b4bh3jf", "k6zdy109", "zucwv87x", "binhf41v"}) {

@@ -12,51 +12,28 @@
 #include <fake_host/conf_app_fakes.h>
 #include <fake_host/fake_host.h>
 #include <hUI/hui.h>
-#include <hUIModule/hResString.h>
 #include <hVideoUIVelum/SettingDialog/setting_component_string.h>
-#include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_panel_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/setting_panel_general_fields.h>
-#include <hVideoUIVelum/SettingDialog/setting_panel_rooms/rooms_setting_data_model.h>
-#include <hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_setting_data_model.h>
+#include <test_support/test_support.h>
 #include <vekbase/vek_string.h>
-#include <vekbiz/vekbiz_fake.h>
 
 namespace general_page_tests {
 
-inline std::string Res(const std::string& key) { return hResString::LoadResString(key); }
-
-// (policy id, value as text) of the stored writes, in order.
-using PolicyWrites = fake_host::NumberedTexts;
-// (event number, payload as text) of the events sent, in order.
-using Events = fake_host::NumberedTexts;
+using test_support::Events;
+using test_support::PolicyWrites;
+using test_support::Res;
 
 class GeneralPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CSettingComponentString::GetInstance()->backText = "Back";
         conf.DefaultInst().Context().SetFlag(251, true);
-        // The view helper lives until exit: every test starts from its
-        // initial values.
-        CGeneralPanelViewHelper& h = Helper();
-        h.autoUpdateSpeedVisible.SetWithoutNotify(false);
-        h.memorySaverAvailable.SetWithoutNotify(false);
-        h.memorySaverItem.value.SetWithoutNotify(true);
-        h.memorySaverItem.enabled.SetWithoutNotify(true);
-        h.optimizationItem.value.SetWithoutNotify(1);
-        h.optimizationItem.enabled.SetWithoutNotify(true);
-        h.optimizationVisible.SetWithoutNotify(true);
-        h.versionText.clear();
-        h.versionsAvailable.SetWithoutNotify(false);
     }
     void TearDown() override {
         tree.reset();
         panel.reset();
-        CGeneralSettingDataModel::ReleaseInstance();
-        CAccessibilitySettingDataModel::ReleaseInstance();
-        CRoomsSettingDataModel::ReleaseInstance();
-        CTeamChatSettingDataModel::ReleaseInstance();
     }
 
     static CGeneralPanelViewHelper& Helper() { return *CGeneralPanelViewHelper::GetInstance(); }
@@ -94,12 +71,10 @@ protected:
         return std::nullopt;
     }
 
-    std::vector<hui::Node*> OfKind(const std::string& kind) const {
-        return tree->FindAll([&](const hui::Node& n) { return n.Kind() == kind; });
-    }
+    std::vector<hui::Node*> OfKind(const std::string& kind) const { return test_support::OfKind(tree->Root(), kind); }
 
     fake_host::FakeHost host;
-    fake_host::FakeConfApp conf;
+    fake_host::FakeConfApp& conf = host.ConfApp();
     std::unique_ptr<SettingPanelGeneral> panel;
     std::unique_ptr<hui::MountedTree> tree;
 };

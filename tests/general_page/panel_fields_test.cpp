@@ -42,13 +42,13 @@ class AutoUpdateSpeed : public GeneralPageTest, public ::testing::WithParamInter
 
 TEST_P(AutoUpdateSpeed, OfferedOnlyWhenEveryConditionHolds) {
     const SpeedCase& c = GetParam();
-    vekbiz_fake::auto_update::State au;
+    fake_host::AutoUpdateService::State au;
     au.showUpdateSetting = c.showSetting;
     au.au2Configured = true;
     au.au2Enabled = c.autoUpdate;
     au.updateSpecificVersion = c.specificVersion;
     if (c.channels) au.channels = {{"0", "slow"}, {"1", "fast"}};
-    vekbiz_fake::auto_update::Set(au);
+    host.AutoUpdate().Set(au);
     Model();
     Helper().autoUpdateSpeedVisible.SetWithoutNotify(!c.visible);
     Panel().UpdateAutoUpdateSpeedVisible();

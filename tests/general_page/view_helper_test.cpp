@@ -1,6 +1,8 @@
 #include <optional>
 #include <string>
 
+#include <hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_setting_data_model.h>
+
 #include "general_page_fixture.h"
 
 namespace {
@@ -19,7 +21,7 @@ class MemorySaverOffer : public GeneralPageTest, public ::testing::WithParamInte
 
 TEST_P(MemorySaverOffer, FollowsTheSwitchThenPolicy158) {
     const OfferCase& c = GetParam();
-    if (c.featureSwitch) vekbiz_fake::feature_toggle::Seed("toggleUserProportionRecycleWebview", *c.featureSwitch);
+    if (c.featureSwitch) host.FeatureToggles().Seed("toggleUserProportionRecycleWebview", *c.featureSwitch);
     if (c.allowedPolicy) host.SeedBool(158, *c.allowedPolicy);
     host.SeedBool(156, false);
     Helper().Initialize();
@@ -48,7 +50,7 @@ struct OptimizationCase {
 class OptimizationRead : public GeneralPageTest, public ::testing::WithParamInterface<OptimizationCase> {};
 
 TEST_P(OptimizationRead, OutOfRangeShowsBalanced) {
-    vekbiz_fake::feature_toggle::Seed("toggleUserProportionRecycleWebview", "1");
+    host.FeatureToggles().Seed("toggleUserProportionRecycleWebview", "1");
     if (GetParam().policy) host.SeedInt(157, *GetParam().policy);
     Helper().Initialize();
     EXPECT_EQ(Helper().optimizationItem.value.Get(), GetParam().index);
@@ -66,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptimizationRead,
                          });
 
 TEST_F(GeneralPageTest, MemorySaverReadsValuesAndLocks) {
-    vekbiz_fake::feature_toggle::Seed("toggleUserProportionRecycleWebview", "1");
+    host.FeatureToggles().Seed("toggleUserProportionRecycleWebview", "1");
     host.SeedBool(156, false, /*locked=*/true);
     host.SeedInt(157, 3, /*locked=*/true);
     Helper().Initialize();
@@ -80,7 +82,7 @@ TEST_F(GeneralPageTest, MemorySaverReadsValuesAndLocks) {
 }
 
 TEST_F(GeneralPageTest, ChangesWriteTheirPolicies) {
-    vekbiz_fake::feature_toggle::Seed("toggleUserProportionRecycleWebview", "1");
+    host.FeatureToggles().Seed("toggleUserProportionRecycleWebview", "1");
     host.SeedBool(156, true);
     host.SeedInt(157, 2);
     Helper().Initialize();
@@ -96,7 +98,7 @@ TEST_F(GeneralPageTest, ChangesWriteTheirPolicies) {
 }
 
 TEST_F(GeneralPageTest, VersionTextCarriesTheDisplayVersion) {
-    vekbiz_fake::process_info::SetDisplayVersion("6.2.1 (4410)");
+    host.ProcessInfo().SetDisplayVersion("6.2.1 (4410)");
     Helper().Initialize();
     const std::string format = general_page_tests::Res("Version:%@");
     ASSERT_NE(format.find("%@"), std::string::npos);
@@ -119,7 +121,7 @@ TEST_F(GeneralPageTest, PresenceSectionNeedsBothContextFlags) {
 }
 
 TEST_F(GeneralPageTest, ModelBuildFillsTheHelperAndVersionsFlag) {
-    vekbiz_fake::process_info::SetDisplayVersion("1.0");
+    host.ProcessInfo().SetDisplayVersion("1.0");
     auto& model = Model();
     EXPECT_NE(Helper().versionText.find("1.0"), std::string::npos);
 

@@ -4,7 +4,6 @@
 #include <fake_host/fake_host.h>
 #include <fake_host/pt_app_fakes.h>
 #include <vekbase/logging.h>
-#include <vekbiz/vekbiz_fake.h>
 
 #include <hChatUIVelum/RecordMeeting/IMRecordMeetingHuiMgr.h>
 #include <hPTUIVelum/DownloadMobileApp/download_mobile_app_controller.h>
@@ -76,7 +75,7 @@ protected:
     ~MainWindowHubs() override { HUIClientMgr::getInstance()->UninitPtMgrHub(); }
 
     fake_host::FakeHost host;
-    fake_host::FakePTApp pt;
+    fake_host::FakePTApp& pt = host.PTApp();
 };
 
 TEST_F(MainWindowHubs, InitCreatesManagersThenRegistersTheSinkOnce) {
@@ -186,7 +185,7 @@ TEST(MainWindowHubsWithoutHost, MissingMeetingStatusServiceSkipsOnlyRegistration
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fake_host::FakeHost host;
-        fake_host::FakePTApp pt;
+        fake_host::FakePTApp& pt = host.PTApp();
         pt.ConnectStandardModules();
         c.cut(pt);
         logging::CapturedLogs logs;
@@ -314,7 +313,7 @@ TEST_F(MainWindowHubs, ThemeEventReThemesLoginTabsOnceTheHubExists) {
     };
 
     // Before the hub: the host hears the event, the login screen is untouched.
-    vekbiz_fake::app_context::SeedInt("com.halvo.client.theme.mode", 2, "HalvoSDKChat");
+    host.AppContext().SeedInt("com.halvo.client.theme.mode", 2, "HalvoSDKChat");
     sendTheme();
     EXPECT_EQ(host.SettingEvents().Events().size(), 1u);
     EXPECT_EQ(client->GetPTMgrHub(), nullptr);
@@ -330,21 +329,21 @@ TEST_F(MainWindowHubs, ThemeEventReThemesLoginTabsOnceTheHubExists) {
         bool dark;
     };
     const std::vector<Case> cases = {
-        {"dark", [] { vekbiz_fake::app_context::SeedInt("com.halvo.client.theme.mode", 2, "HalvoSDKChat"); }, true},
-        {"light", [] { vekbiz_fake::app_context::SeedInt("com.halvo.client.theme.mode", 1, "HalvoSDKChat"); }, false},
+        {"dark", [this] { host.AppContext().SeedInt("com.halvo.client.theme.mode", 2, "HalvoSDKChat"); }, true},
+        {"light", [this] { host.AppContext().SeedInt("com.halvo.client.theme.mode", 1, "HalvoSDKChat"); }, false},
         {"follow the system",
-         [] { vekbiz_fake::app_context::SeedInt("com.halvo.client.theme.mode", 3, "HalvoSDKChat"); }, false},
+         [this] { host.AppContext().SeedInt("com.halvo.client.theme.mode", 3, "HalvoSDKChat"); }, false},
         {"other domain",
-         [] {
-             vekbiz_fake::app_context::Reset();
-             vekbiz_fake::app_context::SeedInt("com.halvo.client.theme.mode", 2, "Elsewhere");
+         [this] {
+             host.AppContext().Clear();
+             host.AppContext().SeedInt("com.halvo.client.theme.mode", 2, "Elsewhere");
          },
          false},
-        {"no application context", [] { vekbiz_fake::app_context::SetAvailable(false); }, false},
+        {"no application context", [this] { host.AppContext().SetAvailable(false); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        vekbiz_fake::app_context::Reset();
+        host.AppContext().Clear();
         tabs->UpdateThemeMode(!c.dark);
         c.seed();
         sendTheme();
@@ -352,8 +351,8 @@ TEST_F(MainWindowHubs, ThemeEventReThemesLoginTabsOnceTheHubExists) {
     }
 
     // Only the record overload re-themes.
-    vekbiz_fake::app_context::Reset();
-    vekbiz_fake::app_context::SeedInt("com.halvo.client.theme.mode", 2, "HalvoSDKChat");
+    host.AppContext().Clear();
+    host.AppContext().SeedInt("com.halvo.client.theme.mode", 2, "HalvoSDKChat");
     tabs->UpdateThemeMode(false);
     HUIClientMgr::NotifyEvent(HUINewSettingEvent_Theme);
     EXPECT_FALSE(tabs->IsDarkThemeMode());
@@ -362,7 +361,7 @@ TEST_F(MainWindowHubs, ThemeEventReThemesLoginTabsOnceTheHubExists) {
 TEST_F(MainWindowHubs, ThemeEventCreatesTheLoginManagerItNeeds) {
     auto* client = HUIClientMgr::getInstance();
     client->InitPtMgrHub();
-    vekbiz_fake::app_context::SeedInt("com.halvo.client.theme.mode", 2, "HalvoSDKChat");
+    host.AppContext().SeedInt("com.halvo.client.theme.mode", 2, "HalvoSDKChat");
     HUIClientSettingEventParam param;
     param.event = HUINewSettingEvent_Theme;
     HUIClientMgr::NotifyEvent(param);

@@ -19,7 +19,8 @@ protected:
     std::size_t Sinks() const { return HuiConfUserActionManager::GetInstance()->SinkCount(); }
 
     HUIClientMgr* client = HUIClientMgr::getInstance();
-    veklib_fake::Module meetingWindow{kMeetingWindowModule};
+    veklib_fake::Module& meetingWindow = host.MeetingWindow();
+    // A second object of the meeting window's module, as a host may create.
     veklib_fake::Module otherMeetingWindow{kMeetingWindowModule};
     veklib_fake::Module mainApp{"com.halvous.module.PTApp"};
 };

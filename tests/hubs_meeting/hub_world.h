@@ -1,6 +1,6 @@
 #pragma once
 // A meeting process with every universal-UI feature and the conference
-// manager present, trace logging on and no meeting-window hub left behind.
+// manager present and trace logging on.
 #include <gtest/gtest.h>
 
 #include <fake_host/conf_app_fakes.h>
@@ -15,9 +15,8 @@ protected:
         logging::SetTraceLogEnabled(true);
         logging::SetMinLogLevel(logging::LOG_INFO);
     }
-    ~HubWorld() override { HUIClientMgr::getInstance()->UninitVideoMgrHub(); }
 
     fake_host::FakeHost host;
-    fake_host::FakeUniversalUi uui;
-    std::unique_ptr<fake_host::FakeConfApp> conf = std::make_unique<fake_host::FakeConfApp>();
+    fake_host::FakeUniversalUi& uui = host.UniversalUi();
+    fake_host::FakeConfApp* conf = &host.ConfApp();
 };

@@ -4,6 +4,7 @@
 
 #include <hUIModule/hUIModule/hui_vek_interface.h>
 #include <hUIModule/hui_video_mgr_hub.h>
+#include <hUI/tokens.h>
 #include <hUIModule/theme_mgr.h>
 #include <hVideoUIVelum/AlertDialog/alert_dialog_mgr.h>
 #include <hVideoUIVelum/LowerThirdSettings/lower_third_settings_mgr.h>
@@ -39,7 +40,7 @@ TEST_F(HubTest, InitRegistersEveryManagerInOrderAndUninitTakesAllBack) {
 
     EXPECT_EQ(uui.Journal().Areas("add"), kAllAdds);
     EXPECT_TRUE(uui.Journal().Areas("remove").empty());
-    EXPECT_EQ(GetCachedConfMgrAPI(), conf.get());
+    EXPECT_EQ(GetCachedConfMgrAPI(), conf);
 
     // Each sink is the manager the hub holds, seen through the right base.
     auto* settings = static_cast<CMeetingSettingMgr*>(hub.GetSettingMgr());
@@ -189,7 +190,8 @@ TEST_F(HubTest, EachMissingInterfaceSkipsOnlyItsOwnSteps) {
     };
     for (const MissingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        fake_host::FakeUniversalUi local;  // replaces the fixture's module while alive
+        // A fresh service for each case, in place of the fixture's.
+        fake_host::FakeUniversalUi& local = host.FreshFamily<fake_host::FakeUniversalUi>();
         c.cut(local);
         HuiVideoMgrHub hub;
         hub.Init();
@@ -204,8 +206,6 @@ TEST_F(HubTest, EachMissingInterfaceSkipsOnlyItsOwnSteps) {
         EXPECT_TRUE(local.Bva().GetSinksOwner().Sinks().empty());
         EXPECT_EQ(local.VoiceNotes().SinkCount(), 0u);
         EXPECT_TRUE(local.RootSinks().Sinks().empty());
-        local.Unregister();
-        uui.Register();
     }
 }
 
@@ -255,19 +255,19 @@ TEST_F(ConfLookupTest, AMissingConferenceManagerIsLoggedOncePerInitAndInitGoesOn
             EXPECT_TRUE(logs.Contains(message));
         }
         hub.Uninit();
-        conf = std::make_unique<fake_host::FakeConfApp>();
+        conf = &host.FreshFamily<fake_host::FakeConfApp>();
     }
 }
 
 TEST_F(HubTest, ConferenceManagerFoundOnceIsNotLookedUpAgain) {
     HuiVideoMgrHub hub;
     hub.Init();
-    ASSERT_EQ(GetCachedConfMgrAPI(), conf.get());
+    ASSERT_EQ(GetCachedConfMgrAPI(), conf);
     conf->Unregister();
     logging::CapturedLogs logs;
     hub.Init();
     EXPECT_FALSE(logs.Contains("GetValueOfConfApi"));
-    EXPECT_EQ(GetCachedConfMgrAPI(), conf.get());
+    EXPECT_EQ(GetCachedConfMgrAPI(), conf);
     hub.Uninit();
     EXPECT_EQ(GetCachedConfMgrAPI(), nullptr);
 }
@@ -295,13 +295,13 @@ TEST_F(HubTest, ClinicalNoteStatusIsReadAtCreation) {
     hub.Init();
     auto* note = static_cast<MeetingClinicalNoteManager*>(hub.GetClinicalNoteMgr());
     EXPECT_FALSE(note->noteActionVisible.Get());
-    EXPECT_EQ(note->noteStatusColor.Get(), "textPrimary");
+    EXPECT_EQ(note->noteStatusColor.Get(), hui::textPrimary);
     EXPECT_EQ(note->noteStatusText.Get(), "Create clinical note");
     EXPECT_TRUE(note->meetingDarkMode.IsState());
 
     uui.ClinicalNote().SetNoteActionKind(0);
     note->UpdateNoteStatus();
-    EXPECT_EQ(note->noteStatusColor.Get(), "textError");
+    EXPECT_EQ(note->noteStatusColor.Get(), hui::textError);
     EXPECT_EQ(note->noteStatusText.Get(), "Ask the host to cancel the clinical note");
     hub.Uninit();
 }

@@ -74,6 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"TopLevelNumber", "42", "invalid JSON page"},
         // Deeper than the JSON reader's own nesting limit; it must not escape as a throw.
         ErrorCase{"ReaderNestingLimit", std::string(5000, '[') + std::string(5000, ']'), "invalid JSON page"},
+        // Nothing is skipped: a repeated key or text after the value would make
+        // the page run other than it reads.
+        ErrorCase{"DuplicateTopKey", R"({"schemaVersion":1,"root":)" + Text() + R"(,"root":)" + Text("x") + "}",
+                  "invalid JSON page"},
+        ErrorCase{"DuplicateKeyDeepInChildren",
+                  Page(Stack({Text(), Stack({R"({"type":"button","text":"Cancel","action":"cancel",)"
+                                             R"("action":"delete_account"})"})})),
+                  "invalid JSON page"},
+        ErrorCase{"TrailingGarbage", Page(Text()) + " garbage {{{", "invalid JSON page"},
+        ErrorCase{"TrailingSecondValue", Page(Text()) + Page(Text()), "invalid JSON page"},
         ErrorCase{"ExtraTopMemberBeforeVersion", R"({"x":1,"schemaVersion":2,"root":{}})",
                   "page has unsupported field 'x'"},
         ErrorCase{"VersionTwo", R"({"schemaVersion":2,"root":)" + Text() + "}", "schemaVersion must be 1"},
@@ -207,6 +217,13 @@ TEST(JsonPageParser, AcceptedEdgeValues) {
     ExpectParses(Page(R"({"type":"divider","padding":-0.0})"), &page);
     EXPECT_EQ(page.root.padding, 0.0f);
     EXPECT_FALSE(std::signbit(page.root.padding));
+}
+
+TEST(JsonPageParser, CommentsAreAccepted) {
+    fake_host::FakeHost host;
+    PageSpec page;
+    ExpectParses("// a stored page\n" + Page("/* the root */ " + Text("hi")) + " // trailing note\n", &page);
+    EXPECT_EQ(page.root.text, "hi");
 }
 
 TEST(JsonPageParser, FillsEveryField) {

@@ -194,6 +194,46 @@ TEST(JsonPageRenderer, ViewKeepsTheModelAlive) {
     EXPECT_THAT(listener.actions, ::testing::ElementsAre("confirm"));
 }
 
+TEST(JsonPageRenderer, ARepeatedKeyOrTrailingTextIsRefusedAndCommentsStillRender) {
+    fake_host::FakeHost host;
+    JsonPageRenderer renderer;
+    Mounted view(renderer);
+    ASSERT_TRUE(renderer.LoadPage(kOtherPage, nullptr));
+    for (const std::string json : {
+             R"({"schemaVersion":1,"root":{"type":"button","id":"b","text":"Cancel","action":"cancel",)"
+             R"("action":"delete_account"}})",
+             R"({"schemaVersion":1,"root":{"type":"text","text":"hi"}} garbage {{{)",
+         }) {
+        std::string error;
+        EXPECT_FALSE(renderer.LoadPage(json, &error)) << json;
+        EXPECT_EQ(error, "invalid JSON page") << json;
+        EXPECT_NE(view.Find("other"), nullptr);
+    }
+    ASSERT_TRUE(renderer.LoadPage(
+        "/* reviewed */ {\"schemaVersion\":1, // the only version\n"
+        "\"root\":{\"type\":\"text\",\"id\":\"c\",\"text\":\"with comments\"}}\n// end\n",
+        nullptr));
+    EXPECT_EQ(view.Find("c")->Text(), "with comments");
+}
+
+TEST(JsonPageRenderer, PrintedPageEscapesControlBytesOneLineANode) {
+    fake_host::FakeHost host;
+    JsonPageRenderer renderer;
+    ASSERT_TRUE(renderer.LoadPage(
+        R"({"schemaVersion":1,"root":{"type":"vertical_stack","id":"x\n    BasicButton#pay \"Pay now\"",)"
+        R"("children":[{"type":"text","text":"\u001b]0;title\u0007\r\tdone\u007f"},)"
+        R"({"type":"button","id":"ok","text":"O\nK","action":"a"}]}})",
+        nullptr));
+    Mounted view(renderer);
+    EXPECT_EQ(view.tree->Print(),
+              "VerticalStack\n"
+              "  VerticalStack#\"x\\n    BasicButton#pay \\\"Pay now\\\"\"\n"
+              "    Text \"\\x1b]0;title\\x07\\r\\tdone\\x7f\"\n"
+              "    BasicButton#ok \"O\\nK\"\n");
+    ASSERT_NE(view.Find("x\n    BasicButton#pay \"Pay now\""), nullptr);
+    EXPECT_EQ(view.Find("ok")->Text(), "O\nK");
+}
+
 TEST(JsonPageRenderer, ClientManagerKeepsOneRenderer) {
     fake_host::FakeHost host;
     IHUIJsonPageRenderer* renderer = HUIClientMgr::getInstance()->GetJsonPageRenderer();

@@ -10,7 +10,6 @@
 #include <fake_host/conf_app_fakes.h>
 #include <fake_host/fake_host.h>
 #include <fake_host/pt_app_fakes.h>
-#include <vekbiz/vekbiz_fake.h>
 
 #include "hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_panel_view_helper.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h"
@@ -35,8 +34,8 @@ hui::any App(const std::string& id, int autoOpenType, int hasWebSetting = 0, con
 class MeetingsModelTest : public ::testing::Test {
 protected:
     fake_host::FakeHost host;
-    fake_host::FakeConfApp conf;
-    fake_host::FakePTApp pt;
+    fake_host::FakeConfApp& conf = host.ConfApp();
+    fake_host::FakePTApp& pt = host.PTApp();
 
     void SetUp() override { pt.ConnectStandardModules(); }
     void TearDown() override { Model::ReleaseInstance(); }
@@ -80,7 +79,7 @@ protected:
         for (fake_host::FakeSetterLog* log : Logs()) log->ClearSetterCalls();
         host.ClearPolicyWrites();
         host.SettingEvents().Clear();
-        vekbiz_fake::app_props::ClearWrites();
+        host.AppProps().ClearWrites();
     }
 
 private:
@@ -141,7 +140,7 @@ TEST_F(MeetingsModelTest, InitializeStateReadsPoliciesQuietlyWithTheirLockedFlag
     EXPECT_TRUE(Events().empty());
     EXPECT_TRUE(SetterCalls().empty());
     EXPECT_TRUE(conf.TelemetryReports().empty());
-    EXPECT_TRUE(vekbiz_fake::app_props::Writes().empty());
+    EXPECT_TRUE(host.AppProps().Writes().empty());
 }
 
 TEST_F(MeetingsModelTest, InitializeStateReadsHostSettingsQuietly) {
@@ -402,10 +401,10 @@ TEST_F(MeetingsModelTest, FirstSwitchToDualWindowsTurnsFullScreenOnOnce) {
     EXPECT_EQ(Events(), (std::vector<std::string>{"29"}));
     EXPECT_EQ(TelemetrySince(telemetryBefore), (std::vector<std::string>{"10:Checked"}));
     EXPECT_TRUE(model.autoFullScreenItem.value.Get());
-    ASSERT_EQ(vekbiz_fake::app_props::Writes().size(), 1u);
-    EXPECT_EQ(vekbiz_fake::app_props::Writes()[0].key, kSyncKey);
-    EXPECT_EQ(vekbiz_fake::app_props::Writes()[0].domain, kDomain);
-    EXPECT_EQ(vekbiz_fake::app_props::Stored(kSyncKey, kDomain), true);
+    ASSERT_EQ(host.AppProps().Writes().size(), 1u);
+    EXPECT_EQ(host.AppProps().Writes()[0].key, kSyncKey);
+    EXPECT_EQ(host.AppProps().Writes()[0].domain, kDomain);
+    EXPECT_EQ(host.AppProps().Stored(kSyncKey, kDomain), true);
 
     // Once synced, either choice writes only the window mode.
     ClearLogs();
@@ -415,7 +414,7 @@ TEST_F(MeetingsModelTest, FirstSwitchToDualWindowsTurnsFullScreenOnOnce) {
     model.dualMonitorItem.value.Set(true);
     EXPECT_EQ(Writes(), (std::vector<std::string>{"208=true", "208=false", "208=true"}));
     EXPECT_EQ(Events(), (std::vector<std::string>{"29", "29", "29"}));
-    EXPECT_TRUE(vekbiz_fake::app_props::Writes().empty());
+    EXPECT_TRUE(host.AppProps().Writes().empty());
 }
 
 TEST_F(MeetingsModelTest, InitializeTwiceInstallsTheHandlersOnce) {
@@ -631,6 +630,29 @@ TEST_F(MeetingsModelTest, HidingTheAppsRowClearsEverything) {
     EXPECT_FALSE(model.showOpenAppsView.Get());
     EXPECT_TRUE(model.selectedApps.Get().empty());
     EXPECT_EQ(CMeetingPanelViewHelper::GetInstance()->selectedAppsSummary.Get(), "");
+}
+
+// A view may keep a record's state after the model is gone; a change made
+// through it then reaches neither the freed model nor the host.
+TEST_F(MeetingsModelTest, StatesKeptPastTheModelWriteNothingBack) {
+    Model& model = Initialized();
+    hui::State<bool> timer = model.showTimerItem.value;
+    hui::State<bool> dual = model.dualMonitorItem.value;
+    hui::State<int> windowMode = model.windowModeItem.value;
+    hui::State<int> selfView = model.selfViewModeItem.value;
+    hui::State<std::vector<hui::any>> apps = model.selectedApps;
+    ClearLogs();
+
+    Model::ReleaseInstance();
+    timer.Set(!timer.Get());
+    dual.Set(!dual.Get());
+    windowMode.Set(windowMode.Get() == 1 ? 0 : 1);
+    selfView.Set(selfView.Get() == 2 ? 0 : 2);
+    apps.Set({App("a", 3)});
+
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_TRUE(Events().empty());
+    EXPECT_TRUE(SetterCalls().empty());
 }
 
 TEST(MeetingsModelLifecycleTest, IsHalvoAppSelectedWithoutModelIsFalseAndReleaseIsSafe) {

@@ -1,6 +1,5 @@
 #pragma once
-// A fresh host with a conference whose settings record every setter call,
-// and the meetings model released after each test.
+// A fresh host with a conference whose settings record every setter call.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,23 +9,20 @@
 #include <fake_host/conf_app_fakes.h>
 #include <fake_host/fake_host.h>
 #include <hUI/hui.h>
-#include <hUIModule/hResString.h>
 #include <hVideoUIVelum/SettingDialog/setting_component_string.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_panel_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_panel_meetings.h>
+#include <test_support/test_support.h>
 
 namespace meetings_tests {
 
-inline std::string Res(const std::string& key) { return hResString::LoadResString(key); }
+using test_support::Res;
 
 class MeetingsPageTest : public ::testing::Test {
 protected:
     void SetUp() override { CSettingComponentString::GetInstance()->backText = "Back"; }
-    void TearDown() override {
-        tree.reset();
-        CMeetingSettingDataModel::ReleaseInstance();
-    }
+    void TearDown() override { tree.reset(); }
 
     CMeetingSettingDataModel& Model() { return *CMeetingSettingDataModel::GetInstance(); }
     CMeetingPanelViewHelper& Helper() { return *CMeetingPanelViewHelper::GetInstance(); }
@@ -76,7 +72,7 @@ protected:
     }
 
     fake_host::FakeHost host;
-    fake_host::FakeConfApp confApp;
+    fake_host::FakeConfApp& confApp = host.ConfApp();
     std::unique_ptr<hui::MountedTree> tree;
 };
 

@@ -90,6 +90,21 @@ TEST_F(PopupDialogTest, ShowOpensATitledWindowWithContentAndTwoButtons) {
     EXPECT_EQ(closed, 0);
 }
 
+// The title is in the same display3 typography as the settings pages' section
+// titles, not a code of its own.
+TEST_F(PopupDialogTest, TitleUsesTheToolkitsDisplay3Typography) {
+    PopupDialogOptions o;
+    o.title = "Remove participant";
+    dialog->SetOptions(o);
+    auto parent = MakeParent();
+    dialog->Show(parent->GetNativeHandle());
+
+    auto w = OnlyDialogWindow(parent);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(Find(w, PopupDialogView::kTitleId));
+    EXPECT_EQ(Find(w, PopupDialogView::kTitleId)->PropOr("typography", 0), int(hui::Text::display3));
+}
+
 TEST_F(PopupDialogTest, OptionsChooseStyleFlagsAndWindowData) {
     struct Case {
         bool alternate, bit2, dataFlag, extraFlag, windowFlag, option5;

@@ -23,7 +23,6 @@ protected:
         host.SeedBool(kAlwaysDarkInMeetings, false);
         SetMeetingDark(false);
     }
-    void TearDown() override { hui::ThemeMgr::GetInstance()->SetRequestedAppColorMode(0); }
 
     static void SetMeetingDark(bool dark) {
         auto* theme = hui::ThemeMgr::GetInstance();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <Velum/velum_fake.h>
 #include <fake_host/fake_host.h>
 #include <hUIModule/hui_resource.h>
 
@@ -21,13 +20,12 @@ TEST(NotificationAuthorization, AnswerFromAnotherThreadArrivesOnTheMainLoop) {
     } cases[] = {{2, true}, {0, false}, {1, false}, {3, false}};
     for (const Case& c : cases) {
         fake_host::FakeHost host;
-        velum_fake::ResetSystem();
         std::vector<Answer> answers;
         HUIClientResource::QueryNotificationAuthorization(
             [&answers](bool authorized) { answers.push_back({authorized, std::this_thread::get_id()}); });
-        ASSERT_EQ(velum_fake::notifications::PendingCount(), 1u);
+        ASSERT_EQ(host.Notifications().PendingCount(), 1u);
 
-        std::thread system([&c] { velum_fake::notifications::CompleteAll(c.status); });
+        std::thread system([&c, &host] { host.Notifications().CompleteAll(c.status); });
         system.join();
         EXPECT_TRUE(answers.empty()) << "called before the main loop ran, status " << c.status;
 
@@ -40,9 +38,8 @@ TEST(NotificationAuthorization, AnswerFromAnotherThreadArrivesOnTheMainLoop) {
 
 TEST(NotificationAuthorization, EmptyCallbackAsksNothing) {
     fake_host::FakeHost host;
-    velum_fake::ResetSystem();
     HUIClientResource::QueryNotificationAuthorization({});
-    EXPECT_EQ(velum_fake::notifications::PendingCount(), 0u);
+    EXPECT_EQ(host.Notifications().PendingCount(), 0u);
 }
 
 }  // namespace

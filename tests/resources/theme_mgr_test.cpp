@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <Velum/velum_fake.h>
 #include <fake_host/fake_host.h>
 #include <fake_host/universal_ui_fakes.h>
 #include <hUI/environment.h>
@@ -10,7 +9,6 @@
 #include <hUIModule/theme_mgr.h>
 #include <hVideoUIVelum/SettingDialog/meeting_setting_mgr.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,37 +19,30 @@ constexpr hpref::hPolicyId kAlwaysDarkInMeetings = 686;
 
 class ThemeTest : public ::testing::Test {
 protected:
-    void SetUp() override { velum_fake::ResetSystem(); }
-    void TearDown() override {
-        HUIClientMgr::getInstance()->UninitVideoMgrHub();
-        theme()->SetRequestedAppColorMode(0);
-        velum_fake::ResetSystem();
-    }
     static hui::ThemeMgr* theme() { return hui::ThemeMgr::GetInstance(); }
     static std::string LastToolkitDarkMode() {
         auto calls = hui::Environment::Instance().CallsNamed("SetDarkMode");
         return calls.empty() || calls.back().args.empty() ? "none" : calls.back().args[0];
     }
 
-    fake_host::FakeHost host_;
-    std::unique_ptr<fake_host::FakeUniversalUi> uui_ = std::make_unique<fake_host::FakeUniversalUi>();
+    fake_host::FakeHost host;
+    fake_host::FakeUniversalUi* uui_ = &host.UniversalUi();
 };
 
 TEST_F(ThemeTest, IsDarkModeAsksTheApplication) {
-    velum_fake::app::SetIsDarkMode(1);
+    host.Application().SetIsDarkMode(1);
     EXPECT_TRUE(hResString::IsDarkMode());
-    velum_fake::app::SetIsDarkMode(2);  // only 1 means yes
+    host.Application().SetIsDarkMode(2);  // only 1 means yes
     EXPECT_FALSE(hResString::IsDarkMode());
-    velum_fake::app::SetIsDarkMode(1);
-    velum_fake::app::SetRespondsToIsDarkMode(false);
+    host.Application().SetIsDarkMode(1);
+    host.Application().SetRespondsToIsDarkMode(false);
     EXPECT_FALSE(hResString::IsDarkMode());
-    velum_fake::app::SetRespondsToIsDarkMode(true);
-    velum_fake::app::SetPresent(false);
+    host.Application().SetRespondsToIsDarkMode(true);
+    host.Application().SetPresent(false);
     EXPECT_FALSE(hResString::IsDarkMode());
 }
 
 TEST(ThemeTruthTable, AppAndMeetingDarkModes) {
-    auto* theme = hui::ThemeMgr::GetInstance();
     struct Case {
         int requested;
         bool systemDark;
@@ -76,9 +67,10 @@ TEST(ThemeTruthTable, AppAndMeetingDarkModes) {
         {1, false, false, 9, 3, false, false},
     };
     for (const Case& c : cases) {
-        fake_host::FakeHost host;  // fresh policies and toolkit records
-        fake_host::FakeUniversalUi uui;
-        velum_fake::app::SetIsDarkMode(c.systemDark ? 1 : 0);
+        fake_host::FakeHost host;  // fresh policies, theme and toolkit records
+        auto& uui = host.UniversalUi();
+        auto* theme = hui::ThemeMgr::GetInstance();
+        host.Application().SetIsDarkMode(c.systemDark ? 1 : 0);
         if (c.policy686) host.SeedBool(kAlwaysDarkInMeetings, *c.policy686);
         uui.OptionStore().SetMeetingColorMode(c.hostMeetingMode);
         theme->SetRequestedAppColorMode(c.requested);
@@ -99,15 +91,13 @@ TEST(ThemeTruthTable, AppAndMeetingDarkModes) {
         EXPECT_EQ(theme->GetSettingDarkMode(false).Get(), c.appDark) << row;
         EXPECT_EQ(theme->GetMeetingDarkMode().Get(), c.meetingDark) << row;
     }
-    theme->SetRequestedAppColorMode(0);
-    velum_fake::ResetSystem();
 }
 
 TEST_F(ThemeTest, FollowingTheSystemNotifiesOnAChange) {
-    host_.SeedBool(kAlwaysDarkInMeetings, false);
+    host.SeedBool(kAlwaysDarkInMeetings, false);
     uui_->OptionStore().SetMeetingColorMode(0);
     theme()->SetRequestedAppColorMode(hui::ThemeMgr::kFollowSystem);
-    velum_fake::app::SetIsDarkMode(1);
+    host.Application().SetIsDarkMode(1);
     HUIClientMgr::getInstance()->SetSystemColorMode(true);
     ASSERT_TRUE(theme()->IsAppDark());
     ASSERT_TRUE(theme()->IsMeetingDark());
@@ -117,7 +107,7 @@ TEST_F(ThemeTest, FollowingTheSystemNotifiesOnAChange) {
     auto meetingSub = theme()->GetMeetingDarkMode().Watch([&] { ++meetingChanges; });
     hui::Environment::Instance().ClearCalls();
 
-    velum_fake::app::SetIsDarkMode(0);
+    host.Application().SetIsDarkMode(0);
     HUIClientMgr::getInstance()->SetSystemColorMode(false);
     EXPECT_FALSE(theme()->IsAppDark());
     EXPECT_FALSE(theme()->IsMeetingDark());
@@ -132,13 +122,13 @@ TEST_F(ThemeTest, FollowingTheSystemNotifiesOnAChange) {
 }
 
 TEST_F(ThemeTest, WithoutAMeetingTheLastMeetingModeStands) {
-    host_.SeedBool(kAlwaysDarkInMeetings, false);
+    host.SeedBool(kAlwaysDarkInMeetings, false);
     theme()->SetRequestedAppColorMode(hui::ThemeMgr::kLight);
     uui_->OptionStore().SetMeetingColorMode(1);
     theme()->Update();
     ASSERT_EQ(theme()->GetMeetingColorMode(), hui::ThemeMgr::kDark);
 
-    uui_.reset();
+    host.DropFamily<fake_host::FakeUniversalUi>();
     theme()->Update();
     EXPECT_EQ(theme()->GetMeetingColorMode(), hui::ThemeMgr::kDark);
     EXPECT_TRUE(theme()->IsMeetingDark());
@@ -146,7 +136,7 @@ TEST_F(ThemeTest, WithoutAMeetingTheLastMeetingModeStands) {
 }
 
 TEST_F(ThemeTest, HubRegistersTheThemeForMeetingColourChanges) {
-    host_.SeedBool(kAlwaysDarkInMeetings, false);
+    host.SeedBool(kAlwaysDarkInMeetings, false);
     theme()->SetRequestedAppColorMode(hui::ThemeMgr::kLight);
     auto& store = uui_->OptionStore();
     store.SetMeetingColorMode(0);
@@ -180,7 +170,7 @@ TEST_F(ThemeTest, HubRegistersTheThemeForMeetingColourChanges) {
 }
 
 TEST_F(ThemeTest, HubWithoutUniversalUiStillCreatesTheSettingsManager) {
-    uui_.reset();
+    host.DropFamily<fake_host::FakeUniversalUi>();
     HUIClientMgr::getInstance()->InitVideoMgrHub();
     EXPECT_NE(GetMeetingSettingMgr(), nullptr);
     HUIClientMgr::getInstance()->UninitVideoMgrHub();
@@ -188,7 +178,7 @@ TEST_F(ThemeTest, HubWithoutUniversalUiStillCreatesTheSettingsManager) {
 }
 
 TEST_F(ThemeTest, SettingDarkModeFollowsTheInMeetingItems) {
-    velum_fake::app::SetIsDarkMode(0);
+    host.Application().SetIsDarkMode(0);
     theme()->SetRequestedAppColorMode(hui::ThemeMgr::kLight);
     theme()->Update();
 

@@ -25,6 +25,7 @@
 
 namespace {
 
+// The exit handler runs after every host is gone: it asks the stand-ins.
 namespace policy = vekbiz_fake::policy;
 namespace transfer = vekbiz_fake::transfer;
 
@@ -75,7 +76,7 @@ TEST_F(RoutingTest, ObservesTheFixedIdsAndTheMeetingsIdsEachOnce) {
     // 651 is also one of the meetings model's ids: it must still be observed once.
     ASSERT_TRUE(meetingIds.count(651));
     expected.insert(meetingIds.begin(), meetingIds.end());
-    EXPECT_EQ(policy::ObservedIds(Client()), expected);
+    EXPECT_EQ(host.Policies().ObservedIds(Client()), expected);
     EXPECT_TRUE(TransferRegistered());
 }
 
@@ -84,15 +85,16 @@ TEST_F(RoutingTest, AudioProfileIsRefreshedOncePerBatch) {
     Trace trace;
     Tracer<bool> refresh(CAudioPanelDataModel::GetInstance()->noiseLevelRefresh, trace, "profile");
 
-    policy::SetFromHost(279, 1);
-    policy::SetFromHost(391, 1);
-    policy::SetFromHost(422, 1);
+    host.Policies().SetFromHost(279, 1);
+    host.Policies().SetFromHost(391, 1);
+    host.Policies().SetFromHost(422, 1);
     host.RunPending();
-    EXPECT_EQ(trace.size(), 1u);
+    // One refresh nudges the views twice: the noise sub-option of mode 1, then the profile.
+    EXPECT_EQ(trace.size(), 2u);
 
-    policy::SetFromHost(422, 2);
+    host.Policies().SetFromHost(422, 2);
     host.RunPending();
-    EXPECT_EQ(trace.size(), 2u) << "a later batch refreshes again";
+    EXPECT_EQ(trace.size(), 4u) << "a later batch refreshes again";
 }
 
 TEST_F(RoutingTest, MeetingsDarkThemeRunsGeneralThenThemeOnceEach) {
@@ -104,7 +106,7 @@ TEST_F(RoutingTest, MeetingsDarkThemeRunsGeneralThenThemeOnceEach) {
     Tracer<bool> general(General().darkThemeForMeetingsItem.value, trace, "general");
     hui::Subscription theme = meetingDark.Watch([&trace] { trace.push_back("theme"); });
 
-    policy::SetFromHost(686, false);
+    host.Policies().SetFromHost(686, false);
     host.RunPending();
 
     EXPECT_EQ(trace, (Trace{"general", "theme"}));
@@ -127,9 +129,9 @@ TEST_F(RoutingTest, ABatchIsRoutedInAscendingIdOrder) {
     hui::Subscription theme = meetingDark.Watch([&trace] { trace.push_back("686 theme"); });
 
     // Changed in descending order; routed in ascending order.
-    policy::SetFromHost(686, false);
-    policy::SetFromHost(651, 1);
-    policy::SetFromHost(217, true);
+    host.Policies().SetFromHost(686, false);
+    host.Policies().SetFromHost(651, 1);
+    host.Policies().SetFromHost(217, true);
     host.RunPending();
 
     EXPECT_EQ(trace, (Trace{"217 meetings notes", "217 general brava", "651 meetings auto end", "686 general dark",
@@ -138,9 +140,9 @@ TEST_F(RoutingTest, ABatchIsRoutedInAscendingIdOrder) {
 
 TEST_F(RoutingTest, OtherRoutedIdsReachTheirModels) {
     Start();
-    policy::SetFromHost(366, true, /*locked=*/true);
-    policy::SetFromHost(151, kOneProductList);
-    policy::SetFromHost(634, 2);
+    host.Policies().SetFromHost(366, true, /*locked=*/true);
+    host.Policies().SetFromHost(151, kOneProductList);
+    host.Policies().SetFromHost(634, 2);
     host.RunPending();
 
     CSettingShareDataModel& share = *CSettingShareDataModel::GetInstance();
@@ -185,7 +187,7 @@ TEST_F(RoutingTest, EveryMeetingsIdReachesTheMeetingsModel) {
         }
         hui::State<bool>& state = row->state(Meetings());
         state.SetWithoutNotify(!row->expected);
-        policy::SetFromHost(id, 1);
+        host.Policies().SetFromHost(id, 1);
         host.RunPending();
         EXPECT_EQ(state.Get(), row->expected) << "policy " << id;
     }
@@ -196,7 +198,7 @@ TEST_F(RoutingTest, EmptyBatchAndUnroutedIdsChangeNothing) {
     Trace trace;
     Tracer<bool> profile(CAudioPanelDataModel::GetInstance()->noiseLevelRefresh, trace, "profile");
     Tracer<std::vector<hui::any>> apps(Notif().autoDetectedVoiceApps, trace, "apps");
-    policy::SeedString(151, kOneProductList);
+    host.SeedString(151, kOneProductList);
     Client()->OnPolicyUpdated({});
     Client()->OnPolicyUpdated({{1, nullptr}, {385, nullptr}});
     EXPECT_TRUE(trace.empty());
@@ -209,38 +211,38 @@ TEST_F(RoutingTest, InterestedOnlyInTheThreeMessageTypes) {
 
 TEST_F(RoutingTest, TransferMessagesOfSceneZeroRoute) {
     Start();
-    policy::SeedString(151, kOneProductList);
-    transfer::InjectMessage(0, 77, "");
+    host.SeedString(151, kOneProductList);
+    host.SettingTransfer().InjectMessage(0, 77, "");
     host.RunPending();
     EXPECT_EQ(Notif().autoDetectedVoiceApps.Get().size(), 1u);
 
     // No signed-in account and no audio service: the detection block shows,
     // with the warning that the system cannot report voice activity.
-    transfer::InjectMessage(0, 76, "");
+    host.SettingTransfer().InjectMessage(0, 76, "");
     host.RunPending();
     EXPECT_TRUE(Notif().autoDetectedVoiceAvailable.Get());
     EXPECT_TRUE(Notif().autoDetectedVoiceSystemWarning.Get());
 
-    policy::SeedBool(217, true);
+    host.SeedBool(217, true);
     General().bravaEnabled.SetWithoutNotify(true);
     Meetings().autoStartNotesItem.value.SetWithoutNotify(false);
     Trace trace;
     Tracer<bool> notes(Meetings().autoStartNotesItem.value, trace, "meetings notes");
     Tracer<bool> brava(General().bravaEnabled, trace, "general brava");
-    transfer::InjectMessage(0, 83, "ignored");
+    host.SettingTransfer().InjectMessage(0, 83, "ignored");
     host.RunPending();
     EXPECT_EQ(trace, (Trace{"meetings notes", "general brava"}));
 }
 
 TEST_F(RoutingTest, TransferMessagesOfOtherScenesOrTypesDoNothing) {
     Start();
-    policy::SeedString(151, kOneProductList);
-    policy::SeedBool(217, true);
+    host.SeedString(151, kOneProductList);
+    host.SeedBool(217, true);
     Trace trace;
     Tracer<std::vector<hui::any>> apps(Notif().autoDetectedVoiceApps, trace, "apps");
     Tracer<bool> warning(Notif().autoDetectedVoiceSystemWarning, trace, "warning");
     Tracer<bool> notes(Meetings().autoStartNotesItem.value, trace, "notes");
-    for (unsigned type : {76u, 77u, 83u}) transfer::InjectMessage(1, type, "");
+    for (unsigned type : {76u, 77u, 83u}) host.SettingTransfer().InjectMessage(1, type, "");
     Client()->OnTransferSettingUpdated(0, 78, "");
     host.RunPending();
     EXPECT_TRUE(trace.empty());
@@ -250,38 +252,38 @@ TEST_F(RoutingTest, StartingTwiceKeepsOneTransferRegistration) {
     Start();
     Start();
     EXPECT_TRUE(TransferRegistered());
-    EXPECT_TRUE(policy::IsRegistered(Client()));
-    policy::SeedString(151, kOneProductList);
+    EXPECT_TRUE(host.Policies().IsRegistered(Client()));
+    host.SeedString(151, kOneProductList);
     Trace trace;
     Tracer<unsigned int> count(Notif().autoDetectedVoiceAllowedCount, trace, "count");
-    transfer::InjectMessage(0, 77, "");
+    host.SettingTransfer().InjectMessage(0, 77, "");
     host.RunPending();
     // One delivery: the count goes 0 -> 1 once.
     EXPECT_EQ(trace, (Trace{"count"}));
 }
 
-size_t Writes659() {
+size_t Writes659(fake_host::FakeHost& host) {
     size_t n = 0;
-    for (const auto& w : policy::Writes()) n += w.id == 659;
+    for (const auto& w : host.PolicyWrites()) n += w.id == 659;
     return n;
 }
 
 TEST_F(RoutingTest, MissingPolicyProviderSkipsOnlyThatRegistration) {
-    policy::SetProviderAvailable(false);
+    host.Policies().SetProviderAvailable(false);
     Start();
-    policy::SetProviderAvailable(true);
-    EXPECT_FALSE(policy::IsRegistered(Client()));
+    host.Policies().SetProviderAvailable(true);
+    EXPECT_FALSE(host.Policies().IsRegistered(Client()));
     EXPECT_TRUE(TransferRegistered());
-    EXPECT_EQ(Writes659(), 1u);
+    EXPECT_EQ(Writes659(host), 1u);
 }
 
 TEST_F(RoutingTest, MissingTransferServiceSkipsOnlyThatRegistration) {
-    transfer::SetAvailable(false);
+    host.SettingTransfer().SetAvailable(false);
     Start();
-    transfer::SetAvailable(true);
+    host.SettingTransfer().SetAvailable(true);
     EXPECT_FALSE(TransferRegistered());
-    EXPECT_TRUE(policy::IsRegistered(Client()));
-    EXPECT_EQ(Writes659(), 1u);
+    EXPECT_TRUE(host.Policies().IsRegistered(Client()));
+    EXPECT_EQ(Writes659(host), 1u);
 }
 
 // The client manager is destroyed at process exit; it must withdraw from both
@@ -309,7 +311,7 @@ TEST(RoutingExit, DestroyedClientManagerWithdrawsBothRegistrations) {
             client->InitLanguage(1033);
             gPolicyObserver = client;
             gTransferObserver = client;
-            if (!policy::IsRegistered(client) || !transfer::ProcessOf(client)) std::_Exit(2);
+            if (!host.Policies().IsRegistered(client) || !host.SettingTransfer().ProcessOf(client)) std::_Exit(2);
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");

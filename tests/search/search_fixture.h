@@ -1,6 +1,6 @@
 #pragma once
-// A fresh host and the search put back to its starting point: every page
-// enabled, no video options, the index to be harvested again.
+// A fresh host, and with it a fresh search: every page enabled, no video
+// options, the index not yet harvested.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,13 +10,12 @@
 
 #include <fake_host/fake_host.h>
 #include <hUI/hui.h>
-#include <hUIModule/hResString.h>
-#include <hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
+#include <test_support/test_support.h>
 
 namespace search_tests {
 
-inline std::string Res(const std::string& key) { return hResString::LoadResString(key); }
+using test_support::Res;
 
 // A control-tree node.
 inline hui::HUIControlNode N(std::string id, std::string text, std::vector<hui::HUIControlNode> children = {},
@@ -43,21 +42,7 @@ inline hui::View Region(const std::string& id, const std::vector<Row>& rows) {
 
 class SearchTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (int tab = 0; tab <= 11; ++tab) Model().SetTabEnabled(tab, true);
-        Model().BuildVideoTabOptions(hui::HUIControlNode{});
-        // The instance outlives a test: a harvest with no page mounted
-        // empties every source before the test mounts its own.
-        Model().ResetSearchIndex();
-        Model().Search("");
-        Model().ResetSearchIndex();
-        host.SettingEvents().Clear();
-        hui::Environment::Instance().ClearCalls();
-    }
-    void TearDown() override {
-        trees.clear();
-        CTeamChatSettingDataModel::ReleaseInstance();
-    }
+    void TearDown() override { trees.clear(); }
 
     static CSettingSearchDataModel& Model() { return *CSettingSearchDataModel::GetInstance(); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <hUIModule/HUIClientMgr.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_setting_data_model.h>
 
 #include "search_fixture.h"
 
@@ -100,12 +101,24 @@ TEST_F(SearchTest, ResultsCarryTheirSourceAndArePublishedInResultOrder) {
     EXPECT_EQ(list[1].get_if<SettingSearchOption>()->id, "setting.item.EchoCancel");
 }
 
+TEST_F(SearchTest, TheScoreSaturatesInsteadOfOverflowing) {
+    // 100 per word: 21,474,836 words still fit a 32-bit score, one more does not.
+    const std::pair<std::size_t, int> cases[] = {{21474836, 2147483600}, {21474837, 2147483647}};
+    for (const auto& [words, score] : cases) {
+        std::string block = "AU";  // each word counts, equal or not
+        for (int i = 1; i < 1000; ++i) block += " a";
+        std::string keyword;
+        for (std::size_t i = 0; i < words / 1000; ++i) keyword += block + "_";
+        for (std::size_t i = 0; i < words % 1000; ++i) keyword += "a-";
+        SearchOneTitle(keyword, "Audio");
+        ASSERT_EQ(Model().Results().size(), 1u) << words;
+        EXPECT_EQ(Model().Results()[0].score, score) << words;
+    }
+}
+
 TEST(SearchFirstState, BeforeTheFirstSearchTheListIsEmptyAndHasResultsIsTrue) {
     fake_host::FakeHost host;
-    CSettingSearchDataModel& m = *CSettingSearchDataModel::GetInstance();
-    // The instance is shared by the whole test program; only a program that
-    // has not searched yet (as each test run on its own) sees its first state.
-    if (!m.resultCountText.Get().empty()) GTEST_SKIP() << "searched before";
+    CSettingSearchDataModel& m = *CSettingSearchDataModel::GetInstance();  // fresh with the host
     EXPECT_THAT(m.resultList.Get(), IsEmpty());
     EXPECT_TRUE(m.hasResults.Get());
     EXPECT_EQ(m.noResultsText.Get(), "");

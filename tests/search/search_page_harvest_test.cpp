@@ -92,7 +92,7 @@ protected:
         SearchTest::TearDown();
         CMeetingSettingDataModel::ReleaseInstance();
     }
-    fake_host::FakeConfApp confApp;
+    fake_host::FakeConfApp& confApp = host.ConfApp();
 };
 
 TEST_F(MeetingsPageSearchTest, AWordOfARowTitleFindsThatRowOnTheMeetingsPage) {

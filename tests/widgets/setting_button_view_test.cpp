@@ -10,6 +10,8 @@
 
 namespace {
 
+using test_support::OfKind;
+using test_support::Str;
 using widget_tests::WidgetTest;
 
 constexpr const char* kHover = "state/state-subtle-neutral-hover";
@@ -127,7 +129,7 @@ TEST_F(ButtonViewTest, ClickRunsBothCallbacksInOrderAndNothingWithoutThem) {
 
     SettingButtonView bare(std::string("Title"), std::string("Open"));
     auto bareTree = hui::Mount(bare);
-    Button(*bareTree)->Click();  // nothing to call: no effect, no crash
+    ExpectClickChangesNothing(*bareTree, Button(*bareTree));
     EXPECT_EQ(calls.size(), 2u);
 }
 
@@ -201,7 +203,7 @@ TEST_F(ButtonViewTest, SecondRowShowsTextsSideBySide) {
     EXPECT_EQ(Str(Button(*other), "accessibilityDescription"), "Direct line Ext. 1001");
     SettingButtonView2 bare(std::string("T"), std::string("B"), std::string(""));
     auto bareTree = hui::Mount(bare);
-    Button(*bareTree)->Click();  // no callback: nothing happens
+    ExpectClickChangesNothing(*bareTree, Button(*bareTree));
 }
 
 }  // namespace

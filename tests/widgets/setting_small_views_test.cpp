@@ -12,6 +12,8 @@
 
 namespace {
 
+using test_support::OfKind;
+using test_support::Str;
 using widget_tests::WidgetTest;
 
 constexpr const char* kHover = "state/state-subtle-neutral-hover";
@@ -46,7 +48,7 @@ TEST_F(BackViewTest, BackButtonCallsBackAndReportsItsId) {
     SettingBackView bare("Advanced");
     bare.typography = 20;
     auto bareTree = hui::Mount(bare);
-    bareTree->FindByKind("IconButton")->Click();  // no callback: nothing happens
+    ExpectClickChangesNothing(*bareTree, bareTree->FindByKind("IconButton"));
     EXPECT_EQ(bareTree->FindByText("Advanced")->PropOr("typography", 0), 20);
     EXPECT_EQ(backs, 1);
 }

@@ -10,6 +10,8 @@
 
 namespace {
 
+using test_support::OfKind;
+using test_support::Str;
 using widget_tests::WidgetTest;
 
 constexpr const char* kHover = "state/state-subtle-neutral-hover";

@@ -1,13 +1,13 @@
 #pragma once
 // Shared fixture of the setting-widget tests: a fresh fake host and known
-// shared widget texts.
+// shared widget texts (the host puts the texts back after each test).
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include <fake_host/fake_host.h>
 #include <hUI/hui.h>
+#include <test_support/test_support.h>
 #include <hVideoUIVelum/SettingDialog/setting_component_string.h>
 
 namespace widget_tests {
@@ -16,29 +16,25 @@ class WidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto* texts = CSettingComponentString::GetInstance();
-        savedLearnMore_ = texts->learnMoreAboutText;
-        savedBack_ = texts->backText;
         texts->learnMoreAboutText = "Learn more about %@";
         texts->backText = "Back";
     }
-    void TearDown() override {
-        auto* texts = CSettingComponentString::GetInstance();
-        texts->learnMoreAboutText = savedLearnMore_;
-        texts->backText = savedBack_;
-    }
 
-    static std::string Str(const hui::Node* n, const std::string& prop) {
-        return n ? n->PropOr<std::string>(prop, "<none>") : "<no node>";
-    }
-    static std::vector<hui::Node*> OfKind(hui::Node* root, const std::string& kind) {
-        return root->FindAll([&](const hui::Node& n) { return n.Kind() == kind; });
+    // A click on a control with no callback: the control takes it and
+    // nothing follows, neither in the tree nor at the host.
+    void ExpectClickChangesNothing(hui::MountedTree& tree, hui::Node* control) {
+        ASSERT_NE(control, nullptr);
+        const std::string before = tree.Print();
+        host.ClearPolicyWrites();
+        host.SettingEvents().Clear();
+        EXPECT_TRUE(control->Click());
+        host.RunPending();
+        EXPECT_EQ(tree.Print(), before);
+        EXPECT_TRUE(host.PolicyWrites().empty());
+        EXPECT_TRUE(host.SettingEvents().Events().empty());
     }
 
     fake_host::FakeHost host;
-
-private:
-    std::string savedLearnMore_;
-    std::string savedBack_;
 };
 
 }  // namespace widget_tests

@@ -2,13 +2,15 @@
 
 #include <set>
 
-#include <hUIModule/HUIClientMgr.h>
+#include <hUI/print_escape.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_panel_search.h>
+
+#include "demo_phone_account.h"
 
 namespace hui_demo {
 
 namespace {
-constexpr halvo_data::VEK_LANGUAGE_ID_VALUE kEnglishUS = 1033;
 
 const char* KindName(vekbiz_fake::policy::Kind kind) {
     switch (kind) {
@@ -28,7 +30,10 @@ std::string Text(const hui::any& v) {
 }  // namespace
 
 DemoHost::DemoHost(std::ostream& out) : out_(out) {
-    ptApp_.ConnectStandardModules();
+    host_.PTApp().ConnectStandardModules();
+    SeedPhoneAccount(host_.PTApp(), host_.ConfApp());
+    host_.PTApp().SIPCall().CallHandling().SetRequestObserver(
+        [this](const fake_host::CallHandlingRequest& r) { PrintPhoneRequest(r); });
     host_.SettingEvents().SetListener([this](const fake_host::RecordingSettingEventHandler::Event& e) {
         if (quiet_) return;
         // Writes made before the event come first, as they happened.
@@ -38,13 +43,11 @@ DemoHost::DemoHost(std::ostream& out) : out_(out) {
 }
 
 DemoHost::~DemoHost() {
-    // Stop as a host does, before the services the hubs registered with go away.
     host_.SettingEvents().SetListener(nullptr);
-    if (started_) {
-        auto* client = HUIClientMgr::getInstance();
-        client->DoUninitBeforeObjDestroyed(&meetingWindow_);
-        client->UninitPtMgrHub();
-    }
+    host_.PTApp().SIPCall().CallHandling().SetRequestObserver(nullptr);
+    // The phone model is registered with the main application's services.
+    CPhoneSettingDataModel::ReleaseInstance();
+    host_.StopLibrary();
 }
 
 void DemoHost::Seed(const std::vector<PolicySeed>& seeds) {
@@ -60,13 +63,11 @@ void DemoHost::Seed(const std::vector<PolicySeed>& seeds) {
 }
 
 void DemoHost::Start() {
-    auto* client = HUIClientMgr::getInstance();  // the FakeHost installed both handlers
-    client->InitLanguage(kEnglishUS);
-    client->InitPtMgrHub();
-    client->DoInitAfterObjCreated(&meetingWindow_);
-    started_ = true;
+    host_.StartLibrary();
+    InitPhoneSettingDataModel();
     host_.RunPending();
     writesPrinted_ = host_.PolicyWrites().size();
+    audioCallsPrinted_ = host_.ConfApp().DefaultInst().Audio().SetterCalls().size();
     quiet_ = false;
 }
 
@@ -79,18 +80,31 @@ void DemoHost::PrintNewWrites() {
     const auto writes = host_.PolicyWrites();
     for (std::size_t i = writesPrinted_; i < writes.size(); ++i) PrintWrite(writes[i]);
     writesPrinted_ = writes.size();
+    // Calls on the host's audio interface, as the host received them.
+    const auto& calls = host_.ConfApp().DefaultInst().Audio().SetterCalls();
+    for (std::size_t i = audioCallsPrinted_; i < calls.size(); ++i) out_ << "  host call: " << calls[i] << "\n";
+    audioCallsPrinted_ = calls.size();
 }
 
 void DemoHost::PrintWrite(const vekbiz_fake::policy::Write& w) const {
-    out_ << "  policy write: " << w.id << " = " << w.value << " (" << KindName(w.kind) << ")";
+    out_ << "  policy write: " << w.id << " = " << hui::EscapeForPrint(w.value) << " (" << KindName(w.kind) << ")";
     if (w.refused) out_ << " refused: locked";
+    out_ << "\n";
+}
+
+void DemoHost::PrintPhoneRequest(const fake_host::CallHandlingRequest& r) {
+    if (quiet_) return;
+    PrintNewWrites();
+    out_ << "  cloud-phone request: " << r.name << " id=" << r.id.str();
+    const std::string args = r.args.ToString();
+    if (!args.empty() && args != "<value>") out_ << " args=" << args;
     out_ << "\n";
 }
 
 void DemoHost::PrintEvent(const fake_host::RecordingSettingEventHandler::Event& e) const {
     out_ << "  event " << e.event;
-    if (e.value.has_value()) out_ << " value=" << Text(e.value);
-    if (e.extra.has_value()) out_ << " extra=" << Text(e.extra);
+    if (e.value.has_value()) out_ << " value=" << hui::EscapeForPrint(Text(e.value));
+    if (e.extra.has_value()) out_ << " extra=" << hui::EscapeForPrint(Text(e.extra));
     out_ << "\n";
 }
 
@@ -113,7 +127,7 @@ void DemoHost::PrintPolicies() {
             out_ << "(unset)\n";
             continue;
         }
-        out_ << v->AsText() << " (" << KindName(v->kind) << (v->locked ? ", locked" : "") << ")\n";
+        out_ << hui::EscapeForPrint(v->AsText()) << " (" << KindName(v->kind) << (v->locked ? ", locked" : "") << ")\n";
     }
     out_ << "writes:\n";
     if (writes.empty()) out_ << "  (none)\n";

@@ -1,17 +1,16 @@
 #pragma once
-// The demo's host: the in-memory fake host with a main application, a
-// conference and the universal-UI service, started the way a real host
-// starts the library. It prints every policy write and settings event as the
+// The demo's host: the in-memory fake host, with the library started the
+// way a real host starts it. It prints every policy write and settings event as the
 // library makes them.
 #include <cstddef>
 #include <ostream>
 #include <vector>
 
-#include <fake_host/conf_app_fakes.h>
+#include <fake_host/cloud_phone_fakes.h>
 #include <fake_host/fake_host.h>
-#include <fake_host/pt_app_fakes.h>
+#include <fake_host/conf_app_fakes.h>
 #include <fake_host/universal_ui_fakes.h>
-#include <veklib/veklib_fake.h>
+#include <fake_host/pt_app_fakes.h>
 
 #include "demo_policies.h"
 
@@ -26,8 +25,8 @@ public:
 
     // Before Start: what the policy service holds when the library loads.
     void Seed(const std::vector<PolicySeed>& seeds);
-    // getInstance, InitLanguage, InitPtMgrHub and the meeting-window module.
-    // What the start itself writes and sends is kept but not printed.
+    // The fake host's start of the library. What the start itself writes
+    // and sends is kept but not printed.
     void Start();
 
     // Runs the main loop until idle, then prints writes not yet printed.
@@ -40,21 +39,22 @@ public:
     void PrintPolicies();
 
     fake_host::FakeHost& Host() { return host_; }
+    fake_host::FakePTApp& PTApp() { return host_.PTApp(); }
+    fake_host::FakeConfApp& ConfApp() { return host_.ConfApp(); }
+    fake_host::FakeUniversalUi& Uui() { return host_.UniversalUi(); }
+    fake_host::FakeConfApp& Conf() { return host_.ConfApp(); }
 
 private:
     void PrintEvent(const fake_host::RecordingSettingEventHandler::Event& e) const;
     void PrintWrite(const vekbiz_fake::policy::Write& w) const;
+    void PrintPhoneRequest(const fake_host::CallHandlingRequest& r);
 
     std::ostream& out_;
     fake_host::FakeHost host_;
-    fake_host::FakePTApp ptApp_;
-    fake_host::FakeConfApp confApp_;
-    fake_host::FakeUniversalUi uui_;
-    veklib_fake::Module meetingWindow_{"com.halvous.module.ConfUI"};
     std::vector<hpref::hPolicyId> seeded_;
     std::size_t writesPrinted_ = 0;
+    std::size_t audioCallsPrinted_ = 0;
     bool quiet_ = true;
-    bool started_ = false;
 };
 
 }  // namespace hui_demo

@@ -1,6 +1,8 @@
 #include "demo_pages.h"
 
+#include <hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_account/setting_panel_my_account.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_audio/setting_panel_audio.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/setting_panel_general.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h>
@@ -14,13 +16,24 @@ static hui::View Build() {
     return Panel();
 }
 
+// The host-tools main page of the started manager, read afresh as the host's Init does.
+static hui::View BuildHostTools() {
+    CMeetingHostControlMgr* mgr = GetMeetingHostControlMgr();
+    if (!mgr) return hui::View();
+    mgr->Init();
+    return *mgr->CreateView();
+}
+
 // One line per page.
 const std::vector<DemoPage>& Pages() {
     static const std::vector<DemoPage> pages = {
         {"general", Build<SettingPanelGeneral>, [] { CGeneralSettingDataModel::ReleaseInstance(); }},
         {"meetings", Build<SettingPanelMeetings>, [] { CMeetingSettingDataModel::ReleaseInstance(); }},
         {"account", Build<SettingPanelMyAccount>, {}},
+        {"audio", [] { return hui::View(SettingPanelAudio(false)); }, {}},
+        {"audio-meeting", [] { return hui::View(SettingPanelAudio(true)); }, {}, false},
         {"search", Build<SettingPanelSearch>, {}, false},  // the results of the last search
+        {"hosttools", BuildHostTools, {}, false},
     };
     return pages;
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 
 #include <json/json.h>
@@ -15,6 +16,8 @@ bool ParseId(const std::string& key, hpref::hPolicyId* id) {
     if (key.empty() || key.size() > 10) return false;
     for (char c : key)
         if (c < '0' || c > '9') return false;
+    // One spelling per id: "0219" next to "219" would seed one policy twice.
+    if (key.size() > 1 && key[0] == '0') return false;
     errno = 0;
     const long long v = std::strtoll(key.c_str(), nullptr, 10);
     if (errno != 0 || v > INT32_MAX) return false;
@@ -39,17 +42,49 @@ bool ParseValue(const Json::Value& v, vekbiz_fake::policy::Value* out) {
     return true;
 }
 
+// JsonCpp's message on one line: its line breaks and indents become spaces.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        const bool blank = c == '\n' || c == '\r' || c == '\t' || c == ' ';
+        if (blank) {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// JsonCpp throws for some malformed input (nesting beyond its stack limit);
+// that is one more text that is not valid JSON.
+bool ReadJson(const std::string& json, Json::Value* root, std::string* parseError) {
+    try {
+        Json::CharReaderBuilder builder;
+        builder["failIfExtra"] = true;
+        builder["rejectDupKeys"] = true;
+        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        return reader->parse(json.data(), json.data() + json.size(), root, parseError);
+    } catch (const std::exception& e) {
+        *parseError = e.what();
+    } catch (...) {
+        *parseError = "unreadable";
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ParsePolicies(const std::string& json, std::vector<PolicySeed>* seeds, std::string* error) {
-    Json::CharReaderBuilder builder;
-    builder["failIfExtra"] = true;
-    builder["rejectDupKeys"] = true;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    if (json.size() > kMaxPolicyFileBytes) {
+        *error = "JSON exceeds the maximum size";
+        return false;
+    }
     Json::Value root;
     std::string parseError;
-    if (!reader->parse(json.data(), json.data() + json.size(), &root, &parseError)) {
-        *error = "not valid JSON: " + parseError;
+    if (!ReadJson(json, &root, &parseError)) {
+        *error = "not valid JSON: " + OneLine(parseError);
         return false;
     }
     if (!root.isObject()) {

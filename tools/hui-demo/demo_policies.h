@@ -2,6 +2,7 @@
 // Policies the demo host seeds from a JSON file before the library starts:
 //   {"216": true, "321": 2, "400": "text", "219": {"value": false, "locked": true}}
 // Keys are policy ids; a plain value is unlocked, the object form can lock it.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,11 @@ struct PolicySeed {
     vekbiz_fake::policy::Value value;
 };
 
-// False with *error set when the text is not such an object.
+// The largest policy file read.
+inline constexpr std::size_t kMaxPolicyFileBytes = 65536;
+
+// False with *error set when the text is not such an object or is larger
+// than kMaxPolicyFileBytes. Never throws.
 bool ParsePolicies(const std::string& json, std::vector<PolicySeed>* seeds, std::string* error);
 
 }  // namespace hui_demo

@@ -1,15 +1,23 @@
 #include "demo_session.h"
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
+#include <hUI/print_escape.h>
+#include <hUI/window.h>
 #include <hUIModule/HUIClientMgr.h>
+#include <hUIModule/json_page/json_page_format.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_error_dialog.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
+
+#include "demo_input.h"
+#include "demo_audio.h"
 
 namespace hui_demo {
 
 namespace {
+
+using hui::EscapeForPrint;
+using hui::QuoteForPrint;
 
 // The first word of line, and the rest with leading blanks removed.
 std::pair<std::string, std::string> SplitWord(const std::string& line) {
@@ -58,6 +66,17 @@ bool TakesClicks(const hui::Node& n) {
     return n.HasHandler("click");
 }
 
+std::vector<std::shared_ptr<hui::HUIWindow>> OpenWindows() {
+    std::vector<std::shared_ptr<hui::HUIWindow>> open;
+    for (auto& w : hui::HUIWindow::LiveWindows())
+        if (!w->IsClosed() && w->Content()) open.push_back(w);
+    return open;
+}
+
+void PrintWindow(std::ostream& out, const hui::HUIWindow& w) {
+    out << "window " << w.GetNativeId() << (w.IsVisible() ? "" : " (hidden)") << ":\n" << w.Content()->Print();
+}
+
 std::string Describe(const hui::Node& n) {
     std::string line = hui::PrintNode(n);
     const auto nl = line.find('\n');
@@ -68,7 +87,8 @@ std::string Describe(const hui::Node& n) {
 
 }  // namespace
 
-DemoSession::DemoSession(DemoHost& host, std::ostream& out, std::ostream& err) : host_(host), out_(out), err_(err) {}
+DemoSession::DemoSession(DemoHost& host, std::ostream& out, std::ostream& err)
+    : host_(host), out_(out), err_(err), windows_(host, out) {}
 
 DemoSession::~DemoSession() {
     Unmount();
@@ -87,14 +107,34 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  click ID        click a node\n"
            "  toggle ID       flip the switch of a node (or of the row it is in)\n"
            "  type ID TEXT    replace the text of an input field\n"
+           "  dialog phone-error TEXT  show the phone error window with TEXT\n"
+           "  status ID N     set a check box to N (0 unchecked, 1 checked)\n"
+           "  windows         list the windows (title, shown, key)\n"
+           "  close           close the newest shown window as a user would\n"
+           "  advance MS      move the virtual clock by MS milliseconds\n"
+           "  flow leave REASON [webinar] [host]\n"
+           "                  the host confirms that a meeting ended (event 9)\n"
+           "  flow feedback DETAIL [comment] [NOTICE]\n"
+           "                  the host asks for feedback after the meeting (event 32)\n"
+           "  flow postmeeting [signed-out] [host] [summary] [recording] [participants N]\n"
+           "                  [mode M | after-leave]   the post-meeting popup\n"
+           "  host avatar JID the host finished downloading an avatar\n"
+           "  host option|permission ID VISIBLE ENABLED CHECKED [REASON]\n"
+           "                  the conference's host-tool answer changes (page hosttools)\n"
+           "  dialog leave-message TEXT   the meeting asks for a leave message\n"
+           "  dialog chat-promotion       the chat tip\n"
            "  tree            print the mounted page again\n"
            "  events          every settings event the host received\n"
-           "  policies        stored policies and every policy write\n"
-           "  help            this text\n"
+           "  policies        stored policies and every policy write\n";
+    PrintAudioHelp(out);
+    DemoMeeting::PrintHelp(out);
+    out << "  help            this text\n"
            "  quit            leave\n"
            "ID is a node's view id, test id or exact visible text; for type, quote a text\n"
            "with spaces (type \"Display name\" Alex). After each action the main loop runs\n"
-           "and the new policy writes and events are printed.\n";
+           "and the new policy writes and events are printed. Without a page, click,\n"
+           "toggle, type, status and tree act on the newest shown window; every call the\n"
+           "host receives from the leave flow is printed.\n";
 }
 
 void DemoSession::Unmount() {
@@ -105,7 +145,7 @@ void DemoSession::Unmount() {
 bool DemoSession::Mount(const std::string& name) {
     const DemoPage* page = FindPage(name);
     if (!page) {
-        err_ << "unknown page \"" << name << "\"; pages: " << PageNames() << "\n";
+        err_ << "unknown page " << QuoteForPrint(name) << "; pages: " << PageNames() << "\n";
         return false;
     }
     Unmount();
@@ -115,7 +155,21 @@ bool DemoSession::Mount(const std::string& name) {
     return true;
 }
 
+hui::MountedTree* DemoSession::Active() const { return tree_ ? tree_.get() : windows_.NewestTree(); }
+
+void DemoSession::Settle() {
+    if (tree_) {
+        host_.RunPending();
+    } else {
+        windows_.Settle();
+    }
+}
+
 void DemoSession::PrintTree() {
+    if (!tree_ && windows_.NewestTree()) {
+        out_ << windows_.NewestTree()->Print();
+        return;
+    }
     if (!tree_) {
         out_ << "(no page mounted: use page NAME or render FILE)\n";
         return;
@@ -130,17 +184,17 @@ int DemoSession::ShowPage(const std::string& name) {
 }
 
 int DemoSession::Render(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        err_ << "cannot read " << file << "\n";
-        return 2;
+    // One byte past the limit is enough for the parser to refuse the size.
+    std::string text, error;
+    switch (ReadBoundedFile(file, json_page::kMaxPageBytes, &text, &error)) {
+        case FileRead::kOk: break;
+        case FileRead::kNotRegular: err_ << error << "\n"; return 1;
+        case FileRead::kFailed: err_ << error << "\n"; return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     IHUIJsonPageRenderer* renderer = HUIClientMgr::getInstance()->GetJsonPageRenderer();
-    std::string error;
-    if (!renderer->LoadPage(text.str(), &error)) {
-        err_ << file << ": " << error << "\n";
+    if (!renderer->LoadPage(text, &error)) {
+        // The message may quote a member name of the page.
+        err_ << EscapeForPrint(file) << ": " << EscapeForPrint(error) << "\n";
         return 1;
     }
     renderer->SetActionListener(this);
@@ -163,9 +217,11 @@ int DemoSession::Search(const std::string& words) {
     search->Search(words);
     host_.RunPending();
     const auto& results = CSettingSearchDataModel::GetInstance()->Results();
-    out_ << results.size() << (results.size() == 1 ? " result" : " results") << " for \"" << words << "\"\n";
+    out_ << results.size() << (results.size() == 1 ? " result" : " results") << " for " << QuoteForPrint(words)
+         << "\n";
     for (const auto& r : results)
-        out_ << "  " << r.title << "  [page " << r.tab << ", " << r.scrollViewId << ", " << r.id << "]\n";
+        out_ << "  " << EscapeForPrint(r.title) << "  [page " << r.tab << ", " << EscapeForPrint(r.scrollViewId)
+             << ", " << EscapeForPrint(r.id) << "]\n";
     // What the settings window shows now, so a result can be clicked.
     if (const DemoPage* resultsPage = FindPage("search")) {
         Unmount();
@@ -176,19 +232,30 @@ int DemoSession::Search(const std::string& words) {
     return 0;
 }
 
-void DemoSession::OnAction(const std::string& action) { out_ << "  action: " << action << "\n"; }
+void DemoSession::OnAction(const std::string& action) { out_ << "  action: " << EscapeForPrint(action) << "\n"; }
 
 hui::Node* DemoSession::Find(const std::string& id) {
-    if (!tree_) {
+    // Nodes without an id or text would all match an empty one.
+    if (id.empty()) {
+        out_ << "no node \"\" on this page: an empty id matches nothing\n";
+        return nullptr;
+    }
+    const auto matchesId = [&](const hui::Node& n) { return n.Id() == id || n.TestId() == id || n.Text() == id; };
+    // Open windows (the newest first) stand above the page.
+    const auto windows = OpenWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        for (hui::Node* n : (*it)->Content()->FindAll(matchesId))
+            if (n->IsShown()) return n;
+    hui::MountedTree* tree = Active();
+    if (!tree) {
         out_ << "(no page mounted: use page NAME or render FILE)\n";
         return nullptr;
     }
-    const auto matches = tree_->FindAll(
-        [&](const hui::Node& n) { return n.Id() == id || n.TestId() == id || n.Text() == id; });
+    const auto matches = tree->FindAll(matchesId);
     for (hui::Node* n : matches)
         if (n->IsShown()) return n;
     if (!matches.empty()) return matches.front();
-    out_ << "no node \"" << id << "\" on this page\n";
+    out_ << "no node " << QuoteForPrint(id) << " on this page\n";
     return nullptr;
 }
 
@@ -203,7 +270,28 @@ void DemoSession::Click(const std::string& id) {
         out_ << "  did not react (hidden, disabled or not clickable)\n";
         return;
     }
+    Settle();
+}
+
+void DemoSession::ShowDialog(const std::string& rest) {
+    auto [name, text] = SplitWord(rest);
+    // The audio and meeting windows' dialogs are opened by their own commands.
+    if (ExecuteAudioCommand(host_, "dialog", rest, out_) || meeting_.Execute("dialog", rest)) return;
+    if (name == "leave-message" || name == "chat-promotion") {
+        Unmount();
+        windows_.Dialog(rest);
+        return;
+    }
+    if (name != "phone-error") {
+        out_ << "unknown dialog \"" << EscapeForPrint(name) << "\"; dialogs: phone-error, leave-message, chat-promotion, live-performance, transcript NAME\n";
+        return;
+    }
+    SettingPhoneErrorDialog::Show(WholeId(text));
     host_.RunPending();
+    const auto windows = OpenWindows();
+    if (windows.empty()) out_ << "  (no window)\n";
+    for (const auto& w : windows) PrintWindow(out_, *w);
+    Settle();
 }
 
 void DemoSession::Toggle(const std::string& id) {
@@ -213,7 +301,7 @@ void DemoSession::Toggle(const std::string& id) {
         return n->Kind() == "Toggle" ? n : n->FindByKind("Toggle");
     });
     if (!toggle) {
-        out_ << "  no switch at \"" << id << "\"\n";
+        out_ << "  no switch at " << QuoteForPrint(id) << "\n";
         return;
     }
     const bool on = !toggle->PropOr("on", false);
@@ -222,7 +310,7 @@ void DemoSession::Toggle(const std::string& id) {
         out_ << "  did not react (hidden or disabled)\n";
         return;
     }
-    host_.RunPending();
+    Settle();
 }
 
 void DemoSession::Type(const std::string& id, const std::string& text) {
@@ -232,15 +320,31 @@ void DemoSession::Type(const std::string& id, const std::string& text) {
         return n->Kind() == "InputField" ? n : n->FindByKind("InputField");
     });
     if (!field) {
-        out_ << "  no input field at \"" << id << "\"\n";
+        out_ << "  no input field at " << QuoteForPrint(id) << "\n";
         return;
     }
-    out_ << "  " << Describe(*field) << " <- \"" << text << "\"\n";
+    out_ << "  " << Describe(*field) << " <- " << QuoteForPrint(text) << "\n";
     if (!field->Type(text)) {
         out_ << "  did not react (hidden or disabled)\n";
         return;
     }
-    host_.RunPending();
+    Settle();
+}
+
+void DemoSession::Status(const std::string& id, const std::string& status) {
+    hui::Node* node = Find(id);
+    if (!node) return;
+    hui::Node* box = Nearest(node, [](hui::Node* n) { return n->Kind() == "Checkbox" ? n : n->FindByKind("Checkbox"); });
+    if (!box || (status != "0" && status != "1")) {
+        out_ << "  no check box at \"" << id << "\" or a status other than 0 and 1\n";
+        return;
+    }
+    out_ << "  " << Describe(*box) << " -> status=" << status << "\n";
+    if (!box->SetStatus(status == "1" ? 1 : 0)) {
+        out_ << "  did not react (hidden or disabled)\n";
+        return;
+    }
+    Settle();
 }
 
 bool DemoSession::Execute(const std::string& rawLine) {
@@ -263,14 +367,34 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (command == "type" && !rest.empty()) {
         auto [id, text] = SplitId(rest);
         Type(id, text);
+    } else if (command == "dialog" && !rest.empty()) {
+        ShowDialog(rest);
+    } else if (command == "status" && !rest.empty()) {
+        auto [id, status] = SplitId(rest);
+        Status(id, status);
+    } else if (command == "windows") {
+        windows_.List();
+    } else if (command == "close") {
+        windows_.CloseNewest();
+    } else if (command == "advance" && !rest.empty()) {
+        windows_.Advance(rest);
+    } else if (command == "flow" && !rest.empty()) {
+        Unmount();
+        windows_.Flow(rest);
+    } else if (command == "host" && SplitWord(rest).first == "avatar") {
+        windows_.HostAvatar(SplitWord(rest).second);
+    } else if (command == "host" && (SplitWord(rest).first == "option" || SplitWord(rest).first == "permission")) {
+        windows_.HostToolAnswer(SplitWord(rest).first, SplitWord(rest).second);
     } else if (command == "tree") {
         PrintTree();
     } else if (command == "events") {
         host_.PrintAllEvents();
     } else if (command == "policies") {
         host_.PrintPolicies();
+    } else if (ExecuteAudioCommand(host_, command, rest, out_)) {
+    } else if (meeting_.Execute(command, rest)) {
     } else {
-        out_ << "unknown command: " << line << "\n";
+        out_ << "unknown command: " << EscapeForPrint(line) << "\n";
         PrintHelp(out_);
     }
     out_.flush();
@@ -282,8 +406,13 @@ int DemoSession::RunInteractive(std::istream& in, bool prompt, bool echo) {
     std::string line;
     while (true) {
         if (prompt) out_ << "> " << std::flush;
-        if (!std::getline(in, line)) break;
-        if (echo && !TrimRight(line).empty()) out_ << "> " << TrimRight(line) << "\n";
+        bool tooLong = false;
+        if (!ReadBoundedLine(in, kMaxCommandLineBytes, &line, &tooLong)) break;
+        if (tooLong) {
+            out_ << "command line longer than " << kMaxCommandLineBytes << " bytes: ignored\n";
+            continue;
+        }
+        if (echo && !TrimRight(line).empty()) out_ << "> " << EscapeForPrint(TrimRight(line)) << "\n";
         if (!Execute(line)) break;
     }
     if (prompt) out_ << "\n";

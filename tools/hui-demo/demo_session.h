@@ -11,7 +11,9 @@
 #include <hUIModule/json_page/json_page_renderer.h>
 
 #include "demo_host.h"
+#include "demo_meeting.h"
 #include "demo_pages.h"
+#include "demo_windows.h"
 
 namespace hui_demo {
 
@@ -24,6 +26,8 @@ public:
     int ShowPage(const std::string& name);
     int Render(const std::string& file);
     int Search(const std::string& words);
+    // "panel NAME": a meeting-window panel.
+    int ShowPanel(const std::string& name) { return meeting_.ShowPanel(name); }
 
     // Reads commands until end of input or quit. With echo, each command is
     // printed before its output so a piped walk reads as a transcript.
@@ -43,7 +47,14 @@ private:
     void Click(const std::string& id);
     void Toggle(const std::string& id);
     void Type(const std::string& id, const std::string& text);
+    void Status(const std::string& id, const std::string& status);
+    // The page, or the newest shown window when no page is mounted.
+    hui::MountedTree* Active() const;
+    // After an action: pages run until idle; windows only what is due, so
+    // their countdowns wait for advance.
+    void Settle();
     void PrintTree();
+    void ShowDialog(const std::string& rest);
 
     DemoHost& host_;
     std::ostream& out_;
@@ -53,6 +64,8 @@ private:
     // Every searched page, mounted as in the settings window once a search runs.
     std::vector<std::unique_ptr<hui::MountedTree>> settingsWindow_;
     bool listening_ = false;
+    DemoWindows windows_;
+    DemoMeeting meeting_{host_, out_};
 };
 
 }  // namespace hui_demo

@@ -37,9 +37,25 @@ struct CustomViewReleaser {
 } customViewReleaser;
 }  // namespace
 
+HUIClientMgr* HUIClientMgr::instance_ = nullptr;
+
+namespace {
+struct ReleaseAtExit {
+    ~ReleaseAtExit() { HUIClientMgr::ReleaseInstance(); }
+};
+}  // namespace
+
 HUIClientMgr* HUIClientMgr::getInstance() {
-    static HUIClientMgr instance;
-    return &instance;
+    if (!instance_) instance_ = new HUIClientMgr();
+    // Made after the first client manager reached the host's services, so at
+    // exit the manager goes before them and can still withdraw.
+    static ReleaseAtExit releaseAtExit;
+    return instance_;
+}
+
+void HUIClientMgr::ReleaseInstance() {
+    delete instance_;
+    instance_ = nullptr;
 }
 
 HUIClientMgr::HUIClientMgr() {
@@ -59,6 +75,10 @@ HUIClientMgr::~HUIClientMgr() {
     // Without Uninit: the hub's destructor unregisters what it registered.
     delete ptMgrHub_;
     ptMgrHub_ = nullptr;
+    delete videoMgrHub_;
+    videoMgrHub_ = nullptr;
+    for (const auto& entry : dialogSinkIds_) HuiConfUserActionManager::GetInstance()->DestroyHuiDialogSink(entry.second);
+    dialogSinkIds_.clear();
 }
 
 CSettingSearchDataInterface* HUIClientMgr::GetSettingSearchInterface() {

@@ -27,6 +27,10 @@ class CSettingSearchDataInterface;
 class HUIClientMgr : public hpref::IPolicyUpdateObserver, public hstref::ISettingTransferObserver {
 public:
     static HUIClientMgr* getInstance();
+    // Drops the client manager with everything it owns (hubs, dialog sinks,
+    // renderer, popup factory, observer registrations); the next
+    // getInstance() makes a fresh one.
+    static void ReleaseInstance();
 
     halvo_data::VEK_LANGUAGE_ID_VALUE GetLanguageID() const { return languageId_; }
     // Japanese, Chinese (Hong Kong) and Chinese (PRC) use full-width punctuation.
@@ -84,6 +88,7 @@ public:
     HUIClientMgr& operator=(const HUIClientMgr&) = delete;
 
 private:
+    static HUIClientMgr* instance_;
     HUIClientMgr();
     ~HUIClientMgr() override;
     // Registers with the policy provider and the setting-transfer service.

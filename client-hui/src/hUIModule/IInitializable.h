@@ -2,6 +2,7 @@
 // Data models, view models and view helpers fill their states from the host
 // (every time) and install the functions that write user changes back (once).
 #include <string>
+#include <vector>
 
 #include <hUI/controls.h>
 #include <hUI/state.h>
@@ -49,21 +50,34 @@ struct DialogButtonState {
     std::function<void()> onClick;
 };
 
-// Records of the host-control manager's options.
-struct HostOptionFlagState {
-    hui::State<bool> first{true};
-    hui::State<bool> second{false};
+// Records of the host-tools manager's options.
+
+// One entry row of the host-tools main page, one section of a sub-page, or one button.
+struct HostToolEntryStates {
+    hui::State<bool> visible{true};
+    hui::State<bool> enabled{false};
 };
 
-struct HostOptionTextState {
-    hui::State<bool> first{true};
-    hui::State<bool> second{true};
-    hui::State<bool> third{true};
-    hui::State<bool> fourth{false};
-    hui::State<std::string> text;
+// An on/off option the host may lock, the reason shown as the row's tip.
+// Host-tool rows start visible, enabled and checked.
+struct LockableToggleItemStates : SettingToggleItemStates {
+    LockableToggleItemStates() { value.SetWithoutNotify(true); }
+    hui::State<bool> lockTipShown{false};
+    hui::State<std::string> lockTipText;
 };
 
-struct HostOptionIntState {
-    IntSettingItemState item;
-    hui::State<bool> flag{false};
+// One drop-down of the host tools. The selected index is the position of the
+// host's value among allowedValues (-1 when absent); labels[i] names
+// allowedValues[i].
+struct HostToolChoiceStates {
+    hui::State<bool> enabled{true};
+    hui::State<bool> visible{true};
+    hui::State<int> selected{0};
+    hui::State<bool> lockShown{false};
+    std::vector<std::string> labels;
+    std::vector<int> allowedValues;
+
+    HostToolChoiceStates() = default;
+    HostToolChoiceStates(const HostToolChoiceStates&) = delete;
+    HostToolChoiceStates& operator=(const HostToolChoiceStates&) = delete;
 };

@@ -1,5 +1,7 @@
 #include "hUIModule/hui_video_mgr_hub.h"
 
+#include <utility>
+
 #include <host/conf_app.h>
 #include <vekbase/logging.h>
 #include <veklib/message_queue.h>
@@ -22,17 +24,6 @@
 #include "hVideoUIVelum/meeting_component/voice_translation/meeting_voice_translation_manager.h"
 
 namespace uui = ns_hv_conf_universal_ui;
-
-namespace {
-// Managers whose teardown is their UninitManager: run it, then delete.
-template <class Mgr>
-void UninitAndDelete(Mgr*& mgr) {
-    if (!mgr) return;
-    mgr->UninitManager();
-    delete mgr;
-    mgr = nullptr;
-}
-}  // namespace
 
 namespace {
 
@@ -93,151 +84,144 @@ void RemoveHostControlSinks(CMeetingHostControlMgr* mgr) {
         bva->GetSinksOwner().RemoveSink(static_cast<uui::IBvaUniversalUiSink*>(mgr));
 }
 
+// What the hub does right after creating a manager and right before deleting
+// it; a manager not listed needs nothing beyond construction and deletion.
+template <class Mgr>
+struct Lifecycle {
+    static void Start(Mgr&) {}
+    static void Stop(Mgr&) {}
+};
+
+// Managers whose own InitManager and UninitManager start and stop them.
+template <class Mgr>
+struct ManagedLifecycle {
+    static void Start(Mgr& mgr) { mgr.InitManager(); }
+    static void Stop(Mgr& mgr) { mgr.UninitManager(); }
+};
+
+template <>
+struct Lifecycle<AlertDialogMgr> {
+    static void Start(AlertDialogMgr& mgr) { mgr.Init(); }
+    static void Stop(AlertDialogMgr& mgr) { mgr.Uninit(); }
+};
+
+template <>
+struct Lifecycle<CMeetingSettingMgr> {
+    static void Start(CMeetingSettingMgr& mgr) {
+        uui::IMeetingControlLogic* logic = MeetingControlLogic();
+        if (!logic) return;
+        logic->AddMeetingControlSink(&mgr);
+        // The meeting's colour-mode changes re-theme the meeting window.
+        if (uui::IMeetingSettingOptionApi* options = GetMeetingSettingOptionApi())
+            options->RegisterMeetingColorModeSink(hui::ThemeMgr::GetInstance());
+    }
+    static void Stop(CMeetingSettingMgr& mgr) {
+        uui::IMeetingControlLogic* logic = MeetingControlLogic();
+        if (!logic) return;
+        logic->RemoveMeetingControlSink(&mgr);
+        if (uui::IMeetingSettingOptionApi* options = GetMeetingSettingOptionApi())
+            options->RemoveMeetingColorModeSink(hui::ThemeMgr::GetInstance());
+    }
+};
+
+template <>
+struct Lifecycle<CMeetingHostControlMgr> {
+    static void Start(CMeetingHostControlMgr& mgr) { AddHostControlSinks(&mgr); }
+    static void Stop(CMeetingHostControlMgr& mgr) { RemoveHostControlSinks(&mgr); }
+};
+
+template <>
+struct Lifecycle<CMeetingInfoMgr> {
+    static void Start(CMeetingInfoMgr& mgr) { mgr.Initialize(); }
+    static void Stop(CMeetingInfoMgr&) {}
+};
+
+template <>
+struct Lifecycle<MeetingEncryptionManager> : ManagedLifecycle<MeetingEncryptionManager> {};
+template <>
+struct Lifecycle<MeetingBvaFeaturesManager> : ManagedLifecycle<MeetingBvaFeaturesManager> {};
+template <>
+struct Lifecycle<MeetingTranscriptManager> : ManagedLifecycle<MeetingTranscriptManager> {};
+template <>
+struct Lifecycle<MeetingClinicalNoteManager> : ManagedLifecycle<MeetingClinicalNoteManager> {};
+
+// The document-share manager starts ready; only its stop is its own.
+template <>
+struct Lifecycle<doc_share_permission::CDocSharePermissionDialogMgr> {
+    static void Start(doc_share_permission::CDocSharePermissionDialogMgr&) {}
+    static void Stop(doc_share_permission::CDocSharePermissionDialogMgr& mgr) { mgr.UninitManager(); }
+};
+
+template <>
+struct Lifecycle<DisclaimerMgr> {
+    static void Start(DisclaimerMgr& mgr) {
+        if (uui::IDisclaimerUniversalUiApi* disclaimer = DisclaimerApi()) disclaimer->AddDisclaimerSink(&mgr);
+    }
+    static void Stop(DisclaimerMgr& mgr) {
+        if (uui::IDisclaimerUniversalUiApi* disclaimer = DisclaimerApi()) disclaimer->RemoveDisclaimerSink(&mgr);
+        mgr.GetCustomDisclaimerMgr().reset();
+    }
+};
+
+template <class Mgr>
+void CreateIfMissing(std::unique_ptr<Mgr>& slot) {
+    if (slot) return;
+    slot = std::make_unique<Mgr>();
+    Lifecycle<Mgr>::Start(*slot);
+}
+
+template <class Mgr>
+void StopAndDelete(std::unique_ptr<Mgr>& slot) {
+    if (!slot) return;
+    Lifecycle<Mgr>::Stop(*slot);
+    slot.reset();
+}
+
+// Managers go in creation order, except that the clinical-note manager
+// follows the language manager.
+using TeardownOrder = std::index_sequence<0, 1, 2, 3, 4, 5, 6, 7, 9, 8, 10, 11, 12>;
+
+template <class Tuple, std::size_t... I>
+void StopAll(Tuple& managers, std::index_sequence<I...>) {
+    static_assert(sizeof...(I) == std::tuple_size_v<Tuple>, "every manager is torn down");
+    (StopAndDelete(std::get<I>(managers)), ...);
+}
+
 }  // namespace
+
+HuiVideoMgrHub::HuiVideoMgrHub() = default;
 
 HuiVideoMgrHub::~HuiVideoMgrHub() {
     if (HoldsAnyManager()) Teardown();
 }
 
 bool HuiVideoMgrHub::HoldsAnyManager() const {
-    return alertDialogMgr_ || settingMgr_ || hostControlMgr_ || infoMgr_ || voiceTranslationMgr_ || encryptionMgr_ ||
-           bvaFeaturesMgr_ || transcriptMgr_ || clinicalNoteMgr_ || languageMgr_ || disclaimerMgr_ ||
-           lowerThirdSettingsMgr_ || docSharePermissionDialogMgr_;
+    return std::apply([](const auto&... slot) { return (static_cast<bool>(slot) || ...); }, managers_);
 }
 
 void HuiVideoMgrHub::Init() {
     if (!GetCachedConfMgrAPI()) SetCachedConfMgrAPI(LookUpConfMgrAPI());
-
-    if (!alertDialogMgr_) {
-        alertDialogMgr_ = new AlertDialogMgr();
-        alertDialogMgr_->Init();
-    }
-
-    if (!settingMgr_) {
-        settingMgr_ = new CMeetingSettingMgr();
-        if (uui::IMeetingControlLogic* logic = MeetingControlLogic()) {
-            logic->AddMeetingControlSink(settingMgr_);
-            // The meeting's colour-mode changes re-theme the meeting window.
-            if (uui::IMeetingSettingOptionApi* options = GetMeetingSettingOptionApi())
-                options->RegisterMeetingColorModeSink(hui::ThemeMgr::GetInstance());
-        }
-    }
-
-    if (!hostControlMgr_) {
-        hostControlMgr_ = new CMeetingHostControlMgr();
-        AddHostControlSinks(hostControlMgr_);
-    }
-
-    if (!infoMgr_) {
-        infoMgr_ = new CMeetingInfoMgr();
-        infoMgr_->Initialize();
-    }
-
-    if (!voiceTranslationMgr_) voiceTranslationMgr_ = new MeetingVoiceTranslationManager();
-
-    if (!encryptionMgr_) {
-        encryptionMgr_ = new MeetingEncryptionManager();
-        encryptionMgr_->InitManager();
-    }
-
-    if (!bvaFeaturesMgr_) {
-        bvaFeaturesMgr_ = new MeetingBvaFeaturesManager();
-        bvaFeaturesMgr_->InitManager();
-    }
-
-    if (!transcriptMgr_) {
-        transcriptMgr_ = new MeetingTranscriptManager();
-        transcriptMgr_->InitManager();
-    }
-
-    if (!clinicalNoteMgr_) {
-        clinicalNoteMgr_ = new MeetingClinicalNoteManager();
-        clinicalNoteMgr_->InitManager();
-    }
-
-    if (!languageMgr_) languageMgr_ = new MeetingLanguageManager();
-
-    if (!disclaimerMgr_) {
-        disclaimerMgr_ = new DisclaimerMgr();
-        if (uui::IDisclaimerUniversalUiApi* disclaimer = DisclaimerApi()) disclaimer->AddDisclaimerSink(disclaimerMgr_);
-    }
-
-    if (!lowerThirdSettingsMgr_) lowerThirdSettingsMgr_ = new CLowerThirdSettingsMgr();
-
-    if (!docSharePermissionDialogMgr_)
-        docSharePermissionDialogMgr_ = new doc_share_permission::CDocSharePermissionDialogMgr();
+    std::apply([](auto&... slot) { (CreateIfMissing(slot), ...); }, managers_);
 }
 
 void HuiVideoMgrHub::Uninit() { Teardown(); }
 
-// Managers go in creation order, except that the clinical-note manager
-// follows the language manager.
 void HuiVideoMgrHub::Teardown() {
     ClearCachedConfMgrAPI();
-
-    if (alertDialogMgr_) {
-        alertDialogMgr_->Uninit();
-        delete alertDialogMgr_;
-        alertDialogMgr_ = nullptr;
-    }
-
-    if (settingMgr_) {
-        if (uui::IMeetingControlLogic* logic = MeetingControlLogic()) {
-            logic->RemoveMeetingControlSink(settingMgr_);
-            if (uui::IMeetingSettingOptionApi* options = GetMeetingSettingOptionApi())
-                options->RemoveMeetingColorModeSink(hui::ThemeMgr::GetInstance());
-        }
-        delete settingMgr_;
-        settingMgr_ = nullptr;
-    }
-
-    if (hostControlMgr_) {
-        RemoveHostControlSinks(hostControlMgr_);
-        delete hostControlMgr_;
-        hostControlMgr_ = nullptr;
-    }
-
-    delete infoMgr_;
-    infoMgr_ = nullptr;
-    delete voiceTranslationMgr_;
-    voiceTranslationMgr_ = nullptr;
-
-    UninitAndDelete(encryptionMgr_);
-
-    UninitAndDelete(bvaFeaturesMgr_);
-
-    UninitAndDelete(transcriptMgr_);
-
-    delete languageMgr_;
-    languageMgr_ = nullptr;
-
-    UninitAndDelete(clinicalNoteMgr_);
-
-    if (disclaimerMgr_) {
-        if (uui::IDisclaimerUniversalUiApi* disclaimer = DisclaimerApi())
-            disclaimer->RemoveDisclaimerSink(disclaimerMgr_);
-        disclaimerMgr_->GetCustomDisclaimerMgr().reset();
-        delete disclaimerMgr_;
-        disclaimerMgr_ = nullptr;
-    }
-
-    delete lowerThirdSettingsMgr_;
-    lowerThirdSettingsMgr_ = nullptr;
-
-    UninitAndDelete(docSharePermissionDialogMgr_);
+    StopAll(managers_, TeardownOrder{});
 }
 
-IAlertDialogMgr* HuiVideoMgrHub::GetAlertDialogMgr() { return alertDialogMgr_; }
-IHUIMeetingSettingMgr* HuiVideoMgrHub::GetSettingMgr() { return settingMgr_; }
-IHUIMeetingHostControlMgr* HuiVideoMgrHub::GetHostControlMgr() { return hostControlMgr_; }
-IHUIMeetingInfoMgr* HuiVideoMgrHub::GetInfoMgr() { return infoMgr_; }
-IHUVoiceTranslationMgr* HuiVideoMgrHub::GetVoiceTranslationMgr() { return voiceTranslationMgr_; }
-IHUIMeetingEncryptionMgr* HuiVideoMgrHub::GetEncryptionMgr() { return encryptionMgr_; }
-IHUIMeetingAiFeaturesMgr* HuiVideoMgrHub::GetBvaFeaturesMgr() { return bvaFeaturesMgr_; }
-IHUIMeetingTranscriptMgr* HuiVideoMgrHub::GetTranscriptMgr() { return transcriptMgr_; }
+IAlertDialogMgr* HuiVideoMgrHub::GetAlertDialogMgr() { return Get<AlertDialogMgr>(); }
+IHUIMeetingSettingMgr* HuiVideoMgrHub::GetSettingMgr() { return Get<CMeetingSettingMgr>(); }
+IHUIMeetingHostControlMgr* HuiVideoMgrHub::GetHostControlMgr() { return Get<CMeetingHostControlMgr>(); }
+IHUIMeetingInfoMgr* HuiVideoMgrHub::GetInfoMgr() { return Get<CMeetingInfoMgr>(); }
+IHUVoiceTranslationMgr* HuiVideoMgrHub::GetVoiceTranslationMgr() { return Get<MeetingVoiceTranslationManager>(); }
+IHUIMeetingEncryptionMgr* HuiVideoMgrHub::GetEncryptionMgr() { return Get<MeetingEncryptionManager>(); }
+IHUIMeetingAiFeaturesMgr* HuiVideoMgrHub::GetBvaFeaturesMgr() { return Get<MeetingBvaFeaturesManager>(); }
+IHUIMeetingTranscriptMgr* HuiVideoMgrHub::GetTranscriptMgr() { return Get<MeetingTranscriptManager>(); }
 IHUIDocSharePermissionDialogMgr* HuiVideoMgrHub::GetDocSharePermissionDialogMgr() {
-    return docSharePermissionDialogMgr_;
+    return Get<doc_share_permission::CDocSharePermissionDialogMgr>();
 }
-IHUIMeetingClinicalNoteMgr* HuiVideoMgrHub::GetClinicalNoteMgr() { return clinicalNoteMgr_; }
-IHUIMeetingLanguageMgr* HuiVideoMgrHub::GetLanguageMgr() { return languageMgr_; }
-IHUILowerThirdSettingsMgr* HuiVideoMgrHub::GetLowerThirdSettingsMgr() { return lowerThirdSettingsMgr_; }
+IHUIMeetingClinicalNoteMgr* HuiVideoMgrHub::GetClinicalNoteMgr() { return Get<MeetingClinicalNoteManager>(); }
+IHUIMeetingLanguageMgr* HuiVideoMgrHub::GetLanguageMgr() { return Get<MeetingLanguageManager>(); }
+IHUILowerThirdSettingsMgr* HuiVideoMgrHub::GetLowerThirdSettingsMgr() { return Get<CLowerThirdSettingsMgr>(); }

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <tuple>
+
 // The meeting-window hub: creates, registers, owns and finally destroys the
 // thirteen managers of the meeting window. The client manager creates it when
 // the host reports its meeting-window module; other code reaches a manager
@@ -62,7 +65,7 @@ public:
 
 class HuiVideoMgrHub : public IHuiVideoMgrHub {
 public:
-    HuiVideoMgrHub() = default;
+    HuiVideoMgrHub();
     // A hub destroyed while it still holds managers takes their sinks back
     // from the host first, so that no host service keeps a dangling pointer.
     ~HuiVideoMgrHub() override;
@@ -89,17 +92,20 @@ private:
     void Teardown();
     bool HoldsAnyManager() const;
 
-    AlertDialogMgr* alertDialogMgr_ = nullptr;
-    CMeetingSettingMgr* settingMgr_ = nullptr;
-    CMeetingHostControlMgr* hostControlMgr_ = nullptr;
-    CMeetingInfoMgr* infoMgr_ = nullptr;
-    MeetingVoiceTranslationManager* voiceTranslationMgr_ = nullptr;
-    MeetingEncryptionManager* encryptionMgr_ = nullptr;
-    MeetingBvaFeaturesManager* bvaFeaturesMgr_ = nullptr;
-    MeetingTranscriptManager* transcriptMgr_ = nullptr;
-    MeetingClinicalNoteManager* clinicalNoteMgr_ = nullptr;
-    MeetingLanguageManager* languageMgr_ = nullptr;
-    DisclaimerMgr* disclaimerMgr_ = nullptr;
-    CLowerThirdSettingsMgr* lowerThirdSettingsMgr_ = nullptr;
-    doc_share_permission::CDocSharePermissionDialogMgr* docSharePermissionDialogMgr_ = nullptr;
+    template <class Mgr>
+    Mgr* Get() const {
+        return std::get<std::unique_ptr<Mgr>>(managers_).get();
+    }
+
+    // Every manager the hub owns, in creation order. How each one is started
+    // and stopped is listed beside its type in the source file.
+    using Managers = std::tuple<std::unique_ptr<AlertDialogMgr>, std::unique_ptr<CMeetingSettingMgr>,
+                                std::unique_ptr<CMeetingHostControlMgr>, std::unique_ptr<CMeetingInfoMgr>,
+                                std::unique_ptr<MeetingVoiceTranslationManager>,
+                                std::unique_ptr<MeetingEncryptionManager>, std::unique_ptr<MeetingBvaFeaturesManager>,
+                                std::unique_ptr<MeetingTranscriptManager>,
+                                std::unique_ptr<MeetingClinicalNoteManager>, std::unique_ptr<MeetingLanguageManager>,
+                                std::unique_ptr<DisclaimerMgr>, std::unique_ptr<CLowerThirdSettingsMgr>,
+                                std::unique_ptr<doc_share_permission::CDocSharePermissionDialogMgr>>;
+    Managers managers_;
 };

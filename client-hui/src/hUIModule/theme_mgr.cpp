@@ -29,9 +29,16 @@ bool IsDark(int colorMode) {
 
 }  // namespace
 
+ThemeMgr* ThemeMgr::instance_ = nullptr;
+
 ThemeMgr* ThemeMgr::GetInstance() {
-    static ThemeMgr instance;
-    return &instance;
+    if (!instance_) instance_ = new ThemeMgr();
+    return instance_;
+}
+
+void ThemeMgr::ReleaseInstance() {
+    delete instance_;
+    instance_ = nullptr;
 }
 
 void ThemeMgr::Update() {

@@ -16,6 +16,8 @@ public:
 
     // The process-wide manager, created on first call.
     static ThemeMgr* GetInstance();
+    // Drops the instance; the next GetInstance() makes a fresh one.
+    static void ReleaseInstance();
 
     // Recomputes both dark modes from the requested mode, the system's
     // appearance, the meeting's colour mode and policy 686.
@@ -45,6 +47,7 @@ public:
     ThemeMgr& operator=(const ThemeMgr&) = delete;
 
 private:
+    static ThemeMgr* instance_;
     ThemeMgr() = default;
     ~ThemeMgr() override = default;
 

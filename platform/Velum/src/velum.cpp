@@ -1,11 +1,11 @@
 #include <Velum/velum.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -15,6 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 using Table = std::map<std::string, std::string>;
+
+// Far above any strings table; a larger file is not one.
+constexpr std::uintmax_t kMaxStringsFileBytes = 16u << 20;
 
 class StringsParser {
 public:
@@ -180,12 +183,22 @@ FolderRegistry& Images() {
 
 bool VHVLocalized::RegisterBundle(const std::string& folder) {
     if (folder.empty()) return false;
-    std::ifstream in(fs::path(folder) / "strings" / "en.strings", std::ios::binary);
+    // Only a regular file of a bounded size: a FIFO or device in its place
+    // would block or never end.
+    const fs::path path = fs::path(folder) / "strings" / "en.strings";
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (ec || !fs::is_regular_file(status)) return false;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size > kMaxStringsFileBytes) return false;
+    std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
+    // One byte more than measured tells a file that grew meanwhile.
+    std::string content(static_cast<std::size_t>(size) + 1, '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
     if (in.bad()) return false;
-    std::string content = text.str();
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    if (content.size() > size) return false;
     Table table = StringsParser(content).Parse();
 
     LocalizedState& state = Strings();

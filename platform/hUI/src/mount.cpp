@@ -1,6 +1,7 @@
 #include <hUI/controls.h>
 #include <hUI/environment.h>
 #include <hUI/mount.h>
+#include <hUI/print_escape.h>
 
 #include <algorithm>
 #include <deque>
@@ -232,11 +233,16 @@ struct Mounter {
     static void OpenPopover(Node* n) {
         TreeChange change;
         n->popover_ = Mount(n->desc_->popover(), n, n->tree_);
+        if (n->popover_ && n->HasHandler("popoverShown"))
+            Raise([node = n->shared_from_this()] { node->Fire("popoverShown"); });
     }
     static void ClosePopover(Node* n) {
         TreeChange change;
+        const bool wasOpen = n->popover_ != nullptr;
         if (n->popover_) Retire(std::move(n->popover_));
         n->popover_.reset();
+        if (wasOpen && n->mounted_ && n->HasHandler("popoverHidden"))
+            Raise([node = n->shared_from_this()] { node->Fire("popoverHidden"); });
     }
 };
 
@@ -554,22 +560,11 @@ const std::set<std::string, std::less<>>& LayoutKeys() {
     return keys;
 }
 
-std::string Quote(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (c == '\n') {
-            out += "\\n";
-            continue;
-        }
-        out += c;
-    }
-    return out + "\"";
-}
+std::string Quote(const std::string& s) { return QuoteForPrint(s); }
 
 void PrintLine(std::ostringstream& os, const Node& n, int depth, const PrintOptions& o) {
     os << std::string(static_cast<std::size_t>(depth) * 2, ' ') << n.Kind();
-    if (!n.Id().empty()) os << "#" << n.Id();
+    if (!n.Id().empty()) os << "#" << IdForPrint(n.Id());
     std::string text = n.Text();
     if (!text.empty()) os << " " << Quote(text);
     if (!OwnShown(n)) os << " [hidden]";
@@ -587,7 +582,7 @@ void PrintLine(std::ostringstream& os, const Node& n, int depth, const PrintOpti
             for (std::size_t i = 0; i < v->size(); ++i) os << (i ? ", " : "") << Quote((*v)[i]);
             os << "]";
         } else {
-            os << " " << key << "=" << value.ToString();
+            os << " " << key << "=" << EscapeForPrint(value.ToString());
         }
     }
     os << "\n";

@@ -10,6 +10,7 @@ constexpr float kScreenWidth = 1920.f;
 constexpr float kScreenHeight = 1080.f;
 constexpr float kDefaultWidth = 480.f;
 constexpr float kDefaultHeight = 320.f;
+constexpr float kMenuBarHeight = 25.f;
 
 std::vector<std::shared_ptr<HUIWindow>>& Live() {
     static std::vector<std::shared_ptr<HUIWindow>> windows;
@@ -72,8 +73,10 @@ void HUIWindow::Close() {
 
 void HUIWindow::Center(int mode) {
     float w = frame_.Width(), h = frame_.Height();
-    Rect area{0, 0, kScreenWidth, kScreenHeight};
-    if (mode == 2) {
+    const Rect screen{0, 0, kScreenWidth, kScreenHeight};
+    const Rect visibleArea{0, kMenuBarHeight, kScreenWidth, kScreenHeight};
+    Rect area = mode == kCenterOnVisibleArea || mode == kCenterOnParentOrVisibleArea ? visibleArea : screen;
+    if (mode == kCenterOnParent || mode == kCenterOnParentOrVisibleArea) {
         auto parent = FindByNativeId(static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(data_.parentNativeWindow)));
         if (parent) area = parent->GetFrame();
     }
@@ -83,6 +86,31 @@ void HUIWindow::Center(int mode) {
 
 void HUIWindow::SetPosition(float x, float y) {
     SetFrame(Rect{x, y, x + frame_.Width(), y + frame_.Height()});
+}
+
+Rect HUIWindow::GetFrameIn(int convention) const {
+    if (convention != kBottomUp) return frame_;
+    return Rect{frame_.left, kScreenHeight - frame_.bottom, frame_.right, kScreenHeight - frame_.top};
+}
+
+void HUIWindow::SetBottomLeft(float x, float y, int convention) {
+    const float h = frame_.Height();
+    // In the mirrored convention the "bottom" field is the upper edge.
+    const float top = convention == kBottomUp ? kScreenHeight - y : y - h;
+    SetPosition(x, top);
+}
+
+void HUIWindow::SetPosition(float x, float y, bool unit) {
+    if (!unit) return SetPosition(x, y);
+    // (x, y) is the bottom-left corner, y up from the screen's bottom.
+    SetPosition(x, kScreenHeight - y - frame_.Height());
+}
+
+Rect HUIWindow::GetFrame(bool unit) const { return GetFrameIn(unit ? kBottomUp : kTopDown); }
+
+void HUIWindow::Detach() {
+    detached_ = true;
+    data_.parentNativeWindow = nullptr;
 }
 
 void HUIWindow::SetSize(float width, float height) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace logging {
 
@@ -23,13 +24,33 @@ LogSink& Sink() {
     return sink;
 }
 
+// A log line quotes host and user text; on a terminal its control bytes
+// (a line break included) are written as escapes, one record a line.
+std::string Printable(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c < 0x20 || c == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
 void DefaultSink(const LogRecord& r) {
     static const bool toStderr = [] {
         const char* v = std::getenv("HUI_LOG_STDERR");
         return v && std::strcmp(v, "1") == 0;
     }();
     if (!toStderr) return;
-    std::fprintf(stderr, "[%d] %s:%d %s\n", r.severity, r.file.c_str(), r.line, r.text.c_str());
+    std::fprintf(stderr, "[%d] %s:%d %s\n", r.severity, r.file.c_str(), r.line, Printable(r.text).c_str());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ void ResetAll() {
     app_context::Reset();
     feature_toggle::Reset();
     auto_update::Reset();
+    update_version::Reset();
     app_props::Reset();
     process_info::Reset();
 }

@@ -9,41 +9,6 @@ bool FakeConfContext::QueryFlag(int flagId) {
     return it != flags_.end() && it->second;
 }
 
-int FakeAudioDeviceAPI::GetSpeakerVolume(unsigned int& volume, int flag) {
-    volumeFlags_.push_back(flag);
-    if (volumeResult_) volume = speakerVolume_;
-    return volumeResult_;
-}
-
-int FakeAudioDeviceAPI::GetMicVolume(unsigned int& volume, int flag) {
-    volumeFlags_.push_back(flag);
-    if (volumeResult_) volume = micVolume_;
-    return volumeResult_;
-}
-
-int FakeAudioDeviceAPI::GetSelectedDevice(int type, Vek::CStringT<char>& name, Vek::CStringT<char>& id) {
-    auto it = selected_.find(type);
-    if (it == selected_.end()) return 0;
-    name = it->second.name;
-    id = it->second.id;
-    return it->second.result;
-}
-
-void FakeAudioDeviceAPI::QueryDeviceVolumeControl(int kind, int& value) {
-    auto it = volumeControl_.find(kind);
-    if (it != volumeControl_.end()) value = it->second;
-}
-
-bool FakeAudioSettingAPI::IsVoicePrintRecorded(int entry) {
-    auto it = voicePrints_.find(entry);
-    return it != voicePrints_.end() && it->second;
-}
-
-bool FakeAudioSettingAPI::QueryFlag(int flagId) {
-    auto it = flags_.find(flagId);
-    return it != flags_.end() && it->second;
-}
-
 int FakeVideoSettingAPI::GetIntSetting(int settingId, bool* locked) {
     Answer(locked);
     auto it = ints_.find(settingId);

@@ -1,39 +1,62 @@
 #include <fake_host/fake_host.h>
 
-#include <Velum/velum_fake.h>
-#include <hUI/environment.h>
-#include <hUI/window.h>
+#include <fake_host/conf_app_fakes.h>
+#include <fake_host/pt_app_fakes.h>
+#include <fake_host/universal_ui_fakes.h>
 #include <hUIModule/HUIClientMgr.h>
 
 namespace fake_host {
 
 FakeHost::FakeHost() {
-    ResetEverything();
+    ResetProcessState();
+    InstallHandlers();
+}
+
+FakeHost::~FakeHost() {
+    StopLibrary();
+    RemoveHandlers();
+    // The library goes while the fakes it registered with are still there.
+    ResetProcessState();
+    while (!families_.empty()) families_.pop_back();
+}
+
+void FakeHost::InstallHandlers() {
     auto* client = HUIClientMgr::getInstance();
     client->SetNewSettingEventHandler(&settingEvents_);
     client->SetRecordMeetingEventHandler(&recordEvents_);
 }
 
-FakeHost::~FakeHost() {
+void FakeHost::RemoveHandlers() {
     auto* client = HUIClientMgr::getInstance();
-    // Stop what a test started, as a host does before it exits, so no hub
-    // outlives the test that made it.
-    client->UninitVideoMgrHub();
-    client->UninitPtMgrHub();
     if (client->GetNewSettingEventHandler() == &settingEvents_) client->SetNewSettingEventHandler(nullptr);
     if (client->GetRecordMeetingEventHandler() == &recordEvents_) client->SetRecordMeetingEventHandler(nullptr);
-    ResetEverything();
 }
 
-void FakeHost::ResetEverything() {
-    hui::HUIWindow::CloseAll();
-    hui::HUIWindow::SetCreateFailsForTesting(false);
-    hui::Environment::Instance().Reset();
-    Vek::RunLoop::Main().Reset();
-    vekbiz_fake::ResetAll();
-    veklib_fake::Registry::Reset();
-    velum_fake::ResetSystem();  // application appearance and notification centre
+void FakeHost::StartLibrary(halvo_data::VEK_LANGUAGE_ID_VALUE languageId) {
+    if (started_) return;
+    if (!FindFamily<FakePTApp>()) PTApp().ConnectStandardModules();
+    ConfApp();
+    UniversalUi();
+    InstallHandlers();
+    auto* client = HUIClientMgr::getInstance();
+    client->InitLanguage(languageId);
+    client->InitPtMgrHub();
+    client->DoInitAfterObjCreated(&meetingWindow_);
+    started_ = true;
 }
+
+void FakeHost::StopLibrary() {
+    if (!started_) return;
+    started_ = false;
+    auto* client = HUIClientMgr::getInstance();
+    client->DoUninitBeforeObjDestroyed(&meetingWindow_);
+    client->UninitPtMgrHub();
+    RemoveHandlers();
+}
+
+FakeConfApp& FakeHost::ConfApp() { return Family<FakeConfApp>(); }
+FakePTApp& FakeHost::PTApp() { return Family<FakePTApp>(); }
+FakeUniversalUi& FakeHost::UniversalUi() { return Family<FakeUniversalUi>(); }
 
 void FakeHost::SeedBool(hpref::hPolicyId id, bool value, bool locked) {
     vekbiz_fake::policy::SeedBool(id, value, locked);

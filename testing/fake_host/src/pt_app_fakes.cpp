@@ -52,6 +52,18 @@ void FakePTApp::ConnectStandardModules() {
     modules_.Module(kPTAppModuleSIPCall)
         .SetInterface(kPTAppInterfaceSIPCall, static_cast<halvo_sipcall_app::ISIPCallAPI*>(&sipCall_));
     modules_.Module(kPTAppModuleNotes).SetInterface(kPTAppInterfaceNotes, static_cast<IPTNotesService*>(&notes_));
+    modules_.Module(kPTAppModuleAccount)
+        .SetInterface(kPTAppInterfaceAccount, static_cast<IPTAccountService*>(&account_));
+    modules_.Module(kPTAppModuleUpdate).SetInterface(kPTAppInterfaceUpdate, static_cast<IPTUpdateService*>(&update_));
+}
+
+void FakePTApp::SendFeedback(const Vek::CStringT<char>& text, int kind, PTFeedbackFields& fields) {
+    FeedbackSubmission s;
+    s.text = Vek::ToStd(text);
+    s.kind = kind;
+    for (const auto& [k, v] : fields) s.fields[Vek::ToStd(k)] = Vek::ToStd(v);
+    feedback_.push_back(s);
+    if (feedbackListener_) feedbackListener_(feedback_.back());
 }
 
 }  // namespace fake_host

@@ -2,9 +2,16 @@
 
 #include <vekbase/logging.h>
 
+IMRecordMettingHuiMgr* IMRecordMettingHuiMgr::instance_ = nullptr;
+
 IMRecordMettingHuiMgr* IMRecordMettingHuiMgr::GetInstance() {
-    static IMRecordMettingHuiMgr instance;
-    return &instance;
+    if (!instance_) instance_ = new IMRecordMettingHuiMgr();
+    return instance_;
+}
+
+void IMRecordMettingHuiMgr::ReleaseInstance() {
+    delete instance_;
+    instance_ = nullptr;
 }
 
 IMRecordMettingHuiMgr::IMRecordMettingHuiMgr() : storage_(new DataStorage()) {

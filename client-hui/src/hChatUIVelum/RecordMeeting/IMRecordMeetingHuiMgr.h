@@ -1,7 +1,8 @@
 #pragma once
-// The face-to-face recording first experience of the main application. A
-// process-wide singleton that the host and the dialog hub call on the main
-// thread.
+// Shell: takes the record-meeting events, but shows no first-experience
+// dialog and runs no permission check until the face-to-face recording first
+// experience is built. A process-wide singleton that the host and the dialog
+// hub call on the main thread.
 #include <hUI/any.h>
 
 #include "hUIModule/hui_client_events.h"
@@ -9,8 +10,10 @@
 class IMRecordMettingHuiMgr : public IHuiRecordMeetingEventHandler {
 public:
     static IMRecordMettingHuiMgr* GetInstance();
+    // Drops the instance; the next GetInstance() makes a fresh one.
+    static void ReleaseInstance();
 
-    // Closes the first-experience dialog and ends a running permission check.
+    // Runs the stop-permission-check event on itself.
     void CloseFirstExperienceDialog();
 
     void OnRecordMeetingEvent(HuiRecordMeetingEvent event, const hui::any& payload) override;
@@ -19,6 +22,7 @@ public:
     IMRecordMettingHuiMgr& operator=(const IMRecordMettingHuiMgr&) = delete;
 
 private:
+    static IMRecordMettingHuiMgr* instance_;
     // What the first-experience dialog keeps between shows.
     struct DataStorage {};
 

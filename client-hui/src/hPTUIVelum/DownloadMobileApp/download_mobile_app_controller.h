@@ -1,6 +1,7 @@
 #pragma once
-// The dialog that invites the user to install the mobile app. The dialog hub
-// creates the controller on first demand; the host reaches it as
+// Shell: opens no mobile-app dialog until that dialog is built; hiding,
+// closing and the visibility query act on a window it does not open yet. The
+// dialog hub creates the controller on first demand; the host reaches it as
 // IDownloadMobileAppController.
 #include <memory>
 

@@ -1,5 +1,8 @@
 #pragma once
-// Window steps shared by the leave-time dialog managers.
+// Window and task steps shared by the leave-time dialog managers.
+#include <cmath>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <HalvoTask/halvo_task.h>
@@ -7,12 +10,26 @@
 
 namespace leave_meeting {
 
-// The toolkit has no separate key-window step; activating the window raises
-// it and gives it the keyboard.
-inline void MakeKeyWindow(const std::shared_ptr<hui::HUIWindow>& window) {
-    if (window) window->UserActivate(true);
+// Style flags of every leave-time dialog window.
+inline constexpr std::uint32_t kLeaveDialogStyle = 0x10100;
+
+// A window sized by its content, without a parent; null when the toolkit makes none.
+inline std::shared_ptr<hui::HUIWindow> CreateDialogWindow() {
+    hui::HUIWindow::WindowData data;
+    data.styleFlags = kLeaveDialogStyle;
+    data.width = NAN;
+    data.height = NAN;
+    data.parentNativeWindow = nullptr;
+    return hui::HUIWindow::Create(data);
 }
 
+inline void MakeKeyWindow(const std::shared_ptr<hui::HUIWindow>& window) {
+    if (window) window->MakeKey();
+}
+
+// The toolkit's two closing steps: Hide keeps the native window, Close
+// destroys it. A leave-time dialog's close does both and keeps the window
+// object (and its model) until the next show or Uninit releases it.
 inline void HideAndClose(const std::shared_ptr<hui::HUIWindow>& window) {
     if (!window) return;
     window->Hide();
@@ -23,6 +40,21 @@ inline bool IsShown(const std::shared_ptr<hui::HUIWindow>& window) { return wind
 
 inline void DropTasksOf(std::uint64_t key) {
     if (IHVTManager* manager = GetHVTManager()) manager->CancelTasks(key);
+}
+
+// Posts fn to the main-thread runner under the owner's key; nothing without
+// a task manager. repeat counts every run, the first one included.
+inline void PostOwnedTask(std::uint64_t key, std::int64_t delayMs, std::uint32_t repeat, std::int64_t intervalMs,
+                          std::function<void()> fn) {
+    IHVTManager* manager = GetHVTManager();
+    if (!manager) return;
+    TaskAttr attr;
+    attr.location = "leave_meeting";
+    attr.ownerKey = key;
+    attr.delay = delayMs;
+    attr.repeat = repeat > 0 ? repeat - 1 : 0;
+    attr.interval = intervalMs;
+    manager->PostTask(halvo_task::kMainThreadRunner, CreateHalvoTask(std::move(attr), std::move(fn)));
 }
 
 }  // namespace leave_meeting

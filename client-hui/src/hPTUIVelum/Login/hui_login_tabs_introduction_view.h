@@ -1,7 +1,7 @@
 #pragma once
-// The login tabs introduction: the card beside the host's product tabs of
-// the signed-out main window. The login manager creates the manager on first
-// demand and hands it out as IHUILoginTabsIntroductionMgr.
+// Shell: remembers the theme mode but shows no card until the login screens
+// are built. The login manager creates the manager on first demand and hands
+// it out as IHUILoginTabsIntroductionMgr.
 
 class IHUILoginTabsIntroductionMgr {
 public:

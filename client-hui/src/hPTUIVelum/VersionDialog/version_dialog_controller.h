@@ -1,6 +1,7 @@
 #pragma once
-// The main window's about dialog. The dialog hub creates the controller on
-// first demand; the host reaches it as IVersionDialogController.
+// Shell: keeps the logo and the copy-feedback state and closes a window, but
+// opens no about dialog until that dialog is built. The dialog hub creates the
+// controller on first demand; the host reaches it as IVersionDialogController.
 #include <memory>
 #include <string>
 

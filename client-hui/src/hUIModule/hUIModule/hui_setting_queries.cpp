@@ -35,10 +35,6 @@ IConfFeatureAPI* ContextFeatures() {
     return context ? context->GetFeatureAPI() : nullptr;
 }
 
-void CopyDevices(const std::vector<AudioDeviceInfo>& from, std::vector<AudioDeviceItem>& out) {
-    for (const auto& entry : from) out.push_back(AudioDeviceItem{entry.name, entry.id, entry.attr1, entry.attr2});
-}
-
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -49,21 +45,19 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
 
 // Audio settings.
 
-void SetSpeakerVolume(unsigned int volume) {
-    if (auto* device = AudioDevice()) device->SetSpeakerVolume(volume, 1);
+void SetSpeakerVolume(const float& volume) {
+    if (auto* device = AudioDevice()) device->SetSpeakerVolume(volume);
 }
 
-int GetSpeakerVolume(unsigned int& volume, int flag) {
-    auto* device = AudioDevice();
-    return device ? device->GetSpeakerVolume(volume, flag) : 0;
+void GetSpeakerVolume(float& volume, int flag) {
+    if (auto* device = AudioDevice()) device->GetSpeakerVolume(volume, flag);
 }
 
-int GetMicVolume(unsigned int& volume, int flag) {
-    auto* device = AudioDevice();
-    return device ? device->GetMicVolume(volume, flag) : 0;
+void GetMicVolume(float& volume, int flag) {
+    if (auto* device = AudioDevice()) device->GetMicVolume(volume, flag);
 }
 
-void GetRingerVolume(unsigned int& volume) {
+void GetRingerVolume(float& volume) {
     if (auto* device = AudioDevice()) device->GetRingerVolume(volume);
 }
 
@@ -82,8 +76,8 @@ bool IsSeparateRingerDeviceOn(bool* locked) {
     return audio && audio->IsSeparateRingerDeviceOn(locked);
 }
 
-void SetAudioProfileOption(int value) {
-    if (auto* audio = GetAudioSettingAPI()) audio->SetAudioProfileOption(value);
+void SetAudioProfileOption(bool on) {
+    if (auto* audio = GetAudioSettingAPI()) audio->SetAudioProfileOption(on);
 }
 
 int GetOptimizedAudioLevel(bool* locked) {
@@ -95,42 +89,41 @@ void SetOptimizedAudioLevel(int level) {
     if (auto* audio = GetAudioSettingAPI()) audio->SetOptimizedAudioLevel(level);
 }
 
-int GetSelectedAudioDevice(int type, Vek::CStringT<char>& name, Vek::CStringT<char>& id) {
+int GetSelectedAudioDevice(int role, Vek::CStringT<char>& id, Vek::CStringT<char>& name) {
     auto* device = AudioDevice();
-    return device ? device->GetSelectedDevice(type, name, id) : 0;
+    return device ? device->GetSelectedDevice(role, id, name) : 0;
 }
 
-bool IsSpeakerDeviceAvailable(const Vek::CStringT<char>& deviceId) {
+bool IsSpeakerDeviceAvailable(bool* locked) {
     auto* device = AudioDevice();
-    return device && device->IsSpeakerDeviceAvailable(deviceId);
+    return device && device->IsSpeakerDeviceAvailable(locked);
 }
 
-bool IsMicDeviceAvailable(const Vek::CStringT<char>& deviceId) {
+bool IsMicDeviceAvailable(bool* locked) {
     auto* device = AudioDevice();
-    return device && device->IsMicDeviceAvailable(deviceId);
+    return device && device->IsMicDeviceAvailable(locked);
 }
 
 void StopMicTest() {
     if (auto* audio = GetAudioSettingAPI()) audio->StopMicTest();
 }
 
-void StopSpeakerTest(std::uint32_t testId) {
-    if (testId == kNoSpeakerTest) return;
-    if (auto* audio = GetAudioSettingAPI()) audio->StopSpeakerTest(testId);
+void StopSpeakerTest(std::uint32_t handle) {
+    if (handle == kNoSpeakerTest) return;
+    if (auto* audio = GetAudioSettingAPI()) audio->StopSpeakerTest(handle);
 }
 
-std::uint32_t StartSpeakerTest(const Vek::CStringT<char>& deviceId, const Vek::CStringT<char>& soundFile,
-                               unsigned int volume) {
+int StartSpeakerTest(const Vek::CStringT<char>& deviceId, std::uint32_t& handle, bool spatial) {
     auto* audio = GetAudioSettingAPI();
-    return audio ? audio->StartSpeakerTest(deviceId, soundFile, volume, 1.0f) : 0;
+    return audio ? audio->StartSpeakerTest(deviceId, handle, spatial, 1.0f) : 0;
 }
 
 void SelectRingerDevice(const Vek::CStringT<char>& deviceId) {
     if (auto* device = AudioDevice()) device->SelectRingerDevice(deviceId);
 }
 
-void QueryDeviceVolumeControl(int kind, int& value) {
-    if (auto* device = AudioDevice()) device->QueryDeviceVolumeControl(kind, value);
+void QueryDeviceVolumeControl(int role, bool& controllable) {
+    if (auto* device = AudioDevice()) device->QueryDeviceVolumeControl(role, controllable);
 }
 
 bool IsVoicePrintRecorded(int entry) {
@@ -143,32 +136,22 @@ bool QueryAudioSettingFlag213() {
     return audio && audio->QueryFlag(213);
 }
 
-void GetSpeakerDeviceList(std::vector<AudioDeviceItem>& out) {
+namespace {
+
+void CopyDevices(void (IAudioDeviceAPI::*list)(std::vector<AudioDeviceInfo>&), std::vector<AudioDeviceItem>& out) {
     out.clear();
     auto* device = AudioDevice();
     if (!device) return;
     std::vector<AudioDeviceInfo> entries;
-    device->GetSpeakerDevices(entries);
-    CopyDevices(entries, out);
+    (device->*list)(entries);
+    for (const auto& e : entries) out.push_back(AudioDeviceItem{e.id, e.name, e.isCurrent, e.kind});
 }
 
-void GetMicDeviceList(std::vector<AudioDeviceItem>& out) {
-    out.clear();
-    auto* device = AudioDevice();
-    if (!device) return;
-    std::vector<AudioDeviceInfo> entries;
-    device->GetMicDevices(entries);
-    CopyDevices(entries, out);
-}
+}  // namespace
 
-void GetRingerDeviceList(std::vector<AudioDeviceItem>& out) {
-    out.clear();
-    auto* device = AudioDevice();
-    if (!device) return;
-    std::vector<RingerDeviceInfo> entries;
-    device->GetRingerDevices(entries);
-    for (const auto& entry : entries) out.push_back(AudioDeviceItem{entry.name, entry.id, entry.attr1, 0});
-}
+void GetSpeakerDeviceList(std::vector<AudioDeviceItem>& out) { CopyDevices(&IAudioDeviceAPI::GetSpeakerDevices, out); }
+void GetMicDeviceList(std::vector<AudioDeviceItem>& out) { CopyDevices(&IAudioDeviceAPI::GetMicDevices, out); }
+void GetRingerDeviceList(std::vector<AudioDeviceItem>& out) { CopyDevices(&IAudioDeviceAPI::GetRingerDevices, out); }
 
 // Video settings.
 

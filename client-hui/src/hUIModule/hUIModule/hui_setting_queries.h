@@ -12,43 +12,46 @@
 
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 
-// One entry of an audio-device list, in the host's order.
+// One device as copied from the host's lists, in the host's order.
 struct AudioDeviceItem {
-    Vek::CStringT<char> name;
     Vek::CStringT<char> id;
-    int attr1 = 0;
-    int attr2 = 0;
+    Vek::CStringT<char> name;
+    int isCurrent = 0;
+    int kind = 0;  // kAudioDeviceKindSpeakerAndMic: both speaker and microphone
 };
 
 // Audio settings of the default conference instance (volumes 0 to 255).
-void SetSpeakerVolume(unsigned int volume);
-int GetSpeakerVolume(unsigned int& volume, int flag);  // 0, volume untouched
-int GetMicVolume(unsigned int& volume, int flag);      // 0, volume untouched
-void GetRingerVolume(unsigned int& volume);            // volume untouched
-bool IsSpatialAudioSupported();                        // false
-bool IsSpatialAudioOn();                               // false
-bool IsSeparateRingerDeviceOn(bool* locked);           // false
-void SetAudioProfileOption(int value);
-int GetOptimizedAudioLevel(bool* locked);  // 0
+void SetSpeakerVolume(const float& volume);
+void GetSpeakerVolume(float& volume, int flag);  // volume untouched
+void GetMicVolume(float& volume, int flag);      // volume untouched
+void GetRingerVolume(float& volume);             // volume untouched
+bool IsSpatialAudioSupported();                  // false
+bool IsSpatialAudioOn();                         // false
+bool IsSeparateRingerDeviceOn(bool* locked = nullptr);  // false
+// The original-sound echo-cancellation option.
+void SetAudioProfileOption(bool on);
+int GetOptimizedAudioLevel(bool* locked = nullptr);  // 0
 void SetOptimizedAudioLevel(int level);
-// type: kAudioDeviceSpeaker or kAudioDeviceMic.
-int GetSelectedAudioDevice(int type, Vek::CStringT<char>& name, Vek::CStringT<char>& id);  // 0
-bool IsSpeakerDeviceAvailable(const Vek::CStringT<char>& deviceId);                        // false
-bool IsMicDeviceAvailable(const Vek::CStringT<char>& deviceId);                            // false
+// role: kAudioDeviceSpeaker or kAudioDeviceMic; non-zero when the host
+// reports the system's current device of that role.
+int GetSelectedAudioDevice(int role, Vek::CStringT<char>& id, Vek::CStringT<char>& name);  // 0
+// Whether the role follows the system's default device.
+bool IsSpeakerDeviceAvailable(bool* locked = nullptr);  // false
+bool IsMicDeviceAvailable(bool* locked = nullptr);      // false
 void StopMicTest();
 // Nothing is asked for kNoSpeakerTest.
-void StopSpeakerTest(std::uint32_t testId);
-// The test id; 0 without the interface.
-std::uint32_t StartSpeakerTest(const Vek::CStringT<char>& deviceId, const Vek::CStringT<char>& soundFile,
-                               unsigned int volume);
+void StopSpeakerTest(std::uint32_t handle);
+// Plays the test sound at volume factor 1.0; non-zero on success, 0 without the interface.
+int StartSpeakerTest(const Vek::CStringT<char>& deviceId, std::uint32_t& handle, bool spatial);
 void SelectRingerDevice(const Vek::CStringT<char>& deviceId);
-void QueryDeviceVolumeControl(int kind, int& value);  // value untouched
-bool IsVoicePrintRecorded(int entry);                 // false
-bool QueryAudioSettingFlag213();                      // false
+// role: speaker, mic or ringer.
+void QueryDeviceVolumeControl(int role, bool& controllable);  // controllable untouched
+bool IsVoicePrintRecorded(int entry);                         // false
+bool QueryAudioSettingFlag213();                              // false
 // Each clears out, then appends the host's entries (empty without the interface).
 void GetSpeakerDeviceList(std::vector<AudioDeviceItem>& out);
 void GetMicDeviceList(std::vector<AudioDeviceItem>& out);
-void GetRingerDeviceList(std::vector<AudioDeviceItem>& out);  // attr2 stays 0
+void GetRingerDeviceList(std::vector<AudioDeviceItem>& out);
 
 // Video settings of the default conference instance.
 bool IsAlwaysDisplayParticipantName();         // false

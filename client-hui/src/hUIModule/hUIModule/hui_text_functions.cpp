@@ -47,9 +47,14 @@ std::string ConvertTo24HourTime(const std::string& text) {
     int hour = 0;
     int minute = 0;
     if (!ReadInt(hourField, hour, true) || !ReadInt(minuteField, minute, true)) return "";
-    if (hour != 12 && text.find("PM") != std::string::npos) {
+    const bool pm = text.find("PM") != std::string::npos;
+    const bool am = text.find("AM") != std::string::npos;
+    // Out of range gives "" rather than a time that does not exist (and
+    // keeps hour + 12 from overflowing).
+    if (hour < 0 || hour > ((am || pm) ? 12 : 23) || minute < 0 || minute > 59) return "";
+    if (hour != 12 && pm) {
         hour += 12;
-    } else if (text.find("AM") != std::string::npos && hour == 12) {
+    } else if (am && hour == 12) {
         hour = 0;
     }
     return TwoDigits(hour, minute);

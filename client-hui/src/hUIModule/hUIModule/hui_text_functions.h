@@ -4,7 +4,9 @@
 #include <string>
 
 // "1:05 PM" -> "13:05", "12:30 AM" -> "00:30". "" when there is no ":" or fewer
-// than two characters follow it, or when the hour or minute is not a number.
+// than two characters follow it, when the hour or minute is not a number, or
+// when either is out of range (hour 0 to 12 with AM or PM, else 0 to 23;
+// minute 0 to 59).
 std::string ConvertTo24HourTime(const std::string& text);
 
 // "13:07" -> "1:07 PM", "00:30" -> "12:30 AM" (fields after the minute are

@@ -91,6 +91,8 @@ IPTAppModule* GetPTAppModule29() { return GetPTAppModuleByNumber(kPTAppModuleMee
 IPTAppModule* GetPTAppModule22() { return GetPTAppModuleByNumber(kPTAppModuleLeaveMeeting); }
 IPTAppModule* GetSIPCallModule() { return GetPTAppModuleByNumber(kPTAppModuleSIPCall); }
 IPTAppModule* GetPTAppModule55() { return GetPTAppModuleByNumber(kPTAppModuleNotes); }
+IPTAppModule* GetPTAppModule4() { return GetPTAppModuleByNumber(kPTAppModuleAccount); }
+IPTAppModule* GetPTAppModule40() { return GetPTAppModuleByNumber(kPTAppModuleUpdate); }
 
 IPTMeetingStatusService* QueryModuleInterface34(IPTAppModule* module) {
     return static_cast<IPTMeetingStatusService*>(QueryNumberedInterface(module, kPTAppInterfaceMeetingStatus));
@@ -114,6 +116,13 @@ IPTLeaveMeetingEventReceiver* GetModuleInterface25(IPTAppModule* module) noexcep
 }
 halvo_sipcall_app::ISIPCallAPI* GetSIPCallInterface(IPTAppModule* module) noexcept {
     return QuerySIPCallInterface(module);
+}
+
+IPTAccountService* GetModuleInterface5(IPTAppModule* module) noexcept {
+    return static_cast<IPTAccountService*>(QueryNumberedInterface(module, kPTAppInterfaceAccount));
+}
+IPTUpdateService* GetModuleInterface48(IPTAppModule* module) noexcept {
+    return static_cast<IPTUpdateService*>(QueryNumberedInterface(module, kPTAppInterfaceUpdate));
 }
 
 bool IsModuleInterface25Missing(IPTAppModule* module) { return QueryModuleInterface25(module) == nullptr; }
@@ -151,6 +160,11 @@ halvo_sipcall_app::IBlockService* GetBlockService() {
     if (auto* callHandling = sip->GetCallHandlingSettingsAPI()) return callHandling->GetBlockService();
     auto* provider = sip->GetBlockServiceProvider();
     return provider ? provider->GetBlockService() : nullptr;
+}
+
+halvo_sipcall_app::ISIPAudioFilePlayerV2* GetSIPAudioFilePlayerV2() {
+    IKTPTAppAPI* api = GetPTAppAPI();
+    return api ? api->GetSIPAudioFilePlayerV2() : nullptr;
 }
 
 // Conference manager and its default instance.
@@ -332,4 +346,9 @@ IShareSettingAPI* GetActiveShareSettingAPI() {
 IShareOptionAPI* GetActiveShareOptionAPI() {
     IShareSettingAPI* share = GetActiveShareSettingAPI();
     return share ? share->GetOptionAPI() : nullptr;
+}
+
+bool IsWebinarConference() {
+    IConfContext* context = GetConfContext();
+    return context && context->IsWebinar();
 }

@@ -27,6 +27,8 @@ IPTAppModule* GetPTAppModule29();
 IPTAppModule* GetPTAppModule22();
 IPTAppModule* GetSIPCallModule();
 IPTAppModule* GetPTAppModule55();
+IPTAppModule* GetPTAppModule4();
+IPTAppModule* GetPTAppModule40();
 
 IPTMeetingStatusService* QueryModuleInterface34(IPTAppModule* module);
 IPTLeaveMeetingEventReceiver* QueryModuleInterface25(IPTAppModule* module);
@@ -37,6 +39,9 @@ IPTMeetingStatusService* GetModuleInterface34(IPTAppModule* module) noexcept;
 IPTLeaveMeetingEventReceiver* GetModuleInterface25(IPTAppModule* module) noexcept;
 halvo_sipcall_app::ISIPCallAPI* GetSIPCallInterface(IPTAppModule* module) noexcept;
 bool IsModuleInterface25Missing(IPTAppModule* module);
+// Interface 5 of module 4 (the account) and interface 48 of module 40 (updates); null for a null module.
+IPTAccountService* GetModuleInterface5(IPTAppModule* module) noexcept;
+IPTUpdateService* GetModuleInterface48(IPTAppModule* module) noexcept;
 bool IsSIPCallInterfaceMissing(IPTAppModule* module);
 
 // Services of the SIP-call interface (main application module 14).
@@ -46,11 +51,15 @@ halvo_sipcall_app::ISIPAudioSettingAPI* GetSIPAudioSettingAPI();
 halvo_sipcall_app::VekFaxSetting* GetFaxSetting();
 // Through the call-handling part; through the second provider when that part is missing.
 halvo_sipcall_app::IBlockService* GetBlockService();
+// The main application's greeting player.
+halvo_sipcall_app::ISIPAudioFilePlayerV2* GetSIPAudioFilePlayerV2();
 
 // Conference manager and its default instance.
 IVekConfMgrAPI* GetConfMgrAPI();
 IVekConfInst* GetDefaultConfInst();
 IConfContext* GetConfContext();
+// True when the conference context exists and reports a webinar.
+bool IsWebinarConference();
 IAudioSettingAPI* GetAudioSettingAPI();
 IVideoSettingAPI* GetVideoSettingAPI();
 IShareSettingAPI* GetShareSettingAPI();

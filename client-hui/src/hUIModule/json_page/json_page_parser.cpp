@@ -257,6 +257,11 @@ private:
 bool ReadJson(const std::string& json, Json::Value& out) {
     try {
         Json::CharReaderBuilder builder;
+        // The default reader keeps the last of two equal keys and ignores
+        // text after the value: a page would run other than it reads.
+        // Comments stay allowed.
+        builder["rejectDupKeys"] = true;
+        builder["failIfExtra"] = true;
         std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
         std::string ignored;
         return reader->parse(json.data(), json.data() + json.size(), &out, &ignored);

@@ -1,7 +1,8 @@
 #pragma once
-// The meeting window's manager of the small alert dialogs the conference
-// asks for (automatic end, deepfake warnings, participant removal, archiving).
-// The hub creates it first, runs Init at once, and runs Uninit before deleting it.
+// Shell: registers the alert manager's sinks with the conference and follows
+// the deepfake interface as it comes and goes, but shows no alert until the
+// in-meeting alerts are built. The hub creates it first, runs Init at once,
+// and runs Uninit before deleting it.
 #include <HalvoTask/halvo_task.h>
 #include <host/universal_ui.h>
 

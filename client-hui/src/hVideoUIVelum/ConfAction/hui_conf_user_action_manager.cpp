@@ -9,10 +9,6 @@
 
 namespace uui = ns_hv_conf_universal_ui;
 
-namespace {
-int g_nextSinkId = 0;
-}
-
 uui::IConfUserActionUniversalUiApi* GetConfUserActionApi() {
     uui::IHvConfUniversalUi* root = GetConfUniversalUi();
     uui::IMeetingControlUniversalUiApi* control = root ? root->GetMeetingControlApi() : nullptr;
@@ -34,12 +30,22 @@ int HuiConfUserActionUniversalUiSink::GetHuiConfUserActionDialogSink() const {
     return dialogSink_ ? dialogSink_->GetHuiConfUserActionDialogSink() : -1;
 }
 
+HuiConfUserActionManager* HuiConfUserActionManager::instance_ = nullptr;
+
 HuiConfUserActionManager* HuiConfUserActionManager::GetInstance() {
-    static HuiConfUserActionManager instance;
-    return &instance;
+    if (!instance_) instance_ = new HuiConfUserActionManager();
+    return instance_;
 }
 
-HuiConfUserActionManager::~HuiConfUserActionManager() = default;
+void HuiConfUserActionManager::ReleaseInstance() {
+    delete instance_;
+    instance_ = nullptr;
+}
+
+// Withdraws what is still registered, so the host keeps no pointer to a gone sink.
+HuiConfUserActionManager::~HuiConfUserActionManager() {
+    while (!sinks_.empty()) DestroyHuiDialogSink(sinks_.begin()->first);
+}
 
 int HuiConfUserActionManager::CreateHuiDialogSink() {
     std::shared_ptr<HuiConfUserActionUniversalUiSink> sink(new (std::nothrow) HuiConfUserActionUniversalUiSink());
@@ -51,8 +57,8 @@ int HuiConfUserActionManager::CreateHuiDialogSink() {
         freeIds_.pop_front();
     } else {
         // Ids never wrap into negative numbers, which would collide with -1.
-        if (g_nextSinkId == INT_MAX) return -1;
-        id = g_nextSinkId++;
+        if (nextId_ == INT_MAX) return -1;
+        id = nextId_++;
     }
     HUI_LOG(logging::LOG_INFO) << "[HuiConfUserActionManager] CreateHuiDialogSink " << id;
     sink->SetHuiConfUserActionDialogSink(id);

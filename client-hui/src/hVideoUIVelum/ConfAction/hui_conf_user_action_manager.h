@@ -1,8 +1,10 @@
 #pragma once
-// The conference user-action feature (make host, make co-host, modify
-// co-host): the client manager asks the process-wide manager for one sink per
-// meeting-window module object; each sink is registered with the host's
-// conference user-action interface and hands the host its dialog sink.
+// Shell: the sinks of the conference user actions are made, numbered,
+// registered and destroyed, but the dialog sink shows nothing until the
+// make-host and co-host dialogs are built. The client manager asks the
+// process-wide manager for one sink per meeting-window module object; each
+// sink is registered with the host's conference user-action interface and
+// hands the host its dialog sink.
 #include <deque>
 #include <map>
 #include <memory>
@@ -48,6 +50,8 @@ private:
 class HuiConfUserActionManager {
 public:
     static HuiConfUserActionManager* GetInstance();
+    // Drops the instance; the next GetInstance() makes a fresh one.
+    static void ReleaseInstance();
 
     // A new sink registered with the host (when the interface exists); its
     // id (freed ids first, oldest first), or -1 when no sink could be made.
@@ -63,11 +67,13 @@ public:
     HuiConfUserActionManager& operator=(const HuiConfUserActionManager&) = delete;
 
 private:
+    static HuiConfUserActionManager* instance_;
     HuiConfUserActionManager() = default;
     virtual ~HuiConfUserActionManager();
 
     std::map<int, std::shared_ptr<HuiConfUserActionUniversalUiSink>> sinks_;
     std::deque<int> freeIds_;
+    int nextId_ = 0;
     void* parent_ = nullptr;
 };
 

@@ -1,13 +1,15 @@
 #pragma once
-// The chain of custom-disclaimer sinks that mirrors the host's disclaimer
-// interfaces: DisclaimerMgr (registered with the disclaimer interface) owns
-// the CustomDisclaimerMgr, which owns the consolidated and the standalone
-// form managers that receive the actual events.
+// Shell: the chain of custom-disclaimer sinks is handed to the host's
+// disclaimer interfaces, but no sink shows a disclaimer until the custom
+// disclaimers are built. DisclaimerMgr (registered with the disclaimer
+// interface) owns the CustomDisclaimerMgr, which owns the consolidated and the
+// standalone form sinks.
 #include <memory>
 
 #include <host/universal_ui.h>
 
-// One window listing every current disclaimer.
+// The consolidated form's sink (one window for every current disclaimer);
+// it receives the host's calls and opens no window yet.
 class ConsolidatedDisclaimerMgr : public ns_hv_conf_universal_ui::IUuiConsolidatedDisclaimerApiSink {
 public:
     ConsolidatedDisclaimerMgr() = default;
@@ -20,7 +22,8 @@ public:
     }
 };
 
-// One window per disclaimer.
+// The standalone form's sink (one window per disclaimer); it opens no window
+// yet.
 class StandaloneDisclaimerMgr : public ns_hv_conf_universal_ui::IUuiStandaloneDisclaimerApiSink {
 public:
     StandaloneDisclaimerMgr() = default;

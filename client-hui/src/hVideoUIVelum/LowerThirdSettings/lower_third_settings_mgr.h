@@ -1,6 +1,7 @@
 #pragma once
-// The lower-third settings panel's manager. At most one lives at a time;
-// the view and its rows reach it through Instance().
+// Shell: records itself as the live manager and keeps empty value documents,
+// but has no panel until the lower-third settings are built. At most one
+// lives at a time; Instance() reaches it.
 #include <memory>
 
 // What the host sees of the lower-third settings manager.

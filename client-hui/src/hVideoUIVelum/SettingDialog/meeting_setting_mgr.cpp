@@ -2,9 +2,29 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hui_video_mgr_hub.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h"
 
 CMeetingSettingMgr* GetMeetingSettingMgr() {
     IHuiVideoMgrHub* hub = HUIClientMgr::getInstance()->GetVideoMgrHub();
     if (!hub) return nullptr;
     return dynamic_cast<CMeetingSettingMgr*>(hub->GetSettingMgr());
+}
+
+void CMeetingSettingMgr::SetCurrentPage(int page) {
+    const int previous = currentPage_;
+    currentPage_ = page;
+    CAudioPanelDataModel* audio = CAudioPanelDataModel::GetInstance();
+    if (previous == kPageAudio && page != kPageAudio) {
+        audioAdvancedPage.Set(false);
+        audio->OnUnSelect();
+    }
+    audioPageCurrent.Set(page == kPageAudio);
+    accessibilityPageCurrent.Set(page == kPageAccessibility);
+    languagePageCurrent.Set(page == kPageLanguage);
+    languageAdvancedPageCurrent.Set(page == kPageLanguageAdvanced);
+    if (page == kPageAudio && previous != kPageAudio) {
+        audio->Initialize();
+        audio->SetPhoneAudioTestOverride(false, Vek::CStringT<char>(), Vek::CStringT<char>());
+        audio->OnSelect();
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The model and controller of the meeting window's settings window.
+// Shell: holds the two dark-appearance items and is registered as a
+// meeting-control sink, but builds no settings window until the in-meeting
+// settings window is built.
 #include <host/universal_ui.h>
 
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"
@@ -23,6 +25,27 @@ public:
     // item's value while it is visible, else the second item's value.
     BoolSettingItemState alwaysDarkMeetingItem;  // always use the dark theme for meetings
     BoolSettingItemState darkRightPanelItem;     // dark right panel
+
+    // Pages of the settings window.
+    static constexpr int kPageAudio = 2;
+    static constexpr int kPageAccessibility = 7;
+    static constexpr int kPageLanguage = 15;
+    static constexpr int kPageLanguageAdvanced = 16;
+    // Switches the settings window to a page; the audio page starts its live
+    // tests when entered and stops them when left.
+    void SetCurrentPage(int page);
+    int GetCurrentPage() const { return currentPage_; }
+
+    // True while the audio page shows its advanced page.
+    hui::State<bool> audioAdvancedPage{false};
+    // True while that page is the current one.
+    hui::State<bool> audioPageCurrent{false};
+    hui::State<bool> accessibilityPageCurrent{false};
+    hui::State<bool> languagePageCurrent{false};
+    hui::State<bool> languageAdvancedPageCurrent{false};
+
+private:
+    int currentPage_ = 0;
 };
 
 // The in-meeting settings manager of the client manager's meeting-window hub;

@@ -2,18 +2,20 @@
 
 #include "hUIModule/hResString.h"
 
-namespace {
-bool loaded = false;
-}
+CSettingComponentString* CSettingComponentString::instance_ = nullptr;
 
 CSettingComponentString* CSettingComponentString::GetInstance() {
-    static CSettingComponentString instance;
-    if (!loaded) {
-        // Set first: the loader asks for the instance again.
-        loaded = true;
+    if (!instance_) {
+        // Stored first: the loader asks for the instance again.
+        instance_ = new CSettingComponentString();
         hResString::LoadComponentResString();
     }
-    return &instance;
+    return instance_;
+}
+
+void CSettingComponentString::ReleaseInstance() {
+    delete instance_;
+    instance_ = nullptr;
 }
 
 void CSettingComponentString::initializeState() { hResString::LoadComponentResString(); }

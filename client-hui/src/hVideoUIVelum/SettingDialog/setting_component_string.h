@@ -10,6 +10,8 @@ class CSettingComponentString : public IInitializable {
 public:
     // The one object, loaded at least once. Read the fields on the main thread.
     static CSettingComponentString* GetInstance();
+    // Drops the instance; the next GetInstance() makes and loads a fresh one.
+    static void ReleaseInstance();
 
     std::string learnMoreAboutText;  // its "%@" takes the row's title
     std::string backText;
@@ -29,6 +31,7 @@ public:
     void initializeStateHandler() override {}
 
 private:
+    static CSettingComponentString* instance_;
     CSettingComponentString() = default;
     ~CSettingComponentString() = default;
 };

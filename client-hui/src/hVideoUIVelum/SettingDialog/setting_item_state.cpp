@@ -5,7 +5,7 @@
 
 hui::View BuildPopoverTextView(hui::Bind<std::string> text) {
     auto body = hui::Text(std::move(text))
-                    .typography(22)
+                    .typography(hui::Text::itemTitle)
                     .color(std::string(hui::textStrongerNeutral))
                     .accessibilityIntent(1)
                     .padding(16)

@@ -54,6 +54,11 @@ public:
 class Pressable : public ContainerView<Pressable> {
 public:
     explicit Pressable(View content) : ContainerView("Pressable", {std::move(content)}) {}
+    // Backgrounds (image names or colour tokens) by control state; an empty
+    // one falls back to the normal background (hUI/control_state.h).
+    Pressable& stateBackgrounds(Bind<std::vector<std::string>> normalHoverPressedDisabledFocused) {
+        return prop("stateBackgrounds", std::move(normalHoverPressedDisabledFocused));
+    }
 };
 
 // Shows one of two views by a condition.
@@ -323,11 +328,40 @@ public:
 
 class Text : public ViewSetters<Text> {
 public:
-    enum Typography : int { display3 = 12, bodyLargeBold = 20, body = 21 };
+    // Typography codes (the host's numbering). The role names say where the
+    // settings pages use a code.
+    enum Typography : int {
+        listTitle = 10,
+        display2 = 11,
+        display3 = 12,
+        smallCaption = 14,
+        pageTitle = 18,
+        sectionTitle = 19,
+        bodyLargeBold = 20,
+        body = 21,
+        itemTitle = 22,
+        subtitle = 22,
+        caption = 23,
+        itemDescription = 24,
+    };
     // wrap: lines break at the width; multilineCenterAlign: wrapped and centred.
     enum WrapMode : int { noWrap = 0, wrap = 1, multilineCenterAlign = 2 };
+    // A colour stop of a linear text gradient: a colour token at a position 0..1.
+    struct GradientStop {
+        std::string color;
+        float position = 0.f;
+        friend bool operator==(const GradientStop&, const GradientStop&) = default;
+    };
     explicit Text(Bind<std::string> text = std::string()) : ViewSetters("Text") { prop("text", std::move(text)); }
     Text& typography(int v) { return prop<int>("typography", v); }
+    // The text is HTML markup, rendered from the safe subset of
+    // hUI/html_text.h; the node keeps the markup.
+    Text& html(Bind<bool> v) { return prop("html", std::move(v)); }
+    // No stops: the plain colour.
+    Text& textGradient(Bind<std::vector<GradientStop>> stops, int mode = 0) {
+        prop<int>("gradientMode", mode);
+        return prop("textGradient", std::move(stops));
+    }
     Text& color(Bind<std::string> token) { return prop("color", std::move(token)); }
     Text& wrapMode(int v) { return prop<int>("wrapMode", v); }
     Text& maxLines(int v) { return prop<int>("maxLines", v); }
@@ -343,6 +377,10 @@ public:
     explicit Link(Bind<std::string> text = std::string()) : ViewSetters("Link") { prop("text", std::move(text)); }
     Link& destination(Bind<std::string> v) { return prop("destination", std::move(v)); }
     Link& linkType(int v) { return prop<int>("linkType", v); }
+    // kWebAddress: a click opens the destination through the host's openUrl
+    // function, when one is registered.
+    static constexpr int kWebAddress = 1;
+    Link& destinationType(int v) { return prop<int>("destinationType", v); }
     Link& typography(int v) { return prop<int>("typography", v); }
     Link& color(Bind<std::string> token) { return prop("color", std::move(token)); }
     // Called with the destination kind and target of the clicked segment.
@@ -377,10 +415,23 @@ public:
     }
     IconButton& style(int v) { return prop<int>("style", v); }
     IconButton& buttonSize(int v) { return prop<int>("buttonSize", v); }
+    // Moves the drawn icon by (x, y) points from where layout puts it.
+    IconButton& offset(float x, float y) { return prop<float>("offsetX", x).prop<float>("offsetY", y); }
 };
 
 class Image : public ViewSetters<Image> {
 public:
+    // Design-system icons are named with this prefix. As a file name, an icon
+    // name with the prefix has it replaced by "Icon" and ".svg" appended
+    // unless it already holds ".svg"; other names are files already.
+    static constexpr const char* ICON_PREFIX = "_VelumIcon_";
+    static std::string IconFileName(const std::string& name) {
+        const std::string prefix = ICON_PREFIX;
+        if (name.compare(0, prefix.size(), prefix) != 0) return name;
+        std::string file = "Icon" + name.substr(prefix.size());
+        if (file.find(".svg") == std::string::npos) file += ".svg";
+        return file;
+    }
     explicit Image(Bind<std::string> name = std::string()) : ViewSetters("Image") { prop("image", std::move(name)); }
     Image& animated(bool v) { return prop<bool>("animated", v); }
 };
@@ -485,6 +536,10 @@ public:
     InputField& placeholder(Bind<std::string> v) { return prop("placeholder", std::move(v)); }
     InputField& maxLength(int v) { return prop<int>("maxLength", v); }
     InputField& multiLine(bool v) { return prop<bool>("multiLine", v); }
+    InputField& style(int v) { return prop<int>("style", v); }
+    InputField& typography(int v) { return prop<int>("typography", v); }
+    // The field grows with its lines instead of keeping its height.
+    InputField& autoHeight(bool v) { return prop<bool>("autoHeight", v); }
     InputField& onChange(std::function<void(const std::string&)> fn) {
         return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(std::string())); })
                                : detail::Handler());
@@ -517,6 +572,9 @@ public:
 class Badge : public ViewSetters<Badge> {
 public:
     explicit Badge(Bind<std::string> text = std::string()) : ViewSetters("Badge") { prop("text", std::move(text)); }
+    Badge& badgeStyle(int v) { return prop<int>("badgeStyle", v); }
+    // Moves the drawn badge by (x, y) points from where layout puts it.
+    Badge& offset(float x, float y) { return prop<float>("offsetX", x).prop<float>("offsetY", y); }
 };
 class Progress : public ViewSetters<Progress> {
 public:

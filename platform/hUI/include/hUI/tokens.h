@@ -6,7 +6,10 @@ inline constexpr const char* textStrongNeutral = "text/text-strong-neutral";
 inline constexpr const char* textNeutral = "text/text-neutral";
 inline constexpr const char* textPrimary = "text/text-primary";
 inline constexpr const char* textError = "text/text-error";
+inline constexpr const char* textStrongPrimary = "text/text-strong-primary";
+inline constexpr const char* textSupplementary1 = "text/text-supplementary-1";
 inline constexpr const char* borderSubtleNeutral = "border/border-subtle-neutral";
+inline constexpr const char* borderNeutral = "border/border-neutral";
 inline constexpr const char* fillDefault = "fill/fill-default";
 inline constexpr const char* fillPrimary = "fill/fill-primary";
 inline constexpr const char* fillSubtleNeutral = "fill/fill-subtle-neutral";
@@ -19,4 +22,11 @@ inline constexpr const char* bgDefault = "bg/bg-default";
 inline constexpr const char* inverseGlobalDefault = "inverse/inverse-global-default";
 inline constexpr const char* stateSubtleNeutralHover = "state/state-subtle-neutral-hover";
 inline constexpr const char* stateSubtleNeutralPress = "state/state-subtle-neutral-press";
+// Level meters.
+inline constexpr const char* iconColorGreen = "icon/icon-color-green";
+inline constexpr const char* strokeColorGreen = "stroke/stroke-color-green";
+inline constexpr const char* iconColorYellow = "icon/icon-color-yellow";
+inline constexpr const char* strokeColorYellow = "stroke/stroke-color-yellow";
+inline constexpr const char* iconColorRed = "icon/icon-color-red";
+inline constexpr const char* strokeColorRed = "stroke/stroke-color-red";
 }  // namespace hui

@@ -222,6 +222,8 @@ public:
     D& opacity(Bind<float> v) { return prop("opacity", std::move(v)); }
 
     D& visible(Bind<bool> v) { return prop("visible", std::move(v)); }
+    // The dark appearance of this view's subtree (EffectiveDarkMode, indicators.h).
+    D& darkMode(Bind<bool> v) { return prop("darkMode", std::move(v)); }
     D& hidden(Bind<bool> v) { return prop("hidden", std::move(v)); }
     D& enabled(Bind<bool> v) { return prop("enabled", std::move(v)); }
     // Stays enabled although an ancestor is disabled.
@@ -269,6 +271,14 @@ public:
     D& popoverTriggerMode(Bind<PopoverTriggerMode> v) { return prop("popoverTriggerMode", std::move(v)); }
     D& popoverTriggerMode(int v) { return popoverTriggerMode(Bind<PopoverTriggerMode>(PopoverTriggerMode(v))); }
     D& popoverCanFocus(bool v) { return prop<bool>("popoverCanFocus", v); }
+    // Side of the anchor the popover opens on, and whether it draws an arrow.
+    D& popoverDirection(int v) { return prop<int>("popoverDirection", v); }
+    D& popoverArrow(bool v) { return prop<bool>("popoverArrow", v); }
+    // The popover's own events: opened, closed, mouse entering and leaving it.
+    D& onPopoverShown(std::function<void()> fn) { return on("popoverShown", PlainHandler(std::move(fn))); }
+    D& onPopoverHidden(std::function<void()> fn) { return on("popoverHidden", PlainHandler(std::move(fn))); }
+    D& onPopoverMouseEnter(std::function<void()> fn) { return on("popoverMouseEnter", PlainHandler(std::move(fn))); }
+    D& onPopoverMouseExit(std::function<void()> fn) { return on("popoverMouseExit", PlainHandler(std::move(fn))); }
 
     D& telemetryId(const std::string& v) { return prop<std::string>("telemetryId", v); }
     D& telemetryModule(int v) { return prop<int>("telemetryModule", v); }
@@ -277,6 +287,9 @@ protected:
     explicit ViewSetters(std::string kind) : ViewCore(std::move(kind)) {}
     explicit ViewSetters(std::shared_ptr<detail::ViewDesc> desc) : ViewCore(std::move(desc)) {}
     D& self() { return static_cast<D&>(*this); }
+    static detail::Handler PlainHandler(std::function<void()> fn) {
+        return fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler();
+    }
 };
 
 // Base of the library's own views: Build() returns the view tree. The toolkit

@@ -2,7 +2,8 @@
 // Windows. Coordinates are in points with the origin at the top-left corner of
 // the main screen and y growing downwards; a frame is (left, top, right,
 // bottom) with right = left + width and bottom = top + height. The simulated
-// screen is 1920 by 1080 points.
+// screen is 1920 by 1080 points; its visible area starts below a 25-point
+// menu bar. A second frame convention mirrors y (see FrameConvention).
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,19 @@ public:
     virtual void OnWndFrameChanged(unsigned long windowId, const Rect& frame) { (void)windowId, (void)frame; }
 };
 
+// kTopDown is the frame above. kBottomUp measures y upwards from the screen's
+// bottom edge; its frame is the mirror image, (left, H - bottom, right,
+// H - top), so its "bottom" field is the window's upper edge.
+enum FrameConvention : int { kTopDown = 0, kBottomUp = 1 };
+
+// Centring modes of HUIWindow::Center.
+enum CenterMode : int {
+    kCenterOnScreen = 0,
+    kCenterOnVisibleArea = 1,  // the screen below the menu bar
+    kCenterOnParent = 2,       // the screen without a parent window
+    kCenterOnParentOrVisibleArea = 3,
+};
+
 class HUIWindow : public std::enable_shared_from_this<HUIWindow> {
 public:
     struct WindowData {
@@ -67,9 +81,34 @@ public:
     void Hide();
     // Closes and destroys the native window; the sink hears OnWndHandleDestroyed.
     void Close();
-    // 0 centre on the screen, 2 centre on the parent window.
+    // A CenterMode; other values centre on the screen.
     void Center(int mode);
+    // Moves the top-left corner to (x, y).
     void SetPosition(float x, float y);
+    // The frame in a convention, and the position operation that goes with
+    // it: the frame's (left, bottom) corner, read in the same convention,
+    // moves to (x, y). Reading a frame and setting (left, top + height)
+    // leaves the window where it was in either convention.
+    Rect GetFrameIn(int convention) const;
+    void SetBottomLeft(float x, float y, int convention = kTopDown);
+    // Makes a shown window the key window (it takes the keyboard and
+    // becomes active); a hidden or closed window ignores the request.
+    // Every request is counted.
+    void MakeKey();
+    int KeyRequests() const { return keyRequests_; }
+    bool IsKey() const;
+    // The key window, or null when none is shown.
+    static std::shared_ptr<HUIWindow> KeyWindow();
+    // In the unit chosen by `unit`: false the points above; true the second
+    // unit, origin at the bottom-left of the screen and y growing upwards. In
+    // the second unit a position is the window's bottom-left corner and a
+    // frame is (left, y of that corner, right, that y + height), so width
+    // and height read the same in both units.
+    void SetPosition(float x, float y, bool unit);
+    Rect GetFrame(bool unit) const;
+    // Cuts the window loose from its parent window before it is closed.
+    void Detach();
+    bool IsDetached() const { return detached_; }
     void SetSize(float width, float height);
     void SetTitle(const std::string& title);
     std::string GetTitle() const { return title_; }
@@ -116,7 +155,9 @@ private:
     bool visible_ = false;
     bool closed_ = false;
     bool active_ = false;
+    int keyRequests_ = 0;
     bool darkMode_ = false;
+    bool detached_ = false;
     int flag_ = 0;
     std::vector<int> optionCodes_;
     Rect frame_;

@@ -1,5 +1,7 @@
 // A text with link markup: clicking a segment reports its target.
 #include <hUI/control_behavior.h>
+#include <hUI/controls.h>
+#include <hUI/environment.h>
 #include <hUI/mount.h>
 
 #include <vector>
@@ -23,6 +25,9 @@ public:
         } else {
             if (segment >= links.size()) return false;
             target = links[segment].target;
+        }
+        if (node.PropOr<int>("destinationType", 0) == hui::Link::kWebAddress) {
+            if (auto open = hui::Environment::Instance().GetFunc(hui::Environment::openUrl)) open(target);
         }
         return node.Fire("linkClicked", hui::any(target));
     }

@@ -2,6 +2,7 @@
 // The conference manager (module "com.halvous.module.ConfApp") and what it
 // hands out: conference instances with their context and settings
 // interfaces, and the sub-conference manager. Every getter may return null.
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +55,10 @@ public:
     virtual bool IsInstType4Active() = 0;
     // Meetings settings: whether a row (MeetingSettingRow) is offered.
     virtual bool IsMeetingSettingRowVisible(int row) = 0;
+    // Whether the conference is a webinar.
+    virtual bool IsWebinar() = 0;
+    // The host's text describing a lock; non-zero on success.
+    virtual int GetLockDescription(int kind, int option, Vek::CStringT<char>& text) = 0;
     virtual bool IsPersonalWallpaperAvailable() = 0;
     virtual bool IsAnimateEmojisOn(bool* locked) = 0;
     virtual void SetAnimateEmojis(bool on) = 0;
@@ -72,69 +77,129 @@ public:
     virtual bool IsAutoCallAvailable() = 0;
     virtual bool GetAutoCallSetting(bool* locked) = 0;
     virtual void SetAutoCallSetting(bool on) = 0;
+    // Audio settings: whether the prompt for new USB devices is offered.
+    virtual bool IsUSBDevicePromptSupported() = 0;
+    // Assistant: the administrator's text of a custom policy (false when
+    // there is none); other assistant assets exist besides the transcript;
+    // the host's texts of a participant's my-notes transcript request (either
+    // may be empty); the transcript's delete option is withheld from this user.
+    virtual bool GetCustomPolicyText(int kind, int item, Vek::CStringT<char>& out) = 0;
+    virtual bool HasOtherBvaAssets() = 0;
+    virtual void GetNotesTranscriptRequestTexts(bool sameOrg, Vek::CStringT<char>& title,
+                                                Vek::CStringT<char>& description) = 0;
+    virtual bool IsTranscriptDeleteOptionHidden() = 0;
+    // Transcripts: bit 0 the polish option may be offered, bit 1 it is a
+    // preview; the meeting's topic (false when there is none).
+    virtual std::uint32_t GetTranscriptPolishFlags() = 0;
+    virtual bool GetMeetingTopic(Vek::CStringT<char>& topic) = 0;
 };
 
 // One entry of a host audio-device list.
 struct AudioDeviceInfo {
-    Vek::CStringT<char> name;
     Vek::CStringT<char> id;
-    int attr1 = 0;
-    int attr2 = 0;
+    Vek::CStringT<char> name;
+    int isCurrent = 0;  // non-zero: the device in use
+    int kind = 0;       // kAudioDeviceKindSpeakerAndMic or another host kind
 };
 
-// One entry of the host's ringer-device list.
-struct RingerDeviceInfo {
-    Vek::CStringT<char> name;
-    Vek::CStringT<char> id;
-    int attr1 = 0;
-};
+// A device that is both speaker and microphone (a headset).
+inline constexpr int kAudioDeviceKindSpeakerAndMic = 3;
 
-// Audio device types of GetSelectedDevice.
+// Device roles of GetSelectedDevice and QueryDeviceVolumeControl.
 inline constexpr int kAudioDeviceSpeaker = 0;
 inline constexpr int kAudioDeviceMic = 1;
+inline constexpr int kAudioDeviceRinger = 3;
 
 // Volumes are on the host scale 0 to 255.
 class IAudioDeviceAPI {
 public:
     virtual ~IAudioDeviceAPI() = default;
-    virtual void SetSpeakerVolume(unsigned int volume, int option) = 0;
-    // Return the host's result code; volume is written only on success.
-    virtual int GetSpeakerVolume(unsigned int& volume, int flag) = 0;
-    virtual int GetMicVolume(unsigned int& volume, int flag) = 0;
-    virtual void GetRingerVolume(unsigned int& volume) = 0;
-    virtual bool IsSpatialAudioSupported() = 0;
-    virtual int GetSelectedDevice(int type, Vek::CStringT<char>& name, Vek::CStringT<char>& id) = 0;
-    virtual bool IsSpeakerDeviceAvailable(const Vek::CStringT<char>& deviceId) = 0;
-    virtual bool IsMicDeviceAvailable(const Vek::CStringT<char>& deviceId) = 0;
-    virtual void SelectRingerDevice(const Vek::CStringT<char>& deviceId) = 0;
-    // kind 0, 1 or 3.
-    virtual void QueryDeviceVolumeControl(int kind, int& value) = 0;
     virtual void GetSpeakerDevices(std::vector<AudioDeviceInfo>& out) = 0;
     virtual void GetMicDevices(std::vector<AudioDeviceInfo>& out) = 0;
-    virtual void GetRingerDevices(std::vector<RingerDeviceInfo>& out) = 0;
+    virtual void GetRingerDevices(std::vector<AudioDeviceInfo>& out) = 0;
+    // The system's current device of a role (speaker or mic); non-zero on success.
+    virtual int GetSelectedDevice(int role, Vek::CStringT<char>& id, Vek::CStringT<char>& name) = 0;
+    // Whether the role follows the system's default device.
+    virtual bool IsSpeakerDeviceAvailable(bool* locked) = 0;
+    virtual bool IsMicDeviceAvailable(bool* locked) = 0;
+    // An empty id selects the system's default device.
+    virtual bool SelectSpeakerDevice(const Vek::CStringT<char>& id, const Vek::CStringT<char>& name) = 0;
+    virtual bool SelectMicDevice(const Vek::CStringT<char>& id, const Vek::CStringT<char>& name) = 0;
+    virtual void SelectRingerDevice(const Vek::CStringT<char>& id) = 0;
+    virtual void SetSpeakerVolume(const float& volume) = 0;
+    virtual void SetMicVolume(const float& volume) = 0;
+    virtual void SetRingerVolume(float volume) = 0;
+    virtual void GetSpeakerVolume(float& volume, int flag) = 0;
+    virtual void GetMicVolume(float& volume, int flag) = 0;
+    virtual void GetRingerVolume(float& volume) = 0;
+    // role: speaker, mic or ringer.
+    virtual void QueryDeviceVolumeControl(int role, bool& controllable) = 0;
+    virtual bool IsSpatialAudioSupported() = 0;
+    // The selected microphone's channel count; a set bit in states marks an
+    // unused channel.
+    virtual unsigned int GetInputChannels(int option, std::bitset<32>& states, Vek::CStringT<char>& text) = 0;
 };
 
 // Test id meaning "no speaker test running".
 inline constexpr std::uint32_t kNoSpeakerTest = 0xFFFFFFFFu;
+
+// Microphone test modes of StartMicTest.
+inline constexpr int kMicTestRecord = 0;
+inline constexpr int kMicTestWatchLevel = 1;
 
 class IAudioSettingAPI {
 public:
     virtual ~IAudioSettingAPI() = default;
     virtual IAudioDeviceAPI* GetDeviceAPI() = 0;
     virtual bool IsSpatialAudioOn() = 0;
+    virtual void SetSpatialAudioOn(bool on) = 0;
     virtual bool IsSeparateRingerDeviceOn(bool* locked) = 0;
-    virtual void SetAudioProfileOption(int value) = 0;
-    // 0 to 3.
+    virtual void SetSeparateRingerDeviceOn(bool on) = 0;
+    // The original-sound echo-cancellation option.
+    virtual void SetAudioProfileOption(bool on) = 0;
+    // Background-noise level, 0 to 3.
     virtual int GetOptimizedAudioLevel(bool* locked) = 0;
     virtual void SetOptimizedAudioLevel(int level) = 0;
+
+    // Tests. A speaker test plays on a device (empty id: the system default)
+    // and stores its handle; the result is non-zero on success.
+    virtual int StartSpeakerTest(const Vek::CStringT<char>& deviceId, std::uint32_t& handle, bool spatial,
+                                 float volumeFactor) = 0;
+    virtual void StopSpeakerTest(std::uint32_t handle) = 0;
+    // mode: kMicTestRecord or kMicTestWatchLevel; empty id: the system default.
+    virtual bool StartMicTest(const Vek::CStringT<char>& deviceId, int mode) = 0;
     virtual void StopMicTest() = 0;
-    virtual void StopSpeakerTest(std::uint32_t testId) = 0;
-    // Plays the test sound on a device; returns the test id.
-    virtual std::uint32_t StartSpeakerTest(const Vek::CStringT<char>& deviceId,
-                                           const Vek::CStringT<char>& soundFile, unsigned int volume,
-                                           float volumeFactor) = 0;
+    // Plays the recorded clip back and stores its handle.
+    virtual bool PlayRecordedMicTest(std::uint32_t& handle) = 0;
     // entry 0 or 1.
     virtual bool IsVoicePrintRecorded(int entry) = 0;
+
+    virtual void IsAutoAdjustMicVolumeOn(bool& on) = 0;
+    virtual void SetAutoAdjustMicVolume(bool on) = 0;
+    virtual bool IsMultiChannelInputOn(bool* locked) = 0;
+    virtual void SetMultiChannelInputOn(bool on) = 0;
+    virtual bool IsHeadsetButtonSyncOn(bool* locked) = 0;
+    virtual void SetHeadsetButtonSyncOn(bool on) = 0;
+    virtual bool IsSyncOnAirOn(bool* locked) = 0;
+    virtual void SetSyncOnAirOn(bool on) = 0;
+    virtual bool IsUSBDevicePromptOn(int option) = 0;
+    virtual void SetUSBDevicePromptOn(bool on) = 0;
+    virtual bool IsHighFidelityMusicModeOn(bool* locked) = 0;
+    virtual void SetHighFidelityMusicModeOn(bool on) = 0;
+    virtual bool IsOriginalSoundEchoCancellationOn(bool* locked) = 0;
+    virtual bool IsStereoAudioOn() = 0;
+    virtual void SetStereoAudioOn(bool on) = 0;
+    // 0 automatic, 1 low, 2 high.
+    virtual int GetEchoCancellationLevel(int option) = 0;
+    virtual void SetEchoCancellationLevel(int level) = 0;
+    virtual bool IsLivePerformanceAudioEnabled(bool* locked) = 0;
+    virtual void EnableLivePerformanceAudio(bool on) = 0;
+    // Non-zero when the meeting can carry live-performance audio; reserved is not used.
+    virtual int IsLivePerformanceAudioSupported(int& reserved) = 0;
+    // 1 noise removal, 2 original sound, 3 (shown as 1), 4 personalized voice isolation.
+    virtual int GetAudioProfile(bool* locked) = 0;
+    virtual void SetAudioProfile(int profile) = 0;
+
     // Meetings settings.
     virtual bool IsJoinMuted(bool* locked) = 0;
     virtual void SetJoinMuted(bool on) = 0;
@@ -167,9 +232,29 @@ enum VideoHwAccelOption : int {
     kHwAccelVirtualBackground = 3,
 };
 
+// The computer's processor and memory figures, as the host lays them out
+// (136 bytes); the fields the library reads are named.
+struct SystemStatisticsRecord {
+    std::uint32_t reserved0 = 0;
+    std::uint32_t cpuCores = 0;
+    float cpuGhz = 0;
+    std::uint32_t memoryMb = 0;
+    std::uint8_t reserved16[16] = {};
+    std::uint32_t cpuUsageTotal = 0;  // percent
+    std::uint32_t reserved36 = 0;
+    std::uint32_t cpuUsageApp = 0;  // percent
+    std::uint8_t reserved44[12] = {};
+    std::uint32_t memoryUsedTotalMb = 0;
+    std::uint32_t memoryUsedAppMb = 0;
+    std::uint8_t reserved64[72] = {};
+};
+static_assert(sizeof(SystemStatisticsRecord) == 136);
+
 class IVideoSettingAPI {
 public:
     virtual ~IVideoSettingAPI() = default;
+    // Fills the computer's figures; flag 1 asks for fresh ones. False when none.
+    virtual bool QuerySystemStatistics(SystemStatisticsRecord& record, int flag) = 0;
     virtual IVideoDeviceAPI* GetDeviceAPI() = 0;
     virtual int GetRenderingMethod() = 0;
     // Integer settings numbered by the host (219, 221).
@@ -237,17 +322,26 @@ public:
 class IConfInstExtQueryAPI {
 public:
     virtual ~IConfInstExtQueryAPI() = default;
+    // Whether participants may send the host assistant requests now.
+    virtual bool CanSendBvaRequest() = 0;
+    // Non-zero when the transcript polish feature is available.
+    virtual int IsTranscriptPolishAvailable() = 0;
 };
 
 class IConfUser {
 public:
     virtual ~IConfUser() = default;
+    virtual bool IsHostOrCoHost() = 0;
 };
 
 class IConfUserList {
 public:
     virtual ~IConfUserList() = default;
     virtual IConfUser* GetUserByNodeId(std::uint32_t nodeId) = 0;
+    // The user of this client; null when unknown.
+    virtual IConfUser* GetMyself() = 0;
+    // Whether the meeting's original host is in the meeting.
+    virtual bool IsOriginalHostPresent() = 0;
 };
 
 // Options of an instance that its own services apply.

@@ -5,6 +5,8 @@
 // interface the number names.
 #include <cstdint>
 
+#include <host/pt_leave_flow.h>
+#include <host/pt_post_meeting.h>
 #include <vekbase/vek_string.h>
 
 inline constexpr const char kPTAppModuleId[] = "com.halvous.module.PTApp";
@@ -15,10 +17,14 @@ inline constexpr int kPTAppModuleMeetingStatus = 29;    // interface 34
 inline constexpr int kPTAppModuleLeaveMeeting = 22;     // interface 25
 inline constexpr int kPTAppModuleSIPCall = 14;          // interface 16
 inline constexpr int kPTAppModuleNotes = 55;            // interface 65
+inline constexpr int kPTAppModuleAccount = 4;           // interface 5
+inline constexpr int kPTAppModuleUpdate = 40;           // interface 48
 inline constexpr int kPTAppInterfaceMeetingStatus = 34;
 inline constexpr int kPTAppInterfaceLeaveMeeting = 25;
 inline constexpr int kPTAppInterfaceSIPCall = 16;
 inline constexpr int kPTAppInterfaceNotes = 65;
+inline constexpr int kPTAppInterfaceAccount = 5;
+inline constexpr int kPTAppInterfaceUpdate = 48;
 
 class IPTAppModule {
 public:
@@ -42,23 +48,16 @@ public:
 
 // The main application's sink, implemented by the library: the host reports
 // the end of a meeting and the leave-time requests through it.
+// Only the operations the library acts on are declared; the host's other
+// operations are neutral.
 class IKTPTAppSink : public IPTHRServiceSink {
 public:
+    using ConfirmConfLeaveParam_s = ConfirmConfLeaveParam;
     ~IKTPTAppSink() override = default;
-};
-
-// The host's record of a feedback request after a meeting.
-struct FeedbackInformation {
-    Vek::CStringT<char> detail;  // appended to every feedback submission
-    std::int32_t commentFlag = 0;  // non-zero: the bad-experience dialog offers a comment
-    Vek::CStringT<char> notice;  // shown under the bad-experience submit button when set
-};
-
-// The host's leave-flow object, handed to the library through the
-// leave-meeting hub; not owned by the library.
-class ILeaveFlowSink {
-public:
-    virtual ~ILeaveFlowSink() = default;
+    virtual void OnPTAppEvent(int event, int result) = 0;
+    // data points to a record whose type depends on the event.
+    virtual void OnPTAppMessage(int event, int unused, const void* data) = 0;
+    virtual void OnIPCMessage(int type, const char* data, unsigned length) = 0;
 };
 
 // Interface 34 of module 29: meeting status and sink registration.
@@ -67,12 +66,17 @@ public:
     virtual ~IPTMeetingStatusService() = default;
     // Installs the main application's sink; null removes it. One sink at a time.
     virtual void SetPTAppSink(IKTPTAppSink* sink) = 0;
+    // Null outside a meeting.
+    virtual IPTActiveMeetingItem* GetActiveMeetingItem() = 0;
+    virtual IPTCallService* GetCallService() = 0;
 };
 
 // Interface 25 of module 22: receives the leave-meeting dialogs' event records.
 class IPTLeaveMeetingEventReceiver {
 public:
     virtual ~IPTLeaveMeetingEventReceiver() = default;
+    virtual void SendFeedbackDialogEvent(FeedbackDialogEventRecord* record) = 0;
+    virtual void SendLeaveDialogEvent(LeaveDialogEventRecord* record) = 0;
 };
 
 // Interface 65 of module 55: notes outside meetings.
@@ -98,6 +102,7 @@ public:
     // Presence synchronisation with Outlook: its option word and its flag word.
     virtual std::uint64_t QueryOutlookOptions() = 0;
     virtual std::uint64_t QueryOutlookFlags() = 0;
+    virtual Vek::CStringT<char> GetEmail() = 0;
 };
 
 // Availability of in-client apps, as the host reports it.
@@ -122,6 +127,10 @@ public:
     virtual bool IsSettingRowVisible(int row) = 0;
 };
 
+namespace halvo_sipcall_app {
+class ISIPAudioFilePlayerV2;
+}
+
 class IKTPTAppAPI {
 public:
     virtual ~IKTPTAppAPI() = default;
@@ -130,4 +139,9 @@ public:
     virtual IPTUserProfile* GetCurrentUserProfile() = 0;
     virtual int GetAccountType() = 0;
     virtual IPTSettingUIAPI* GetSettingUIAPI() = 0;
+    // The player of the cloud phone's greetings; null when absent.
+    virtual halvo_sipcall_app::ISIPAudioFilePlayerV2* GetSIPAudioFilePlayerV2() = 0;
+    virtual void SendFeedback(const Vek::CStringT<char>& text, int kind, PTFeedbackFields& fields) = 0;
+    // Null when the messenger is not running.
+    virtual IPTMessenger* GetMessenger() = 0;
 };

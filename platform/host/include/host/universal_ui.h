@@ -4,6 +4,7 @@
 // Every getter may return null when the feature is not available now.
 #include <cstdint>
 
+#include <host/uui_conf_inst.h>
 #include <host/uui_features.h>
 #include <host/uui_meeting_setting.h>
 
@@ -11,22 +12,6 @@ namespace ns_hv_conf_universal_ui {
 
 inline constexpr const char kUniversalUiModuleId[] = "com.halvous.module.HvConfUniversalUi";
 inline constexpr const char kUniversalUiInterfaceId[] = "halvous.class.IHvConfUniversalUi";
-
-// Names a conference instance to the universal UI. The host passes it as one
-// 64-bit value: type in the high 32 bits, id in the low 16, the bits between zero.
-struct ConfInstParam {
-    std::uint16_t instId = 0;
-    std::int32_t instType = 0;
-
-    constexpr std::uint64_t Packed() const {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(instType)) << 32) | instId;
-    }
-    static constexpr ConfInstParam FromPacked(std::uint64_t v) {
-        return ConfInstParam{static_cast<std::uint16_t>(v & 0xFFFFu),
-                             static_cast<std::int32_t>(static_cast<std::uint32_t>(v >> 32))};
-    }
-    friend constexpr bool operator==(const ConfInstParam&, const ConfInstParam&) = default;
-};
 
 // The in-meeting settings window.
 class IMeetingSettingWindowApi {

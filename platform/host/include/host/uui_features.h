@@ -3,6 +3,9 @@
 // managers register their sinks with, and the sink interfaces themselves.
 // A sink stays valid from its add call until the matching remove call; the
 // host never frees a sink.
+#include <host/host_tool_sinks.h>
+#include <host/host_tools.h>
+#include <host/uui_bva.h>
 #include <host/uui_sinks_owner.h>
 
 namespace ns_hv_conf_universal_ui {
@@ -36,6 +39,8 @@ public:
     virtual ~IMeetingControlLogic() = default;
     virtual void AddMeetingControlSink(IMeetingControlUniversalUiSink* sink) = 0;
     virtual void RemoveMeetingControlSink(IMeetingControlUniversalUiSink* sink) = 0;
+    // The host tools' logics; null outside a meeting that offers them.
+    virtual IUuiHostToolWindowLogic* GetHostToolWindowLogic() = 0;
 };
 
 // ---- Meeting information.
@@ -143,9 +148,12 @@ public:
 };
 
 // ---- Share.
+class IShareAlertUniversalUiSink;
+
 class IShareUniversalUiSink {
 public:
     virtual ~IShareUniversalUiSink() = default;
+    virtual IShareAlertUniversalUiSink* GetShareAlertSink() { return nullptr; }
 };
 
 class IShareUniversalUiApi {
@@ -155,47 +163,13 @@ public:
     virtual void RemoveShareSink(IShareUniversalUiSink* sink) = 0;
 };
 
-// ---- Assistant. Its sinks live in the sink list the interface embeds.
-class IBvaUniversalUiSink {
-public:
-    virtual ~IBvaUniversalUiSink() = default;
-};
-
-class IBvaUniversalUiApi {
-public:
-    virtual ~IBvaUniversalUiApi() = default;
-    virtual UniversalUiSinksOwner<IBvaUniversalUiSink>& GetSinksOwner() = 0;
-};
-
-// ---- Voice notes, reached through the notes service. Sinks as above.
-class IVoiceNotesMeetingProcessUiSink {
-public:
-    virtual ~IVoiceNotesMeetingProcessUiSink() = default;
-};
-
-class IVoiceNotesMeetingProcessUi {
-public:
-    virtual ~IVoiceNotesMeetingProcessUi() = default;
-    virtual UniversalUiSinksOwner<IVoiceNotesMeetingProcessUiSink>& GetSinksOwner() = 0;
-};
-
-// ---- Transcripts.
-class ITranscriptUniversalUiSink {
-public:
-    virtual ~ITranscriptUniversalUiSink() = default;
-};
-
-class ITranscriptUniversalUiApi {
-public:
-    virtual ~ITranscriptUniversalUiApi() = default;
-    virtual void AddSink(ITranscriptUniversalUiSink* sink) = 0;
-    virtual void RemoveSink(ITranscriptUniversalUiSink* sink) = 0;
-};
+// ---- Assistant, voice notes and transcripts: host/uui_bva.h.
 
 // ---- Clinical notes.
 class IClinicalNoteUniversalUiSink {
 public:
     virtual ~IClinicalNoteUniversalUiSink() = default;
+    virtual void OnClinicalNoteStatusChanged() {}
 };
 
 class IClinicalNoteUniversalUiApi {
@@ -207,6 +181,8 @@ public:
     virtual unsigned GetNoteActionKind() = 0;
     // Non-zero: the action row is shown.
     virtual unsigned IsNoteActionVisible() = 0;
+    // Creates the note, or asks the host to cancel it, by the action kind.
+    virtual void DoNoteAction(ConfInstParam inst) = 0;
 };
 
 }  // namespace ns_hv_conf_universal_ui

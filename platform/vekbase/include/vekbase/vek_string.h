@@ -61,3 +61,11 @@ inline std::string ToStd(const CStringT<char>& s) { return s.str(); }
 inline CStringT<char> FromStd(const std::string& s) { return CStringT<char>(s); }
 
 }  // namespace Vek
+
+// Lower-cases the ASCII letters of a NUL-terminated text in place; returns it.
+inline char* vek_astr_lwr(char* s) {
+    if (!s) return s;
+    for (char* p = s; *p; ++p)
+        if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p - 'A' + 'a');
+    return s;
+}

@@ -30,6 +30,9 @@ IAppContext* GetAppContext();
 int QueryFeatureToggle(const CStringT<char>& name, const CStringT<char>& source,
                        CStringT<char>& result);
 
+// Whether the update of that version may be installed now.
+bool IsAllowUpdateVersion(const CStringT<char>& version);
+
 // Auto-update settings. Setters on a locked value change nothing and return
 // false; every setter call is logged (see vekbiz_fake::auto_update).
 class CSKTAutoUpdate_Policy {

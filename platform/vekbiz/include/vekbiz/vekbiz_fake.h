@@ -154,6 +154,14 @@ void Reset();
 
 }  // namespace auto_update
 
+namespace update_version {
+
+// Versions for which IsAllowUpdateVersion answers true; none at first.
+void SetAllowed(const std::string& version, bool allowed);
+void Reset();
+
+}  // namespace update_version
+
 namespace app_props {
 
 struct Write {

@@ -1,6 +1,6 @@
 #pragma once
-// Fakes of the conference manager and what it hands out. Construct a
-// FakeConfApp after the FakeHost: it registers itself as module
+// Fakes of the conference manager and what it hands out. The host makes its
+// FakeConfApp on host.ConfApp(): it registers itself as module
 // "com.halvous.module.ConfApp" with its interface "halvous.class.IVekConfMgrAPI"
 // and comes with a default instance (type 1) whose context and settings
 // interfaces are all connected, a type-2 holder without an instance, and a
@@ -10,7 +10,9 @@
 // Locked flags: every query with a "locked" out-flag writes the fake's
 // SetLocked() value through a non-null pointer and remembers the pointer it got.
 #include <cstdint>
+#include <bitset>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include <fake_host/bva_conf_fakes.h>
 #include <host/conf_app.h>
 #include <veklib/veklib_fake.h>
 
@@ -53,6 +56,7 @@ public:
 
 protected:
     void LogCall(const std::string& name, bool v) { calls_.push_back(name + (v ? "(true)" : "(false)")); }
+    void LogText(std::string text) { calls_.push_back(std::move(text)); }
     void LogCall(const std::string& name, int v) { calls_.push_back(name + "(" + std::to_string(v) + ")"); }
     void LogCall(const std::string& name, int a, bool b) {
         calls_.push_back(name + "(" + std::to_string(a) + (b ? ", true)" : ", false)"));
@@ -89,6 +93,18 @@ public:
         auto it = rows_.find(row);
         return it != rows_.end() && it->second;
     }
+    // One answer, also set through Bva().SetWebinar.
+    void SetWebinar(bool v) { bva_.SetWebinar(v); }
+    bool IsWebinar() override { return bva_.IsWebinar(); }
+    // An empty description fails (0), like a host without one.
+    void SetLockDescription(const std::string& text) { lockDescription_ = text; }
+    int GetLockDescription(int kind, int option, Vek::CStringT<char>& text) override {
+        lockDescriptionArgs_ = {kind, option};
+        if (lockDescription_.empty()) return 0;
+        text = lockDescription_;
+        return 1;
+    }
+    std::pair<int, int> LockDescriptionArgs() const { return lockDescriptionArgs_; }
     bool IsPersonalWallpaperAvailable() override { return wallpaper_; }
     bool IsAnimateEmojisOn(bool* locked) override {
         Answer(locked);
@@ -136,6 +152,8 @@ public:
     void SetAutoCallValue(bool v) { autoCall_ = v; }  // as the host holds it, not logged
     // What SetAutoCallSetting received, in order.
     const std::vector<bool>& AutoCallSets() const { return autoCallSets_; }
+    void SetUSBDevicePromptSupported(bool v) { usbPromptSupported_ = v; }
+    bool IsUSBDevicePromptSupported() override { return usbPromptSupported_; }
     bool IsThemeChoiceSuppressed() override { return themeSuppressed_; }
     bool IsBravaSectionAvailable() override { return bravaAvailable_; }
     bool IsBravaAlwaysUsable() override { return bravaAlwaysUsable_; }
@@ -149,12 +167,29 @@ public:
         autoCall_ = on;
     }
 
+    // Assistant answers (fake_host/bva_conf_fakes.h).
+    FakeBvaConfContext& Bva() { return bva_; }
+    bool GetCustomPolicyText(int kind, int item, Vek::CStringT<char>& out) override {
+        return bva_.GetCustomPolicyText(kind, item, out);
+    }
+    bool HasOtherBvaAssets() override { return bva_.HasOtherBvaAssets(); }
+    void GetNotesTranscriptRequestTexts(bool sameOrg, Vek::CStringT<char>& title,
+                                        Vek::CStringT<char>& description) override {
+        bva_.GetNotesTranscriptRequestTexts(sameOrg, title, description);
+    }
+    bool IsTranscriptDeleteOptionHidden() override { return bva_.IsTranscriptDeleteOptionHidden(); }
+    std::uint32_t GetTranscriptPolishFlags() override { return bva_.GetTranscriptPolishFlags(); }
+    bool GetMeetingTopic(Vek::CStringT<char>& topic) override { return bva_.GetMeetingTopic(topic); }
+
 private:
+    std::string lockDescription_;
+    std::pair<int, int> lockDescriptionArgs_{0, 0};
     std::map<int, bool> rows_;
     bool wallpaper_ = false;
     bool animateEmojis_ = false;
     bool raiseHandChime_ = false;
     std::vector<int> raiseHandChimeOptions_;
+    bool usbPromptSupported_ = false;
     bool themeSuppressed_ = false;
     bool bravaAvailable_ = false;
     bool bravaAlwaysUsable_ = false;
@@ -169,73 +204,102 @@ private:
     bool resetDisclaimer_ = false;
     FakeConfFeatureAPI features_;
     IConfFeatureAPI* featuresPtr_ = &features_;
+    FakeBvaConfContext bva_;
 };
 
+// The audio fakes log every setter, selection and test call as
+// "Name(args)" (texts quoted, e.g. SelectMicDevice("m1", "Mic")) into the
+// setting fake's SetterCalls(), device calls included, in order. Answers are
+// settable; each query with a "locked" out-flag writes its own lock when one
+// was set (SetLock(query name, true)), else the shared SetLocked().
 class FakeAudioDeviceAPI final : public IAudioDeviceAPI {
 public:
     struct SelectedDevice {
         int result = 0;
-        Vek::CStringT<char> name;
         Vek::CStringT<char> id;
+        Vek::CStringT<char> name;
     };
 
-    // The getters' result code; volumes are written only when it is non-zero.
-    void SetVolumeResult(int result) { volumeResult_ = result; }
-    void SetSpeakerVolumeValue(unsigned int v) { speakerVolume_ = v; }
-    void SetMicVolumeValue(unsigned int v) { micVolume_ = v; }
-    void SetRingerVolumeValue(unsigned int v) { ringerVolume_ = v; }
-    void SetSpatialAudioSupported(bool v) { spatialSupported_ = v; }
-    void SetSelectedDevice(int type, SelectedDevice device) { selected_[type] = std::move(device); }
-    void SetSpeakerAvailable(const std::string& id, bool v) { Mark(speakersAvailable_, id, v); }
-    void SetMicAvailable(const std::string& id, bool v) { Mark(micsAvailable_, id, v); }
-    void SetVolumeControl(int kind, int value) { volumeControl_[kind] = value; }
     void SetSpeakerDevices(std::vector<AudioDeviceInfo> d) { speakers_ = std::move(d); }
     void SetMicDevices(std::vector<AudioDeviceInfo> d) { mics_ = std::move(d); }
-    void SetRingerDevices(std::vector<RingerDeviceInfo> d) { ringers_ = std::move(d); }
+    void SetRingerDevices(std::vector<AudioDeviceInfo> d) { ringers_ = std::move(d); }
+    // Unset roles answer 0.
+    void SetSelectedDevice(int role, SelectedDevice device) { selected_[role] = std::move(device); }
+    // Whether the role follows the system default, and the lock of that choice.
+    void SetSpeakerFollowsSystem(bool v, bool locked = false) { speakerFollows_ = {v, locked}; }
+    void SetMicFollowsSystem(bool v, bool locked = false) { micFollows_ = {v, locked}; }
+    // Results of the selections (default true); an accepted one makes the
+    // device current, or follows the system again for an empty id.
+    void SetSelectResult(bool speaker, bool mic) { selectSpeakerResult_ = speaker, selectMicResult_ = mic; }
+    void SetSpeakerVolumeValue(float v) { speakerVolume_ = v; }
+    void SetMicVolumeValue(float v) { micVolume_ = v; }
+    void SetRingerVolumeValue(float v) { ringerVolume_ = v; }
+    // Unset roles leave the caller's default.
+    void SetVolumeControl(int role, bool controllable) { volumeControl_[role] = controllable; }
+    void SetSpatialAudioSupported(bool v) { spatialSupported_ = v; }
+    // The channel count and the unused-channel bits.
+    void SetInputChannels(unsigned int count, std::bitset<32> unused) { channels_ = count, channelStates_ = unused; }
+    // Where calls are logged (the setting fake installs its log).
+    void SetCallLog(std::function<void(std::string)> log) { log_ = std::move(log); }
 
     // Observed.
-    const std::vector<std::pair<unsigned int, int>>& SpeakerVolumeSets() const { return speakerVolumeSets_; }
     const std::vector<int>& VolumeFlagsSeen() const { return volumeFlags_; }
-    const std::vector<std::string>& SelectedRingers() const { return selectedRingers_; }
 
-    void SetSpeakerVolume(unsigned int volume, int option) override { speakerVolumeSets_.emplace_back(volume, option); }
-    int GetSpeakerVolume(unsigned int& volume, int flag) override;
-    int GetMicVolume(unsigned int& volume, int flag) override;
-    void GetRingerVolume(unsigned int& volume) override { volume = ringerVolume_; }
-    bool IsSpatialAudioSupported() override { return spatialSupported_; }
-    int GetSelectedDevice(int type, Vek::CStringT<char>& name, Vek::CStringT<char>& id) override;
-    bool IsSpeakerDeviceAvailable(const Vek::CStringT<char>& id) override { return speakersAvailable_.count(id.str()) != 0; }
-    bool IsMicDeviceAvailable(const Vek::CStringT<char>& id) override { return micsAvailable_.count(id.str()) != 0; }
-    void SelectRingerDevice(const Vek::CStringT<char>& id) override { selectedRingers_.push_back(id.str()); }
-    void QueryDeviceVolumeControl(int kind, int& value) override;
     void GetSpeakerDevices(std::vector<AudioDeviceInfo>& out) override { out = speakers_; }
     void GetMicDevices(std::vector<AudioDeviceInfo>& out) override { out = mics_; }
-    void GetRingerDevices(std::vector<RingerDeviceInfo>& out) override { out = ringers_; }
+    void GetRingerDevices(std::vector<AudioDeviceInfo>& out) override { out = ringers_; }
+    int GetSelectedDevice(int role, Vek::CStringT<char>& id, Vek::CStringT<char>& name) override;
+    bool IsSpeakerDeviceAvailable(bool* locked) override { return Follows(speakerFollows_, locked); }
+    bool IsMicDeviceAvailable(bool* locked) override { return Follows(micFollows_, locked); }
+    bool SelectSpeakerDevice(const Vek::CStringT<char>& id, const Vek::CStringT<char>& name) override;
+    bool SelectMicDevice(const Vek::CStringT<char>& id, const Vek::CStringT<char>& name) override;
+    void SelectRingerDevice(const Vek::CStringT<char>& id) override;
+    void SetSpeakerVolume(const float& volume) override;
+    void SetMicVolume(const float& volume) override;
+    void SetRingerVolume(float volume) override;
+    void GetSpeakerVolume(float& volume, int flag) override;
+    void GetMicVolume(float& volume, int flag) override;
+    void GetRingerVolume(float& volume) override { volume = ringerVolume_; }
+    void QueryDeviceVolumeControl(int role, bool& controllable) override;
+    bool IsSpatialAudioSupported() override { return spatialSupported_; }
+    unsigned int GetInputChannels(int option, std::bitset<32>& states, Vek::CStringT<char>& text) override;
 
 private:
-    static void Mark(std::set<std::string>& set, const std::string& id, bool v) {
-        if (v) set.insert(id); else set.erase(id);
+    static bool Follows(const std::pair<bool, bool>& v, bool* locked) {
+        if (locked) *locked = v.second;
+        return v.first;
     }
+    void Log(std::string text) {
+        if (log_) log_(std::move(text));
+    }
+    static void MakeCurrent(std::vector<AudioDeviceInfo>& devices, std::pair<bool, bool>& follows,
+                            const Vek::CStringT<char>& id);
 
-    int volumeResult_ = 1;
-    unsigned int speakerVolume_ = 0;
-    unsigned int micVolume_ = 0;
-    unsigned int ringerVolume_ = 0;
-    bool spatialSupported_ = false;
-    std::map<int, SelectedDevice> selected_;
-    std::set<std::string> speakersAvailable_;
-    std::set<std::string> micsAvailable_;
-    std::map<int, int> volumeControl_;
     std::vector<AudioDeviceInfo> speakers_;
     std::vector<AudioDeviceInfo> mics_;
-    std::vector<RingerDeviceInfo> ringers_;
-    std::vector<std::pair<unsigned int, int>> speakerVolumeSets_;
+    std::vector<AudioDeviceInfo> ringers_;
+    std::map<int, SelectedDevice> selected_;
+    std::pair<bool, bool> speakerFollows_{false, false};
+    std::pair<bool, bool> micFollows_{false, false};
+    bool selectSpeakerResult_ = true;
+    bool selectMicResult_ = true;
+    float speakerVolume_ = 0;
+    float micVolume_ = 0;
+    float ringerVolume_ = 0;
+    std::map<int, bool> volumeControl_;
+    bool spatialSupported_ = false;
+    unsigned int channels_ = 0;
+    std::bitset<32> channelStates_;
+    std::function<void(std::string)> log_;
     std::vector<int> volumeFlags_;
-    std::vector<std::string> selectedRingers_;
 };
 
 class FakeAudioSettingAPI final : public IAudioSettingAPI, public FakeLockedFlag, public FakeSetterLog {
 public:
+    FakeAudioSettingAPI();
+    FakeAudioSettingAPI(const FakeAudioSettingAPI&) = delete;
+    FakeAudioSettingAPI& operator=(const FakeAudioSettingAPI&) = delete;
+
     // Meetings settings: values as the host holds them (setting them logs nothing).
     void SetJoinMutedValue(bool v) { joinMuted_ = v; }
     void SetAutoJoinComputerAudioValue(bool v) { autoJoinAudio_ = v; }
@@ -259,52 +323,101 @@ public:
     bool IsSkipAudioPrompts() override { return skipPrompts_; }
     void SetSkipAudioPrompts(bool on) override { LogCall("SetSkipAudioPrompts", skipPrompts_ = on); }
 
-    struct SpeakerTestStart {
-        std::string deviceId;
-        std::string soundFile;
-        unsigned int volume = 0;
-        float volumeFactor = 0.0f;
-    };
-
     FakeAudioDeviceAPI& Device() { return device_; }
     void SetDeviceAPI(IAudioDeviceAPI* api) { devicePtr_ = api; }
-    void SetSpatialAudioOn(bool v) { spatialOn_ = v; }
-    void SetSeparateRingerDeviceOn(bool v) { separateRinger_ = v; }
-    void SetOptimizedAudioLevelValue(int v) { optimizedLevel_ = v; }
-    void SetNextSpeakerTestId(std::uint32_t id) { nextTestId_ = id; }
+
+    // Audio answers by query name ("IsMultiChannelInputOn", "GetAudioProfile",
+    // ...); a setter also changes its query's answer, as the host would.
+    // Unset booleans answer false, unset numbers 0 (GetAudioProfile: 1).
+    void SetAnswer(const std::string& query, int value) { answers_[query] = value; }
+    int AnswerOf(const std::string& query) const;
+    void SetLock(const std::string& query, bool locked) { locks_[query] = locked; }
     void SetVoicePrintRecorded(int entry, bool v) { voicePrints_[entry] = v; }
     void SetFlag(int flagId, bool v) { flags_[flagId] = v; }
+    // Results of the test calls (default success); handles count up from 100.
+    void SetSpeakerTestResult(int r) { speakerTestResult_ = r; }
+    void SetMicTestResult(bool r) { micTestResult_ = r; }
+    void SetPlaybackResult(bool r) { playbackResult_ = r; }
+    std::uint32_t LastHandle() const { return nextHandle_ - 1; }
+    // Runs before IsLivePerformanceAudioSupported answers (the answer may be changed in it).
+    void SetBeforeLivePerformanceQuery(std::function<void()> fn) { beforeLiveQuery_ = std::move(fn); }
+    int LivePerformanceQueries() const { return liveQueries_; }
 
-    // Observed.
-    const std::vector<int>& AudioProfileOptions() const { return profileOptions_; }
-    const std::vector<int>& OptimizedLevelsSet() const { return optimizedLevelsSet_; }
-    int MicTestStops() const { return micTestStops_; }
-    const std::vector<std::uint32_t>& SpeakerTestStops() const { return speakerTestStops_; }
-    const std::vector<SpeakerTestStart>& SpeakerTestStarts() const { return speakerTestStarts_; }
+    // The host's notifications to the audio settings model.
+    void RaiseDeviceStatus(int cmd, unsigned int ret, unsigned int handle);
+    void RaiseSpeakerLevel(unsigned int level, unsigned int handle);
+    void RaiseMicLevel(unsigned int level);
+    void RaiseAudioLevel(unsigned int level, unsigned int handle, int isMic);
+    void RaiseTestPlaybackStopped(int isMic);
+    void RaiseMicTestEnd();
+    void RaiseSpeakerTestEnd();
+    void RaiseAudioChanged(unsigned int type, unsigned int handle);
+    void RaiseMicDeviceChanged(unsigned int status);
+    void RaiseSpeakerDeviceChanged(unsigned int status);
+    void RaiseSelectedMicChanged();
+    void RaiseSelectedSpeakerChanged();
+    void RaiseSpeakerEmbInfoChanged(bool manual);
+    void RaisePackageDownloaded();
+    void RaiseRecordingWindowClosed();
 
     IAudioDeviceAPI* GetDeviceAPI() override { return devicePtr_; }
-    bool IsSpatialAudioOn() override { return spatialOn_; }
-    bool IsSeparateRingerDeviceOn(bool* locked) override {
-        Answer(locked);
-        return separateRinger_;
+    bool IsSpatialAudioOn() override { return AnswerOf("IsSpatialAudioOn") != 0; }
+    void SetSpatialAudioOn(bool on) override { Set("SetSpatialAudioOn", "IsSpatialAudioOn", on); }
+    bool IsSeparateRingerDeviceOn(bool* locked) override { return Query("IsSeparateRingerDeviceOn", locked) != 0; }
+    void SetSeparateRingerDeviceOn(bool on) override {
+        Set("SetSeparateRingerDeviceOn", "IsSeparateRingerDeviceOn", on);
     }
-    void SetAudioProfileOption(int value) override { profileOptions_.push_back(value); }
-    int GetOptimizedAudioLevel(bool* locked) override {
-        Answer(locked);
-        return optimizedLevel_;
+    void SetAudioProfileOption(bool on) override {
+        Set("SetAudioProfileOption", "IsOriginalSoundEchoCancellationOn", on);
     }
-    void SetOptimizedAudioLevel(int level) override { optimizedLevelsSet_.push_back(level); }
-    void StopMicTest() override { ++micTestStops_; }
-    void StopSpeakerTest(std::uint32_t testId) override { speakerTestStops_.push_back(testId); }
-    std::uint32_t StartSpeakerTest(const Vek::CStringT<char>& deviceId, const Vek::CStringT<char>& soundFile,
-                                   unsigned int volume, float volumeFactor) override {
-        speakerTestStarts_.push_back({deviceId.str(), soundFile.str(), volume, volumeFactor});
-        return nextTestId_;
-    }
+    int GetOptimizedAudioLevel(bool* locked) override { return Query("GetOptimizedAudioLevel", locked); }
+    void SetOptimizedAudioLevel(int level) override { Set("SetOptimizedAudioLevel", "GetOptimizedAudioLevel", level); }
+    int StartSpeakerTest(const Vek::CStringT<char>& deviceId, std::uint32_t& handle, bool spatial,
+                         float volumeFactor) override;
+    void StopSpeakerTest(std::uint32_t handle) override;
+    bool StartMicTest(const Vek::CStringT<char>& deviceId, int mode) override;
+    void StopMicTest() override { LogText("StopMicTest()"); }
+    bool PlayRecordedMicTest(std::uint32_t& handle) override;
     bool IsVoicePrintRecorded(int entry) override;
+    void IsAutoAdjustMicVolumeOn(bool& on) override { on = AnswerOf("IsAutoAdjustMicVolumeOn") != 0; }
+    void SetAutoAdjustMicVolume(bool on) override { Set("SetAutoAdjustMicVolume", "IsAutoAdjustMicVolumeOn", on); }
+    bool IsMultiChannelInputOn(bool* locked) override { return Query("IsMultiChannelInputOn", locked) != 0; }
+    void SetMultiChannelInputOn(bool on) override { Set("SetMultiChannelInputOn", "IsMultiChannelInputOn", on); }
+    bool IsHeadsetButtonSyncOn(bool* locked) override { return Query("IsHeadsetButtonSyncOn", locked) != 0; }
+    void SetHeadsetButtonSyncOn(bool on) override { Set("SetHeadsetButtonSyncOn", "IsHeadsetButtonSyncOn", on); }
+    bool IsSyncOnAirOn(bool* locked) override { return Query("IsSyncOnAirOn", locked) != 0; }
+    void SetSyncOnAirOn(bool on) override { Set("SetSyncOnAirOn", "IsSyncOnAirOn", on); }
+    bool IsUSBDevicePromptOn(int option) override;
+    void SetUSBDevicePromptOn(bool on) override { Set("SetUSBDevicePromptOn", "IsUSBDevicePromptOn", on); }
+    bool IsHighFidelityMusicModeOn(bool* locked) override { return Query("IsHighFidelityMusicModeOn", locked) != 0; }
+    void SetHighFidelityMusicModeOn(bool on) override {
+        Set("SetHighFidelityMusicModeOn", "IsHighFidelityMusicModeOn", on);
+    }
+    bool IsOriginalSoundEchoCancellationOn(bool* locked) override {
+        return Query("IsOriginalSoundEchoCancellationOn", locked) != 0;
+    }
+    bool IsStereoAudioOn() override { return AnswerOf("IsStereoAudioOn") != 0; }
+    void SetStereoAudioOn(bool on) override { Set("SetStereoAudioOn", "IsStereoAudioOn", on); }
+    int GetEchoCancellationLevel(int option) override;
+    void SetEchoCancellationLevel(int level) override {
+        Set("SetEchoCancellationLevel", "GetEchoCancellationLevel", level);
+    }
+    bool IsLivePerformanceAudioEnabled(bool* locked) override {
+        return Query("IsLivePerformanceAudioEnabled", locked) != 0;
+    }
+    void EnableLivePerformanceAudio(bool on) override {
+        Set("EnableLivePerformanceAudio", "IsLivePerformanceAudioEnabled", on);
+    }
+    int IsLivePerformanceAudioSupported(int& reserved) override;
+    int GetAudioProfile(bool* locked) override { return Query("GetAudioProfile", locked); }
+    void SetAudioProfile(int profile) override { Set("SetAudioProfile", "GetAudioProfile", profile); }
     bool QueryFlag(int flagId) override;
 
 private:
+    int Query(const std::string& name, bool* locked);
+    void Set(const std::string& setter, const std::string& query, bool on);
+    void Set(const std::string& setter, const std::string& query, int value);
+
     bool joinMuted_ = false;
     bool autoJoinAudio_ = false;
     bool holdSpace_ = false;
@@ -312,17 +425,16 @@ private:
     bool skipPrompts_ = false;
     FakeAudioDeviceAPI device_;
     IAudioDeviceAPI* devicePtr_ = &device_;
-    bool spatialOn_ = false;
-    bool separateRinger_ = false;
-    int optimizedLevel_ = 0;
-    std::uint32_t nextTestId_ = 1;
+    std::map<std::string, int> answers_;
+    std::map<std::string, bool> locks_;
     std::map<int, bool> voicePrints_;
     std::map<int, bool> flags_;
-    std::vector<int> profileOptions_;
-    std::vector<int> optimizedLevelsSet_;
-    int micTestStops_ = 0;
-    std::vector<std::uint32_t> speakerTestStops_;
-    std::vector<SpeakerTestStart> speakerTestStarts_;
+    int speakerTestResult_ = 1;
+    bool micTestResult_ = true;
+    bool playbackResult_ = true;
+    std::uint32_t nextHandle_ = 100;
+    std::function<void()> beforeLiveQuery_;
+    int liveQueries_ = 0;
 };
 
 class FakeVideoDeviceAPI final : public IVideoDeviceAPI, public FakeLockedFlag, public FakeSetterLog {
@@ -365,6 +477,13 @@ public:
     void SetHwAccelerationValue(int option, bool v) { hwAccel_[option] = v; }
     // What IsHwAccelerationSupported answers and writes into its detail.
     void SetHwAccelerationSupport(int option, bool supported, int detail) { hwSupport_[option] = {supported, detail}; }
+    // The computer's figures; unset: the query fails.
+    void SetSystemStatistics(std::optional<SystemStatisticsRecord> r) { systemStats_ = r; }
+    bool QuerySystemStatistics(SystemStatisticsRecord& record, int flag) override {
+        (void)flag;
+        if (systemStats_) record = *systemStats_;
+        return systemStats_.has_value();
+    }
 
     bool IsPreviewOffWhenJoining(bool* locked) override {
         Answer(locked);
@@ -463,6 +582,7 @@ public:
     }
 
 private:
+    std::optional<SystemStatisticsRecord> systemStats_;
     bool previewOff_ = false;
     bool cameraOff_ = false;
     bool hideMyVideo_ = false;
@@ -511,16 +631,43 @@ private:
 
 class FakeConfRecordingAPI final : public IConfRecordingAPI {};
 class FakeRecordingSettingAPI final : public IRecordingSettingAPI {};
-class FakeConfInstExtQueryAPI final : public IConfInstExtQueryAPI {};
-class FakeConfUser final : public IConfUser {};
+class FakeConfInstExtQueryAPI final : public IConfInstExtQueryAPI {
+public:
+    void SetCanSendBvaRequest(bool v) { canSendBvaRequest_ = v; }
+    void SetTranscriptPolishAvailable(int v) { polishAvailable_ = v; }
+    bool CanSendBvaRequest() override { return canSendBvaRequest_; }
+    int IsTranscriptPolishAvailable() override { return polishAvailable_; }
+
+private:
+    bool canSendBvaRequest_ = true;
+    int polishAvailable_ = 0;
+};
+
+class FakeConfUser final : public IConfUser {
+public:
+    void SetHostOrCoHost(bool v) { hostOrCoHost_ = v; }
+    bool IsHostOrCoHost() override { return hostOrCoHost_; }
+
+private:
+    bool hostOrCoHost_ = false;
+};
 
 class FakeConfUserList final : public IConfUserList {
 public:
     void SetUser(std::uint32_t nodeId, IConfUser* user) { users_[nodeId] = user; }
     IConfUser* GetUserByNodeId(std::uint32_t nodeId) override;
+    // The own user, connected by default; null cuts it.
+    FakeConfUser& Myself() { return myself_; }
+    void SetMyself(IConfUser* user) { myselfPtr_ = user; }
+    void SetOriginalHostPresent(bool v) { originalHostPresent_ = v; }
+    IConfUser* GetMyself() override { return myselfPtr_; }
+    bool IsOriginalHostPresent() override { return originalHostPresent_; }
 
 private:
     std::map<std::uint32_t, IConfUser*> users_;
+    FakeConfUser myself_;
+    IConfUser* myselfPtr_ = &myself_;
+    bool originalHostPresent_ = true;
 };
 
 class FakeConfInstOptionAPI final : public IConfInstOptionAPI, public FakeSetterLog {

@@ -1,15 +1,18 @@
 #pragma once
-// Fakes of the main application's API. Construct a FakePTApp after the
-// FakeHost: it registers itself as module "com.halvous.module.PTApp" with its
+// Fakes of the main application's API. The host makes its FakePTApp on
+// host.PTApp(): it registers itself as module "com.halvous.module.PTApp" with its
 // interface "halvous.class.IKTPTAppAPI". Numbered modules and their
 // interfaces are added explicitly; ConnectStandardModules() wires modules
-// 29, 22, 14 and 55 with interfaces 34, 25, 16 and 65.
+// 29, 22, 14, 55, 4 and 40 with interfaces 34, 25, 16, 65, 5 and 48.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include <fake_host/pt_leave_fakes.h>
+#include <fake_host/pt_post_meeting_fakes.h>
 #include <fake_host/sip_call_fakes.h>
 #include <host/pt_app.h>
 #include <veklib/veklib_fake.h>
@@ -46,14 +49,23 @@ public:
     const std::vector<IKTPTAppSink*>& PTAppSinkCalls() const { return ptAppSinkCalls_; }
     void OnSetPTAppSink(std::function<void(IKTPTAppSink*)> watcher) { ptAppSinkWatcher_ = std::move(watcher); }
 
+    // A meeting and a call service exist until a test sets null.
+    FakePTActiveMeetingItem& Meeting() { return meeting_; }
+    FakePTCallService& CallService() { return callService_; }
+    void SetActiveMeetingItem(IPTActiveMeetingItem* item) { meetingPtr_ = item; }
+    void SetCallService(IPTCallService* service) { callServicePtr_ = service; }
+    IPTActiveMeetingItem* GetActiveMeetingItem() override { return meetingPtr_; }
+    IPTCallService* GetCallService() override { return callServicePtr_; }
+
 private:
+    FakePTActiveMeetingItem meeting_;
+    FakePTCallService callService_;
+    IPTActiveMeetingItem* meetingPtr_ = &meeting_;
+    IPTCallService* callServicePtr_ = &callService_;
     IKTPTAppSink* ptAppSink_ = nullptr;
     std::vector<IKTPTAppSink*> ptAppSinkCalls_;
     std::function<void(IKTPTAppSink*)> ptAppSinkWatcher_;
 };
-class FakePTLeaveMeetingEventReceiver final : public IPTLeaveMeetingEventReceiver {};
-// The host's leave-flow object, as a test hands it to the leave-meeting hub.
-class FakeLeaveFlowSink final : public ILeaveFlowSink {};
 class FakeRingtoneAPI final : public IRingtoneAPI {};
 class FakePTUserProfile final : public IPTUserProfile {
 public:
@@ -67,8 +79,11 @@ public:
     std::uint64_t QueryUserOptionsC() override { return optionsC_; }
     std::uint64_t QueryOutlookOptions() override { return outlookOptions_; }
     std::uint64_t QueryOutlookFlags() override { return outlookFlags_; }
+    void SetEmail(const std::string& email) { email_ = email; }
+    Vek::CStringT<char> GetEmail() override { return email_; }
 
 private:
+    std::string email_;
     std::uint64_t optionsA_ = 0;
     std::uint64_t optionsB_ = 0;
     std::uint64_t optionsC_ = 0;
@@ -110,7 +125,7 @@ public:
     void RemoveApiInterface();  // module stays, without the API
 
     FakePTAppModuleRegistry& Modules() { return modules_; }
-    // Modules 29, 22, 14 and 55 with the owned fakes below as their interfaces.
+    // Modules 29, 22, 14, 55, 4 and 40 with the owned fakes below as their interfaces.
     void ConnectStandardModules();
 
     FakePTMeetingStatusService& MeetingStatus() { return meetingStatus_; }
@@ -120,8 +135,20 @@ public:
     FakeRingtoneAPI& Ringtone() { return ringtone_; }
     FakePTUserProfile& UserProfile() { return userProfile_; }
     FakePTSettingUIAPI& SettingUI() { return settingUI_; }
+    FakePTAccountService& Account() { return account_; }
+    FakePTUpdateService& Update() { return update_; }
+    // Every SendFeedback call, in order; the listener hears each one.
+    const std::vector<FeedbackSubmission>& Feedback() const { return feedback_; }
+    void OnFeedback(std::function<void(const FeedbackSubmission&)> listener) { feedbackListener_ = std::move(listener); }
+    void SendFeedback(const Vek::CStringT<char>& text, int kind, PTFeedbackFields& fields) override;
+    FakePTMessenger& Messenger() { return messenger_; }
+    void SetMessenger(IPTMessenger* messenger) { messengerPtr_ = messenger; }
+    IPTMessenger* GetMessenger() override { return messengerPtr_; }
     void SetSettingUIAPI(IPTSettingUIAPI* api) { settingUIPtr_ = api; }
     IPTSettingUIAPI* GetSettingUIAPI() override { return settingUIPtr_; }
+    FakeSIPAudioFilePlayer& AudioFilePlayer() { return audioFilePlayer_; }
+    void SetSIPAudioFilePlayerV2(halvo_sipcall_app::ISIPAudioFilePlayerV2* p) { audioFilePlayerPtr_ = p; }
+    halvo_sipcall_app::ISIPAudioFilePlayerV2* GetSIPAudioFilePlayerV2() override { return audioFilePlayerPtr_; }
 
     // Null cuts a step.
     void SetModuleRegistry(IPTAppModuleRegistry* registry) { registryPtr_ = registry; }
@@ -143,7 +170,15 @@ private:
     FakeRingtoneAPI ringtone_;
     FakePTUserProfile userProfile_;
     FakePTSettingUIAPI settingUI_;
+    FakePTAccountService account_;
+    FakePTUpdateService update_;
+    std::vector<FeedbackSubmission> feedback_;
+    FakePTMessenger messenger_;
+    IPTMessenger* messengerPtr_ = &messenger_;
+    std::function<void(const FeedbackSubmission&)> feedbackListener_;
     IPTSettingUIAPI* settingUIPtr_ = &settingUI_;
+    FakeSIPAudioFilePlayer audioFilePlayer_;
+    halvo_sipcall_app::ISIPAudioFilePlayerV2* audioFilePlayerPtr_ = &audioFilePlayer_;
     IPTAppModuleRegistry* registryPtr_ = &modules_;
     IRingtoneAPI* ringtonePtr_ = &ringtone_;
     IPTUserProfile* profilePtr_ = &userProfile_;

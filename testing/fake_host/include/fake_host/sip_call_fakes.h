@@ -1,24 +1,12 @@
 #pragma once
 // Fakes of the SIP-call interface. FakeSIPCall comes with every part
 // connected; Set...(nullptr) cuts one.
+#include <fake_host/cloud_phone_fakes.h>
 #include <host/sip_call.h>
 
 namespace fake_host {
 
 class FakePhoneNumberService final : public halvo_sipcall_app::IPhoneNumberService {};
-class FakeBlockService final : public halvo_sipcall_app::IBlockService {};
-class FakeSIPAudioSettingAPI final : public halvo_sipcall_app::ISIPAudioSettingAPI {};
-class FakeFaxSetting final : public halvo_sipcall_app::VekFaxSetting {};
-
-class FakeCallHandlingSettingsAPI final : public halvo_sipcall_app::ICallHandlingSettingsAPI {
-public:
-    void SetBlockService(halvo_sipcall_app::IBlockService* service) { block_ = service; }
-    halvo_sipcall_app::IBlockService* GetBlockService() override { return block_; }
-
-private:
-    halvo_sipcall_app::IBlockService* block_ = nullptr;
-};
-
 class FakeBlockServiceProvider final : public halvo_sipcall_app::IBlockServiceProvider {
 public:
     void SetBlockService(halvo_sipcall_app::IBlockService* service) { block_ = service; }
@@ -58,6 +46,13 @@ public:
     halvo_sipcall_app::VekFaxSetting* GetFaxSetting() override { return faxPtr_; }
     halvo_sipcall_app::IBlockServiceProvider* GetBlockServiceProvider() override { return providerPtr_; }
 
+    // The account's feature options (all clear at first) and its fax capability.
+    void SetFeatureOptions(halvo_sipcall_app::VekSIPFeatureOptions options) { featureOptions_ = options; }
+    halvo_sipcall_app::VekSIPFeatureOptions GetFeatureOptions() override { return featureOptions_; }
+    FakeFaxCapability& FaxCapability() { return faxCapability_; }
+    void SetFaxCapability(halvo_sipcall_app::IFaxCapability* c) { faxCapabilityPtr_ = c; }
+    halvo_sipcall_app::IFaxCapability* GetFaxCapability() override { return faxCapabilityPtr_; }
+
 private:
     FakePhoneNumberService phoneNumber_;
     FakeBlockService block_;
@@ -71,6 +66,9 @@ private:
     halvo_sipcall_app::ISIPAudioSettingAPI* audioPtr_ = &audio_;
     halvo_sipcall_app::VekFaxSetting* faxPtr_ = &fax_;
     halvo_sipcall_app::IBlockServiceProvider* providerPtr_ = &provider_;
+    halvo_sipcall_app::VekSIPFeatureOptions featureOptions_;
+    FakeFaxCapability faxCapability_;
+    halvo_sipcall_app::IFaxCapability* faxCapabilityPtr_ = &faxCapability_;
 };
 
 }  // namespace fake_host

@@ -1,6 +1,6 @@
 #pragma once
-// Fakes of the universal-UI service. Construct a FakeUniversalUi after the
-// FakeHost: it registers itself as module "com.halvous.module.HvConfUniversalUi"
+// Fakes of the universal-UI service. The host makes its FakeUniversalUi on
+// host.UniversalUi(): it registers itself as module "com.halvous.module.HvConfUniversalUi"
 // and comes with every chain connected (root -> meeting control -> settings
 // window -> option store / sink registry / user actions / meeting info,
 // root -> notes -> voice notes, and root -> each feature interface). Cut any
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <fake_host/host_tools_fakes.h>
 #include <host/universal_ui.h>
 #include <veklib/veklib_fake.h>
 
@@ -129,6 +130,14 @@ public:
     explicit FakeMeetingControlLogic(UuiJournal* journal) : FakeSinkApi(journal, "meetingControl") {}
     void AddMeetingControlSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveMeetingControlSink(Sink* sink) override { sinks_.Remove(sink); }
+    // The host tools' logics; a test may remove them (null).
+    FakeHostToolWindowLogic& HostTools() { return hostTools_; }
+    void SetHostToolWindowLogic(ns_hv_conf_universal_ui::IUuiHostToolWindowLogic* logic) { hostToolsPtr_ = logic; }
+    ns_hv_conf_universal_ui::IUuiHostToolWindowLogic* GetHostToolWindowLogic() override { return hostToolsPtr_; }
+
+private:
+    FakeHostToolWindowLogic hostTools_;
+    ns_hv_conf_universal_ui::IUuiHostToolWindowLogic* hostToolsPtr_ = &hostTools_;
 };
 
 // "meetingInfo".
@@ -221,42 +230,18 @@ public:
     void RemoveShareSink(Sink* sink) override { sinks_.Remove(sink); }
 };
 
-// The assistant interface; its sinks are in the host's own embedded sink list.
-class FakeBvaApi final : public ns_hv_conf_universal_ui::IBvaUniversalUiApi {
-public:
-    using Sink = ns_hv_conf_universal_ui::IBvaUniversalUiSink;
-    ns_hv_conf_universal_ui::UniversalUiSinksOwner<Sink>& GetSinksOwner() override { return owner_; }
-    bool IsRegistered(const Sink* sink) const { return owner_.HasSink(sink); }
+}  // namespace fake_host
 
-private:
-    ns_hv_conf_universal_ui::UniversalUiSinksOwner<Sink> owner_;
-};
+// The assistant, voice-notes and transcript fakes build on the sink lists above.
+#include <fake_host/bva_fakes.h>
 
-class FakeVoiceNotesApi final : public ns_hv_conf_universal_ui::IVoiceNotesMeetingProcessUi {
-public:
-    using Sink = ns_hv_conf_universal_ui::IVoiceNotesMeetingProcessUiSink;
-    ns_hv_conf_universal_ui::UniversalUiSinksOwner<Sink>& GetSinksOwner() override { return owner_; }
-    bool IsRegistered(const Sink* sink) const { return owner_.HasSink(sink); }
-    std::size_t SinkCount() const { return owner_.Sinks().size(); }
-
-private:
-    ns_hv_conf_universal_ui::UniversalUiSinksOwner<Sink> owner_;
-};
-
-// "transcript".
-class FakeTranscriptApi final
-    : public FakeSinkApi<ns_hv_conf_universal_ui::ITranscriptUniversalUiApi,
-                         ns_hv_conf_universal_ui::ITranscriptUniversalUiSink> {
-public:
-    explicit FakeTranscriptApi(UuiJournal* journal) : FakeSinkApi(journal, "transcript") {}
-    void AddSink(Sink* sink) override { sinks_.Add(sink); }
-    void RemoveSink(Sink* sink) override { sinks_.Remove(sink); }
-};
+namespace fake_host {
 
 // "clinicalNote". The note action kind and visibility default to 0.
 class FakeClinicalNoteApi final
     : public FakeSinkApi<ns_hv_conf_universal_ui::IClinicalNoteUniversalUiApi,
-                         ns_hv_conf_universal_ui::IClinicalNoteUniversalUiSink> {
+                         ns_hv_conf_universal_ui::IClinicalNoteUniversalUiSink>,
+      public CallLog {
 public:
     explicit FakeClinicalNoteApi(UuiJournal* journal) : FakeSinkApi(journal, "clinicalNote") {}
     void SetNoteActionKind(unsigned kind) { kind_ = kind; }
@@ -265,6 +250,8 @@ public:
     void RemoveSink(Sink* sink) override { sinks_.Remove(sink); }
     unsigned GetNoteActionKind() override { return kind_; }
     unsigned IsNoteActionVisible() override { return visible_; }
+    void DoNoteAction(ns_hv_conf_universal_ui::ConfInstParam inst) override { Record("DoNoteAction", inst); }
+    void Raise(const std::function<void(Sink&)>& f) { RaiseOnSinks<Sink>(sinks_.Sinks(), f); }
 
 private:
     unsigned kind_ = 0;

@@ -1,7 +1,8 @@
 #pragma once
-// The main application's sink of the leave-meeting flow. The leave-meeting
-// hub creates it with its call record, pending-feedback record and
-// orchestrator, registers it with the host and finally deletes it.
+// Shell: holds the leave flow's records and detaches cleanly, but handles no
+// host event until the leave-meeting flow is built. The leave-meeting hub
+// creates it with its call record, pending-feedback record and orchestrator,
+// registers it with the host and finally deletes it.
 #include <memory>
 
 #include <host/pt_app.h>
@@ -27,6 +28,22 @@ struct PendingFeedbackRecord {
     FeedbackInformation info;
 };
 
+// Host events the handler acts on.
+inline constexpr int kPTAppEventCallStarted = 22;
+inline constexpr int kPTAppResultCallStarted = 2;
+inline constexpr int kPTAppMessageConfirmLeave = 9;
+inline constexpr int kPTAppMessageFeedbackIPC = 11;
+inline constexpr int kPTAppMessagePendingFeedback = 32;
+inline constexpr int kPTAppMessageLeaveFlowNotice = 36;
+inline constexpr int kIPCMessageOpenLink = 20079;
+
+// The post-meeting feature gate, asked afresh on every host callback.
+bool IsPostMeetingEnabled();
+
+// Whether the feedback or the bad-experience dialog is open; false without
+// hub or feedback manager.
+bool IsFeedbackOrBadExperienceVisible();
+
 class HUIIPCEventHandler : public IKTPTAppSink {
 public:
     HUIIPCEventHandler(std::unique_ptr<MeetingStatusHelper> callRecord,
@@ -45,6 +62,12 @@ public:
     // handler), the parent, the orchestrator's leave-flow sink and the
     // pending feedback, and resets the call record.
     void Uninit();
+
+    // IKTPTAppSink. Nothing happens while the gate is closed or no parent is set.
+    void OnPTAppEvent(int event, int result) override;
+    void OnPTAppMessage(int event, int unused, const void* data) override;
+    // Type 20079 opens a web link; anything but a safe http(s) address is logged and dropped.
+    void OnIPCMessage(int type, const char* data, unsigned length) override;
 
     void SetParent(ILeaveFlowSink* parent) { parent_ = parent; }
     ILeaveFlowSink* GetParent() const { return parent_; }

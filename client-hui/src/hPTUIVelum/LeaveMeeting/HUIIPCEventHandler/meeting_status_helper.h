@@ -2,25 +2,10 @@
 // The main window's record of the current call. The leave-meeting event
 // handler owns the one instance; while it lives it is the process-wide one.
 #include <cstdint>
-#include <vector>
+#include <string>
 
+#include <host/pt_leave_flow.h>
 #include <vekbase/vek_string.h>
-
-// The host's post-meeting information block.
-struct PostMeetingInformation {
-    Vek::CStringT<char> lead;
-    Vek::CStringT<char> title;
-    Vek::CStringT<char> description;
-    Vek::CStringT<char> btn_text;
-    std::int32_t has_url = 0;
-    Vek::CStringT<char> btn_url;
-    std::vector<Vek::CStringT<char>> firstList;
-    std::vector<Vek::CStringT<char>> secondList;
-    Vek::CStringT<char> extra1;
-    Vek::CStringT<char> extra2;
-    Vek::CStringT<char> extra3;
-    Vek::CStringT<char> extra4;
-};
 
 class MeetingStatusHelper {
 public:
@@ -39,6 +24,13 @@ public:
     // further texts of the information block keep their contents.
     void Reset();
 
+    // Refreshes the record from the host when a call started.
+    void OnCallStarted();
+
+    // Whether the signed-in user hosts the active meeting; logs the three
+    // ids masked to their first half.
+    static bool IsActiveMeetingHost();
+
     bool is_upgrade_from_sip = false;
     bool is_host = false;
     bool is_webinar = false;
@@ -47,3 +39,9 @@ public:
     Vek::CStringT<char> meetingText;
     PostMeetingInformation info;
 };
+
+// Whether the active call started as a phone call and was upgraded to a meeting.
+bool IsUpgradedFromSip();
+
+// The first half of text followed by "..."; an empty text stays empty.
+std::string MaskForLog(const std::string& text);

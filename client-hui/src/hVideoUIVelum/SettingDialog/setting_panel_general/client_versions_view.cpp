@@ -52,7 +52,7 @@ hui::View VersionLine(const std::string& text, float height, const std::string& 
                       const CopyVisibility& visibility, const std::string& accessibleName,
                       int accessibilityChildrenPolicy) {
     const std::string copyTooltip = hResString::LoadResString("LN_Phone_CopyNumber_241026");
-    auto label = [&text] { return hui::Text(text).typography(12).color(hui::textNeutral); };
+    auto label = [&text] { return hui::Text(text).typography(hui::Text::display3).color(hui::textNeutral); };
 
     auto copyButton = hui::IconButton(kCopyIcon)
                           .buttonSize(0)
@@ -88,7 +88,7 @@ public:
         auto line = VersionLine(item.version, 24.f, item.name + ": " + item.version, visibility, item.version, -1);
         auto row = hui::HorizontalStack{
             hui::Image(item.icon).prop<std::string>("color", hui::textStrongerNeutral).size(16.f, 16.f),
-            hui::Text(item.name).typography(10).color(hui::textStrongerNeutral),
+            hui::Text(item.name).typography(hui::Text::listTitle).color(hui::textStrongerNeutral),
             hui::Spacer(),
             line,
         }
@@ -127,7 +127,7 @@ hui::View HalvoSuiteVersionsView::Build() {
     const std::string productName = hResString::LoadResString("Halvo");
 
     AdvancedTitleComponent heading(hui::Bind<std::string>(title), shown);
-    heading.typography = 18;
+    heading.typography = hui::Text::pageTitle;
     heading.backButtonIdObserver = backButtonId;
     heading.BindStates(std::string("general.scrollView"), std::string("general.versionNumberView"));
 
@@ -137,7 +137,7 @@ hui::View HalvoSuiteVersionsView::Build() {
     auto ownLine = hui::View(VersionLine(versionText, 36.f, versionText, visibility, versionText, -1));
 
     auto product = hui::VerticalStack{
-        hui::Text(productName).typography(19).color(hui::textStrongerNeutral),
+        hui::Text(productName).typography(hui::Text::sectionTitle).color(hui::textStrongerNeutral),
         ownLine,
     }.spacing(4);
 

@@ -56,18 +56,10 @@ hui::Text CardHeading(const std::string& text, const std::string& id) {
         .id(id);
 }
 
-}  // namespace
-
-hui::View SettingPanelGeneral::GetAppearanceView() {
-    CGeneralSettingDataModel* model = CGeneralSettingDataModel::GetInstance();
-
-    darkOptionImage.Set("icon_theme_dark.svg");
-    UpdateAppearanceResource();
-
-    const std::string sectionTitle = Res("LN_Appearance_643379");
-    auto heading = general_page::SectionHeading(sectionTitle, setting_widgets::kItemIdPrefix);
-
-    // Colour mode.
+// Colour mode: light, dark or following the system, one picture card each.
+hui::View ColorModeCard(CGeneralSettingDataModel* model, const std::string& sectionTitle,
+                        const hui::State<std::string>& lightOptionImage, const hui::State<std::string>& darkOptionImage,
+                        const hui::State<std::string>& systemOptionImage) {
     const std::string colorModeText = Res("LN_HUIST_Color_Mode_819462");
     const struct {
         AppearanceOption option;
@@ -90,18 +82,21 @@ hui::View SettingPanelGeneral::GetAppearanceView() {
         card.accessibilityName = colorModeText;
         modeRow.add(card);
     }
-    auto colorModeCard = general_page::SectionCard({CardHeading(colorModeText, "setting.item.ColorMode"), modeRow},
-                                                   general_page::kAppearanceCardPadding)
-                             .spacing(16)
-                             .accessibilityGroupName(colorModeText)
-                             .accessibilityName(sectionTitle)
-                             .visible(model->colorModeVisible);
+    return general_page::SectionCard({CardHeading(colorModeText, "setting.item.ColorMode"), modeRow},
+                                     general_page::kAppearanceCardPadding)
+        .spacing(16)
+        .accessibilityGroupName(colorModeText)
+        .accessibilityName(sectionTitle)
+        .visible(model->colorModeVisible);
+}
 
-    // Accent theme.
+// Accent theme: the swatches, dark meetings and the team-chat sidebar contrast.
+hui::View ThemeCard(CGeneralSettingDataModel* model, const std::string& sectionTitle,
+                    const hui::State<std::string>& sidebarRowBackground) {
     const std::string themeText = Res("LN_Theme_643379");
     const std::string accentText = Res("LN_HUIST_Apply_An_Accent_Color_819462");
     SettingTitleView themeTitle(themeText, accentText);
-    themeTitle.typography = 19;
+    themeTitle.typography = hui::Text::sectionTitle;
     themeTitle.id = std::string(setting_widgets::kItemIdPrefix) + "Theme";
 
     hui::HorizontalStack swatches;
@@ -138,13 +133,15 @@ hui::View SettingPanelGeneral::GetAppearanceView() {
                               background.Set(inside ? setting_widgets::kHoverBackground : std::string());
                           });
 
-    auto themeCard = general_page::SectionCard({themeTitle, swatches, darkMeetings, sidebarRow},
-                                               general_page::kAppearanceCardPadding)
-                         .accessibilityGroupName(themeText)
-                         .accessibilityName(sectionTitle)
-                         .visible(model->themePanelVisible);
+    return general_page::SectionCard({themeTitle, swatches, darkMeetings, sidebarRow},
+                                     general_page::kAppearanceCardPadding)
+        .accessibilityGroupName(themeText)
+        .accessibilityName(sectionTitle)
+        .visible(model->themePanelVisible);
+}
 
-    // Emoji skin tone.
+// Emoji skin tone: six tones in one row.
+hui::View SkinToneCard(CGeneralSettingDataModel* model, const std::string& sectionTitle) {
     const std::string skinToneText = Res("LN_HUIST_Emoji_And_Reactions_Skin_Tone_819462");
     hui::HorizontalStack tones;
     tones.spacing(12);
@@ -156,12 +153,28 @@ hui::View SettingPanelGeneral::GetAppearanceView() {
                       .accessibilityName(Res(kSkinToneKeys[n - 1]))
                       .accessibilityDescription(skinToneText));
     }
-    auto skinToneCard =
-        general_page::SectionCard({CardHeading(skinToneText, "setting.item.EmojiSkinTone"), tones},
-                                  general_page::kAppearanceCardPadding)
-            .spacing(16)
-            .accessibilityGroupName(skinToneText)
-            .accessibilityName(sectionTitle);
+    return general_page::SectionCard({CardHeading(skinToneText, "setting.item.EmojiSkinTone"), tones},
+                                     general_page::kAppearanceCardPadding)
+        .spacing(16)
+        .accessibilityGroupName(skinToneText)
+        .accessibilityName(sectionTitle);
+}
+
+}  // namespace
+
+hui::View SettingPanelGeneral::GetAppearanceView() {
+    CGeneralSettingDataModel* model = CGeneralSettingDataModel::GetInstance();
+
+    darkOptionImage.Set("icon_theme_dark.svg");
+    UpdateAppearanceResource();
+
+    const std::string sectionTitle = Res("LN_Appearance_643379");
+    auto heading = general_page::SectionHeading(sectionTitle, setting_widgets::kItemIdPrefix);
+
+    hui::View colorModeCard =
+        ColorModeCard(model, sectionTitle, lightOptionImage, darkOptionImage, systemOptionImage);
+    hui::View themeCard = ThemeCard(model, sectionTitle, sidebarRowBackground);
+    hui::View skinToneCard = SkinToneCard(model, sectionTitle);
 
     return hui::VerticalStack{heading, colorModeCard, themeCard, skinToneCard}.spacing(12).percentWidth(1.f);
 }

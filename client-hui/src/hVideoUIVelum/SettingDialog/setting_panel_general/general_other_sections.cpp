@@ -146,7 +146,7 @@ hui::View SettingPanelGeneral::GetNavigationBarView() {
         hui::VerticalStack{
             memorySaver,
             hui::Text(optimizationText)
-                .typography(22)
+                .typography(hui::Text::itemTitle)
                 .color(hui::textStrongerNeutral)
                 .visible(helper->optimizationVisible),
             optimization,
@@ -248,7 +248,7 @@ hui::View SettingPanelGeneral::GetHalvoAppsView() {
 
     hui::View note = hui::Text(model->halvoAppsNote)
                          .color(hui::textNeutral)
-                         .typography(24)
+                         .typography(hui::Text::itemDescription)
                          .padding(8, 4, 8, 4)
                          .visible(model->halvoAppsNoteVisible);
 

@@ -30,9 +30,16 @@ int LeadingInt(const std::string& text) {
 
 }  // namespace
 
+CGeneralPanelViewHelper* CGeneralPanelViewHelper::instance_ = nullptr;
+
 CGeneralPanelViewHelper* CGeneralPanelViewHelper::GetInstance() {
-    static CGeneralPanelViewHelper helper;
-    return &helper;
+    if (!instance_) instance_ = new CGeneralPanelViewHelper();
+    return instance_;
+}
+
+void CGeneralPanelViewHelper::ReleaseInstance() {
+    delete instance_;
+    instance_ = nullptr;
 }
 
 CGeneralPanelViewHelper::CGeneralPanelViewHelper() {

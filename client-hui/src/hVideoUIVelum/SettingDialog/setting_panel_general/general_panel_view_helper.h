@@ -14,6 +14,8 @@ class CGeneralPanelViewHelper final : public IInitializable {
 public:
     // Created on first call; lives until process exit.
     static CGeneralPanelViewHelper* GetInstance();
+    // Drops the instance; the next GetInstance() makes a fresh one.
+    static void ReleaseInstance();
 
     void initializeState() override;
     void initializeStateHandler() override;
@@ -30,6 +32,7 @@ public:
     CGeneralPanelViewHelper& operator=(const CGeneralPanelViewHelper&) = delete;
 
 private:
+    static CGeneralPanelViewHelper* instance_;
     CGeneralPanelViewHelper();
     ~CGeneralPanelViewHelper() override;
 };

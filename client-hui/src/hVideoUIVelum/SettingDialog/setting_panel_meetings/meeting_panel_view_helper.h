@@ -12,6 +12,8 @@ class CMeetingPanelViewHelper final : public IInitializable {
 public:
     // Created on first call; lives until process exit.
     static CMeetingPanelViewHelper* GetInstance();
+    // Drops the instance; the next GetInstance() makes a fresh one.
+    static void ReleaseInstance();
 
     void initializeState() override {}
     void initializeStateHandler() override {}
@@ -29,6 +31,7 @@ public:
     CMeetingPanelViewHelper& operator=(const CMeetingPanelViewHelper&) = delete;
 
 private:
+    static CMeetingPanelViewHelper* instance_;
     CMeetingPanelViewHelper() = default;
     ~CMeetingPanelViewHelper() = default;
 };

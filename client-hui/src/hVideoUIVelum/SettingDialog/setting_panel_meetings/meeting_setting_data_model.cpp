@@ -64,8 +64,6 @@ constexpr int kTrackAutoCopyInvite = 34;
 constexpr int kTrackAlwaysDisplayName = 35;
 constexpr int kTrackAutoConnectAudio = 36;
 
-// More than this many apps opened automatically (without a preset) is too many.
-constexpr int kMaxCountedApps = 6;
 // OnManageApps checks the limit only for a list of at least this many apps.
 constexpr int kManageAppsLimitCheckMinimum = 5;
 constexpr int kRenderingMethodCount = 5;
@@ -131,10 +129,195 @@ std::string SelectedAppsCountText(int count) {
     return hResString::LoadResString(kSelectedTextKey) + " (" + std::to_string(count) + ")";
 }
 
-template <class... S>
-void ClearUpdates(S&... states) {
-    (states.SetUpdate(nullptr), ...);
+}  // namespace
+
+namespace {
+
+using Model = CMeetingSettingDataModel;
+
+// One setting record of the model: how it starts and what a user's change
+// writes back to the host. Construction, the update functions and teardown
+// all read the table below, so a new record is one line there.
+struct ItemDescriptor {
+    BoolSettingItemState Model::*boolItem = nullptr;
+    IntSettingItemState Model::*intItem = nullptr;
+    bool startsOn = false;                         // bool records: value true before the host is read
+    void (*writeBool)(Model&, bool) = nullptr;     // null: the user cannot change it
+    void (*writeInt)(Model&, int) = nullptr;
+};
+
+constexpr ItemDescriptor Toggle(BoolSettingItemState Model::*item, void (*write)(Model&, bool)) {
+    return {item, nullptr, true, write, nullptr};
 }
+constexpr ItemDescriptor Choice(IntSettingItemState Model::*item, void (*write)(Model&, int)) {
+    return {nullptr, item, false, nullptr, write};
+}
+// A record of which only the flags are used; its value keeps the record's own start.
+constexpr ItemDescriptor FlagsOnly(BoolSettingItemState Model::*item) { return {item, nullptr, false, nullptr, nullptr}; }
+
+template <int Option>
+void WriteHwAcceleration(Model&, bool on) {
+    if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetHwAcceleration(Option, on);
+}
+
+// In the order the update functions are installed.
+constexpr ItemDescriptor kItems[] = {
+    Toggle(&Model::previewVideoItem,
+           [](Model&, bool on) {
+               if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetPreviewOffWhenJoining(!on);
+           }),
+    Toggle(&Model::keepCameraOffItem,
+           [](Model&, bool on) {
+               if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetJoinWithCameraOff(on);
+           }),
+    Toggle(&Model::keepMicMutedItem,
+           [](Model&, bool on) {
+               if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetJoinMuted(on);
+           }),
+    Toggle(&Model::autoConnectAudioItem,
+           [](Model&, bool on) {
+               Track(kTrackAutoConnectAudio, on, "Checked. From Join Audio Dialog",
+                     "Unchecked. From Join Audio Dialog");
+               if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetAutoJoinComputerAudio(on);
+           }),
+    Toggle(&Model::autoFullScreenItem,
+           [](Model&, bool on) {
+               Track(kTrackAutoFullScreen, on);
+               setting_policy::WriteBool(kPolicyAutoFullScreen, on);
+           }),
+    Toggle(&Model::autoStartNotesItem,
+           [](Model&, bool on) {
+               if (IConfInstOptionAPI* options = DefaultInstOptions()) options->SetAutoStartNotes(on, 0);
+           }),
+    Choice(&Model::windowModeItem, [](Model& model, int mode) { model.UpdateDualModeSettingValue(mode == 1); }),
+    Toggle(&Model::dualMonitorItem,
+           [](Model& model, bool on) {
+               Track(kTrackDualMonitor, on);
+               model.UpdateDualModeSettingValue(on);
+           }),
+    Toggle(&Model::keepNamesItem,
+           [](Model&, bool on) {
+               Track(kTrackAlwaysDisplayName, on);
+               if (IVideoDeviceAPI* device = VideoDevice()) device->ApplyAlwaysDisplayParticipantName(on);
+               Notify(kEventAlwaysDisplayName);
+           }),
+    Toggle(&Model::showTimerItem,
+           [](Model&, bool on) {
+               setting_policy::WriteBool(kPolicyShowTimer, on);
+               Notify(kEventShowTimer);
+           }),
+    Toggle(&Model::showProfilePicturesItem,
+           [](Model&, bool on) {
+               setting_policy::WriteBool(kPolicyShowProfilePictures, on);
+               Notify(kEventShowProfilePictures);
+           }),
+    Toggle(&Model::showTheNumberItem, [](Model&, bool on) { setting_policy::WriteBool(kPolicyShowTheNumber, on); }),
+    Toggle(&Model::alwaysShowControlsItem,
+           [](Model&, bool on) {
+               setting_policy::WriteBool(kPolicyAlwaysShowControls, on);
+               Notify(kEventAlwaysShowControls);
+           }),
+    Toggle(&Model::spaceToUnmuteItem,
+           [](Model&, bool on) {
+               if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetHoldSpaceToUnmute(on);
+               NotifyWithValue(kEventSpaceToUnmute, on);
+           }),
+    Toggle(&Model::playChimeItem,
+           [](Model&, bool on) {
+               if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetMuteChime(on);
+           }),
+    Toggle(&Model::autoCopyInviteItem,
+           [](Model&, bool on) {
+               Track(kTrackAutoCopyInvite, on);
+               setting_policy::WriteBool(kPolicyAutoCopyInvite, on);
+           }),
+    FlagsOnly(&Model::unmuteListItem),
+    Toggle(&Model::hideMyVideoItem,
+           [](Model& model, bool on) {
+               if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetHideMyOwnVideo(on);
+               model.UpdateSelfViewDisplayModeUI();
+               Notify(kEventHideMyVideo);
+           }),
+    Choice(&Model::selfViewModeItem,
+           [](Model& model, int mode) {
+               if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetSelfViewMode(mode);
+               model.UpdateHideMyVideoUI();
+           }),
+    Toggle(&Model::showMeAsSpeakerItem,
+           [](Model&, bool on) {
+               if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetShowMeAsActiveSpeaker(on);
+               Notify(kEventShowMeAsSpeaker);
+           }),
+    Toggle(&Model::stopOnLockItem, [](Model&, bool on) { setting_policy::WriteBool(kPolicyStopOnLock, on); }),
+    Toggle(&Model::showNonVideoItem,
+           [](Model&, bool on) {
+               if (IVideoDeviceAPI* device = VideoDevice()) device->ApplyHideNonVideoParticipants(!on);
+               Notify(kEventShowNonVideo);
+           }),
+    Choice(&Model::maxParticipantsItem,
+           [](Model&, int value) {
+               setting_policy::WriteBool(kPolicyLargeGallery, value == 1);
+               Notify(kEventLargeGallery);
+           }),
+    Toggle(&Model::reactionsAboveToolbarItem,
+           [](Model&, bool on) {
+               if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetReactionsAboveToolbar(on);
+               Notify(kEventReactionsAboveToolbar);
+           }),
+    Toggle(&Model::animateEmojisItem,
+           [](Model&, bool on) {
+               if (IConfContext* context = GetConfContext()) context->SetAnimateEmojis(on);
+               Notify(kEventAnimateEmojis);
+           }),
+    Toggle(&Model::handGesturesItem, [](Model&, bool on) { NotifyWithPayload(kEventHandGestures, on); }),
+    Toggle(&Model::raiseHandChimeItem,
+           [](Model&, bool on) {
+               if (IConfContext* context = GetConfContext()) context->SetRaiseHandChime(on);
+           }),
+    Toggle(&Model::confirmLeaveItem, [](Model&, bool on) { setting_policy::WriteBool(kPolicyConfirmLeave, on); }),
+    Toggle(&Model::keepAppsOpenItem, [](Model&, bool on) { NotifyWithValue(kEventKeepAppsOpen, on); }),
+    Toggle(&Model::stopIncomingVideoItem,
+           [](Model&, bool on) {
+               if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetStopIncomingVideo(on);
+               NotifyWithValue(kEventStopIncomingVideo, on);
+           }),
+    Toggle(&Model::skipAudioPromptsItem,
+           [](Model&, bool on) {
+               if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetSkipAudioPrompts(on);
+           }),
+    FlagsOnly(&Model::resetDisclaimersItem),
+    Toggle(&Model::notAutoEndItem,
+           [](Model&, bool on) {
+               if (IConfInstHolder* holder = DefaultInstHolder()) holder->UpdateInactiveMeetingAutoEndOption(on);
+           }),
+    Toggle(&Model::optimizeIncomingVideoItem,
+           [](Model&, bool on) {
+               if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetOptimizeIncomingVideo(on);
+           }),
+    Toggle(&Model::optimizeOutgoingVideoItem,
+           [](Model&, bool on) {
+               if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetOptimizeOutgoingVideo(on);
+           }),
+    Choice(&Model::renderingMethodItem,
+           [](Model&, int method) {
+               if (method == GetVideoRenderingMethod()) return;
+               Vek::UpdateUserSettingAsInt32(kPolicyRenderingMethod, method, 1, nullptr);
+           }),
+    Choice(&Model::postProcessingItem,
+           [](Model&, int value) {
+               if (value == GetVideoIntSetting219(nullptr)) return;
+               if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetPostProcessing(value);
+           }),
+    Choice(&Model::capturingMethodItem,
+           [](Model&, int value) {
+               if (value == GetVideoIntSetting221(nullptr)) return;
+               if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetCapturingMethod(value);
+           }),
+    Toggle(&Model::hwAccelReceivingItem, WriteHwAcceleration<kHwAccelReceivingVideo>),
+    Toggle(&Model::hwAccelSendingItem, WriteHwAcceleration<kHwAccelSendingVideo>),
+    Toggle(&Model::hwAccelProcessingItem, WriteHwAcceleration<kHwAccelVideoProcessing>),
+    Toggle(&Model::hwAccelVirtualBackgroundItem, WriteHwAcceleration<kHwAccelVirtualBackground>),
+};
 
 }  // namespace
 
@@ -154,49 +337,54 @@ void CMeetingSettingDataModel::ReleaseInstance() {
 }
 
 CMeetingSettingDataModel::CMeetingSettingDataModel() {
-    // Bool records start on; the two records whose value nobody reads keep it off.
-    for (BoolSettingItemState* item :
-         {&previewVideoItem,          &keepCameraOffItem,         &keepMicMutedItem,
-          &autoConnectAudioItem,      &autoFullScreenItem,        &autoStartNotesItem,
-          &dualMonitorItem,           &keepNamesItem,             &showTimerItem,
-          &showProfilePicturesItem,   &showTheNumberItem,         &alwaysShowControlsItem,
-          &spaceToUnmuteItem,         &playChimeItem,             &autoCopyInviteItem,
-          &hideMyVideoItem,           &showMeAsSpeakerItem,       &stopOnLockItem,
-          &showNonVideoItem,          &reactionsAboveToolbarItem, &animateEmojisItem,
-          &handGesturesItem,          &raiseHandChimeItem,        &confirmLeaveItem,
-          &keepAppsOpenItem,          &stopIncomingVideoItem,     &skipAudioPromptsItem,
-          &optimizeIncomingVideoItem, &optimizeOutgoingVideoItem, &hwAccelReceivingItem,
-          &hwAccelSendingItem,        &hwAccelProcessingItem,     &hwAccelVirtualBackgroundItem,
-          &notAutoEndItem}) {
-        item->value.SetWithoutNotify(true);
+    for (const ItemDescriptor& entry : kItems) {
+        if (entry.boolItem && entry.startsOn) (this->*entry.boolItem).value.SetWithoutNotify(true);
     }
 }
 
 CMeetingSettingDataModel::~CMeetingSettingDataModel() {
     // Nothing may be written back while the states are torn down.
-    ClearUpdates(previewVideoItem.value, keepCameraOffItem.value, keepMicMutedItem.value,
-                 autoConnectAudioItem.value, autoFullScreenItem.value, autoStartNotesItem.value,
-                 windowModeItem.value, dualMonitorItem.value, keepNamesItem.value, showTimerItem.value,
-                 showProfilePicturesItem.value, showTheNumberItem.value, alwaysShowControlsItem.value,
-                 spaceToUnmuteItem.value, playChimeItem.value, autoCopyInviteItem.value, hideMyVideoItem.value,
-                 selfViewModeItem.value, showMeAsSpeakerItem.value, stopOnLockItem.value, showNonVideoItem.value,
-                 maxParticipantsItem.value, reactionsAboveToolbarItem.value, animateEmojisItem.value,
-                 handGesturesItem.value, raiseHandChimeItem.value, confirmLeaveItem.value, keepAppsOpenItem.value,
-                 stopIncomingVideoItem.value, skipAudioPromptsItem.value, notAutoEndItem.value,
-                 optimizeIncomingVideoItem.value, optimizeOutgoingVideoItem.value, renderingMethodItem.value,
-                 postProcessingItem.value, capturingMethodItem.value, hwAccelReceivingItem.value,
-                 hwAccelSendingItem.value, hwAccelProcessingItem.value, hwAccelVirtualBackgroundItem.value,
-                 selectedApps, hasSelectedApps, selectedAppsText);
+    for (const ItemDescriptor& entry : kItems) {
+        if (entry.boolItem) (this->*entry.boolItem).value.SetUpdate(nullptr);
+        if (entry.intItem) (this->*entry.intItem).value.SetUpdate(nullptr);
+    }
+    selectedApps.SetUpdate(nullptr);
+    hasSelectedApps.SetUpdate(nullptr);
+    selectedAppsText.SetUpdate(nullptr);
 }
 
 // Reading the host.
 
+// The host interfaces every group reads, looked up once per initializeState.
+struct CMeetingSettingDataModel::HostApis {
+    IVideoSettingAPI* video = nullptr;
+    IAudioSettingAPI* audio = nullptr;
+    IConfContext* context = nullptr;
+};
+
 void CMeetingSettingDataModel::initializeState() {
     UpdateDisplayPreviewWhenJoinMeeting();
 
-    IVideoSettingAPI* video = GetVideoSettingAPI();
-    IAudioSettingAPI* audio = GetAudioSettingAPI();
-    IConfContext* context = GetConfContext();
+    const HostApis host{GetVideoSettingAPI(), GetAudioSettingAPI(), GetConfContext()};
+    ReadJoinStates(host);
+    ReadDisplayStates();
+    ReadControlStates(host);
+    ReadMyVideoStates(host);
+    ReadParticipantVideoStates(host);
+    ReadReactionStates(host);
+    ReadLeaveStates();
+    ReadAdvancedStates(host);
+    keepAppsOpenItem.SetVisible(false);
+    hasSelectedApps = !selectedApps.Get().empty();
+    advancedMeetingVisible = stopIncomingVideoItem.visible.Get() || skipAudioPromptsItem.visible.Get() ||
+                             resetDisclaimersItem.visible.Get();
+    CMeetingPanelViewHelper::GetInstance()->Initialize();
+}
+
+// Reads the rest of the join rows, the window view and the wallpaper block.
+void CMeetingSettingDataModel::ReadJoinStates(const HostApis& host) {
+    IVideoSettingAPI* video = host.video;
+    IAudioSettingAPI* audio = host.audio;
     {
         bool locked = false;
         const bool value = video ? video->IsJoinWithCameraOff(&locked) : true;
@@ -216,6 +404,10 @@ void CMeetingSettingDataModel::initializeState() {
     UpdateAutoStartMyNotes();
     UpdateWindowModeControls();
     UpdatePersonalWallpaperVisibility();
+}
+
+// Reads the display rows.
+void CMeetingSettingDataModel::ReadDisplayStates() {
     keepNamesItem.SetCheckedWithoutNotify(IsAlwaysDisplayParticipantName());
     UpdateShowMeetingTimers();
     {
@@ -237,6 +429,11 @@ void CMeetingSettingDataModel::initializeState() {
         const bool value = IsAlwaysShowToolbar(&locked);
         ShowRead(alwaysShowControlsItem, value, locked);
     }
+}
+
+// Reads the controls rows.
+void CMeetingSettingDataModel::ReadControlStates(const HostApis& host) {
+    IAudioSettingAPI* audio = host.audio;
     spaceToUnmuteItem.SetCheckedWithoutNotify(audio && audio->IsHoldSpaceToUnmute());
     playChimeItem.SetCheckedWithoutNotify(audio && audio->IsMuteChimeOn());
     {
@@ -245,6 +442,11 @@ void CMeetingSettingDataModel::initializeState() {
         ShowRead(autoCopyInviteItem, value, locked);
     }
     UpdateAllowedUnmuteAudiolistPanel();
+}
+
+// Reads the my-video rows.
+void CMeetingSettingDataModel::ReadMyVideoStates(const HostApis& host) {
+    IVideoSettingAPI* video = host.video;
     UpdateHideMyVideoUI();
     UpdateSelfViewDisplayModeUI();
     {
@@ -257,6 +459,11 @@ void CMeetingSettingDataModel::initializeState() {
         const bool value = setting_policy::QueryBool(kPolicyStopOnLock, false, &locked);
         ShowRead(stopOnLockItem, value, locked);
     }
+}
+
+// Reads the participant-video rows.
+void CMeetingSettingDataModel::ReadParticipantVideoStates(const HostApis& host) {
+    IVideoSettingAPI* video = host.video;
     UpdateHideNoVideoUI();
     {
         bool locked = false;
@@ -271,6 +478,11 @@ void CMeetingSettingDataModel::initializeState() {
             maxParticipantsItem.value.SetWithoutNotify(0);
         }
     }
+}
+
+// Reads the reactions rows.
+void CMeetingSettingDataModel::ReadReactionStates(const HostApis& host) {
+    IVideoSettingAPI* video = host.video;
     {
         bool locked = false;
         const bool value = video ? video->IsReactionsAboveToolbar(&locked) : false;
@@ -279,11 +491,20 @@ void CMeetingSettingDataModel::initializeState() {
     RefreshAnimateEmojisSetting();
     RefreshHandGestureRecognitionSetting();
     RefreshRaiseHandChimeSetting();
-    {
-        bool locked = false;
-        const bool value = setting_policy::QueryBool(kPolicyConfirmLeave, true, &locked);
-        ShowRead(confirmLeaveItem, value, locked);
-    }
+}
+
+// Reads the leave rows.
+void CMeetingSettingDataModel::ReadLeaveStates() {
+    bool locked = false;
+    const bool value = setting_policy::QueryBool(kPolicyConfirmLeave, true, &locked);
+    ShowRead(confirmLeaveItem, value, locked);
+}
+
+// Reads the advanced sub-page rows.
+void CMeetingSettingDataModel::ReadAdvancedStates(const HostApis& host) {
+    IVideoSettingAPI* video = host.video;
+    IAudioSettingAPI* audio = host.audio;
+    IConfContext* context = host.context;
     UpdateResetDisclaimerUI();
     RefreshStopIncomingVideo();
     skipAudioPromptsItem.SetVisible(context && context->IsMeetingSettingRowVisible(kMeetingRowSkipAudioPrompts));
@@ -321,11 +542,6 @@ void CMeetingSettingDataModel::initializeState() {
     }
     UpdatePerformancePanel();
     UpdateNotAutoEndInactiveMeeting();
-    keepAppsOpenItem.SetVisible(false);
-    hasSelectedApps = !selectedApps.Get().empty();
-    advancedMeetingVisible = stopIncomingVideoItem.visible.Get() || skipAudioPromptsItem.visible.Get() ||
-                             resetDisclaimersItem.visible.Get();
-    CMeetingPanelViewHelper::GetInstance()->Initialize();
 }
 
 void CMeetingSettingDataModel::UpdateDisplayPreviewWhenJoinMeeting() {
@@ -491,134 +707,13 @@ void CMeetingSettingDataModel::UpdateShowNoVideoParticipants() {
 // Writing the user's changes.
 
 void CMeetingSettingDataModel::initializeStateHandler() {
-    previewVideoItem.value.SetUpdate([](const bool& on) {
-        if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetPreviewOffWhenJoining(!on);
-    });
-    keepCameraOffItem.value.SetUpdate([](const bool& on) {
-        if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetJoinWithCameraOff(on);
-    });
-    keepMicMutedItem.value.SetUpdate([](const bool& on) {
-        if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetJoinMuted(on);
-    });
-    autoConnectAudioItem.value.SetUpdate([](const bool& on) {
-        Track(kTrackAutoConnectAudio, on, "Checked. From Join Audio Dialog", "Unchecked. From Join Audio Dialog");
-        if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetAutoJoinComputerAudio(on);
-    });
-    autoFullScreenItem.value.SetUpdate([](const bool& on) {
-        Track(kTrackAutoFullScreen, on);
-        setting_policy::WriteBool(kPolicyAutoFullScreen, on);
-    });
-    autoStartNotesItem.value.SetUpdate([](const bool& on) {
-        if (IConfInstOptionAPI* options = DefaultInstOptions()) options->SetAutoStartNotes(on, 0);
-    });
-    windowModeItem.value.SetUpdate([this](const int& mode) { UpdateDualModeSettingValue(mode == 1); });
-    dualMonitorItem.value.SetUpdate([this](const bool& on) {
-        Track(kTrackDualMonitor, on);
-        UpdateDualModeSettingValue(on);
-    });
-    keepNamesItem.value.SetUpdate([](const bool& on) {
-        Track(kTrackAlwaysDisplayName, on);
-        if (IVideoDeviceAPI* device = VideoDevice()) device->ApplyAlwaysDisplayParticipantName(on);
-        Notify(kEventAlwaysDisplayName);
-    });
-    showTimerItem.value.SetUpdate([](const bool& on) {
-        setting_policy::WriteBool(kPolicyShowTimer, on);
-        Notify(kEventShowTimer);
-    });
-    showProfilePicturesItem.value.SetUpdate([](const bool& on) {
-        setting_policy::WriteBool(kPolicyShowProfilePictures, on);
-        Notify(kEventShowProfilePictures);
-    });
-    showTheNumberItem.value.SetUpdate([](const bool& on) { setting_policy::WriteBool(kPolicyShowTheNumber, on); });
-    alwaysShowControlsItem.value.SetUpdate([](const bool& on) {
-        setting_policy::WriteBool(kPolicyAlwaysShowControls, on);
-        Notify(kEventAlwaysShowControls);
-    });
-    spaceToUnmuteItem.value.SetUpdate([](const bool& on) {
-        if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetHoldSpaceToUnmute(on);
-        NotifyWithValue(kEventSpaceToUnmute, on);
-    });
-    playChimeItem.value.SetUpdate([](const bool& on) {
-        if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetMuteChime(on);
-    });
-    autoCopyInviteItem.value.SetUpdate([](const bool& on) {
-        Track(kTrackAutoCopyInvite, on);
-        setting_policy::WriteBool(kPolicyAutoCopyInvite, on);
-    });
-    hideMyVideoItem.value.SetUpdate([this](const bool& on) {
-        if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetHideMyOwnVideo(on);
-        UpdateSelfViewDisplayModeUI();
-        Notify(kEventHideMyVideo);
-    });
-    selfViewModeItem.value.SetUpdate([this](const int& mode) {
-        if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetSelfViewMode(mode);
-        UpdateHideMyVideoUI();
-    });
-    showMeAsSpeakerItem.value.SetUpdate([](const bool& on) {
-        if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetShowMeAsActiveSpeaker(on);
-        Notify(kEventShowMeAsSpeaker);
-    });
-    stopOnLockItem.value.SetUpdate([](const bool& on) { setting_policy::WriteBool(kPolicyStopOnLock, on); });
-    showNonVideoItem.value.SetUpdate([](const bool& on) {
-        if (IVideoDeviceAPI* device = VideoDevice()) device->ApplyHideNonVideoParticipants(!on);
-        Notify(kEventShowNonVideo);
-    });
-    maxParticipantsItem.value.SetUpdate([](const int& value) {
-        setting_policy::WriteBool(kPolicyLargeGallery, value == 1);
-        Notify(kEventLargeGallery);
-    });
-    reactionsAboveToolbarItem.value.SetUpdate([](const bool& on) {
-        if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetReactionsAboveToolbar(on);
-        Notify(kEventReactionsAboveToolbar);
-    });
-    animateEmojisItem.value.SetUpdate([](const bool& on) {
-        if (IConfContext* context = GetConfContext()) context->SetAnimateEmojis(on);
-        Notify(kEventAnimateEmojis);
-    });
-    handGesturesItem.value.SetUpdate([](const bool& on) { NotifyWithPayload(kEventHandGestures, on); });
-    raiseHandChimeItem.value.SetUpdate([](const bool& on) {
-        if (IConfContext* context = GetConfContext()) context->SetRaiseHandChime(on);
-    });
-    confirmLeaveItem.value.SetUpdate([](const bool& on) { setting_policy::WriteBool(kPolicyConfirmLeave, on); });
-    keepAppsOpenItem.value.SetUpdate([](const bool& on) { NotifyWithValue(kEventKeepAppsOpen, on); });
-    stopIncomingVideoItem.value.SetUpdate([](const bool& on) {
-        if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetStopIncomingVideo(on);
-        NotifyWithValue(kEventStopIncomingVideo, on);
-    });
-    skipAudioPromptsItem.value.SetUpdate([](const bool& on) {
-        if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetSkipAudioPrompts(on);
-    });
-    notAutoEndItem.value.SetUpdate([](const bool& on) {
-        if (IConfInstHolder* holder = DefaultInstHolder()) holder->UpdateInactiveMeetingAutoEndOption(on);
-    });
-    optimizeIncomingVideoItem.value.SetUpdate([](const bool& on) {
-        if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetOptimizeIncomingVideo(on);
-    });
-    optimizeOutgoingVideoItem.value.SetUpdate([](const bool& on) {
-        if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetOptimizeOutgoingVideo(on);
-    });
-    renderingMethodItem.value.SetUpdate([](const int& method) {
-        if (method == GetVideoRenderingMethod()) return;
-        Vek::UpdateUserSettingAsInt32(kPolicyRenderingMethod, method, 1, nullptr);
-    });
-    postProcessingItem.value.SetUpdate([](const int& value) {
-        if (value == GetVideoIntSetting219(nullptr)) return;
-        if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetPostProcessing(value);
-    });
-    capturingMethodItem.value.SetUpdate([](const int& value) {
-        if (value == GetVideoIntSetting221(nullptr)) return;
-        if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetCapturingMethod(value);
-    });
-    const std::pair<BoolSettingItemState*, int> hwAccelItems[] = {
-        {&hwAccelReceivingItem, kHwAccelReceivingVideo},
-        {&hwAccelSendingItem, kHwAccelSendingVideo},
-        {&hwAccelProcessingItem, kHwAccelVideoProcessing},
-        {&hwAccelVirtualBackgroundItem, kHwAccelVirtualBackground},
-    };
-    for (const auto& [item, option] : hwAccelItems) {
-        item->value.SetUpdate([option = option](const bool& on) {
-            if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetHwAcceleration(option, on);
-        });
+    for (const ItemDescriptor& entry : kItems) {
+        if (auto write = entry.writeBool) {
+            (this->*entry.boolItem).value.SetUpdate([this, write](const bool& on) { write(*this, on); });
+        }
+        if (auto write = entry.writeInt) {
+            (this->*entry.intItem).value.SetUpdate([this, write](const int& value) { write(*this, value); });
+        }
     }
     selectedApps.SetUpdate([this](const std::vector<hui::any>& apps) {
         hasSelectedApps = !apps.empty();
@@ -695,11 +790,22 @@ void CMeetingSettingDataModel::SetSelectedHalvoApps(const std::vector<hui::any>&
     if (appsDataReceived.Get()) appsDataReceived.SetWithoutNotify(false);
     if (apps.empty() && selectedApps.Get().empty()) {
         // An empty list replacing an empty list still has to run the update functions.
-        AppData placeholder;
-        placeholder.name = kTempAppName;
-        selectedApps.SetWithoutNotify(std::vector<hui::any>{hui::any(placeholder)});
+        NotifySelectedApps();
+        return;
     }
     selectedApps = apps;
+}
+
+// Runs selectedApps' functions with the value it holds: a notifying set of an
+// equal value does nothing, so the list is first set quietly to a different one.
+void CMeetingSettingDataModel::NotifySelectedApps() {
+    std::vector<hui::any> current = selectedApps.Get();
+    std::vector<hui::any> different = current;
+    AppData placeholder;
+    placeholder.name = kTempAppName;
+    different.push_back(hui::any(std::move(placeholder)));
+    selectedApps.SetWithoutNotify(std::move(different));
+    selectedApps = std::move(current);
 }
 
 void CMeetingSettingDataModel::OnIconDownloaded(const Vek::CStringT<char>& appId,
@@ -753,7 +859,7 @@ void CMeetingSettingDataModel::UpdateOpenSelectedHalvoApps() {
     int total = 0;
     GetOpenSelectedHalvoApps(counted, apart, total);
     selectedAppsText = SelectedAppsCountText(counted + apart);
-    if (!refreshingIcons) maxAppsReached = counted >= kMaxCountedApps;
+    if (!refreshingIcons) maxAppsReached = counted > kMaxAutoOpenApps;
     hasSelectedApps = counted + apart > 0;
 }
 

@@ -34,6 +34,10 @@ public:
         bool operator==(const AppData&) const = default;
     };
 
+    // Apps without an administrator preset that may open automatically at
+    // once; switching on one more is undone and shows the max-reached text.
+    static constexpr int kMaxAutoOpenApps = 5;
+
     // The app an element holds; an empty record when it holds anything else.
     static AppData AppDataOf(const hui::any& element);
 
@@ -155,7 +159,19 @@ private:
     CMeetingSettingDataModel();
     ~CMeetingSettingDataModel();
 
+    // initializeState, one group of rows each, in page order.
+    struct HostApis;
+    void ReadJoinStates(const HostApis& host);
+    void ReadDisplayStates();
+    void ReadControlStates(const HostApis& host);
+    void ReadMyVideoStates(const HostApis& host);
+    void ReadParticipantVideoStates(const HostApis& host);
+    void ReadReactionStates(const HostApis& host);
+    void ReadLeaveStates();
+    void ReadAdvancedStates(const HostApis& host);
+
     void RefreshSelectedAppsSummary();
+    void NotifySelectedApps();
 
     static CMeetingSettingDataModel* _instance;
 };

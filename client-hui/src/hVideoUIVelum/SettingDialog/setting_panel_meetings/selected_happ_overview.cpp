@@ -56,7 +56,7 @@ hui::View SettingPanelSelectedHappOverview::Build() {
     }
                      .spacing(12);
     return hui::VerticalStack{
-        hui::Text(model->selectedAppsText).typography(24).color(hui::textNeutral),
+        hui::Text(model->selectedAppsText).typography(hui::Text::itemDescription).color(hui::textNeutral),
         icons,
     }
         .spacing(12)

@@ -15,8 +15,6 @@
 namespace {
 
 constexpr int kAllMeetings = 3;
-// Apps without an administrator preset that may open automatically at once.
-constexpr int kMaxCountedApps = 5;
 
 constexpr int kEventAppAutoOpen = 43;
 constexpr int kEventAppsBack = 45;
@@ -132,7 +130,7 @@ hui::View SettingAppItemToggleView::BuildNormalToggleView() {
 hui::View SettingAppItemToggleView::BuildWebBothView(bool locked) {
     std::string status = locked ? lockedByAdminText : (autoOpenType == kAllMeetings ? setByAdminText : modifiedText);
     auto trailing = hui::HorizontalStack{
-        hui::Text(status).typography(24).color(hui::textNeutral).alignment(1),
+        hui::Text(status).typography(hui::Text::itemDescription).color(hui::textNeutral).alignment(1),
         hui::Toggle(switchOn)
             .toggleSize(0)
             .enabled(true)
@@ -150,7 +148,7 @@ hui::View SettingAppItemToggleView::BuildDropDownView(const std::string& label, 
                                                       int selected) {
     selectedIndex.SetWithoutNotify(selected);
     hui::Dropdown dropDown(label);
-    for (const auto& entry : entries) dropDown.DoOptionArgs(hui::Text(entry).typography(24));
+    for (const auto& entry : entries) dropDown.DoOptionArgs(hui::Text(entry).typography(hui::Text::itemDescription));
     dropDown.select(selectedIndex)
                         .dropdownSize(0)
                         .prop<bool>("fullDisplay", true)
@@ -172,7 +170,7 @@ void SettingAppItemToggleView::OnSwitchChanged(bool on) {
     model->GetOpenSelectedHalvoApps(counted, apart, total);
     // Only switching on can exceed the limit; switching off always reaches the
     // host, even while more apps than allowed are on.
-    if (!on || counted <= kMaxCountedApps) {
+    if (!on || counted <= CMeetingSettingDataModel::kMaxAutoOpenApps) {
         SendAutoOpenEvent(appId, type);
         Announce(announcement);
         return;
@@ -218,12 +216,13 @@ SettingOpenSelectedHalvoAppsView::SettingOpenSelectedHalvoAppsView(hui::Bind<std
 
 SettingOpenSelectedHalvoAppsView::~SettingOpenSelectedHalvoAppsView() { apps.SetUpdate(nullptr); }
 
-hui::View SettingOpenSelectedHalvoAppsView::Build() {
-    auto* model = CMeetingSettingDataModel::GetInstance();
-    auto* helper = CMeetingPanelViewHelper::GetInstance();
+namespace {
 
-    // The counts follow the list for as long as this view lives, also when it
-    // is built again after it has loaded.
+// The counts follow the list for as long as the view lives, also when it is
+// built again after it has loaded. `apps` is the view's own binding, so what
+// is installed on it goes with the view.
+void FollowAppList(hui::Bind<std::vector<hui::any>>& apps, hui::State<bool>& hasApps, hui::State<bool>& loaded,
+                   const CMeetingSettingDataModel* model) {
     apps.SetUpdate(nullptr);
     apps.SetUpdate([hasAppsState = hasApps, loadedState = loaded](const std::vector<hui::any>& list) mutable {
         hasAppsState = !list.empty();
@@ -236,8 +235,10 @@ hui::View SettingOpenSelectedHalvoAppsView::Build() {
         loaded = true;
         hasApps = listNotEmpty;
     }
+}
 
-    auto shown = openAppsShown;
+// The back button and the view's title.
+hui::View AppsHeader(hui::Bind<bool> shown, CMeetingPanelViewHelper* helper) {
     hui::State<std::string> manageButtonId = helper->manageAppsButtonId;
     auto backButton = hui::IconButton("_VelumIcon_ArrowLeftSmall")
                           .style(2)
@@ -250,38 +251,52 @@ hui::View SettingOpenSelectedHalvoAppsView::Build() {
                           })
                           .accessibilityName(CSettingComponentString::GetInstance()->backText)
                           .idObserver(helper->openAppsBackButtonId);
-    auto header = hui::HorizontalStack{
+    return hui::HorizontalStack{
         backButton,
-        hui::Text(hResString::LoadResString("LN_Auto_Open_Selected_Halvo_Apps_1044325")).typography(18),
+        hui::Text(hResString::LoadResString("LN_Auto_Open_Selected_Halvo_Apps_1044325"))
+            .typography(hui::Text::pageTitle),
     }
-                      .spacing(8)
-                      .alignItems(1);
+        .spacing(8)
+        .alignItems(1);
+}
 
-    auto loading = hui::VerticalStack{hui::Loading().prop<int>("loadingSize", 1)}
-                       .alignItems(1)
-                       .justifyContent(3)
-                       .percentWidth(1.f)
-                       .padding(32, 8, 32, 8);
+hui::View LoadingIndicator() {
+    return hui::VerticalStack{hui::Loading().prop<int>("loadingSize", 1)}
+        .alignItems(1)
+        .justifyContent(3)
+        .percentWidth(1.f)
+        .padding(32, 8, 32, 8);
+}
 
-    auto noApps = hui::Text(hResString::LoadResString("LN_You_Have_No_Added_Apps_1044325"))
-                      .typography(22)
-                      .color(hui::textNeutral)
-                      .percentWidth(1.f)
-                      .padding(16, 8, 16, 8);
+hui::View NoAppsText() {
+    return hui::Text(hResString::LoadResString("LN_You_Have_No_Added_Apps_1044325"))
+        .typography(hui::Text::itemTitle)
+        .color(hui::textNeutral)
+        .percentWidth(1.f)
+        .padding(16, 8, 16, 8);
+}
 
-    auto countLine = hui::HorizontalStack{
-        hui::Text(hResString::LoadResString("LN_Added_Apps_1044325")).typography(21).color(hui::textStrongerNeutral),
-        hui::Conditional(model->maxAppsReached,
-                         hui::Text(hResString::LoadResString("LN_Max_Reached_1044325"))
-                             .typography(24)
-                             .color(hui::textError),
-                         hui::Text(model->selectedAppsText).typography(24).color(hui::textNeutral)),
+// "Added apps" with the count, or the max-reached text once the limit is hit.
+hui::View CountLine(CMeetingSettingDataModel* model) {
+    return hui::HorizontalStack{
+        hui::Text(hResString::LoadResString("LN_Added_Apps_1044325"))
+            .typography(hui::Text::body)
+            .color(hui::textStrongerNeutral),
+        hui::Conditional(
+            model->maxAppsReached,
+            hui::Text(hResString::LoadResString("LN_Max_Reached_1044325"))
+                .typography(hui::Text::itemDescription)
+                .color(hui::textError),
+            hui::Text(model->selectedAppsText).typography(hui::Text::itemDescription).color(hui::textNeutral)),
     }
-                         .alignItems(1)
-                         .justifyContent(2)
-                         .percentWidth(1.f)
-                         .padding(8);
+        .alignItems(1)
+        .justifyContent(2)
+        .percentWidth(1.f)
+        .padding(8);
+}
 
+// One row per app with an id; anything else in the list shows nothing.
+hui::View AppList(const hui::Bind<std::vector<hui::any>>& apps) {
     auto rowFactory = [](const hui::any& item) -> hui::View {
         const CMeetingSettingDataModel::AppData app = ReadApp(item);
         if (app.appId.empty()) return hui::View();
@@ -289,20 +304,37 @@ hui::View SettingOpenSelectedHalvoAppsView::Build() {
         row.switchOn = app.autoOpenType == kAllMeetings;
         return hui::View(row);
     };
-    auto appList = hui::ScrollView(
-                       hui::VerticalStack{hui::Loop(hui::TypedListModel<hui::any>(apps), rowFactory)}
-                           .percentWidth(1.f)
-                           .padding(8, 8, 14, 8))
-                       .percentWidth(1.f);
+    return hui::ScrollView(hui::VerticalStack{hui::Loop(hui::TypedListModel<hui::any>(apps), rowFactory)}
+                               .percentWidth(1.f)
+                               .padding(8, 8, 14, 8))
+        .percentWidth(1.f);
+}
 
-    auto marketplace = hui::Link(hResString::LoadResString("LN_Add_Apps_From_Marketplace_1044325"))
-                           .onLinkClicked([](hui::Link::DestType, const std::string&) {
-                               HUIClientMgr::NotifyEvent(HUINewSettingEvent(kEventMarketplace));
-                           })
-                           .prop<bool>("standaloneLink", true)
-                           .padding(16, 8, 8, 8)
-                           .prop<bool>("fixedWidth", false)
-                           .prop<bool>("fixedHeight", true);
+hui::View MarketplaceLink() {
+    return hui::Link(hResString::LoadResString("LN_Add_Apps_From_Marketplace_1044325"))
+        .onLinkClicked([](hui::Link::DestType, const std::string&) {
+            HUIClientMgr::NotifyEvent(HUINewSettingEvent(kEventMarketplace));
+        })
+        .prop<bool>("standaloneLink", true)
+        .padding(16, 8, 8, 8)
+        .prop<bool>("fixedWidth", false)
+        .prop<bool>("fixedHeight", true);
+}
+
+}  // namespace
+
+hui::View SettingOpenSelectedHalvoAppsView::Build() {
+    auto* model = CMeetingSettingDataModel::GetInstance();
+    auto* helper = CMeetingPanelViewHelper::GetInstance();
+
+    FollowAppList(apps, hasApps, loaded, model);
+
+    hui::View header = AppsHeader(openAppsShown, helper);
+    hui::View loading = LoadingIndicator();
+    hui::View noApps = NoAppsText();
+    hui::View countLine = CountLine(model);
+    hui::View appList = AppList(apps);
+    hui::View marketplace = MarketplaceLink();
 
     auto content = hui::VerticalStack{
         hui::Conditional(loaded, hui::Conditional(hasApps, hui::VerticalStack{countLine, appList, marketplace}, noApps),

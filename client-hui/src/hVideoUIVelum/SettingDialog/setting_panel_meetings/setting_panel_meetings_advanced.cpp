@@ -21,7 +21,7 @@ namespace {
 std::string Res(const std::string& key) { return hResString::LoadResString(key); }
 
 hui::Text Heading(const std::string& text, const std::string& id) {
-    return hui::Text(text).typography(19).color(hui::textStrongerNeutral).borderRadius(4).id(id);
+    return hui::Text(text).typography(hui::Text::sectionTitle).color(hui::textStrongerNeutral).borderRadius(4).id(id);
 }
 
 hui::VerticalStack& StyleBlock(hui::VerticalStack& block, const std::string& groupName) {
@@ -48,14 +48,8 @@ void ResetDisclaimers() {
     if (IVekConfMgrAPI* confMgr = GetConfMgrAPI()) confMgr->ResetMeetingDisclaimers();
 }
 
-}  // namespace
-
-SettingPanelMeetingsAdvanced::SettingPanelMeetingsAdvanced(hui::Bind<bool> shown) : advancedShown(std::move(shown)) {}
-
-hui::View SettingPanelMeetingsAdvanced::Build() {
-    auto* model = CMeetingSettingDataModel::GetInstance();
-    auto* helper = CMeetingPanelViewHelper::GetInstance();
-
+// The back header; going back focuses the main list's advanced button.
+hui::View AdvancedHeader(hui::Bind<bool> advancedShown, CMeetingPanelViewHelper* helper) {
     SettingBackView header(Res("LN_Advanced_114898"));
     header.onBack = [advanced = advancedShown, scrollId = helper->meetingScrollViewId,
                      buttonId = helper->advancedButtonId]() mutable {
@@ -66,8 +60,11 @@ hui::View SettingPanelMeetingsAdvanced::Build() {
     header.telemetryId = "94my1ade";
     header.telemetryModule = hui::TelemetryModule(4);
     header.backButtonIdObserver = helper->advancedBackButtonId;
+    return header;
+}
 
-    // Meetings.
+// Meetings: stop incoming video, skip audio prompts, no automatic end, reset disclaimers.
+hui::View MeetingsBlock(CMeetingSettingDataModel* model) {
     auto stopIncoming = Toggle(Res("LN_Setting_EnableStopIncomingVideoFeature_NewIM"),
                                Res("LN_HUIST_This_Setting_Allows_819462"), "j9zsyq0e", "MeetStopIncomingVideo");
     stopIncoming.BindItemStates(model->stopIncomingVideoItem);
@@ -95,8 +92,11 @@ hui::View SettingPanelMeetingsAdvanced::Build() {
         Heading(meetingsTitle, "setting.item.").padding(8), stopIncoming, skipPrompts, notAutoEnd, reset,
     };
     StyleBlock(meetings, meetingsTitle).visible(model->advancedMeetingVisible);
+    return meetings;
+}
 
-    // Advanced video. The incoming-video row stays visible whatever its record says.
+// Advanced video. The incoming-video row stays visible whatever its record says.
+hui::View VideoBlock(CMeetingSettingDataModel* model) {
     auto incoming = Toggle(Res("LN_HUIST_Optimize_Incoming_Video_819462"),
                            Res("LN_HUIST_Enables_Software_Based_819462"), "8lziair2", "MeetOptInVideoSR");
     incoming.descriptionAsHelp = true;
@@ -113,8 +113,11 @@ hui::View SettingPanelMeetingsAdvanced::Build() {
     const std::string videoTitle = Res("LN_HUIST_Advanced_Video_819462");
     hui::VerticalStack video{Heading(videoTitle, "setting.item.").padding(8), incoming, outgoing};
     StyleBlock(video, videoTitle);
+    return video;
+}
 
-    // Hardware acceleration.
+// Hardware acceleration of receiving and sending video.
+hui::View HardwareBlock(CMeetingSettingDataModel* model) {
     auto receiving = Toggle(Res("LN_HUIST_Receiving_Video_819462"), std::string(), "lfbc7493", "");
     receiving.BindItemStates(model->hwAccelReceivingItem);
     receiving.idIsFull = true;
@@ -126,13 +129,30 @@ hui::View SettingPanelMeetingsAdvanced::Build() {
     hui::VerticalStack hardware{
         hui::VerticalStack{
             Heading(hwTitle, "setting.item.MeetVideoHWAccel"),
-            hui::Text(Res("LN_HUIST_Conserve_CPU_Usage_819462")).typography(24).color(hui::textNeutral),
+            hui::Text(Res("LN_HUIST_Conserve_CPU_Usage_819462"))
+                .typography(hui::Text::itemDescription)
+                .color(hui::textNeutral),
         }
             .padding(8),
         receiving,
         sending,
     };
     StyleBlock(hardware, hwTitle);
+    return hardware;
+}
+
+}  // namespace
+
+SettingPanelMeetingsAdvanced::SettingPanelMeetingsAdvanced(hui::Bind<bool> shown) : advancedShown(std::move(shown)) {}
+
+hui::View SettingPanelMeetingsAdvanced::Build() {
+    auto* model = CMeetingSettingDataModel::GetInstance();
+    auto* helper = CMeetingPanelViewHelper::GetInstance();
+
+    hui::View header = AdvancedHeader(advancedShown, helper);
+    hui::View meetings = MeetingsBlock(model);
+    hui::View video = VideoBlock(model);
+    hui::View hardware = HardwareBlock(model);
 
     auto page = hui::VerticalStack{header, meetings, video, hardware}
                     .spacing(12)

@@ -51,7 +51,7 @@ hui::Text SectionTitle(const std::string& text, const std::string& id) {
 }
 
 hui::Text BlockHeading(const std::string& text, const std::string& id = std::string()) {
-    auto heading = hui::Text(text).typography(19).color(hui::textStrongerNeutral);
+    auto heading = hui::Text(text).typography(hui::Text::sectionTitle).color(hui::textStrongerNeutral);
     if (!id.empty()) heading.borderRadius(4).id(id);
     heading.padding(8);
     return heading;
@@ -69,6 +69,262 @@ hui::VerticalStack Section(std::vector<hui::View> parts) {
     hui::VerticalStack section(std::move(parts));
     section.spacing(12).percentWidth(1.f);
     return section;
+}
+
+// Display: window view, dual monitors, names, timer, pictures.
+hui::View DisplayBlock(CMeetingSettingDataModel* model, const std::string& sectionTitle) {
+    const std::string windowViewTitle = Res("LN_HUIST_Meeting_Window_View_819462");
+    auto windowChoice = hui::VerticalStack{
+        hui::RadioButtonGroup(
+            model->windowModeItem.value,
+            {
+                hui::Text(windowViewTitle)
+                    .typography(hui::Text::body)
+                    .color(hui::textStrongerNeutral)
+                    .borderRadius(4)
+                    .id("setting.item."),
+                hui::VerticalStack{
+                    hui::RadioButton(Res("LN_HUIST_Single_Window_With_Tabs_819462"), 0)
+                        .id("setting.item.")
+                        .borderRadius(4)
+                        .telemetryId("b6kljtk8")
+                        .telemetryModule(4)
+                        .accessibilityName(windowViewTitle)
+                        .accessibilityHelp(Res("LN_HUIST_One_Window_For_Video_819462")),
+                    hui::Text(Res("LN_HUIST_One_Window_For_Video_819462"))
+                        .typography(hui::Text::itemDescription)
+                        .color(hui::textNeutral)
+                        .padding(22, 0, 0, 0),
+                }
+                    .padding(0, 8, 0, 8),
+                hui::VerticalStack{
+                    hui::RadioButton(Res("LN_HUIST_Dual_Window_819462"), 1)
+                        .id("setting.item.")
+                        .borderRadius(4)
+                        .telemetryId("7xt1upal")
+                        .telemetryModule(4)
+                        .accessibilityName(windowViewTitle)
+                        .accessibilityHelp(Res("LN_HUIST_Separate_Windows_819462")),
+                    hui::Text(Res("LN_HUIST_Separate_Windows_819462"))
+                        .typography(hui::Text::itemDescription)
+                        .color(hui::textNeutral)
+                        .padding(22, 0, 0, 0),
+                },
+            })
+            .enabled(model->windowModeItem.enabled),
+    }
+                            .spacing(8)
+                            .padding(8, 0, 8, 8)
+                            .visible(model->windowModeItem.visible);
+
+    const std::string displayTitle = Res("LN_HUIST_Display_819462");
+    auto display = Block(
+        {
+            BlockHeading(displayTitle),
+            windowChoice,
+            ToggleRow(hResString::LoadResString("Use dual monitors"), model->dualMonitorItem, "", "",
+                      Res("LN_ShowParticipantVideo_199249")),
+            ToggleRow(Res("LN_HUIST_Keep_Participant_Name_819462"), model->keepNamesItem, "rswv1s1x",
+                      "MeetKeepParticipantNames"),
+            ToggleRow(Res("LN_HUIST_Show_Meeting_Tmer_819462"), model->showTimerItem, "z16k2vle", "MeetShowTimer",
+                      Res("LN_HUIST_Only_You_Can_819462")),
+            ToggleRow(Res("LN_HUIST_Show_Participant_Profile_819462"), model->showProfilePicturesItem, "7w0vnzb3",
+                      "MeetShowProfilePictures"),
+            ToggleRow(Res("LN_HUIST_Show_The_Number_819462"), model->showTheNumberItem, "", ""),
+        },
+        displayTitle, sectionTitle);
+    return display;
+}
+
+// Controls: toolbar, space to unmute, chime, invite link, who can unmute.
+hui::View ControlsBlock(CMeetingSettingDataModel* model, const std::string& sectionTitle) {
+    SettingButtonView unmuteRow(Res("LN_SettingsWhoCanUnmute_167323"), Res("LN_Manage_467888"));
+    unmuteRow.BindItemStates(model->unmuteListItem);
+    unmuteRow.onClick = [] { SendEvent(kEventWhoCanUnmute); };
+
+    const std::string controlsTitle = Res("LN_HUIST_Controls_819462");
+    auto controls = Block(
+        {
+            BlockHeading(controlsTitle, "setting.item.MeetControls"),
+            ToggleRow(Res("LN_HUIST_Keep_Meeting_Controls_819462"), model->alwaysShowControlsItem, "hl0q9aq4", ""),
+            ToggleRow(model->spaceToUnmuteTitle.Get(), model->spaceToUnmuteItem, "8hehf7so", "MeetSpaceToUnmute"),
+            ToggleRow(Res("LN_HUIST_Play_Audio_Chime_819462"), model->playChimeItem, "tduk9ve9", "MeetPlayChimeMute",
+                      Res("LN_HUIST_Only_You_Can_Hear_819462")),
+            ToggleRow(Res("LN_HUIST_Automatically_Copy_Link_819462"), model->autoCopyInviteItem, "m8g2kgqs",
+                      "MeetAutoCopyInvite"),
+            unmuteRow,
+        },
+        controlsTitle, sectionTitle);
+    return controls;
+}
+
+// My video: self-view mode, me as speaker, stop on lock. The screen order of
+// the self-view values is 0, 2, 1.
+hui::View MyVideoBlock(CMeetingSettingDataModel* model, const std::string& sectionTitle) {
+    const std::string collapseHelp = Res("LN_HUIST_Your_Video_Will_1225524");
+    const std::string showInVideo = Res("LN_HUIST_Show_In_Video_1225524");
+    const std::string collapse = Res("LN_HUIST_Collapse_Your_Self_1225524");
+    const std::string hide = Res("LN_HUIST_Hide_Your_Self_1225524");
+    auto selfViewChoice =
+        hui::VerticalStack{
+            hui::Text(Res("LN_HUIST_Choose_How_You_1225524"))
+                .color(hui::textStrongerNeutral)
+                .typography(hui::Text::itemTitle)
+                .borderRadius(4)
+                .id("setting.item.MeetSelfViewDisplayModeTitle")
+                .padding(0, 0, 0, 8),
+            hui::RadioButtonGroup(
+                model->selfViewModeItem.value,
+                {
+                    hui::RadioButton(showInVideo, 0).telemetryId("selfview01").telemetryModule(4).accessibilityName(
+                        showInVideo),
+                    hui::HorizontalStack{
+                        hui::RadioButton(collapse, 2)
+                            .telemetryId("selfview02")
+                            .telemetryModule(4)
+                            .accessibilityName(collapse)
+                            .accessibilityHelp(collapseHelp),
+                        hui::IconButton("_VelumIcon_Information")
+                            .style(2)
+                            .buttonSize(0)
+                            .popover(BuildPopoverTextView(collapseHelp))
+                            .accessibilityName(collapseHelp)
+                            .forceEnabled()
+                            .padding(1, 0, 0, 0),
+                    }
+                        .alignItems(1),
+                    hui::RadioButton(hide, 1).telemetryId("selfview03").telemetryModule(4).accessibilityName(hide),
+                })
+                .enabled(model->selfViewModeItem.enabled),
+        }
+            .spacing(8)
+            .padding(8)
+            .visible(model->selfViewModeItem.visible);
+
+    const std::string myVideoTitle = Res("LN_Custom_My_Video_206956");
+    auto myVideo = Block(
+        {
+            BlockHeading(myVideoTitle, "setting.item.MeetMyVideoSettings"),
+            selfViewChoice,
+            ToggleRow(Res("LN_HUIST_Show_Me_AS_819462"), model->showMeAsSpeakerItem, "bxzsdz5p", "MeetShowAsSpeaker"),
+            ToggleRow(Res("LN_HUIST_Stop_Audio_And_Video_819462"), model->stopOnLockItem, "dhw2xz20", "MeetStopOnLock",
+                      Res("LN_HUIST_When_Your_Display_819462")),
+        },
+        myVideoTitle, sectionTitle);
+    return myVideo;
+}
+
+// Personal wallpaper, with its preview while one is set.
+hui::View WallpaperBlock(CMeetingSettingDataModel* model, const std::string& sectionTitle,
+                         const hui::State<std::string>& wallpaperAccessibilityText) {
+    const std::string wallpaperTitle = Res("LN_GalleryPlus_Personal_Wallpaper_725385");
+    SettingButtonView wallpaperRow(wallpaperTitle, Res("LN_HUIST_Set_Up_Personal_Wallpaper_819462"),
+                                   Res("LN_Manage_467888"));
+    wallpaperRow.telemetryId = "xvmcwqno";
+    wallpaperRow.telemetryModule = hui::TelemetryModule(4);
+    wallpaperRow.typography = hui::Text::sectionTitle;
+    wallpaperRow.accessibilityExtraHelp = wallpaperAccessibilityText;
+    wallpaperRow.ignoreSelfText = false;
+    wallpaperRow.titleAsDescription = true;
+    wallpaperRow.descriptionAsHelp = true;
+    wallpaperRow.onClick = [] { SendEvent(kEventManageWallpaper); };
+    auto wallpaper = Block(
+        {
+            wallpaperRow,
+            hui::VerticalStack{
+                hui::Text(Res("LN_HUIST_Selected_819462"))
+                    .typography(hui::Text::itemDescription)
+                    .color(hui::textNeutral),
+                hui::Image(model->wallpaperImage).size(147, 71),
+            }
+                .spacing(8)
+                .padding(8)
+                .visible(model->hasWallpaper),
+        },
+        wallpaperTitle, sectionTitle);
+    wallpaper.visible(model->wallpaperVisible);
+    return wallpaper;
+}
+
+// Participant video: non-video participants and participants per screen.
+hui::View ParticipantVideoBlock(CMeetingSettingDataModel* model, const std::string& sectionTitle) {
+    const std::string maxTitle = Res("LN_HUIST_Maximum_Participant_819462");
+    auto maxChoice = hui::VerticalStack{
+        hui::RadioButtonGroup(model->maxParticipantsItem.value,
+                              {
+                                  hui::Text(maxTitle)
+                                      .color(hui::textStrongerNeutral)
+                                      .typography(hui::Text::itemTitle)
+                                      .borderRadius(4)
+                                      .id("setting.item.MeetMaxParticipantsPerScreen")
+                                      .padding(0, 0, 0, 8),
+                                  hui::RadioButton(Res("LN_25Participants_199249"), 0)
+                                      .telemetryId("r03wkifd")
+                                      .telemetryModule(4)
+                                      .accessibilityName(maxTitle),
+                                  hui::RadioButton(Res("LN_49Participants_199249"), 1)
+                                      .telemetryId("dll2lkjk")
+                                      .telemetryModule(4)
+                                      .accessibilityName(maxTitle),
+                              })
+            .enabled(model->maxParticipantsItem.enabled),
+    }
+                         .spacing(8)
+                         .padding(8);
+
+    SettingToggleView nonVideoRow(hResString::LoadResString("Show Non-Video Participants"), std::string());
+    nonVideoRow.BindItemStates(model->showNonVideoItem);
+    nonVideoRow.telemetryId = "ydszzte7";
+    nonVideoRow.id = "MeetShowNonVideoParticipants";
+
+    const std::string participantTitle = Res("LN_HUIST_Participant_Video_819462");
+    auto participants = Block(
+        {
+            BlockHeading(participantTitle, "setting.item.MeetParticipantVideoSettings"),
+            nonVideoRow,
+            maxChoice,
+        },
+        participantTitle, sectionTitle);
+    return participants;
+}
+
+// Reactions: skin tone, placement, animation, hand gestures, raised-hand chime.
+hui::View ReactionsBlock(CMeetingSettingDataModel* model, const std::string& sectionTitle) {
+    const std::string reactionsTitle = Res("LN_Emoji_Category_Basic_Reactions_Label_667801");
+    auto reactionsHeader = hui::VerticalStack{
+        hui::Text(reactionsTitle)
+            .typography(hui::Text::bodyLargeBold)
+            .color(hui::textStrongerNeutral)
+            .borderRadius(4)
+            .id("setting.item.MeetReactions"),
+        hui::Link(Res("LN_HUIST_Skin_Tone_For_React_819462"))
+            .typography(hui::Text::itemDescription)
+            .color(hui::textNeutral)
+            .onLinkClicked([](hui::Link::DestType, const std::string&) { SendEvent(kEventSkinTone); }),
+    }
+                               .padding(8);
+
+    auto handGestures = ToggleRow(Res("LN_HUIST_Use_Hand_Gestures_819462"), model->handGesturesItem, "xvvouf00",
+                                  "MeetHandGestureReactions", Res("LN_HUIST_Activate_The_Thumbs_819462"));
+    handGestures.linkText = Res("LN_SettingsLearnMore_167323");
+    handGestures.linkUrl = SettingPanelMeetingsBase::kHandGestureHelpUrl;
+
+    auto reactions = Block(
+        {
+            reactionsHeader,
+            ToggleRow(Res("LN_HUIST_Show_Reactions_Above_819462"), model->reactionsAboveToolbarItem, "cgznk13i",
+                      "MeetShowReactionsAboveToolbar", Res("LN_HUIST_Show_Your_Reactions_819462")),
+            hui::View(ToggleRow(Res("LN_HUIST_Animate_Emojis_819462"), model->animateEmojisItem, "2ea6yxsi",
+                                "MeetAnimateEmojis"))
+                .accessibilityName(Res("LN_HUIST_Show_Reactions_Above_819462") + ", " +
+                                   Res("LN_HUIST_Show_Your_Reactions_819462")),
+            handGestures,
+            ToggleRow(Res("LN_Setting_Play_Chime_CheckBox_426408"), model->raiseHandChimeItem, "tdqhw35o",
+                      "MeetPlayChimeHandRaised"),
+        },
+        reactionsTitle, sectionTitle);
+    reactions.padding(0, 0, 0, 1);
+    return reactions;
 }
 
 }  // namespace
@@ -135,7 +391,7 @@ hui::View SettingPanelMeetingsBase::BuildJoinSection() {
     const std::string whenJoining = Res("LN_HUIST_When_Joining_Meetings_And_Webinars_819462");
     auto block = Block(
         {
-            hui::Text(whenJoining).typography(19).color(hui::textStrongerNeutral).padding(8),
+            hui::Text(whenJoining).typography(hui::Text::sectionTitle).color(hui::textStrongerNeutral).padding(8),
             ToggleRow(Res("LN_HUIST_Show_Video_Preview_First_819462"), model->previewVideoItem, "q51lo362",
                       "MeetShowVideoPreview"),
             ToggleRow(Res("LN_HUIST_Keep_My_Camera_Off_819462"), model->keepCameraOffItem, "keedwpnn",
@@ -159,241 +415,13 @@ hui::View SettingPanelMeetingsBase::BuildJoinSection() {
 hui::View SettingPanelMeetingsBase::BuildInMeetingSection() {
     auto* model = CMeetingSettingDataModel::GetInstance();
     const std::string sectionTitle = Res("LN_HUIST_In_Meeting_And_In_Webinar_819462");
-
-    // Display.
-    const std::string windowViewTitle = Res("LN_HUIST_Meeting_Window_View_819462");
-    auto windowChoice = hui::VerticalStack{
-        hui::RadioButtonGroup(
-            model->windowModeItem.value,
-            {
-                hui::Text(windowViewTitle)
-                    .typography(hui::Text::body)
-                    .color(hui::textStrongerNeutral)
-                    .borderRadius(4)
-                    .id("setting.item."),
-                hui::VerticalStack{
-                    hui::RadioButton(Res("LN_HUIST_Single_Window_With_Tabs_819462"), 0)
-                        .id("setting.item.")
-                        .borderRadius(4)
-                        .telemetryId("b6kljtk8")
-                        .telemetryModule(4)
-                        .accessibilityName(windowViewTitle)
-                        .accessibilityHelp(Res("LN_HUIST_One_Window_For_Video_819462")),
-                    hui::Text(Res("LN_HUIST_One_Window_For_Video_819462"))
-                        .typography(24)
-                        .color(hui::textNeutral)
-                        .padding(22, 0, 0, 0),
-                }
-                    .padding(0, 8, 0, 8),
-                hui::VerticalStack{
-                    hui::RadioButton(Res("LN_HUIST_Dual_Window_819462"), 1)
-                        .id("setting.item.")
-                        .borderRadius(4)
-                        .telemetryId("7xt1upal")
-                        .telemetryModule(4)
-                        .accessibilityName(windowViewTitle)
-                        .accessibilityHelp(Res("LN_HUIST_Separate_Windows_819462")),
-                    hui::Text(Res("LN_HUIST_Separate_Windows_819462"))
-                        .typography(24)
-                        .color(hui::textNeutral)
-                        .padding(22, 0, 0, 0),
-                },
-            })
-            .enabled(model->windowModeItem.enabled),
-    }
-                            .spacing(8)
-                            .padding(8, 0, 8, 8)
-                            .visible(model->windowModeItem.visible);
-
-    const std::string displayTitle = Res("LN_HUIST_Display_819462");
-    auto display = Block(
-        {
-            BlockHeading(displayTitle),
-            windowChoice,
-            ToggleRow(hResString::LoadResString("Use dual monitors"), model->dualMonitorItem, "", "",
-                      Res("LN_ShowParticipantVideo_199249")),
-            ToggleRow(Res("LN_HUIST_Keep_Participant_Name_819462"), model->keepNamesItem, "rswv1s1x",
-                      "MeetKeepParticipantNames"),
-            ToggleRow(Res("LN_HUIST_Show_Meeting_Tmer_819462"), model->showTimerItem, "z16k2vle", "MeetShowTimer",
-                      Res("LN_HUIST_Only_You_Can_819462")),
-            ToggleRow(Res("LN_HUIST_Show_Participant_Profile_819462"), model->showProfilePicturesItem, "7w0vnzb3",
-                      "MeetShowProfilePictures"),
-            ToggleRow(Res("LN_HUIST_Show_The_Number_819462"), model->showTheNumberItem, "", ""),
-        },
-        displayTitle, sectionTitle);
-
-    // Controls.
-    SettingButtonView unmuteRow(Res("LN_SettingsWhoCanUnmute_167323"), Res("LN_Manage_467888"));
-    unmuteRow.BindItemStates(model->unmuteListItem);
-    unmuteRow.onClick = [] { SendEvent(kEventWhoCanUnmute); };
-
-    const std::string controlsTitle = Res("LN_HUIST_Controls_819462");
-    auto controls = Block(
-        {
-            BlockHeading(controlsTitle, "setting.item.MeetControls"),
-            ToggleRow(Res("LN_HUIST_Keep_Meeting_Controls_819462"), model->alwaysShowControlsItem, "hl0q9aq4", ""),
-            ToggleRow(model->spaceToUnmuteTitle.Get(), model->spaceToUnmuteItem, "8hehf7so", "MeetSpaceToUnmute"),
-            ToggleRow(Res("LN_HUIST_Play_Audio_Chime_819462"), model->playChimeItem, "tduk9ve9", "MeetPlayChimeMute",
-                      Res("LN_HUIST_Only_You_Can_Hear_819462")),
-            ToggleRow(Res("LN_HUIST_Automatically_Copy_Link_819462"), model->autoCopyInviteItem, "m8g2kgqs",
-                      "MeetAutoCopyInvite"),
-            unmuteRow,
-        },
-        controlsTitle, sectionTitle);
-
-    // My video. The screen order of the self-view values is 0, 2, 1.
-    const std::string collapseHelp = Res("LN_HUIST_Your_Video_Will_1225524");
-    const std::string showInVideo = Res("LN_HUIST_Show_In_Video_1225524");
-    const std::string collapse = Res("LN_HUIST_Collapse_Your_Self_1225524");
-    const std::string hide = Res("LN_HUIST_Hide_Your_Self_1225524");
-    auto selfViewChoice =
-        hui::VerticalStack{
-            hui::Text(Res("LN_HUIST_Choose_How_You_1225524"))
-                .color(hui::textStrongerNeutral)
-                .typography(22)
-                .borderRadius(4)
-                .id("setting.item.MeetSelfViewDisplayModeTitle")
-                .padding(0, 0, 0, 8),
-            hui::RadioButtonGroup(
-                model->selfViewModeItem.value,
-                {
-                    hui::RadioButton(showInVideo, 0).telemetryId("selfview01").telemetryModule(4).accessibilityName(
-                        showInVideo),
-                    hui::HorizontalStack{
-                        hui::RadioButton(collapse, 2)
-                            .telemetryId("selfview02")
-                            .telemetryModule(4)
-                            .accessibilityName(collapse)
-                            .accessibilityHelp(collapseHelp),
-                        hui::IconButton("_VelumIcon_Information")
-                            .style(2)
-                            .buttonSize(0)
-                            .popover(BuildPopoverTextView(collapseHelp))
-                            .accessibilityName(collapseHelp)
-                            .forceEnabled()
-                            .padding(1, 0, 0, 0),
-                    }
-                        .alignItems(1),
-                    hui::RadioButton(hide, 1).telemetryId("selfview03").telemetryModule(4).accessibilityName(hide),
-                })
-                .enabled(model->selfViewModeItem.enabled),
-        }
-            .spacing(8)
-            .padding(8)
-            .visible(model->selfViewModeItem.visible);
-
-    const std::string myVideoTitle = Res("LN_Custom_My_Video_206956");
-    auto myVideo = Block(
-        {
-            BlockHeading(myVideoTitle, "setting.item.MeetMyVideoSettings"),
-            selfViewChoice,
-            ToggleRow(Res("LN_HUIST_Show_Me_AS_819462"), model->showMeAsSpeakerItem, "bxzsdz5p", "MeetShowAsSpeaker"),
-            ToggleRow(Res("LN_HUIST_Stop_Audio_And_Video_819462"), model->stopOnLockItem, "dhw2xz20", "MeetStopOnLock",
-                      Res("LN_HUIST_When_Your_Display_819462")),
-        },
-        myVideoTitle, sectionTitle);
-
-    // Personal wallpaper.
-    const std::string wallpaperTitle = Res("LN_GalleryPlus_Personal_Wallpaper_725385");
-    SettingButtonView wallpaperRow(wallpaperTitle, Res("LN_HUIST_Set_Up_Personal_Wallpaper_819462"),
-                                   Res("LN_Manage_467888"));
-    wallpaperRow.telemetryId = "xvmcwqno";
-    wallpaperRow.telemetryModule = hui::TelemetryModule(4);
-    wallpaperRow.typography = 19;
-    wallpaperRow.accessibilityExtraHelp = wallpaperAccessibilityText;
-    wallpaperRow.ignoreSelfText = false;
-    wallpaperRow.titleAsDescription = true;
-    wallpaperRow.descriptionAsHelp = true;
-    wallpaperRow.onClick = [] { SendEvent(kEventManageWallpaper); };
-    auto wallpaper = Block(
-        {
-            wallpaperRow,
-            hui::VerticalStack{
-                hui::Text(Res("LN_HUIST_Selected_819462")).typography(24).color(hui::textNeutral),
-                hui::Image(model->wallpaperImage).size(147, 71),
-            }
-                .spacing(8)
-                .padding(8)
-                .visible(model->hasWallpaper),
-        },
-        wallpaperTitle, sectionTitle);
-    wallpaper.visible(model->wallpaperVisible);
-
-    // Participant video.
-    const std::string maxTitle = Res("LN_HUIST_Maximum_Participant_819462");
-    auto maxChoice = hui::VerticalStack{
-        hui::RadioButtonGroup(model->maxParticipantsItem.value,
-                              {
-                                  hui::Text(maxTitle)
-                                      .color(hui::textStrongerNeutral)
-                                      .typography(22)
-                                      .borderRadius(4)
-                                      .id("setting.item.MeetMaxParticipantsPerScreen")
-                                      .padding(0, 0, 0, 8),
-                                  hui::RadioButton(Res("LN_25Participants_199249"), 0)
-                                      .telemetryId("r03wkifd")
-                                      .telemetryModule(4)
-                                      .accessibilityName(maxTitle),
-                                  hui::RadioButton(Res("LN_49Participants_199249"), 1)
-                                      .telemetryId("dll2lkjk")
-                                      .telemetryModule(4)
-                                      .accessibilityName(maxTitle),
-                              })
-            .enabled(model->maxParticipantsItem.enabled),
-    }
-                         .spacing(8)
-                         .padding(8);
-
-    SettingToggleView nonVideoRow(hResString::LoadResString("Show Non-Video Participants"), std::string());
-    nonVideoRow.BindItemStates(model->showNonVideoItem);
-    nonVideoRow.telemetryId = "ydszzte7";
-    nonVideoRow.id = "MeetShowNonVideoParticipants";
-
-    const std::string participantTitle = Res("LN_HUIST_Participant_Video_819462");
-    auto participants = Block(
-        {
-            BlockHeading(participantTitle, "setting.item.MeetParticipantVideoSettings"),
-            nonVideoRow,
-            maxChoice,
-        },
-        participantTitle, sectionTitle);
-
-    // Reactions.
-    const std::string reactionsTitle = Res("LN_Emoji_Category_Basic_Reactions_Label_667801");
-    auto reactionsHeader = hui::VerticalStack{
-        hui::Text(reactionsTitle)
-            .typography(hui::Text::bodyLargeBold)
-            .color(hui::textStrongerNeutral)
-            .borderRadius(4)
-            .id("setting.item.MeetReactions"),
-        hui::Link(Res("LN_HUIST_Skin_Tone_For_React_819462"))
-            .typography(24)
-            .color(hui::textNeutral)
-            .onLinkClicked([](hui::Link::DestType, const std::string&) { SendEvent(kEventSkinTone); }),
-    }
-                               .padding(8);
-
-    auto handGestures = ToggleRow(Res("LN_HUIST_Use_Hand_Gestures_819462"), model->handGesturesItem, "xvvouf00",
-                                  "MeetHandGestureReactions", Res("LN_HUIST_Activate_The_Thumbs_819462"));
-    handGestures.linkText = Res("LN_SettingsLearnMore_167323");
-    handGestures.linkUrl = kHandGestureHelpUrl;
-
-    auto reactions = Block(
-        {
-            reactionsHeader,
-            ToggleRow(Res("LN_HUIST_Show_Reactions_Above_819462"), model->reactionsAboveToolbarItem, "cgznk13i",
-                      "MeetShowReactionsAboveToolbar", Res("LN_HUIST_Show_Your_Reactions_819462")),
-            hui::View(ToggleRow(Res("LN_HUIST_Animate_Emojis_819462"), model->animateEmojisItem, "2ea6yxsi",
-                                "MeetAnimateEmojis"))
-                .accessibilityName(Res("LN_HUIST_Show_Reactions_Above_819462") + ", " +
-                                   Res("LN_HUIST_Show_Your_Reactions_819462")),
-            handGestures,
-            ToggleRow(Res("LN_Setting_Play_Chime_CheckBox_426408"), model->raiseHandChimeItem, "tdqhw35o",
-                      "MeetPlayChimeHandRaised"),
-        },
-        reactionsTitle, sectionTitle);
-    reactions.padding(0, 0, 0, 1);
-
+    // Each block is built in screen order.
+    hui::View display = DisplayBlock(model, sectionTitle);
+    hui::View controls = ControlsBlock(model, sectionTitle);
+    hui::View myVideo = MyVideoBlock(model, sectionTitle);
+    hui::View wallpaper = WallpaperBlock(model, sectionTitle, wallpaperAccessibilityText);
+    hui::View participants = ParticipantVideoBlock(model, sectionTitle);
+    hui::View reactions = ReactionsBlock(model, sectionTitle);
     return Section({SectionTitle(sectionTitle, "setting.item."), display, controls, myVideo, wallpaper, participants,
                     reactions});
 }

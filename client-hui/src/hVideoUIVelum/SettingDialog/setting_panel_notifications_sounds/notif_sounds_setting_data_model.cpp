@@ -18,12 +18,18 @@ constexpr hpref::hPolicyId kProductListPolicy = 151;
 constexpr char kProductListToggle[] = "os_recording_whitelist";
 constexpr char kOwnProductKey[] = "halvo";
 
+// Host policy text: JsonCpp throws for some malformed input (nesting beyond
+// its stack limit), and no exception may leave the library.
 bool ParseJson(const std::string& text, Json::Value& out) {
     if (text.empty()) return false;
-    Json::CharReaderBuilder builder;
-    std::istringstream in(text);
-    std::string errors;
-    return Json::parseFromStream(builder, in, &out, &errors);
+    try {
+        Json::CharReaderBuilder builder;
+        std::istringstream in(text);
+        std::string errors;
+        return Json::parseFromStream(builder, in, &out, &errors);
+    } catch (...) {
+        return false;
+    }
 }
 
 std::string StringPolicy(hpref::hPolicyId id) {

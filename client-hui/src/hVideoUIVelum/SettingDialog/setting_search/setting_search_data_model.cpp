@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
@@ -33,15 +38,23 @@ std::string LabelOf(const hui::HUIControlNode& node) {
     return {};
 }
 
-// Splits text into words at spaces, "_" and "-"; multi-byte UTF-8 sequences
-// are kept whole and never end a word.
-std::vector<std::string> SplitWords(const std::string& text) {
-    std::vector<std::string> words;
-    std::string current;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
+// Calls take(word) for each word of text, split at spaces, "_" and "-";
+// multi-byte UTF-8 sequences are kept whole and never end a word. The words
+// are views into text.
+template <class Take>
+void ForEachWord(std::string_view text, Take&& take) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* start = begin;  // of the current word
+    const char* p = begin;
+    while (p != end) {
+        const auto lead = static_cast<unsigned char>(*p);
+        if (lead == ' ' || lead == '_' || lead == '-') {
+            if (p != start) take(std::string_view(start, static_cast<std::size_t>(p - start)));
+            start = ++p;
+            continue;
+        }
+        std::ptrdiff_t length = 1;
         if ((lead & 0xF8) == 0xF0) {
             length = 4;
         } else if ((lead & 0xF0) == 0xE0) {
@@ -49,22 +62,48 @@ std::vector<std::string> SplitWords(const std::string& text) {
         } else if ((lead & 0xE0) == 0xC0) {
             length = 2;
         }
-        length = std::min(length, text.size() - i);
-        if (length == 1 && (lead == ' ' || lead == '_' || lead == '-')) {
-            if (!current.empty()) words.push_back(std::move(current));
-            current.clear();
-        } else {
-            current.append(text, i, length);
-        }
-        i += length;
+        p = end - p < length ? end : p + length;
     }
-    if (!current.empty()) words.push_back(std::move(current));
+    if (p != start) take(std::string_view(start, static_cast<std::size_t>(p - start)));
+}
+
+std::vector<std::string> SplitWords(const std::string& text) {
+    std::vector<std::string> words;
+    ForEachWord(text, [&](std::string_view word) { words.emplace_back(word); });
+    return words;
+}
+
+// The distinct words of a keyword, each with how often it occurs: a word
+// matches or not wherever it stands, and a keyword of millions of words
+// needs no million copies.
+std::vector<std::pair<std::string, std::int64_t>> CountedWords(const std::string& text) {
+    std::vector<std::pair<std::string, std::int64_t>> words;
+    std::unordered_map<std::string_view, std::size_t> at;  // views into text
+    std::string_view last;
+    std::size_t lastAt = 0;
+    ForEachWord(text, [&](std::string_view word) {
+        if (words.empty() || word != last) {  // a run of one word is looked up once
+            const auto [it, added] = at.try_emplace(word, words.size());
+            if (added) words.emplace_back(std::string(word), 0);
+            last = word;
+            lastAt = it->second;
+        }
+        ++words[lastAt].second;
+    });
     return words;
 }
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+// score plus kScorePerWord for each of count words, held at the largest
+// score instead of overflowing.
+std::int32_t SaturatedScore(std::int32_t score, std::int64_t count) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    if (count >= (kMax - score) / kScorePerWord + 1) return static_cast<std::int32_t>(kMax);
+    return static_cast<std::int32_t>(score + count * kScorePerWord);
 }
 
 void ReplaceFirst(std::string& text, const std::string& what, const std::string& with) {
@@ -76,9 +115,16 @@ void ReplaceFirst(std::string& text, const std::string& what, const std::string&
 
 void CSettingSearchDataModel::EnsureInstance() { (void)GetInstance(); }
 
+CSettingSearchDataModel* CSettingSearchDataModel::instance_ = nullptr;
+
 CSettingSearchDataModel* CSettingSearchDataModel::GetInstance() {
-    static CSettingSearchDataModel instance;
-    return &instance;
+    if (!instance_) instance_ = new CSettingSearchDataModel();
+    return instance_;
+}
+
+void CSettingSearchDataModel::ReleaseInstance() {
+    delete instance_;
+    instance_ = nullptr;
 }
 
 CSettingSearchDataModel::CSettingSearchDataModel()
@@ -135,8 +181,8 @@ void CSettingSearchDataModel::Search(const std::string& keyword) {
     if (!indexBuilt) BuildIndex();
     results.clear();
     if (!keyword.empty()) {
-        std::vector<std::string> keywordWords = SplitWords(keyword);
-        for (auto& word : keywordWords) word = Lower(std::move(word));
+        const std::string lowered = Lower(keyword);
+        const std::vector<std::pair<std::string, std::int64_t>> keywordWords = CountedWords(lowered);
         for (const auto& source : sources) {
             if (!source.enabled) continue;
             for (const auto& item : source.items.items) {
@@ -144,12 +190,12 @@ void CSettingSearchDataModel::Search(const std::string& keyword) {
                 for (auto& word : titleWords) word = Lower(std::move(word));
                 std::int32_t score = 0;
                 bool allMatched = true;
-                for (const auto& kw : keywordWords) {
+                for (const auto& [kw, count] : keywordWords) {
                     const bool matched = std::any_of(titleWords.begin(), titleWords.end(), [&](const std::string& tw) {
                         return tw.find(kw) != std::string::npos;
                     });
                     if (matched) {
-                        score += kScorePerWord;
+                        score = SaturatedScore(score, count);
                     } else {
                         allMatched = false;
                     }

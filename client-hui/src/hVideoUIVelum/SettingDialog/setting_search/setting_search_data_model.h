@@ -65,6 +65,8 @@ public:
     static void EnsureInstance();
     // The instance, created first if needed; never null.
     static CSettingSearchDataModel* GetInstance();
+    // Drops the instance; the next GetInstance() makes a fresh one.
+    static void ReleaseInstance();
 
     void Search(const std::string& keyword) override;
     void SetTabEnabled(int tab, bool enabled) override;
@@ -90,6 +92,7 @@ public:
     CSettingSearchDataModel& operator=(const CSettingSearchDataModel&) = delete;
 
 private:
+    static CSettingSearchDataModel* instance_;
     CSettingSearchDataModel();
     ~CSettingSearchDataModel() = default;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <hUI/bind.h>
+#include <hUI/controls.h>
 #include <hUI/view.h>
 
 class SettingBackView : public hui::CustomView<SettingBackView> {
@@ -18,5 +19,5 @@ public:
     std::string telemetryId;
     hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};
     hui::Bind<std::string> backButtonIdObserver{std::string()};
-    int typography = 18;
+    int typography = hui::Text::pageTitle;
 };

@@ -127,7 +127,8 @@ hui::View SettingButtonView::Build() {
             .spacing(4));
 
     hui::View descriptionPart = hui::Conditional(
-        hasDescription, hui::Text(description).typography(24).color(hui::textNeutral).width(388.f));
+        hasDescription,
+        hui::Text(description).typography(hui::Text::itemDescription).color(hui::textNeutral).width(388.f));
 
     hui::View textColumn = hui::VerticalStack{titlePart, descriptionPart};
 

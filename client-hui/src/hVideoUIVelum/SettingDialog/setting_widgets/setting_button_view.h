@@ -38,7 +38,7 @@ public:
     hui::Bind<std::string> buttonIdObserver{std::string()};
     hui::Bind<bool> visible{true};
     hui::Bind<bool> enabled{true};
-    int typography = 22;
+    int typography = hui::Text::itemTitle;
     std::function<void()> onClick;
     std::function<void()> onAfterClick;
     hui::State<std::string> hoverBackground{std::string()};                 // derived

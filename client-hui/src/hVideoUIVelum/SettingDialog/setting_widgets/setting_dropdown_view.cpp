@@ -30,9 +30,14 @@ struct RowParts {
                         .padding(1, 0, 0, 0)
                         .visible(!tooltip.empty());
         auto titleLine =
-            hui::HorizontalStack{hui::Text(title).typography(22).color(hui::textStrongerNeutral), info}.alignItems(1);
-        auto descriptionText =
-            hui::Text(description).typography(24).color(hui::textNeutral).wrapMode(1).visible(!description.empty());
+            hui::HorizontalStack{hui::Text(title).typography(hui::Text::itemTitle).color(hui::textStrongerNeutral),
+                                 info}
+                .alignItems(1);
+        auto descriptionText = hui::Text(description)
+                                   .typography(hui::Text::itemDescription)
+                                   .color(hui::textNeutral)
+                                   .wrapMode(1)
+                                   .visible(!description.empty());
         return hui::VerticalStack{titleLine, descriptionText};
     }
 };

@@ -48,7 +48,7 @@ hui::View SettingSliderView::Build() {
                         : setting_widgets::LearnMoreName(CSettingComponentString::GetInstance()->learnMoreAboutText, title);
 
     auto titleLine = hui::HorizontalStack{
-        hui::Text(title).typography(22).color(hui::textStrongerNeutral).borderRadius(4).id(id),
+        hui::Text(title).typography(hui::Text::itemTitle).color(hui::textStrongerNeutral).borderRadius(4).id(id),
         hui::IconButton(kInfoIcon)
             .style(2)
             .buttonSize(0)

@@ -15,7 +15,7 @@ namespace {
 // The description line, absent (not an empty text) when there is none.
 hui::View DescriptionLine(const std::string& description) {
     return hui::Conditional(!description.empty(),
-                            hui::Text(description).typography(24).color(hui::textNeutral));
+                            hui::Text(description).typography(hui::Text::itemDescription).color(hui::textNeutral));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <hUI/bind.h>
+#include <hUI/controls.h>
 #include <hUI/view.h>
 
 // A section title with an optional description under it.
@@ -13,9 +14,9 @@ public:
     hui::View Build() override;
 
     std::string title;
-    std::string description;  // empty = none
-    int typography = 19;      // a hui::Text::Typography value
-    std::string id;           // of the title text; pages append the item name
+    std::string description;                   // empty = none
+    int typography = hui::Text::sectionTitle;  // a hui::Text::Typography value
+    std::string id;                            // of the title text; pages append the item name
 };
 
 // A full-width section title in body typography; the radio setting view's
@@ -50,7 +51,7 @@ public:
     std::string id;  // of the title text
     std::string telemetryId;
     hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};
-    int typography = 18;
+    int typography = hui::Text::pageTitle;
     hui::Bind<std::string> focusViewId{std::string()};
     hui::Bind<std::string> scrollViewId{std::string()};
 };

@@ -18,6 +18,11 @@ hui::View SettingThemeItemView::Build() {
                     .accessibilityDescription(name)
                     .accessibilityHelp(accessibilityHelp);
     // The caption wraps within the card's width, so a long name never widens it.
-    auto caption = hui::Text(name).typography(14).color(hui::textNeutral).wrapMode(0).alignment(1).maxWidth(48);
+    auto caption = hui::Text(name)
+                       .typography(hui::Text::smallCaption)
+                       .color(hui::textNeutral)
+                       .wrapMode(0)
+                       .alignment(1)
+                       .maxWidth(48);
     return hui::VerticalStack{card, caption}.spacing(6);
 }

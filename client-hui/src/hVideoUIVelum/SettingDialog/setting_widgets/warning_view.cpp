@@ -10,12 +10,12 @@ hui::View WarningView::Build() {
     auto icon = hui::Image("IconWarningFillV2.svg").size(20, 20).alignment(1);
     auto link = hui::Link(text)
                     .onLinkClicked(onLinkClick)
-                    .typography(22)
+                    .typography(hui::Text::itemTitle)
                     .color(hui::textStrongerNeutral)
                     .maxWidth(kUnbounded)
                     .accessibilityFocusable(true);
     auto plain = hui::Text(text)
-                     .typography(22)
+                     .typography(hui::Text::itemTitle)
                      .color(hui::textStrongerNeutral)
                      .maxWidth(kUnbounded)
                      .accessibilityFocusable(true);

@@ -1,6 +1,7 @@
 #pragma once
-// How others may use a document or whiteboard the user shares. The hub
-// creates it and runs UninitManager before deleting it.
+// Shell: keeps the alive flag and visibility its dialog will use, but shows no
+// dialog until the document-share permission dialog is built. The hub creates
+// it and runs UninitManager before deleting it.
 #include <memory>
 
 // What the host sees of the document-share permission manager.

@@ -1,7 +1,7 @@
 #pragma once
-// The meeting window's security popover: encryption state, security code,
-// unencrypted exceptions. The hub creates it, runs InitManager at once and
-// UninitManager before deleting it.
+// Shell: registers its meeting-information sink but has no security popover
+// until the encryption popover is built. The hub creates it, runs InitManager
+// at once and UninitManager before deleting it.
 #include <host/universal_ui.h>
 
 #include "hUIModule/IInitializable.h"

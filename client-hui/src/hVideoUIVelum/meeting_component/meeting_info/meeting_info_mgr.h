@@ -1,6 +1,7 @@
 #pragma once
-// The meeting window's information window and the states its card binds.
-// The hub creates it and runs IInitializable::Initialize on it at once.
+// Shell: no information window and no states until the meeting-information
+// window is built. The hub creates it and runs IInitializable::Initialize on
+// it at once.
 #include "hUIModule/IInitializable.h"
 
 // What the host sees of the meeting-information manager.

@@ -1,6 +1,6 @@
 #pragma once
-// The meeting window's two language popups (translation language selector,
-// meeting speaking language update). Stateless; the hub creates it.
+// Shell: shows no language popup until the meeting's language popups are
+// built. Stateless; the hub creates it.
 
 // What the host sees of the meeting language manager.
 class IHUIMeetingLanguageMgr {

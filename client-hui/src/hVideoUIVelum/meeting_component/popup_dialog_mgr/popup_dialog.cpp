@@ -10,8 +10,6 @@
 
 namespace {
 
-// The toolkit's display3 typography.
-constexpr int kTypographyDisplay3 = 3;
 constexpr float kContentTopMargin = 16.f;
 
 // Calls a copy: the callback may release the object that holds it.
@@ -45,7 +43,7 @@ hui::View PopupDialogView::Build() {
     const int border = m.borderWidth.Get();
 
     hui::View title = hui::Conditional(m.showTitle, hui::Text(m.title)
-                                                        .typography(kTypographyDisplay3)
+                                                        .typography(hui::Text::display3)
                                                         .margin(Layout::EdgeInsets{inset, inset, inset, 0})
                                                         .testId(kTitleId));
 
@@ -150,7 +148,7 @@ void PopupDialog::Show(void* parentNativeWindow) {
 
     darkModeFollow_.Install([this](bool dark) {
         // An explicit light or dark choice is kept.
-        if (window_ && options_.colorMode == 0) window_->SetDarkMode(dark);
+        if (window_ && options_.colorMode == kPopupFollowMeeting) window_->SetDarkMode(dark);
     });
 
     // A window of an earlier Show is closed, not left behind open.
@@ -184,7 +182,8 @@ void PopupDialog::Show(void* parentNativeWindow) {
     window_->SetContent(PopupDialogView(model_));
     if (!options_.title.empty()) window_->SetTitle(options_.title);
     window_->SetFlag(options_.windowFlag ? 1 : 0);
-    window_->SetDarkMode(options_.colorMode == 0 ? darkModeFollow_.Get() : options_.colorMode == 2);
+    window_->SetDarkMode(options_.colorMode == kPopupFollowMeeting ? darkModeFollow_.Get()
+                                                                   : options_.colorMode == kPopupDark);
     if (options_.windowOption5) window_->SetOption(kWindowOption5);
 
     std::shared_ptr<hui::HUIWindow> shown = window_;
@@ -251,20 +250,20 @@ void PopupDialog::SetSecondaryButtonEnabled(bool enabled) {
 }
 
 void PopupDialog::SetPosition(int x, int y) {
-    options_.positionMode = 2;
+    options_.positionMode = kPopupAtPoint;
     options_.x = x;
     options_.y = y;
     if (window_) window_->SetPosition(static_cast<float>(x), static_cast<float>(y));
 }
 
 void PopupDialog::CenterOnScreen() {
-    options_.positionMode = 0;
-    if (window_) window_->Center(0);
+    options_.positionMode = kPopupCenterOnScreen;
+    if (window_) window_->Center(hui::kCenterOnScreen);
 }
 
 void PopupDialog::CenterOnParent() {
-    options_.positionMode = 1;
-    if (window_) window_->Center(2);
+    options_.positionMode = kPopupCenterOnParent;
+    if (window_) window_->Center(hui::kCenterOnParent);
 }
 
 bool PopupDialog::GetSize(int* width, int* height) {

@@ -8,6 +8,20 @@
 
 #include <hUI/view.h>
 
+// Values of the options' positionMode (the host's numbering).
+enum PopupPositionMode : std::int32_t {
+    kPopupCenterOnScreen = 0,
+    kPopupCenterOnParent = 1,
+    kPopupAtPoint = 2,  // at (x, y)
+};
+
+// Values of the options' colorMode (the host's numbering).
+enum PopupColorMode : std::int32_t {
+    kPopupFollowMeeting = 0,  // the meeting window's dark mode
+    kPopupLight = 1,
+    kPopupDark = 2,
+};
+
 // Configuration of the standard two-button dialog.
 struct PopupDialogOptions {
     std::string title;
@@ -40,12 +54,12 @@ struct PopupDialogOptions {
     bool styleBit2 = false;
     // At 1 or more the content scrolls within this height.
     std::int32_t contentMaxHeight = 0;
-    // 0 centred on the screen, 1 centred on the parent, 2 at (x, y).
-    std::int32_t positionMode = 0;
+    // A PopupPositionMode.
+    std::int32_t positionMode = kPopupCenterOnScreen;
     std::int32_t x = 0;
     std::int32_t y = 0;
-    // 0 follow the meeting window's dark mode, 1 light, 2 dark.
-    std::int32_t colorMode = 0;
+    // A PopupColorMode.
+    std::int32_t colorMode = kPopupFollowMeeting;
     // The window receives option code 5.
     bool windowOption5 = false;
 
@@ -60,8 +74,8 @@ struct RawPopupDialogOptions {
     // Kept and returned; the raw dialog draws no frame of its own.
     std::int32_t cornerRadius = 8;
     std::int32_t borderWidth = 0;
-    // 0 follow the meeting window's dark mode, 1 light, 2 dark.
-    std::int32_t colorMode = 0;
+    // A PopupColorMode.
+    std::int32_t colorMode = kPopupFollowMeeting;
     bool windowOption5 = false;
     bool windowDataFlag1 = true;
     // Adds 0x1000 to the window style.
@@ -71,7 +85,8 @@ struct RawPopupDialogOptions {
     bool windowFlag = false;
     bool alternateStyle = false;
     bool styleBit2 = false;
-    std::int32_t positionMode = 0;
+    // A PopupPositionMode.
+    std::int32_t positionMode = kPopupCenterOnScreen;
     std::int32_t x = 0;
     std::int32_t y = 0;
 

@@ -16,9 +16,9 @@ void CloseDialogWindow(std::shared_ptr<hui::HUIWindow>& window) {
 void PlaceDialogWindow(hui::HUIWindow* window, int positionMode, int x, int y) {
     if (!window) return;
     switch (positionMode) {
-        case 0: window->Center(0); break;
-        case 1: window->Center(2); break;
-        case 2: window->SetPosition(static_cast<float>(x), static_cast<float>(y)); break;
+        case kPopupCenterOnScreen: window->Center(hui::kCenterOnScreen); break;
+        case kPopupCenterOnParent: window->Center(hui::kCenterOnParent); break;
+        case kPopupAtPoint: window->SetPosition(static_cast<float>(x), static_cast<float>(y)); break;
         default: break;
     }
 }

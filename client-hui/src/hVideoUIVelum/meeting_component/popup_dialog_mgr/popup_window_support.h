@@ -6,14 +6,16 @@
 #include <hUI/bind.h>
 #include <hUI/window.h>
 
+#include "hVideoUIVelum/meeting_component/popup_dialog_mgr/popup_dialog_interface.h"
+
 namespace popup_dialog_detail {
 
 // Detaches the dialog from its window, hides and closes it. The member is
 // cleared first, so nothing reached from the window's last events sees it.
 void CloseDialogWindow(std::shared_ptr<hui::HUIWindow>& window);
 
-// Places a window by position mode: 0 centre on the screen, 1 centre on the
-// parent, 2 at (x, y); any other mode leaves it where the toolkit put it.
+// Places a window by PopupPositionMode; any other mode leaves it where the
+// toolkit put it.
 void PlaceDialogWindow(hui::HUIWindow* window, int positionMode, int x, int y);
 
 // The window's frame size and top-left corner, truncated to integers; 0 and

@@ -35,7 +35,7 @@ void RawPopupDialog::Show(void* parentNativeWindow) {
     HUI_LOG(logging::LOG_INFO) << "Show ";
     darkModeFollow_.Install([this](bool dark) {
         // An explicit light or dark choice is kept.
-        if (window_ && options_.colorMode == 0) window_->SetDarkMode(dark);
+        if (window_ && options_.colorMode == kPopupFollowMeeting) window_->SetDarkMode(dark);
     });
 
     // A window of an earlier Show is closed, not left behind open.
@@ -63,7 +63,8 @@ void RawPopupDialog::Show(void* parentNativeWindow) {
     if (contentView_) window_->SetContent(*contentView_);
     ApplyExplicitSize();
     window_->SetFlag(options_.windowFlag ? 1 : 0);
-    window_->SetDarkMode(options_.colorMode == 0 ? darkModeFollow_.Get() : options_.colorMode == 2);
+    window_->SetDarkMode(options_.colorMode == kPopupFollowMeeting ? darkModeFollow_.Get()
+                                                                   : options_.colorMode == kPopupDark);
     if (options_.windowOption5) window_->SetOption(kWindowOption5);
 
     std::shared_ptr<hui::HUIWindow> shown = window_;
@@ -106,7 +107,7 @@ void RawPopupDialog::ApplyExplicitSize() {
 }
 
 void RawPopupDialog::SetPosition(int x, int y) {
-    options_.positionMode = 2;
+    options_.positionMode = kPopupAtPoint;
     options_.x = x;
     options_.y = y;
     if (window_) window_->SetPosition(static_cast<float>(x), static_cast<float>(y));
@@ -119,13 +120,13 @@ void RawPopupDialog::SetSize(int width, int height) {
 }
 
 void RawPopupDialog::CenterOnScreen() {
-    options_.positionMode = 0;
-    if (window_) window_->Center(0);
+    options_.positionMode = kPopupCenterOnScreen;
+    if (window_) window_->Center(hui::kCenterOnScreen);
 }
 
 void RawPopupDialog::CenterOnParent() {
-    options_.positionMode = 1;
-    if (window_) window_->Center(2);
+    options_.positionMode = kPopupCenterOnParent;
+    if (window_) window_->Center(hui::kCenterOnParent);
 }
 
 bool RawPopupDialog::GetSize(int* width, int* height) {

@@ -1,6 +1,7 @@
 #pragma once
-// The voice translator's floating popup window in the meeting window. The
-// hub creates it; its dark mode follows the meeting window's.
+// Shell: keeps the binding the voice translator's popup will take its dark
+// mode from, but has no popup until the voice translator is built. The hub
+// creates it.
 #include <hUI/bind.h>
 
 // What the host sees of the voice-translation manager.

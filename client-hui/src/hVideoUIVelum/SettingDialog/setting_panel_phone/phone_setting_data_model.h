@@ -1,0 +1,430 @@
+#pragma once
+// Every value the cloud-phone settings page, its sub-pages and its dialogs
+// show. The host assigns the display states it owns directly; the model
+// registers with the host's cloud-phone module, reads its feature options,
+// asks for the call-handling settings and turns the user's changes into
+// settings events, policy writes and host calls. The listener answers arrive
+// later on the main thread.
+//
+// Shell in parts: routing saves, business hours, greeting libraries and
+// searches, greeting playback, phone audio, holiday hours and the phone sync
+// answer with their defaults until those features are built.
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <hUI/any.h>
+#include <hUI/state.h>
+#include <hUI/window.h>
+#include <host/sip_call.h>
+#include <vekbase/vek_string.h>
+
+#include "hUIModule/IInitializable.h"
+#include "hVideoUIVelum/SettingDialog/setting_item_state.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_dialog_type.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_records.h"
+
+namespace hui {
+class ISettingPanelPhoneAudioPlayer;
+}
+class CPhoneSyncService;
+
+class CPhoneSettingDataModel final : public IInitializable,
+                                     public halvo_sipcall_app::ICallHandlingSettingsAPI::CallHandlingSettingsListener,
+                                     public halvo_sipcall_app::VekFaxSetting::Listener {
+public:
+    using Text = Vek::CStringT<char>;
+
+    // Whose playback the current or last one is.
+    enum PlayObjType : std::uint32_t {
+        kPlayNone = 0,
+        kPlayRoutingGreeting = 1,
+        kPlayPeerGreeting = 2,
+        kPlayUploadPreview = 3,
+        kPlayRecordingPreview = 4,
+        kPlayTtsMessagePreview = 5,
+        kPlayTtsAllPreview = 6,
+        kPlayIvrGreeting = 7,
+    };
+
+    enum AddressStatus : std::int32_t {};
+
+    // One blocked entry in display form.
+    struct BlockedItem {
+        std::string id;
+        std::string pattern;
+        std::string matchTypeText;
+        std::string name;
+        std::string displayText;
+        bool canUnblock = false;
+        bool operator==(const BlockedItem&) const = default;
+    };
+
+    // One weekday row of custom business hours. A copy copies the values, so
+    // an edited copy can be assigned back.
+    struct CustomHours {
+        std::string day;
+        hui::State<int> openStatus{0};  // 1 = open between fromTime and toTime
+        hui::State<std::string> fromTime{std::string("10:30 AM")};
+        hui::State<std::string> toTime{std::string("7:30 PM")};
+
+        CustomHours() = default;
+        explicit CustomHours(std::string dayName) : day(std::move(dayName)) {}
+        CustomHours(const CustomHours& other);
+        CustomHours& operator=(const CustomHours& other);
+        bool operator==(const CustomHours& other) const;
+        // The row an element holds; a default row with an empty day for anything else.
+        static CustomHours Of(const hui::any& element);
+    };
+
+    // One row of a directory search.
+    struct OperatorExtension {
+        Text displayName;
+        Text detail;
+        Text extensionId;
+        Text extensionNumber;
+        bool operator==(const OperatorExtension&) const = default;
+    };
+
+    struct CallPreferenceInfo {
+        std::string displayName;
+        std::string identifier;
+        std::string detail;
+        bool current = false;
+        bool operator==(const CallPreferenceInfo&) const = default;
+    };
+
+    struct CallOutInfo {
+        std::string firstText;
+        std::string secondText;
+        std::string identifier;
+        bool operator==(const CallOutInfo&) const = default;
+    };
+
+    static CPhoneSettingDataModel* GetInstance();
+    static void ReleaseInstance();
+    // Grows with every model built, so a holder can tell a new model from an old one.
+    std::uint64_t InstanceSerial() const { return serial_; }
+
+    void initializeState() override;
+    void initializeStateHandler() override;
+
+    // Listener answers.
+    void OnRequestBusinessHourExDone(const Text& requestId, unsigned int result, const Text& errorText,
+                                     const halvo_sipcall_app::VekBusinessHourEx& hours) override;
+    void OnGenerateBusinessHourExDone(const Text& requestId, unsigned int result, const Text& errorText,
+                                      const halvo_sipcall_app::VekBusinessHourEx& hours) override;
+    void OnRequestCheckBusinessHourDone(const Text& requestId, unsigned int result, const Text& errorText,
+                                        bool hasConflict) override;
+    void OnUpdateBusinessHourExDone(const Text& requestId, unsigned int result, const Text& errorText,
+                                    const halvo_sipcall_app::VekBusinessHourEx& hours) override;
+    void OnRequestRoutingExDone(const Text& requestId, unsigned int result, const Text& errorText,
+                                const std::vector<halvo_sipcall_app::VekCallHandlingRoutingEx>& routings) override;
+    void OnRequestAvailableLibrariesDone(
+        const Text& requestId, unsigned int result, const Text& errorText,
+        const halvo_sipcall_app::VekCallHandlingVoiceInfo& voices,
+        const halvo_sipcall_app::VekCallHandlingRequestAvailableLibrariesParam& request) override;
+    void OnSearchExtensionInfoDone(const Text& requestId, unsigned int result, const Text& errorText,
+                                   const halvo_sipcall_app::VekCallHandlingExtensionInfo& answer) override;
+    void OnSearchExternalExtensionInfoExDone(
+        const Text& requestId, unsigned int result, const Text& errorText,
+        const std::vector<halvo_sipcall_app::VekCallHandlingExternalExtensionInfoEx>& contacts) override;
+    void OnUpdateRoutingExDone(const Text& requestId, unsigned int result, const Text& errorText,
+                               const std::vector<halvo_sipcall_app::VekCallHandlingRoutingEx>& routings) override;
+    void OnRequestTtsLanguageDone(const Text& requestId, unsigned int result, const Text& errorText,
+                                  const std::vector<halvo_sipcall_app::VekCallHandlingTtsLanguage>& languages) override;
+    void OnRequestAudioLanguagesDone(
+        const Text& requestId, unsigned int result, const Text& errorText,
+        const std::vector<halvo_sipcall_app::VekCallHandlingAudioLanguage>& languages) override;
+    void OnAddTtsLibraryDone(const Text& requestId, unsigned int result, const Text& errorText,
+                             const Text& fileId) override;
+    void OnUploadFileLibraryDone(const Text& requestId, unsigned int result, const Text& errorText,
+                                 const Text& fileId) override;
+    void OnRequestPlayUrlDone(const Text& requestId, unsigned int result, const Text& errorText,
+                              const Text& url) override;
+    void OnRequestAllCountriesDone(
+        const Text& requestId, unsigned int result, const Text& errorText,
+        const std::vector<halvo_sipcall_app::VekCallHandlingPhoneNumberCountry>& countries) override;
+    void OnRequestFileUrlDone(const Text& requestId, unsigned int result, const Text& errorText,
+                              const Text& url) override;
+    void OnRequestCallOverflowPolicyDone(const Text& requestId, unsigned int result, const Text& errorText,
+                                         halvo_sipcall_app::OverflowType type) override;
+    // Fax listener.
+    void OnOptionChanged(const Text& name, bool value) override;
+
+    // Start-up and registration.
+    void RequestAllCallHandlingSetting();
+    void InitVoicemailGreetingPlocyAndOp();
+    void InitBlocklistFeatureOptions();
+    void ApplyBlocklistFeatureOptions(bool blocklistOn, bool ruleOption);
+    void InitRoutingAction();
+    void InitShowFaxInToolbar();
+    void RegisterCallHandingListenter();
+    void UnRegisterCallHandingListenter();
+    void RegisterFaxSettingListener();
+    void UnRegisterFaxSettingListener();
+    void NotifyRequestCallOverflowPolicy();
+    void InitPhoneAudioPlayer();
+    void InitHolidayHours();
+    void LoadHolidayHours();
+
+    // Requests of the phone views and dialogs.
+    void UpdateBlockedItems(const std::vector<BlockedItem>& items);
+    void RequestRequestAllCountries();
+    void RequestTtsLanguage();
+    void RequestAudioLanguage();
+    // The request id; empty when nothing was sent (the failure text is shown then).
+    Text RequestAddTtsLibrary(std::string name, const std::vector<int>& categories,
+                              const std::vector<halvo_sipcall_app::VekCallHandlingTtsDto>& messages);
+    Text RequestUploadFile(const Text& name, const Text& fileName, const Text& filePath, const Text& language,
+                           const std::vector<int>& categories, bool isRecording);
+
+    // Routing.
+    RoutingTypeData& GetRoutingTypeData(halvo_sipcall_app::RoutingType type);
+    std::vector<halvo_sipcall_app::RoutingAction> GetRoutingAction(halvo_sipcall_app::RoutingType type);
+    void RequestUpdateRoutingAction(halvo_sipcall_app::RoutingType type);
+
+    // Phone audio.
+    void InitPhoneAudioSettingsUI();
+    void ExitPhoneAudioSettingsPage();
+    void SyncSystemDefaultPhoneDevice(int deviceType, int idPolicy, int namePolicy);
+    void ReapplyPhoneAudioTestOverride();
+
+    // Phone sync: publishes the country list to the peer.
+    void SyncCallHandlingPhoneNumberCountries(
+        const std::vector<halvo_sipcall_app::VekCallHandlingPhoneNumberCountry>& countries);
+
+    // Business hours: entry index of timePoints ("" outside the list); the
+    // index of the first entry equal to time (0 when none).
+    std::string GetTimeCustomHoursList(int index) const;
+    int GetCustomHoursListIndex(const std::string& time) const;
+
+    void UpdateVisibleHelper();
+
+    // Dialog hosting. PopupDialog returns the window, empty when none could be made.
+    void NotifyPopupDialog(hui::DialogType type, const DialogData& data);
+    std::shared_ptr<hui::HUIWindow> PopupDialog(hui::DialogType type, const DialogData& data);
+    void CloseDialog(hui::DialogType type);
+    std::shared_ptr<hui::HUIWindow> DialogWindow(hui::DialogType type) const;
+
+    // Text messaging.
+    hui::State<bool> smsFeatureFlag{false};
+    hui::State<bool> showTextMessaging{false};
+    hui::State<bool> smsAutoReplyBusinessHoursOn{false};
+    hui::State<bool> smsAutoReplyBusinessHoursEnabled{false};
+    hui::State<std::string> smsAutoReplyBusinessHoursMessage;
+    hui::State<bool> smsAutoReplyClosedHoursOn{false};
+    hui::State<bool> smsAutoReplyClosedHoursEnabled{false};
+    hui::State<std::string> smsAutoReplyClosedHoursMessage;
+
+    // Calling information.
+    BoolSettingItemState reviewOfChangeItem;
+    hui::State<bool> showDirectNumbers{false};
+    hui::State<std::vector<hui::any>> directNumbers;
+    hui::State<bool> companyNumberMode{false};
+    hui::State<bool> showCompanyNumber{false};
+    hui::State<std::string> companyNumber;
+    hui::State<bool> showLocalDial{false};
+    hui::State<std::string> localDialNumber;
+    hui::State<bool> showAreaCode{false};
+    hui::State<std::string> areaCode;
+    hui::State<bool> showLocalCallsNote{false};
+
+    // Emergency address.
+    VisibleTextFlagState emergencyAddressTitle;
+    hui::State<AddressStatus> emergencyAddressStatus{AddressStatus(0)};
+    hui::State<bool> emergencyAddressLoading{true};
+    hui::State<std::string> emergencyAddressText;
+    hui::State<bool> hasEmergencyAddress{true};
+    hui::State<std::string> emergencyAddressSummary;
+    hui::State<bool> showEmergencyAddress{true};
+    BoolSettingItemState emergencyAddressRow1Item;
+    BoolSettingItemState emergencyAddressRow2Item;
+    hui::State<bool> emergencyAddressRowsVisible{false};
+    BoolSettingItemState emergencyAddressRow3Item;
+    BoolSettingItemState emergencyAddressRow4Item;
+    BoolSettingItemState emergencyAddressRow5Item;
+    VisibleTextFlagState emergencyAddressUpdate;
+
+    // Location.
+    DefaultOnSettingItemState locationItem;
+    hui::State<std::string> locationText1;
+    hui::State<std::string> locationText2;
+    hui::State<bool> locationFlag1{false};
+    hui::State<std::string> locationText3;
+    hui::State<std::string> locationText4;
+    hui::State<bool> locationFlag2{false};
+    hui::State<bool> locationFlag3{false};
+    VisibleTextFlagState locationNotice;
+    hui::State<bool> locationPermissionAsked{false};
+
+    // Blocked numbers.
+    hui::State<bool> showBlocklistManage{false};
+    hui::State<bool> hasBlockedItems{false};
+    hui::State<std::vector<hui::any>> blockedItems;  // each a BlockedItem
+    hui::State<bool> blocklistEnabled{false};
+    hui::State<bool> blocklistRuleOption{false};
+
+    // Calling preferences.
+    hui::State<std::vector<hui::any>> clickToDialAppInfos;  // each a CallPreferenceInfo
+    hui::State<bool> defaultLanguageVisible{true};
+    hui::State<int> defaultLanguageIndex{0};
+    hui::State<std::list<std::string>> defaultLanguages;
+    hui::State<bool> translationLanguageVisible{true};
+    hui::State<int> translationLanguageIndex{0};
+    hui::State<std::list<std::string>> translationLanguages;
+    hui::State<int> autoAnswerDelay{0};
+    hui::State<bool> autoAnswerVisible{false};
+    BoolSettingItemState callControlItem;
+    DefaultOnSettingItemState launchAppItem;
+    hui::State<bool> launchAppInputEnabled{false};
+    hui::State<std::string> launchAppCommand;
+    hui::State<bool> launchAppCommandVisible{true};
+    hui::State<bool> launchAppBrowseEnabled{true};
+    hui::State<bool> launchAppBrowsing{false};
+    DefaultOnSettingItemState hideOutgoingCallsItem;
+    DefaultOnSettingItemState callMeOnItem;
+    hui::State<bool> callMeOnListShown{false};
+    hui::State<std::vector<hui::any>> callMeOnNumbers;  // each a CallOutInfo
+
+    // Voicemail.
+    hui::State<bool> showVoicemailSection{true};
+    DefaultOnSettingItemState videoGreetingItem;
+    BoolSettingItemState recordVideoGreetingItem;
+    BoolSettingItemState manageVideoGreetingItem;
+    BoolSettingItemState videoGreetingCardItem;
+
+    // Phone audio.
+    hui::State<bool> phoneAudioAvailable{false};
+    hui::State<bool> phoneAudioPageOpen{false};
+    hui::State<bool> phoneAudioFlag1{false};
+    hui::State<bool> phoneAudioFlag2{true};
+    hui::State<bool> phoneAudioFlag3{false};
+    PhoneAudioDeviceBlock phoneAudioSpeaker;
+    BoolPairState phoneAudioSeparateRinger{false};
+    DropdownItemState phoneAudioRinger;
+    PhoneAudioDeviceBlock phoneAudioMicrophone;
+    BoolPairState phoneAudioIndependent{false};
+
+    hui::State<bool> showVoicemailTopics{true};
+    DefaultOnSettingItemState voicemailTopicsSwitchItem;
+    DefaultOnSettingItemState autoStartLiveItem;
+    DefaultOnSettingItemState autoStartMyNotesItem;  // mirrored with the phone application once that exists
+
+    // Report a problem.
+    BoolSettingItemState showWebRtcControlItem;
+    BoolSettingItemState webRtcControlEnabledItem;
+
+    // Business hours.
+    std::list<std::string> timePoints;  // the 48 half-hour times of a day, 12-hour form
+    std::vector<std::string> weekdayNames;  // Sunday first
+    halvo_sipcall_app::VekBusinessHourEx businessHourSetting;
+    hui::State<std::vector<hui::any>> businessHoursLines;  // each a std::string
+    hui::State<int> businessHoursType{1};  // 0 custom hours, else 24 hours on 7 days
+    hui::State<std::vector<hui::any>> customHours;  // each a CustomHours
+
+    bool _inProcessMode = false;
+
+    // Feature flags from the host's feature options.
+    hui::State<bool> callHandlingEnabled{true};
+    hui::State<bool> sipOptionBit27{true};
+    hui::State<bool> voicemailActionsEnabled{true};
+    hui::State<bool> reachOperatorOptionEnabled{true};
+    hui::State<bool> sipOptionWord2Bit16{true};  // call-handling sections may be edited
+    hui::State<bool> sipOptionNoBit28{true};
+    hui::State<bool> forwardingActionsEnabled{true};
+    hui::State<halvo_sipcall_app::OverflowType> overflowType{halvo_sipcall_app::OverflowType(0)};
+    hui::State<bool> checkVoicemailOptionEnabled{true};
+    hui::State<bool> sipOptionBit24{true};
+    hui::State<bool> sipOptionBit25{true};
+    hui::State<bool> sipOptionBit26{true};
+    hui::State<bool> holidayHoursEnabled{false};
+
+    // Routing types 1 to 4.
+    RoutingTypeData routingBusinessBusy;
+    RoutingTypeData routingBusinessUnanswered;
+    RoutingTypeData routingClosedBusy;
+    RoutingTypeData routingClosedUnanswered;
+
+    // Greeting playback.
+    std::shared_ptr<hui::ISettingPanelPhoneAudioPlayer> _phoneAudioPlayer;
+    PlayObjType _curPlayType = kPlayNone;
+    hui::State<float> playProgress4{-1.0f};
+    hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus4{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};
+    hui::State<float> playProgress6{-1.0f};
+    hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus6{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};
+    hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus5{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};
+    hui::State<float> playProgress3{-1.0f};
+    hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus3{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};
+    hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus7{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};
+
+    // Phone sync.
+    CPhoneSyncService* _phoneSyncService = nullptr;
+    Text _phoneSyncPeerName;
+
+    // Directory searches, each with the last raw answer beside it.
+    hui::State<std::vector<OperatorExtension>> extensionSearchResults;
+    std::vector<halvo_sipcall_app::VekCallHandlingExtensionRecord> lastExtensionRecords;
+    hui::State<std::vector<OperatorExtension>> externalContactSearchResults;
+    std::vector<halvo_sipcall_app::VekCallHandlingExternalExtensionInfoEx> lastExternalContacts;
+
+    // Countries and the routing save in flight.
+    hui::State<std::vector<halvo_sipcall_app::VekCallHandlingPhoneNumberCountry>> phoneNumberCountries;
+    std::uint32_t pendingRoutingType = 0;
+    Text pendingRoutingRequestId;
+    bool pendingForwardContactSave = false;
+
+    // Text to speech.
+    hui::State<std::vector<halvo_sipcall_app::VekCallHandlingTtsLanguage>> ttsLanguages;
+    hui::State<bool> greetingAddPending{false};
+    hui::State<std::vector<halvo_sipcall_app::VekCallHandlingAudioLanguage>> audioLanguages;
+
+    // Fax: visible shows the fax tab section; value = the fax tab moves into the phone tab.
+    DefaultOnSettingItemState faxTabItem;
+
+    // Delegation, interface version and web version.
+    hui::State<bool> showDelegation{false};
+    hui::State<bool> showSmsDelegation{false};
+    hui::State<bool> smsDelegationOn{false};
+    hui::State<std::vector<hui::any>> delegates;
+    hui::State<bool> showVisualUpdate{false};
+    hui::State<bool> showRestorePreviousVersion{false};
+    hui::State<bool> showUpdateLatestVersion{false};
+    hui::State<bool> phoneVersionAvailable{false};
+    hui::State<std::string> phoneVersionText;
+
+    // Holiday hours.
+    hui::State<std::vector<hui::any>> holidayHoursEntries;
+    hui::State<std::vector<std::string>> holidayHoursSummaries;
+    hui::State<std::list<std::string>> holidayHoursList;
+    hui::State<bool> holidayHoursFlag{false};
+    hui::State<std::string> holidayHoursText;
+
+    CPhoneSettingDataModel(const CPhoneSettingDataModel&) = delete;
+    CPhoneSettingDataModel& operator=(const CPhoneSettingDataModel&) = delete;
+
+private:
+    CPhoneSettingDataModel();
+    ~CPhoneSettingDataModel() override;
+
+    void InitTimePoints();
+    void InitCustomHours();
+    // Installs fn on state and remembers how to take it off again.
+    template <class T, class F>
+    void Install(hui::State<T>& state, F&& fn);
+    void OnRoutingActionIndexChanged(halvo_sipcall_app::RoutingType type);
+    void ChoosePhoneAudioDevice(int deviceType, int index);
+    void ChooseRingerDevice(int index);
+    void ShowUploadFailure();
+
+    std::uint64_t serial_ = 0;
+    std::map<hui::DialogType, std::shared_ptr<hui::HUIWindow>> dialogWindows_;
+    std::vector<std::function<void()>> uninstallers_;
+};
+
+// The host's start-up entry: registers the model and reads the host's options.
+void InitPhoneSettingDataModel();

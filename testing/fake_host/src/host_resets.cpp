@@ -1,0 +1,90 @@
+// Everything process-wide that the library and the stand-ins keep, put back
+// between tests. A new library singleton or stand-in global gets one line in
+// kResets; nothing else needs to know about it.
+#include <fake_host/fake_host.h>
+
+#include <Velum/velum_fake.h>
+#include <hChatUIVelum/RecordMeeting/IMRecordMeetingHuiMgr.h>
+#include <hUI/environment.h>
+#include <hUI/window.h>
+#include <hUIModule/HUIClientMgr.h>
+#include <hUIModule/hUIModule/hui_vek_interface.h>
+#include <hUIModule/theme_mgr.h>
+#include <hVideoUIVelum/ConfAction/hui_conf_user_action_manager.h>
+#include <hVideoUIVelum/SettingDialog/setting_component_string.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_view_helper.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_general/general_panel_view_helper.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_panel_view_helper.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/notif_sounds_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_rooms/rooms_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_share_screen/share_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
+#include <vekbase/logging.h>
+#include <vekbase/run_loop.h>
+#include <vekbiz/vekbiz_fake.h>
+#include <veklib/veklib_fake.h>
+
+namespace fake_host {
+
+namespace {
+
+struct Reset {
+    const char* what;
+    void (*run)();
+};
+
+// In this order: windows close first, so no view outlives the models it
+// reads; the library goes next, withdrawing from the stand-ins as it goes;
+// then the toolkit's records, the loop (dropping what the teardown posted)
+// and the stand-ins.
+constexpr Reset kResets[] = {
+    {"toolkit windows",
+     [] {
+         hui::HUIWindow::CloseAll();
+         hui::HUIWindow::SetCreateFailsForTesting(false);
+     }},
+    {"client manager", [] { HUIClientMgr::ReleaseInstance(); }},
+    {"conference user actions", [] { HuiConfUserActionManager::ReleaseInstance(); }},
+    {"cached conference manager", [] { ClearCachedConfMgrAPI(); }},
+    {"meetings model", [] { CMeetingSettingDataModel::ReleaseInstance(); }},
+    {"meetings view helper", [] { CMeetingPanelViewHelper::ReleaseInstance(); }},
+    {"general model", [] { CGeneralSettingDataModel::ReleaseInstance(); }},
+    {"general view helper", [] { CGeneralPanelViewHelper::ReleaseInstance(); }},
+    {"accessibility model", [] { CAccessibilitySettingDataModel::ReleaseInstance(); }},
+    {"rooms model", [] { CRoomsSettingDataModel::ReleaseInstance(); }},
+    {"team chat model", [] { CTeamChatSettingDataModel::ReleaseInstance(); }},
+    {"share model", [] { CSettingShareDataModel::ReleaseInstance(); }},
+    {"notifications and sounds model", [] { CNotifSoundsSettingDataModel::ReleaseInstance(); }},
+    {"audio model", [] { CAudioPanelDataModel::ReleaseInstance(); }},
+    {"audio view helper", [] { CAudioPanelViewHelper::ReleaseInstance(); }},
+    {"phone model", [] { CPhoneSettingDataModel::ReleaseInstance(); }},
+    {"settings search", [] { CSettingSearchDataModel::ReleaseInstance(); }},
+    {"recording manager", [] { IMRecordMettingHuiMgr::ReleaseInstance(); }},
+    {"theme", [] { hui::ThemeMgr::ReleaseInstance(); }},
+    {"shared widget texts", [] { CSettingComponentString::ReleaseInstance(); }},
+    {"toolkit environment", [] { hui::Environment::Instance().Reset(); }},
+    {"main loop", [] { Vek::RunLoop::Main().Reset(); }},
+    {"vekbiz services", [] { vekbiz_fake::ResetAll(); }},
+    {"module registry", [] { veklib_fake::Registry::Reset(); }},
+    {"application and notification centre", [] { velum_fake::ResetSystem(); }},
+    {"logging",
+     [] {
+         logging::SetTraceLogEnabled(true);
+         logging::SetClientLogEnabled(true);
+         logging::SetMinLogLevel(logging::LOG_INFO);
+     }},
+};
+
+}  // namespace
+
+void ResetProcessState() {
+    for (const Reset& r : kResets) r.run();
+}
+
+}  // namespace fake_host

@@ -1,0 +1,60 @@
+#include <test_support/test_support.h>
+
+#include <hUIModule/hResString.h>
+
+namespace test_support {
+
+std::string Res(const std::string& key) { return hResString::LoadResString(key); }
+
+std::uint64_t Bits(std::initializer_list<int> bits) {
+    std::uint64_t w = 0;
+    for (int b : bits) w |= std::uint64_t{1} << b;
+    return w;
+}
+
+std::string Str(const hui::Node* n, const std::string& prop) {
+    return n ? n->PropOr<std::string>(prop, "<none>") : "<no node>";
+}
+
+std::vector<hui::Node*> OfKind(hui::Node* root, const std::string& kind) {
+    return root->FindAll([&](const hui::Node& n) { return n.Kind() == kind; });
+}
+
+hui::Node* IconButton(hui::MountedTree& tree, const std::string& icon) {
+    return tree.Root()->FindFirst([&](const hui::Node& n) {
+        return n.Kind() == "IconButton" && n.PropOr<std::string>("icon", "") == icon;
+    });
+}
+
+std::vector<std::string> ShownTexts(hui::Node* root, const std::string& kind) {
+    std::vector<std::string> out;
+    for (hui::Node* n : OfKind(root, kind))
+        if (n->IsShown()) out.push_back(n->Text());
+    return out;
+}
+
+hui::Node* ControlNear(hui::MountedTree& tree, const std::string& text, const std::string& kind) {
+    for (hui::Node* n = tree.FindByText(text); n; n = n->Parent())
+        if (hui::Node* c = n->FindByKind(kind)) return c;
+    return nullptr;
+}
+
+hui::Node* RadioOf(hui::MountedTree& tree, const std::string& label) {
+    return tree.Root()->FindFirst(
+        [&](const hui::Node& n) { return n.Kind() == "RadioButton" && n.Text() == label; });
+}
+
+UpdateWrites AutoUpdateWrites(fake_host::FakeHost& host) {
+    UpdateWrites out;
+    for (const auto& w : host.AutoUpdate().Writes())
+        out.emplace_back(w.what == fake_host::AutoUpdateService::Write::What::AU2 ? "AU2" : "Channel", w.value);
+    return out;
+}
+
+void ClearOutputs(fake_host::FakeHost& host) {
+    host.ClearPolicyWrites();
+    host.SettingEvents().Clear();
+    host.AutoUpdate().ClearWrites();
+}
+
+}  // namespace test_support

@@ -1,0 +1,135 @@
+#pragma once
+// A meeting with the assistant, voice-notes and transcript interfaces of the
+// fake host, one assistant manager registered with them and the host's
+// recording outside sink installed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fake_host/ai_features_sink.h>
+#include <fake_host/conf_app_fakes.h>
+#include <fake_host/fake_host.h>
+#include <fake_host/universal_ui_fakes.h>
+#include <hUI/control_state.h>
+#include <hUI/mount.h>
+#include <hUI/window.h>
+#include <hUIModule/hResString.h>
+#include <hVideoUIVelum/meeting_component/bva_features/meeting_bva_dialog_views.h>
+#include <hVideoUIVelum/meeting_component/bva_features/meeting_bva_features_manager.h>
+#include <vekbase/logging.h>
+
+namespace bva_test {
+
+namespace uui = ns_hv_conf_universal_ui;
+using Calls = std::vector<std::string>;
+
+inline std::string T(const char* key) { return hResString::LoadResString(key); }
+
+// A host who may start both features, assistant off, every row shown and enabled.
+inline uui::BvaStatusInfo HostOff() {
+    uui::BvaStatusInfo s;
+    s.isHost = 1;
+    s.summaryRowShown = s.summaryRowEnabled = 1;
+    s.questionsRowShown = s.questionsRowEnabled = 1;
+    s.transcriptOffered = s.transcriptAllowed = s.transcriptDefaultOn = 1;
+    s.startShown = s.startEnabled = 1;
+    s.askEnabled = s.askToStartEnabled = s.askHostToStopEnabled = 1;
+    s.settingsShown = 1;
+    s.canStartSummary = s.canStartQuestions = 1;
+    return s;
+}
+
+// A participant who may start nothing, assistant off, asking the host.
+inline uui::BvaStatusInfo ParticipantOff() {
+    uui::BvaStatusInfo s = HostOff();
+    s.isHost = 0;
+    s.canStartSummary = s.canStartQuestions = 0;
+    s.startShown = 0;
+    s.askToStartShown = 1;
+    return s;
+}
+
+// The assistant runs both features.
+inline uui::BvaStatusInfo HostOn() {
+    uui::BvaStatusInfo s = HostOff();
+    s.summaryOn = s.questionsOn = 1;
+    s.startShown = 0;
+    s.stopQueriesShown = s.askShown = 1;
+    return s;
+}
+
+class BvaWorld : public ::testing::Test {
+protected:
+    BvaWorld() {
+        logging::SetTraceLogEnabled(true);
+        logging::SetMinLogLevel(logging::LOG_INFO);
+        mgr = std::make_unique<MeetingBvaFeaturesManager>();
+        mgr->InitManager();
+        mgr->SetSink(&outside);
+    }
+    ~BvaWorld() override {
+        if (mgr) mgr->UninitManager();
+        mgr.reset();
+        hui::HUIWindow::CloseAll();
+    }
+
+    uui::BvaStatusInfo& Status() { return uui.Bva().Status(); }
+    // Sets the host's status and shows the overview over parent 1.
+    void ShowOverview(const uui::BvaStatusInfo& status, std::uint64_t parent = 1) {
+        uui.Bva().SetStatus(status);
+        mgr->ShowPanel(kOverviewPanel, parent);
+    }
+    hui::HUIWindow* PanelWindow(int panel = kOverviewPanel) {
+        auto w = hui::HUIWindow::FindByNativeId(static_cast<unsigned long>(mgr->GetPanelNativeHandle(panel)));
+        return w.get();
+    }
+    // A node by id, or the control a text labels (its nearest clickable ancestor).
+    hui::Node* InPanel(const std::string& idOrText, int panel = kOverviewPanel) {
+        hui::HUIWindow* w = PanelWindow(panel);
+        if (!w || !w->Content()) return nullptr;
+        return Lookup(w->Content(), idOrText);
+    }
+    static hui::Node* Lookup(hui::MountedTree* tree, const std::string& idOrText) {
+        if (hui::Node* n = tree->FindById(idOrText)) return n;
+        // An option row's checkbox is named by the row's text.
+        if (hui::Node* box = tree->Root()->FindFirst([&](const hui::Node& x) {
+                return x.Kind() == "Checkbox" && x.PropOr<std::string>("accessibilityName", "") == idOrText;
+            }))
+            return box;
+        hui::Node* n = tree->FindByText(idOrText);
+        for (hui::Node* p = n; p; p = p->Parent())
+            if (p->HasHandler("click") || p->Kind() == "Checkbox") return p;
+        return n;
+    }
+    hui::HUIWindow* DialogWindow(int type) {
+        auto* r = mgr->FindDialog(type);
+        return r ? r->_window.get() : nullptr;
+    }
+    hui::Node* InDialog(int type, const std::string& idOrText) {
+        hui::HUIWindow* w = DialogWindow(type);
+        if (!w || !w->Content()) return nullptr;
+        return Lookup(w->Content(), idOrText);
+    }
+    // The dialog types whose windows are open, in type order.
+    std::vector<int> OpenDialogs() {
+        std::vector<int> out;
+        for (auto& [type, record] : mgr->_dialogWindows)
+            if (record._window && !record._window->IsClosed()) out.push_back(type);
+        return out;
+    }
+    void RaiseBva(const std::function<void(uui::IBvaUniversalUiSink&)>& f) { uui.Bva().Raise(f); }
+    void StatusChanged(const uui::BvaStatusInfo& s) {
+        uui.Bva().SetStatus(s);
+        RaiseBva([](uui::IBvaUniversalUiSink& sink) { sink.OnBvaStatusChanged(); });
+    }
+
+    fake_host::FakeHost host;
+    fake_host::FakeUniversalUi uui;
+    std::unique_ptr<fake_host::FakeConfApp> conf = std::make_unique<fake_host::FakeConfApp>();
+    fake_host::RecordingAiFeaturesSink outside;
+    std::unique_ptr<MeetingBvaFeaturesManager> mgr;
+};
+
+}  // namespace bva_test

@@ -1,0 +1,87 @@
+// Level meters, count badges, subtree dark mode and web-address links.
+#include <gtest/gtest.h>
+
+#include <fake_host/fake_host.h>
+#include <hUI/hui.h>
+
+namespace {
+
+class IndicatorsTest : public ::testing::Test {
+protected:
+    fake_host::FakeHost host;
+};
+
+hui::BlockProgress Meter(hui::Bind<float> level) {
+    return hui::BlockProgress(std::move(level))
+        .colorRange(0.f, 0.12f, hui::iconColorRed, hui::strokeColorRed)
+        .colorRange(0.12f, 0.34f, hui::iconColorYellow, hui::strokeColorYellow)
+        .id("meter");
+}
+
+TEST_F(IndicatorsTest, BlockProgressColoursFollowTheValue) {
+    hui::State<float> level{0.f};
+    auto tree = hui::Mount(hui::VerticalStack{Meter(level)});
+    hui::Node* meter = tree->FindById("meter");
+    ASSERT_NE(meter, nullptr);
+    const struct {
+        float level;
+        hui::ColorPair colors;
+    } cases[] = {
+        {0.05f, {hui::iconColorRed, hui::strokeColorRed}},   {0.12f, {hui::iconColorYellow, hui::strokeColorYellow}},
+        {0.2f, {hui::iconColorYellow, hui::strokeColorYellow}}, {0.34f, {hui::iconColorGreen, hui::strokeColorGreen}},
+        {0.5f, {hui::iconColorGreen, hui::strokeColorGreen}},  {1.5f, {hui::iconColorGreen, hui::strokeColorGreen}},
+    };
+    for (const auto& c : cases) {
+        level.SetWithoutNotify(c.level);
+        EXPECT_EQ(hui::BlockProgressColors(*meter), c.colors) << c.level;
+    }
+    auto plain = hui::Mount(hui::BlockProgress(0.5f).defaultColors("a", "b"));
+    EXPECT_EQ(hui::BlockProgressColors(*plain->Root()), (hui::ColorPair{"a", "b"}));
+    EXPECT_EQ(hui::BlockProgressColors(*tree->Root()), hui::ColorPair{}) << "not a meter";
+}
+
+TEST_F(IndicatorsTest, NotifierShowsItsCount) {
+    hui::State<int> count{2};
+    auto tree = hui::Mount(hui::Notifier(count).notifierType(3));
+    count = 5;
+    EXPECT_EQ(tree->Root()->PropOr("count", 0), 5);
+    EXPECT_EQ(tree->Root()->PropOr("notifierType", 0), 3);
+}
+
+TEST_F(IndicatorsTest, DarkModeHoldsForTheSubtree) {
+    hui::State<bool> dark{true};
+    auto tree = hui::Mount(hui::VerticalStack{
+        hui::VerticalStack{hui::Text("inner").id("inner")}.darkMode(false),
+        hui::Text("outer").id("outer"),
+    }
+                               .darkMode(dark));
+    EXPECT_TRUE(hui::EffectiveDarkMode(*tree->FindById("outer")));
+    EXPECT_FALSE(hui::EffectiveDarkMode(*tree->FindById("inner"))) << "the nearest binding holds";
+    dark = false;
+    EXPECT_FALSE(hui::EffectiveDarkMode(*tree->FindById("outer")));
+    auto unbound = hui::Mount(hui::Text("x"));
+    hui::Environment::Instance().SetDarkMode(true);
+    EXPECT_TRUE(hui::EffectiveDarkMode(*unbound->Root())) << "the environment's without a binding";
+}
+
+TEST_F(IndicatorsTest, WebAddressLinksOpenThroughTheHost) {
+    int clicks = 0;
+    auto link = [&](int type) {
+        return hui::Link("Learn more")
+            .destination(std::string("https://example.test/help"))
+            .destinationType(type)
+            .onLinkClicked([&](hui::Link::DestType, const std::string&) { ++clicks; });
+    };
+    auto web = hui::Mount(link(hui::Link::kWebAddress));
+    auto other = hui::Mount(link(0));
+    EXPECT_TRUE(web->Root()->ClickLink()) << "without an opening function nothing opens";
+    std::vector<std::string> opened;
+    hui::Environment::Instance().RegisterFunc(hui::Environment::openUrl,
+                                              [&](const std::string& url) { opened.push_back(url); });
+    web->Root()->ClickLink();
+    other->Root()->ClickLink();
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.test/help"}));
+    EXPECT_EQ(clicks, 3) << "the link's own handler still runs";
+}
+
+}  // namespace

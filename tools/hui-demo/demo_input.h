@@ -1,0 +1,30 @@
+#pragma once
+// How the demo host takes input from files and its terminal: bounded, so a
+// device, a FIFO or an endless stream can neither hang nor exhaust it.
+#include <cstddef>
+#include <istream>
+#include <string>
+
+namespace hui_demo {
+
+// The longest command line the interactive host reads.
+inline constexpr std::size_t kMaxCommandLineBytes = 65536;
+
+enum class FileRead {
+    kOk,          // *text holds at most limit + 1 bytes of the file
+    kNotRegular,  // a directory, FIFO, device or socket: refused before reading
+    kFailed,      // missing, unreadable or a read error
+};
+
+// Reads the regular file at path, at most limit + 1 bytes, so that a parser
+// with that limit still sees the file is too large. Refuses anything but a
+// regular file without reading or waiting for it. On failure *error says why,
+// naming the path.
+FileRead ReadBoundedFile(const std::string& path, std::size_t limit, std::string* text, std::string* error);
+
+// Reads one line (without its newline) of at most limit bytes. A longer line
+// is skipped up to its newline and *tooLong set. False at the end of input
+// with nothing read.
+bool ReadBoundedLine(std::istream& in, std::size_t limit, std::string* line, bool* tooLong);
+
+}  // namespace hui_demo
