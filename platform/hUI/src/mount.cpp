@@ -230,11 +230,13 @@ struct Mounter {
         if (n->HasHandler("disappear")) Raise([node = n->shared_from_this()] { node->Fire("disappear"); });
     }
 
-    static void OpenPopover(Node* n) {
+    // True when the popover opened, even if its popoverShown handler closed it.
+    static bool OpenPopover(Node* n) {
         TreeChange change;
         n->popover_ = Mount(n->desc_->popover(), n, n->tree_);
         if (n->popover_ && n->HasHandler("popoverShown"))
             Raise([node = n->shared_from_this()] { node->Fire("popoverShown"); });
+        return n->popover_ != nullptr;
     }
     static void ClosePopover(Node* n) {
         TreeChange change;
@@ -464,8 +466,7 @@ bool Node::OpenPopover() {
     if (popover_) return true;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    Mounter::OpenPopover(this);
-    return popover_ != nullptr;
+    return Mounter::OpenPopover(this);
 }
 
 void Node::ClosePopover() {
