@@ -25,6 +25,8 @@
 #include <hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_panel_meetings.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_blocklist_manage.h>
 
 #include "demo_host.h"
 #include "demo_pages.h"
@@ -357,6 +359,40 @@ void BM_HostToolRefreshWithMainPage(benchmark::State& state) {
     tree.reset();
 }
 BENCHMARK(BM_HostToolRefreshWithMainPage)->Unit(benchmark::kMicrosecond);
+// A block-list change of 1,000 rules, from the block service's notification
+// through the sort, the display texts and the model's list to the mounted rows.
+void BM_BlockListChange1000(benchmark::State& state) {
+    World world;
+    auto* model = CPhoneSettingDataModel::GetInstance();
+    model->showBlocklistManage.Set(true);
+    auto& service = world.host.PTApp().SIPCall().Block();
+    std::vector<halvo_sipcall_app::VekBlockItem> rules[2];
+    for (int i = 0; i < 1000; ++i) {
+        const std::string id = "rule-" + std::to_string(i);
+        const bool country = i % 10 == 0;
+        const std::string pattern = country ? std::to_string(i % 90 + 1) + "_us" : "+1555" + std::to_string(100000 + i);
+        for (int k = 0; k < 2; ++k)
+            rules[k].push_back({id, pattern, country ? 3 : i % 3, 0, k == 0 ? i : 1000 - i, 0});
+    }
+    service.SetItems(rules[0]);
+    auto tree = hui::Mount(SettingPhoneBlocklistManage(
+        hui::Bind<std::vector<halvo_sipcall_app::VekCallHandlingPhoneNumberCountry>>(model->phoneNumberCountries),
+        hui::Bind<bool>(model->showBlocklistManage)));
+    world.host.Host().RunPending();
+    int turn = 1;
+    for (auto _ : state) {
+        service.SetItems(rules[turn]);
+        halvo_sipcall_app::VekBlockListChange change;
+        change.reload = 1;
+        service.PostChange(change);
+        world.host.Host().RunPending();
+        turn ^= 1;
+    }
+    benchmark::DoNotOptimize(model->blockedItems.Get().size());
+    tree.reset();
+    CPhoneSettingDataModel::ReleaseInstance();
+}
+BENCHMARK(BM_BlockListChange1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -68,12 +68,34 @@ void DemoHost::Start() {
     host_.RunPending();
     writesPrinted_ = host_.PolicyWrites().size();
     audioCallsPrinted_ = host_.ConfApp().DefaultInst().Audio().SetterCalls().size();
+    speakerVolumeSeen_ = host_.PTApp().SIPCall().Audio().SpeakerVolume();
+    micVolumeSeen_ = host_.PTApp().SIPCall().Audio().MicVolume();
     quiet_ = false;
 }
 
 void DemoHost::RunPending() {
     host_.RunPending();
     PrintNewWrites();
+    PrintNewPhoneCalls();
+}
+
+void DemoHost::PrintNewPhoneCalls() {
+    auto& sip = host_.PTApp().SIPCall();
+    const auto& deletes = sip.Block().DeleteRequests();
+    for (std::size_t i = blockDeletesPrinted_; i < deletes.size(); ++i) {
+        out_ << "  block service: DeleteBlockItems";
+        for (const auto& id : deletes[i]) out_ << " " << id.str();
+        out_ << "\n";
+    }
+    blockDeletesPrinted_ = deletes.size();
+    const auto& fax = sip.Fax().Writes();
+    for (std::size_t i = faxWritesPrinted_; i < fax.size(); ++i)
+        out_ << "  fax option: " << fax[i].first << " = " << (fax[i].second ? "true" : "false") << "\n";
+    faxWritesPrinted_ = fax.size();
+    if (sip.Audio().SpeakerVolume() != speakerVolumeSeen_)
+        out_ << "  phone speaker volume: " << (speakerVolumeSeen_ = sip.Audio().SpeakerVolume()) << "\n";
+    if (sip.Audio().MicVolume() != micVolumeSeen_)
+        out_ << "  phone microphone volume: " << (micVolumeSeen_ = sip.Audio().MicVolume()) << "\n";
 }
 
 void DemoHost::PrintNewWrites() {

@@ -48,12 +48,18 @@ private:
     void PrintEvent(const fake_host::RecordingSettingEventHandler::Event& e) const;
     void PrintWrite(const vekbiz_fake::policy::Write& w) const;
     void PrintPhoneRequest(const fake_host::CallHandlingRequest& r);
+    // Block-list deletes, fax option writes and phone volume changes since the last print.
+    void PrintNewPhoneCalls();
 
     std::ostream& out_;
     fake_host::FakeHost host_;
     std::vector<hpref::hPolicyId> seeded_;
     std::size_t writesPrinted_ = 0;
     std::size_t audioCallsPrinted_ = 0;
+    std::size_t blockDeletesPrinted_ = 0;
+    std::size_t faxWritesPrinted_ = 0;
+    unsigned int speakerVolumeSeen_ = 0;
+    unsigned int micVolumeSeen_ = 0;
     bool quiet_ = true;
 };
 

@@ -7,6 +7,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/setting_panel_general.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_panel_meetings.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_panel_search.h>
 
 namespace hui_demo {
@@ -34,6 +35,8 @@ const std::vector<DemoPage>& Pages() {
         {"audio-meeting", [] { return hui::View(SettingPanelAudio(true)); }, {}, false},
         {"search", Build<SettingPanelSearch>, {}, false},  // the results of the last search
         {"hosttools", BuildHostTools, {}, false},
+        // The phone model lives with the host's start-up; the demo host releases it.
+        {"phone", Build<NewSettingPanelPhone>, {}, false},
     };
     return pages;
 }

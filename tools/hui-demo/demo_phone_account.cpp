@@ -24,11 +24,64 @@ void SeedPhoneAccount(fake_host::FakePTApp& pt, fake_host::FakeConfApp& conf) {
     sip.Audio().SetMicVolume(150);
 
     auto& devices = conf.DefaultInst().Audio().Device();
-    devices.SetSpeakerDevices({{"Built-in Speakers", "spk-builtin", 1, 0}, {"USB Headset", "spk-usb", 0, 0}});
-    devices.SetMicDevices({{"Built-in Microphone", "mic-builtin", 1, 0}, {"USB Headset Microphone", "mic-usb", 0, 0}});
-    devices.SetRingerDevices({{"Built-in Speakers", "spk-builtin", 1}, {"USB Headset", "spk-usb", 0}});
+    devices.SetSpeakerDevices({{"spk-builtin", "Built-in Speakers", 1, 0}, {"spk-usb", "USB Headset", 0, 0}});
+    devices.SetMicDevices({{"mic-builtin", "Built-in Microphone", 1, 0}, {"mic-usb", "USB Headset Microphone", 0, 0}});
+    devices.SetRingerDevices({{"spk-builtin", "Built-in Speakers", 1}, {"spk-usb", "USB Headset", 0}});
     devices.SetSpeakerVolumeValue(180);
     devices.SetMicVolumeValue(160);
+
+    // The host's answers to the page build: weekday hours, the overflow policy,
+    // the routing of the four types and the greeting libraries.
+    using namespace halvo_sipcall_app;
+    auto& api = sip.CallHandling();
+    api.SetCannedAnswer("RequestBusinessHourEx", [](auto& l, const fake_host::CallHandlingRequest& r) {
+        VekBusinessHourEx hours;
+        hours.alwaysOpen = false;
+        for (int day = 1; day <= 7; ++day) {
+            VekBusinessHourDay d;
+            d.dayOfWeek = day;
+            d.type = day >= 2 && day <= 6 ? 2 : 0;
+            d.from = Text("09:00");
+            d.to = Text("17:00");
+            hours.days.push_back(d);
+        }
+        l.OnRequestBusinessHourExDone(r.id, 0, "", hours);
+    });
+    api.SetCannedAnswer("RequestCallOverflowPolicy", [](auto& l, const fake_host::CallHandlingRequest& r) {
+        l.OnRequestCallOverflowPolicyDone(r.id, 0, "", OverflowType(1));
+    });
+    api.SetCannedAnswer("RequestRoutingEx", [](auto& l, const fake_host::CallHandlingRequest& r) {
+        VekCallHandlingVoice greeting;
+        greeting.label = Text("Default greeting");
+        greeting.fileId = Text("greeting-default");
+        greeting.current = true;
+        VekCallHandlingRoutingSettingEx voicemail;
+        voicemail.kind = 9;
+        voicemail.voices = {greeting};
+        const auto entry = [](RoutingType type, RoutingAction action, std::vector<VekCallHandlingRoutingSettingEx> s) {
+            VekCallHandlingRoutingEx e;
+            e.routingType = type;
+            e.routingAction = action;
+            e.settings = std::move(s);
+            return e;
+        };
+        l.OnRequestRoutingExDone(r.id, 0, "",
+                                 {entry(kRoutingTypeBusinessBusy, kRoutingActionCallWaiting, {}),
+                                  entry(kRoutingTypeBusinessUnanswered, kRoutingActionForwardToVoicemail, {voicemail}),
+                                  entry(kRoutingTypeClosedBusy, kRoutingActionPlayBusySignal, {}),
+                                  entry(kRoutingTypeClosedUnanswered, kRoutingActionForwardToVoicemail, {voicemail})});
+    });
+    api.SetCannedAnswer("RequestAvailableLibraries", [](auto& l, const fake_host::CallHandlingRequest& r) {
+        VekCallHandlingVoice a;
+        a.label = Text("Default greeting");
+        a.fileId = Text("greeting-default");
+        VekCallHandlingVoice b;
+        b.label = Text("Holiday greeting");
+        b.fileId = Text("greeting-holiday");
+        const auto request = r.args.as<VekCallHandlingRequestAvailableLibrariesParam>().value_or(
+            VekCallHandlingRequestAvailableLibrariesParam{});
+        l.OnRequestAvailableLibrariesDone(r.id, 0, "", VekCallHandlingVoiceInfo{{a, b}}, request);
+    });
 }
 
 }  // namespace hui_demo

@@ -1,5 +1,7 @@
 #include "demo_session.h"
 
+#include "demo_phone_commands.h"
+
 #include <functional>
 
 #include <hUI/print_escape.h>
@@ -126,6 +128,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  tree            print the mounted page again\n"
            "  events          every settings event the host received\n"
            "  policies        stored policies and every policy write\n";
+    PrintPhoneHelp(out);
     PrintAudioHelp(out);
     DemoMeeting::PrintHelp(out);
     out << "  help            this text\n"
@@ -367,6 +370,8 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (command == "type" && !rest.empty()) {
         auto [id, text] = SplitId(rest);
         Type(id, text);
+    } else if (command == "phone" && !rest.empty()) {
+        RunPhoneCommand(host_, out_, rest);
     } else if (command == "dialog" && !rest.empty()) {
         ShowDialog(rest);
     } else if (command == "status" && !rest.empty()) {

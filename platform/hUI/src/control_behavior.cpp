@@ -25,6 +25,8 @@ bool ControlBehavior::SetStatus(Node&, int) const { return false; }
 bool ControlBehavior::Select(Node&, int) const { return false; }
 bool ControlBehavior::Slide(Node&, float) const { return false; }
 bool ControlBehavior::Type(Node&, const std::string&) const { return false; }
+void ControlBehavior::Clicked(Node&) const {}
+
 bool ControlBehavior::ClickLink(Node&, std::size_t) const { return false; }
 
 bool ControlBehavior::Key(Node& node, const std::string& key) const {

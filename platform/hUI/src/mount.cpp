@@ -372,7 +372,19 @@ bool Node::Click() {
     auto keep = shared_from_this();
     bool acted = behavior_->Click(*this);
     if (mounted_ || acted) acted = Fire("click") || acted;
+    if (acted) behavior_->Clicked(*this);
     return acted;
+}
+
+void Node::CloseOwningMenu() {
+    // The menu is the popover of the control that opened it.
+    for (Node* n = this; n && n->parent_; n = n->parent_) {
+        if (n->parent_->popover_.get() == n && n->Kind() == "Menu") {
+            detail::DispatchScope scope;
+            n->parent_->ClosePopover();
+            return;
+        }
+    }
 }
 
 bool Node::Hover(bool inside) {

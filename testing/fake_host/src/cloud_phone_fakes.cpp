@@ -42,9 +42,10 @@ bool FakeBlockService::GetAllBlockItems(std::vector<halvo_sipcall_app::VekBlockI
     return true;
 }
 
-bool FakeBlockService::DeleteBlockItems(const std::vector<halvo_sipcall_app::Text>& ids) {
+halvo_sipcall_app::Text FakeBlockService::DeleteBlockItems(const std::vector<halvo_sipcall_app::Text>& ids) {
     deletes_.push_back(ids);
-    return deleteAccepted_;
+    if (!deleteAccepted_) return {};
+    return halvo_sipcall_app::Text("del-" + std::to_string(nextDeleteId_++));
 }
 
 void FakeBlockService::PostChange(const halvo_sipcall_app::VekBlockListChange& change) {
@@ -108,6 +109,10 @@ halvo_sipcall_app::Text FakeCallHandlingSettingsAPI::Record(const std::string& n
     halvo_sipcall_app::Text id("req-" + std::to_string(nextId_++));
     requests_.push_back({name, id, std::move(args)});
     if (observer_) observer_(requests_.back());
+    if (auto it = canned_.find(name); it != canned_.end()) {
+        const CallHandlingRequest request = requests_.back();
+        PostToListeners([answer = it->second, request](Listener& l) { answer(l, request); });
+    }
     return id;
 }
 
@@ -133,8 +138,14 @@ void FakeCallHandlingSettingsAPI::UpdateBusinessHourEx(const halvo_sipcall_app::
                                                        halvo_sipcall_app::Text& requestId) {
     requestId = Record("UpdateBusinessHourEx", hours);
 }
-void FakeCallHandlingSettingsAPI::GenerateBusinessHourEx(halvo_sipcall_app::Text& requestId) {
-    requestId = Record("GenerateBusinessHourEx");
+void FakeCallHandlingSettingsAPI::GenerateBusinessHourEx(const halvo_sipcall_app::VekBusinessHourEx& hours,
+                                                          halvo_sipcall_app::Text& requestId) {
+    requestId = Record("GenerateBusinessHourEx", hours);
+}
+
+void FakeCallHandlingSettingsAPI::SetCannedAnswer(const std::string& name, CannedAnswer answer) {
+    if (answer) canned_[name] = std::move(answer);
+    else canned_.erase(name);
 }
 void FakeCallHandlingSettingsAPI::RequestRoutingEx(const std::vector<halvo_sipcall_app::RoutingType>& types,
                                                    halvo_sipcall_app::Text& requestId) {

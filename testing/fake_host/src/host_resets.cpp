@@ -20,6 +20,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_panel_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/notif_sounds_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_rooms/rooms_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_share_screen/share_setting_data_model.h>
@@ -64,6 +65,7 @@ constexpr Reset kResets[] = {
     {"audio model", [] { CAudioPanelDataModel::ReleaseInstance(); }},
     {"audio view helper", [] { CAudioPanelViewHelper::ReleaseInstance(); }},
     {"phone model", [] { CPhoneSettingDataModel::ReleaseInstance(); }},
+    {"phone view helper", [] { CNewSettingPanelPhoneViewHelper::ReleaseInstance(); }},
     {"settings search", [] { CSettingSearchDataModel::ReleaseInstance(); }},
     {"recording manager", [] { IMRecordMettingHuiMgr::ReleaseInstance(); }},
     {"theme", [] { hui::ThemeMgr::ReleaseInstance(); }},

@@ -26,6 +26,8 @@ public:
     // A click, before the node's click handler runs. The default opens the
     // node's popover when it has no click handler. True when it acted.
     virtual bool Click(Node& node) const;
+    // After a click acted, its handler included; the node may be unmounted.
+    virtual void Clicked(Node& node) const;
     virtual bool SetOn(Node& node, bool on) const;
     virtual bool SetStatus(Node& node, int status) const;
     virtual bool Select(Node& node, int index) const;

@@ -115,6 +115,9 @@ public:
     // without a binding keeps the value. False when the control does not let
     // the user change the property or the binding refused the value.
     bool WriteUserValue(std::string_view prop, const any& value);
+    // For menu items: closes the menu this node is in, when it is the popover
+    // of the control that opened it.
+    void CloseOwningMenu();
 
     // Finding in this subtree (including popovers), in tree order.
     Node* FindById(const std::string& id);

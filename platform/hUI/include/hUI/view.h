@@ -257,6 +257,8 @@ public:
     D& accessibilityGroupName(Bind<std::string> v) { return prop("accessibilityGroupName", std::move(v)); }
     D& accessibilityFocusable(Bind<bool> v) { return prop("accessibilityFocusable", std::move(v)); }
     D& accessibilityCustomRole(int v) { return prop<int>("accessibilityCustomRole", v); }
+    // How assistive technology meets the children: 2 reads them out as one element.
+    D& accessibilityChildrenPolicy(int v) { return prop<int>("accessibilityChildrenPolicy", v); }
     D& forceFocusable(bool v = true) { return prop<bool>("forceFocusable", v); }
     // The view's own text is left out of what assistive technology reads.
     D& accessibilityIgnoreSelfText(bool v) { return prop<bool>("accessibilityIgnoreSelfText", v); }

@@ -39,8 +39,8 @@ public:
     virtual void RemoveBlockServiceSink(VekBlockServiceSink* sink) = 0;
     // Clears out, then copies every entry; false when the list is not available.
     virtual bool GetAllBlockItems(std::vector<VekBlockItem>& out) = 0;
-    // The change arrives on the sinks.
-    virtual bool DeleteBlockItems(const std::vector<Text>& ids) = 0;
+    // The request id, empty when refused; the change arrives on the sinks.
+    virtual Text DeleteBlockItems(const std::vector<Text>& ids) = 0;
 };
 
 class ICallHandlingSettingsAPI {
@@ -134,7 +134,8 @@ public:
     virtual void RequestBusinessHourEx(Text& requestId) = 0;
     virtual void CheckBusinessHour(const VekBusinessHourEx& hours, Text& requestId) = 0;
     virtual void UpdateBusinessHourEx(const VekBusinessHourEx& hours, Text& requestId) = 0;
-    virtual void GenerateBusinessHourEx(Text& requestId) = 0;
+    // hours: the defaults asked for.
+    virtual void GenerateBusinessHourEx(const VekBusinessHourEx& hours, Text& requestId) = 0;
     virtual void RequestRoutingEx(const std::vector<RoutingType>& types, Text& requestId) = 0;
     virtual void UpdateRoutingEx(const VekCallHandlingRoutingEx& routing, Text& requestId) = 0;
     virtual void SearchExtensionInfo(const VekCallHandlingSearchExtensionParam& param, Text& requestId) = 0;

@@ -28,7 +28,7 @@ public:
     void RemoveBlockServiceSink(halvo_sipcall_app::VekBlockServiceSink* sink) override;
     bool GetAllBlockItems(std::vector<halvo_sipcall_app::VekBlockItem>& out) override;
     // Records the ids; the entries go only when a test reports the change.
-    bool DeleteBlockItems(const std::vector<halvo_sipcall_app::Text>& ids) override;
+    halvo_sipcall_app::Text DeleteBlockItems(const std::vector<halvo_sipcall_app::Text>& ids) override;
 
     void SetItems(std::vector<halvo_sipcall_app::VekBlockItem> items) { items_ = std::move(items); }
     const std::vector<halvo_sipcall_app::VekBlockItem>& Items() const { return items_; }
@@ -45,6 +45,7 @@ private:
     std::vector<std::vector<halvo_sipcall_app::Text>> deletes_;
     bool available_ = true;
     bool deleteAccepted_ = true;
+    int nextDeleteId_ = 1;
 };
 
 class FakeSIPAudioSettingAPI final : public halvo_sipcall_app::ISIPAudioSettingAPI {
@@ -109,7 +110,8 @@ public:
     void CheckBusinessHour(const halvo_sipcall_app::VekBusinessHourEx& hours, halvo_sipcall_app::Text& requestId) override;
     void UpdateBusinessHourEx(const halvo_sipcall_app::VekBusinessHourEx& hours,
                               halvo_sipcall_app::Text& requestId) override;
-    void GenerateBusinessHourEx(halvo_sipcall_app::Text& requestId) override;
+    void GenerateBusinessHourEx(const halvo_sipcall_app::VekBusinessHourEx& hours,
+                                halvo_sipcall_app::Text& requestId) override;
     void RequestRoutingEx(const std::vector<halvo_sipcall_app::RoutingType>& types,
                           halvo_sipcall_app::Text& requestId) override;
     void UpdateRoutingEx(const halvo_sipcall_app::VekCallHandlingRoutingEx& routing,
@@ -151,6 +153,10 @@ public:
     const std::vector<Listener*>& Listeners() const { return listeners_; }
     // Runs fn on every listener registered when the task runs, later on the main loop.
     void PostToListeners(std::function<void(Listener&)> fn);
+    // Canned answers: every later request of that operation is answered with
+    // answer(listener, request), later on the main loop. An empty answer removes it.
+    using CannedAnswer = std::function<void(Listener&, const CallHandlingRequest&)>;
+    void SetCannedAnswer(const std::string& name, CannedAnswer answer);
 
 private:
     halvo_sipcall_app::Text Record(const std::string& name, hui::any args = {});
@@ -159,6 +165,7 @@ private:
     std::vector<Listener*> listeners_;
     std::vector<CallHandlingRequest> requests_;
     std::function<void(const CallHandlingRequest&)> observer_;
+    std::map<std::string, CannedAnswer> canned_;
     std::optional<halvo_sipcall_app::Text> localPath_;
     bool uploadAccepted_ = true;
     int nextId_ = 1;

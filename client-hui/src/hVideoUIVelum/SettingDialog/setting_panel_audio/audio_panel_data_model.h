@@ -80,6 +80,9 @@ public:
     void OnUnSelect();
     // Lends the tests to another page's devices (on) or gives them back.
     void SetPhoneAudioTestOverride(bool on, const Vek::CStringT<char>& speakerId, const Vek::CStringT<char>& micId);
+    bool PhoneAudioTestOverride() const { return phoneOverride_; }
+    std::string PhoneSpeakerId() const { return overrideSpeakerId_.str(); }
+    std::string PhoneMicrophoneId() const { return overrideMicId_.str(); }
     void OnTimer(unsigned int timerId) override;
 
     // Refreshes.

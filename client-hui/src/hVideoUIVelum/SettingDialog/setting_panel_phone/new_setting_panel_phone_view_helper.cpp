@@ -20,9 +20,16 @@ std::string ReplaceFirstPlaceholder(std::string pattern, const std::string& valu
 
 }  // namespace
 
+CNewSettingPanelPhoneViewHelper* CNewSettingPanelPhoneViewHelper::instance_ = nullptr;
+
 CNewSettingPanelPhoneViewHelper* CNewSettingPanelPhoneViewHelper::GetInstance() {
-    static CNewSettingPanelPhoneViewHelper* helper = new CNewSettingPanelPhoneViewHelper();
-    return helper;
+    if (!instance_) instance_ = new CNewSettingPanelPhoneViewHelper();
+    return instance_;
+}
+
+void CNewSettingPanelPhoneViewHelper::ReleaseInstance() {
+    delete instance_;
+    instance_ = nullptr;
 }
 
 CNewSettingPanelPhoneViewHelper::CNewSettingPanelPhoneViewHelper() {
@@ -114,10 +121,7 @@ int CNewSettingPanelPhoneViewHelper::GetForwardToExtensionGreetingLibraryType(bo
 std::vector<int> CNewSettingPanelPhoneViewHelper::GetForwardToExtensionGreetingCategoryList(
     bool checkVoicemail, bool connectToOperator) const {
     if (!CPhoneSettingDataModel::GetInstance()->sipOptionBit26.Get()) return {6};
-    if (checkVoicemail && connectToOperator) return {10};
-    if (checkVoicemail) return {8};
-    if (connectToOperator) return {9};
-    return {6};
+    return CPhoneSettingDataModel::GetCategoryListWhenForwardToVoicemail(checkVoicemail, connectToOperator);
 }
 
 void SetAddVoicemailSource(AddVoicemailSource source) {

@@ -36,6 +36,8 @@ public:
     };
 
     static CNewSettingPanelPhoneViewHelper* GetInstance();
+    // Drops the instance; the next GetInstance() makes a fresh one.
+    static void ReleaseInstance();
 
     void initializeState() override;
     void initializeStateHandler() override;
@@ -88,6 +90,7 @@ public:
     CNewSettingPanelPhoneViewHelper& operator=(const CNewSettingPanelPhoneViewHelper&) = delete;
 
 private:
+    static CNewSettingPanelPhoneViewHelper* instance_;
     CNewSettingPanelPhoneViewHelper();
     ~CNewSettingPanelPhoneViewHelper() override = default;
 

@@ -11,6 +11,7 @@
 #include "hUIModule/hResString.h"
 #include "hUIModule/hUIModule/hui_setting_queries.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone_view_helper.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_error_dialog.h"
 #include "hVideoUIVelum/SettingDialog/setting_policy_access.h"
@@ -143,6 +144,8 @@ CPhoneSettingDataModel::CPhoneSettingDataModel() : serial_(++g_lastSerial) {
 }
 
 CPhoneSettingDataModel::~CPhoneSettingDataModel() {
+    // The audio model outlives this one: its tests go back to the meeting devices.
+    if (phoneAudioPageOpen.Get()) CAudioPanelDataModel::GetInstance()->SetPhoneAudioTestOverride(false, "", "");
     UnRegisterCallHandingListenter();
     UnRegisterFaxSettingListener();
     // No handler may run while the states are taken apart.
@@ -474,67 +477,11 @@ RoutingTypeData& CPhoneSettingDataModel::GetRoutingTypeData(RoutingType type) {
     }
 }
 
-std::vector<RoutingAction> CPhoneSettingDataModel::GetRoutingAction(RoutingType) {
-    // The lists are built here once routing is.
-    return {};
-}
-
-void CPhoneSettingDataModel::OnRoutingActionIndexChanged(RoutingType) {
-    // Saves the chosen action once routing is built.
-}
-
-void CPhoneSettingDataModel::RequestUpdateRoutingAction(RoutingType) {
-    // Sent to the host once routing is built.
-}
-
 // Listener answers of features still to be built keep the listener's defaults.
 
-void CPhoneSettingDataModel::OnRequestBusinessHourExDone(const Text&, unsigned int, const Text&,
-                                                         const halvo_sipcall_app::VekBusinessHourEx&) {}
-void CPhoneSettingDataModel::OnGenerateBusinessHourExDone(const Text&, unsigned int, const Text&,
-                                                          const halvo_sipcall_app::VekBusinessHourEx&) {}
-void CPhoneSettingDataModel::OnRequestCheckBusinessHourDone(const Text&, unsigned int, const Text&, bool) {}
-void CPhoneSettingDataModel::OnUpdateBusinessHourExDone(const Text&, unsigned int, const Text&,
-                                                        const halvo_sipcall_app::VekBusinessHourEx&) {}
-void CPhoneSettingDataModel::OnRequestRoutingExDone(const Text&, unsigned int, const Text&,
-                                                    const std::vector<halvo_sipcall_app::VekCallHandlingRoutingEx>&) {}
-void CPhoneSettingDataModel::OnRequestAvailableLibrariesDone(
-    const Text&, unsigned int, const Text&, const halvo_sipcall_app::VekCallHandlingVoiceInfo&,
-    const halvo_sipcall_app::VekCallHandlingRequestAvailableLibrariesParam&) {}
-void CPhoneSettingDataModel::OnSearchExtensionInfoDone(const Text&, unsigned int, const Text&,
-                                                       const halvo_sipcall_app::VekCallHandlingExtensionInfo&) {}
-void CPhoneSettingDataModel::OnSearchExternalExtensionInfoExDone(
-    const Text&, unsigned int, const Text&, const std::vector<halvo_sipcall_app::VekCallHandlingExternalExtensionInfoEx>&) {}
-void CPhoneSettingDataModel::OnUpdateRoutingExDone(const Text&, unsigned int, const Text&,
-                                                   const std::vector<halvo_sipcall_app::VekCallHandlingRoutingEx>&) {}
-void CPhoneSettingDataModel::OnRequestTtsLanguageDone(const Text&, unsigned int, const Text&,
-                                                      const std::vector<halvo_sipcall_app::VekCallHandlingTtsLanguage>&) {}
-void CPhoneSettingDataModel::OnRequestAudioLanguagesDone(
-    const Text&, unsigned int, const Text&, const std::vector<halvo_sipcall_app::VekCallHandlingAudioLanguage>&) {}
-void CPhoneSettingDataModel::OnAddTtsLibraryDone(const Text&, unsigned int, const Text&, const Text&) {}
-void CPhoneSettingDataModel::OnUploadFileLibraryDone(const Text&, unsigned int, const Text&, const Text&) {}
 void CPhoneSettingDataModel::OnRequestPlayUrlDone(const Text&, unsigned int, const Text&, const Text&) {}
-void CPhoneSettingDataModel::OnRequestFileUrlDone(const Text&, unsigned int, const Text&, const Text&) {}
-void CPhoneSettingDataModel::OnRequestCallOverflowPolicyDone(const Text&, unsigned int, const Text&,
-                                                             halvo_sipcall_app::OverflowType) {}
 
 // Phone audio.
-
-void CPhoneSettingDataModel::InitPhoneAudioSettingsUI() {
-    // Fills the phone-audio page once it is built.
-}
-
-void CPhoneSettingDataModel::ExitPhoneAudioSettingsPage() {
-    // Leaves the phone-audio page once it is built.
-}
-
-void CPhoneSettingDataModel::SyncSystemDefaultPhoneDevice(int, int, int) {
-    // Writes the system default device's id and name once the phone-audio page is built.
-}
-
-void CPhoneSettingDataModel::ReapplyPhoneAudioTestOverride() {
-    // Points the audio tests at the phone devices once the phone-audio page is built.
-}
 
 void CPhoneSettingDataModel::ChoosePhoneAudioDevice(int deviceType, int index) {
     PhoneAudioDeviceBlock& block = deviceType == 0 ? phoneAudioSpeaker : phoneAudioMicrophone;
@@ -544,7 +491,7 @@ void CPhoneSettingDataModel::ChoosePhoneAudioDevice(int deviceType, int index) {
     if (const std::string* chosen = EntryAt(block.device.values.Get(), index)) {
         if (*chosen == kSystemDefault) {
             setting_policy::WriteBool(systemDefaultPolicy, true);
-            SyncSystemDefaultPhoneDevice(deviceType, idPolicy, namePolicy);
+            SyncSystemDefaultPhoneDevice(deviceType, static_cast<int>(idPolicy), static_cast<int>(namePolicy));
             HUI_LOG(logging::LOG_INFO) << "[PhoneAudioSeparate] UpdatePhoneAudioDevicePolicy type=" << deviceType
                                        << " chose=system-default";
             Notify(kPhoneAudioChangedEvent);

@@ -6,13 +6,13 @@
 // settings events, policy writes and host calls. The listener answers arrive
 // later on the main thread.
 //
-// Shell in parts: routing saves, business hours, greeting libraries and
-// searches, greeting playback, phone audio, holiday hours and the phone sync
-// answer with their defaults until those features are built.
+// Shell in parts: greeting playback, holiday hours and the phone sync keep
+// their defaults until those features are built.
 #include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,22 +183,74 @@ public:
     Text RequestUploadFile(const Text& name, const Text& fileName, const Text& filePath, const Text& language,
                            const std::vector<int>& categories, bool isRecording);
 
-    // Routing.
+    // Routing. A type outside 1 to 4 addresses the block of type 2.
     RoutingTypeData& GetRoutingTypeData(halvo_sipcall_app::RoutingType type);
     std::vector<halvo_sipcall_app::RoutingAction> GetRoutingAction(halvo_sipcall_app::RoutingType type);
+    // The placeholder of an action's forward target; "" for actions without one.
+    static std::string GetInitForwardText(halvo_sipcall_app::RoutingAction action);
+    // Saves: each keeps the request id as the pending save.
     void RequestUpdateRoutingAction(halvo_sipcall_app::RoutingType type);
+    void RequestUpdateExtension(halvo_sipcall_app::RoutingType type);
+    void RequestUpdateExternalExtension(halvo_sipcall_app::RoutingType type);
+    void RequestUpdateExternalPhoneNumber(halvo_sipcall_app::RoutingType type);
+    void RequestUpdateVoiemail(halvo_sipcall_app::RoutingType type, const Text& fileId);
+    void RequestUpdateVoicemailWelcome(halvo_sipcall_app::RoutingType type, const Text& fileId);
+    void SaveIVRMenuOption(halvo_sipcall_app::RoutingType type, bool reachOperator, bool checkVoicemail,
+                           bool playCalleeGreeting, const Text& operatorExtensionId, const Text& welcomeFileId);
+    // The request id; empty (nothing sent) without the API.
+    Text NotifyUpdateRoutingEx(const halvo_sipcall_app::VekCallHandlingRoutingEx& routing);
+    // Appliers of a routing answer.
+    void UpdateRoutingSetting(const std::vector<halvo_sipcall_app::VekCallHandlingRoutingSettingEx>& settings,
+                              RoutingTypeData& block);
+    static void HandleRoutingOption(const halvo_sipcall_app::VekCallHandlingRoutingOption& option, RoutingTypeData& block);
+    static void UpdateVoicemailPrompt(const halvo_sipcall_app::VekCallHandlingRoutingSettingEx& setting, VoiceSetting& voice);
+    static void UpdateForwardText(const std::string& text, RoutingTypeData& block);
+    // The voicemail-greeting kind while forwarding to voicemail: 1, 7, 8 or 9.
+    static int GetRoutingKeyWhenForwardToVoicemail(bool checkVoicemail, bool reachOperator);
+    // Greeting categories while forwarding to voicemail: 10, 8, 9 or 6.
+    static std::vector<int> GetCategoryListWhenForwardToVoicemail(bool checkVoicemail, bool reachOperator);
+    // Asks for the greeting libraries the current routing actions need.
+    void UpdateAvailableLibraries();
+    void RequestVoicemailGreetingList(halvo_sipcall_app::RoutingType type, bool reachOperator, bool checkVoicemail);
+    void RequestDisonnectGreetingList(halvo_sipcall_app::RoutingType type);
+    void RequestVoicelmailWelcomeList(halvo_sipcall_app::RoutingType type);
+    void NotifyRequestAvailableLibraries(const halvo_sipcall_app::VekCallHandlingRequestAvailableLibrariesParam& param);
+    // Directory searches; only the answer to the latest search of each kind is kept.
+    void QueryExtension(int level, const std::string& keyword, const Text& id);
+    void QueryExternalExtension(const std::string& keyword, const Text& id);
 
-    // Phone audio.
+    // Phone audio: own speaker, microphone and ringer, and the phone volumes.
     void InitPhoneAudioSettingsUI();
+    void PopulatePhoneAudioSettingsDeviceLists();
+    void EnterPhoneAudioSettingsPage();
+    // Leaving twice does nothing the second time.
     void ExitPhoneAudioSettingsPage();
-    void SyncSystemDefaultPhoneDevice(int deviceType, int idPolicy, int namePolicy);
+    // v is clamped to 0..1 and sent as 0..255.
+    void SetPhoneAudioSpeakerVolume(float v);
+    void SetPhoneAudioMicrophoneVolume(float v);
+    // kind 0 output, 1 input; false when the host marks no device as default.
+    static bool GetSystemDefaultAudioDevice(int kind, std::string& id, std::string& name);
+    void GetPhoneSpeakerSelection(std::string& id, std::string& name);
+    void GetPhoneMicrophoneSelection(std::string& id, std::string& name);
+    // Writes the system default device into the policies when they differ; true when written.
+    bool SyncSystemDefaultPhoneDevice(int kind, int idPolicy, int namePolicy);
+    bool RepointMissingSpecificPhoneDeviceToDefault(int kind, int followDefaultPolicy, int idPolicy, int namePolicy);
+    void RefreshPhoneAudioDevicesOnHotPlug();
     void ReapplyPhoneAudioTestOverride();
 
     // Phone sync: publishes the country list to the peer.
     void SyncCallHandlingPhoneNumberCountries(
         const std::vector<halvo_sipcall_app::VekCallHandlingPhoneNumberCountry>& countries);
 
-    // Business hours: entry index of timePoints ("" outside the list); the
+    // Business hours.
+    void GenerateBusinessHourEx();
+    // Sends the edited rows for a conflict check (the business-hours dialog's save).
+    void RequestCheckBusinessHour();
+    void RequestUpdateBusinessHours();
+    void UpdateBusinessHoursText();
+    // The day after day in weekdayNames, the first after the last; "" for an unknown day.
+    std::string GetNextDay(const std::string& day) const;
+    // Entry index of timePoints ("" outside the list); the
     // index of the first entry equal to time (0 when none).
     std::string GetTimeCustomHoursList(int index) const;
     int GetCustomHoursListIndex(const std::string& time) const;
@@ -417,13 +469,28 @@ private:
     template <class T, class F>
     void Install(hui::State<T>& state, F&& fn);
     void OnRoutingActionIndexChanged(halvo_sipcall_app::RoutingType type);
+    // Sends routing and keeps it as the pending save.
+    void SaveRouting(halvo_sipcall_app::RoutingType type, const halvo_sipcall_app::VekCallHandlingRoutingEx& routing,
+                     bool forwardContact);
+    void ApplyBusinessHours(const halvo_sipcall_app::VekBusinessHourEx& hours);
+    void ApplyRoutingAnswer(const Text& requestId, unsigned int result, const Text& errorText,
+                            const std::vector<halvo_sipcall_app::VekCallHandlingRoutingEx>& routings);
+    // The voicemail-greeting kind of a block's selected action; absent for actions without one.
+    std::optional<int> VoicemailGreetingKind(const RoutingTypeData& block) const;
     void ChoosePhoneAudioDevice(int deviceType, int index);
+    void PopulatePhoneAudioDeviceDropdown(int kind, int followDefaultPolicy, int idPolicy, PhoneAudioDeviceBlock& block);
     void ChooseRingerDevice(int index);
     void ShowUploadFailure();
 
     std::uint64_t serial_ = 0;
+    Text latestExtensionSearchId_;
+    Text latestExternalSearchId_;
     std::map<hui::DialogType, std::shared_ptr<hui::HUIWindow>> dialogWindows_;
     std::vector<std::function<void()>> uninstallers_;
+    // Handles of the phone-audio page's functions, installed while it is open.
+    hui::State<int> watchedDeviceChange_;
+    hui::State<float> watchedSpeakerVolume_;
+    hui::State<float> watchedMicrophoneVolume_;
 };
 
 // The host's start-up entry: registers the model and reads the host's options.

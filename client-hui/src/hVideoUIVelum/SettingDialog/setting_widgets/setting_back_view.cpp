@@ -19,6 +19,7 @@ hui::View SettingBackView::Build() {
                       .idObserver(backButtonIdObserver)
                       .telemetryId(telemetryId)
                       .telemetryModule(telemetryModule);
+    if (!backButtonId.empty()) button.id(backButtonId);
     auto heading = hui::Text(title).typography(typography).borderRadius(4).id(id);
     return hui::HorizontalStack{button, heading}.spacing(8).alignItems(1);
 }

@@ -15,6 +15,7 @@ public:
 
     std::string title;
     std::function<void()> onBack;
+    std::string backButtonId;  // element id of the back control; none when empty
     std::string id;  // of the title text
     std::string telemetryId;
     hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};

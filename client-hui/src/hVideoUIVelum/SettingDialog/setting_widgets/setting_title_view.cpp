@@ -89,6 +89,7 @@ hui::View AdvancedTitleComponent::Build() {
                       .idObserver(backButtonIdObserver)
                       .telemetryId(telemetryId)
                       .telemetryModule(telemetryModule);
+    if (!backButtonId.empty()) button.id(backButtonId);
     auto heading = hui::Text(shownTitle)
                        .typography(typography)
                        .color(hui::textStrongerNeutral)

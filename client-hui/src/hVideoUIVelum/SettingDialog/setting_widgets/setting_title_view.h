@@ -48,6 +48,7 @@ public:
     hui::Bind<std::string> title;  // empty at build: the localised "Advanced"
     hui::Bind<bool> advancedShown;
     hui::Bind<std::string> backButtonIdObserver{std::string()};
+    std::string backButtonId;  // element id of the back control; none when empty
     std::string id;  // of the title text
     std::string telemetryId;
     hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};

@@ -1,0 +1,237 @@
+#include "demo_phone_commands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include <hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
+
+namespace hui_demo {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+// The rest of text after n words.
+std::string After(const std::string& text, std::size_t n) {
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        pos = text.find_first_not_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+        pos = text.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+    }
+    pos = text.find_first_not_of(" \t", pos);
+    return pos == std::string::npos ? std::string() : text.substr(pos);
+}
+
+bool ParseBool(const std::string& s, bool& out) {
+    if (s == "true" || s == "1" || s == "on") return out = true, true;
+    if (s == "false" || s == "0" || s == "off") return out = false, true;
+    return false;
+}
+
+bool ParseInt(const std::string& s, long long& out) {
+    const auto* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+using Setter = std::function<bool(CPhoneSettingDataModel&, const std::string&)>;
+
+template <class M>
+Setter Bool(M member) {
+    return [member](CPhoneSettingDataModel& m, const std::string& v) {
+        bool b = false;
+        if (!ParseBool(v, b)) return false;
+        (m.*member).Set(b);
+        return true;
+    };
+}
+
+template <class M>
+Setter Text(M member) {
+    return [member](CPhoneSettingDataModel& m, const std::string& v) {
+        (m.*member).Set(v);
+        return true;
+    };
+}
+
+const std::map<std::string, Setter>& Setters() {
+    using M = CPhoneSettingDataModel;
+    static const std::map<std::string, Setter> setters = {
+        {"showTextMessaging", Bool(&M::showTextMessaging)},
+        {"smsAutoReplyBusinessHoursEnabled", Bool(&M::smsAutoReplyBusinessHoursEnabled)},
+        {"smsAutoReplyBusinessHoursMessage", Text(&M::smsAutoReplyBusinessHoursMessage)},
+        {"smsAutoReplyClosedHoursEnabled", Bool(&M::smsAutoReplyClosedHoursEnabled)},
+        {"smsAutoReplyClosedHoursMessage", Text(&M::smsAutoReplyClosedHoursMessage)},
+        {"showDirectNumbers", Bool(&M::showDirectNumbers)},
+        {"companyNumberMode", Bool(&M::companyNumberMode)},
+        {"showCompanyNumber", Bool(&M::showCompanyNumber)},
+        {"companyNumber", Text(&M::companyNumber)},
+        {"showLocalDial", Bool(&M::showLocalDial)},
+        {"localDialNumber", Text(&M::localDialNumber)},
+        {"showAreaCode", Bool(&M::showAreaCode)},
+        {"areaCode", Text(&M::areaCode)},
+        {"showLocalCallsNote", Bool(&M::showLocalCallsNote)},
+        {"hasEmergencyAddress", Bool(&M::hasEmergencyAddress)},
+        {"showEmergencyAddress", Bool(&M::showEmergencyAddress)},
+        {"phoneAudioAvailable", Bool(&M::phoneAudioAvailable)},
+        {"callHandlingEnabled", Bool(&M::callHandlingEnabled)},
+        {"holidayHoursEnabled", Bool(&M::holidayHoursEnabled)},
+        {"blocklistEnabled", Bool(&M::blocklistEnabled)},
+        {"showDelegation", Bool(&M::showDelegation)},
+        {"showVisualUpdate", Bool(&M::showVisualUpdate)},
+        {"phoneVersionText", Text(&M::phoneVersionText)},
+        {"directNumbers",
+         [](M& m, const std::string& v) {
+             std::vector<hui::any> numbers;
+             std::istringstream in(v);
+             for (std::string n; std::getline(in, n, ',');)
+                 if (!n.empty()) numbers.emplace_back(n);
+             m.directNumbers.Set(numbers);
+             return true;
+         }},
+    };
+    return setters;
+}
+
+bool Set(const std::vector<std::string>& w, const std::string& rest, std::ostream& out) {
+    if (w.size() < 2) return false;
+    auto it = Setters().find(w[1]);
+    if (it == Setters().end()) {
+        out << "unknown phone state \"" << w[1] << "\"; states:";
+        for (const auto& [name, setter] : Setters()) out << " " << name;
+        out << "\n";
+        return true;
+    }
+    const std::string value = After(rest, 2);
+    if (!it->second(*CPhoneSettingDataModel::GetInstance(), value)) out << "  bad value for " << w[1] << "\n";
+    else out << "  " << w[1] << " = " << value << "\n";
+    return true;
+}
+
+// block add ID PATTERN MATCHTYPE KEY [LEVEL] | block remove ID | block reload
+bool Block(DemoHost& host, const std::vector<std::string>& w, std::ostream& out) {
+    auto& service = host.PTApp().SIPCall().Block();
+    halvo_sipcall_app::VekBlockListChange change;
+    if (w.size() >= 6 && w[1] == "add") {
+        long long type = 0, key = 0, level = 0;
+        if (!ParseInt(w[4], type) || !ParseInt(w[5], key) || (w.size() > 6 && !ParseInt(w[6], level))) return false;
+        change.changed.push_back({w[2], w[3], static_cast<std::int32_t>(type), static_cast<std::int32_t>(level), key, 0});
+    } else if (w.size() == 3 && w[1] == "remove") {
+        change.removed.push_back(w[2]);
+    } else if (w.size() == 2 && w[1] == "reload") {
+        change.reload = 1;
+    } else {
+        return false;
+    }
+    service.PostChange(change);
+    out << "  block-list change posted\n";
+    return true;
+}
+
+// plug spk|mic ID NAME | unplug spk|mic ID
+bool Plug(DemoHost& host, const std::vector<std::string>& w, const std::string& rest, std::ostream& out) {
+    if (w.size() < 3 || (w[1] != "spk" && w[1] != "mic")) return false;
+    auto& devices = host.ConfApp().DefaultInst().Audio().Device();
+    const bool speaker = w[1] == "spk";
+    std::vector<AudioDeviceInfo> list;
+    devices.GetSpeakerDevices(list);
+    if (!speaker) {
+        list.clear();
+        devices.GetMicDevices(list);
+    }
+    if (w[0] == "plug") {
+        if (w.size() < 4) return false;
+        list.push_back({After(rest, 3), w[2], 0, 0});
+    } else {
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const AudioDeviceInfo& d) { return d.id.str() == w[2]; }),
+                   list.end());
+    }
+    if (speaker) devices.SetSpeakerDevices(list);
+    else devices.SetMicDevices(list);
+    auto& change = CAudioPanelDataModel::GetInstance()->deviceChangeCounter;
+    change.Set(change.Get() + 1);
+    out << "  " << (w[0] == "plug" ? "plugged " : "unplugged ") << w[2] << "\n";
+    return true;
+}
+
+// routing TYPE INDEX: chooses an action as the voicemail section does.
+bool Routing(const std::vector<std::string>& w, std::ostream& out) {
+    long long type = 0, index = 0;
+    if (w.size() != 3 || !ParseInt(w[1], type) || !ParseInt(w[2], index)) return false;
+    auto& block = CPhoneSettingDataModel::GetInstance()->GetRoutingTypeData(
+        static_cast<halvo_sipcall_app::RoutingType>(type));
+    block.actionIndex.Set(static_cast<int>(index));
+    out << "  routing " << type << ": action " << static_cast<int>(block.GetSelectedRoutingAction()) << "\n";
+    return true;
+}
+
+// answer ok | answer error TEXT: the host answers the latest routing save.
+bool AnswerSave(DemoHost& host, const std::vector<std::string>& w, const std::string& rest, std::ostream& out) {
+    if (w.size() < 2 || (w[1] != "ok" && w[1] != "error")) return false;
+    auto& api = host.PTApp().SIPCall().CallHandling();
+    const auto saves = api.RequestsNamed("UpdateRoutingEx");
+    if (saves.empty()) {
+        out << "  no routing save to answer\n";
+        return true;
+    }
+    const auto save = saves.back();
+    const bool ok = w[1] == "ok";
+    const std::string error = ok ? std::string() : After(rest, 2);
+    std::vector<halvo_sipcall_app::VekCallHandlingRoutingEx> routings;
+    if (ok)
+        if (auto routing = save.args.as<halvo_sipcall_app::VekCallHandlingRoutingEx>()) routings.push_back(*routing);
+    api.PostToListeners([save, ok, error, routings](auto& l) {
+        l.OnUpdateRoutingExDone(save.id, ok ? 0 : 1, error, routings);
+    });
+    out << "  answered " << save.id.str() << (ok ? " ok" : " with an error") << "\n";
+    host.RunPending();
+    if (!ok) {
+        auto* m = CPhoneSettingDataModel::GetInstance();
+        for (int t = 1; t <= 4; ++t) {
+            auto& b = m->GetRoutingTypeData(static_cast<halvo_sipcall_app::RoutingType>(t));
+            if (b.updateRoutingErrorTextEnable.Get())
+                out << "  routing " << t << " error: " << b.updateRoutingErrorText.Get() << "\n";
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void PrintPhoneHelp(std::ostream& out) {
+    out << "  phone set NAME VALUE         assign a phone-model state as the host does\n"
+           "  phone block add ID PATTERN TYPE KEY [LEVEL] | block remove ID | block reload\n"
+           "  phone plug spk|mic ID NAME   plug in an audio device; phone unplug spk|mic ID\n"
+           "  phone routing TYPE INDEX     choose a routing action; phone answer ok|error TEXT\n";
+}
+
+bool RunPhoneCommand(DemoHost& host, std::ostream& out, const std::string& rest) {
+    const auto w = Words(rest);
+    bool ok = false;
+    if (!w.empty() && w[0] == "set") ok = Set(w, rest, out);
+    else if (!w.empty() && w[0] == "block") ok = Block(host, w, out);
+    else if (!w.empty() && (w[0] == "plug" || w[0] == "unplug")) ok = Plug(host, w, rest, out);
+    else if (!w.empty() && w[0] == "routing") ok = Routing(w, out);
+    else if (!w.empty() && w[0] == "answer") ok = AnswerSave(host, w, rest, out);
+    if (!ok) {
+        out << "unknown phone command: " << rest << "\n";
+        PrintPhoneHelp(out);
+        return false;
+    }
+    host.RunPending();
+    return true;
+}
+
+}  // namespace hui_demo
