@@ -71,7 +71,7 @@ public:
     std::vector<std::string> Events() {
         std::vector<std::string> out;
         for (const auto& e : host.SettingEvents().Events())
-            out.push_back(std::to_string(e.event) + (e.value.has_value() ? ":" + e.value.ToString() : ""));
+            out.push_back(std::to_string(e.event) + (e.value.has_value() ? std::string(":") + e.value.ToString() : ""));
         return out;
     }
     void Clear() {

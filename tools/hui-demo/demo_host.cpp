@@ -3,6 +3,8 @@
 #include <set>
 
 #include <hUI/print_escape.h>
+#include <hUIModule/HUIClientMgr.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_panel_search.h>
 
@@ -74,7 +76,11 @@ void DemoHost::Start() {
 }
 
 void DemoHost::RunPending() {
-    host_.RunPending();
+    // The audio page's repeating timers keep the loop from ever idling: then
+    // only what is due runs, and time moves with "advance".
+    CAudioPanelDataModel* audio = CAudioPanelDataModel::GetInstance();
+    if (audio->IsLevelTimerRunning() || audio->IsRingVolumeTimerRunning()) host_.Advance(0);
+    else host_.RunPending();
     PrintNewWrites();
     PrintNewPhoneCalls();
 }

@@ -1,6 +1,8 @@
 #include "demo_pages.h"
 
 #include <hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/setting_panel_accessibility.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_account/setting_panel_my_account.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_audio/setting_panel_audio.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h>
@@ -9,6 +11,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_panel_meetings.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_panel_search.h>
+#include <hVideoUIVelum/meeting_component/caption_setting/conf_caption_setting_view.h>
 
 namespace hui_demo {
 
@@ -33,6 +36,10 @@ const std::vector<DemoPage>& Pages() {
         {"account", Build<SettingPanelMyAccount>, {}},
         {"audio", [] { return hui::View(SettingPanelAudio(false)); }, {}},
         {"audio-meeting", [] { return hui::View(SettingPanelAudio(true)); }, {}, false},
+        {"accessibility", [] { return hui::View(SettingPanelAccessibility(false)); },
+         [] { CAccessibilitySettingDataModel::ReleaseInstance(); }},
+        {"accessibility-meeting", [] { return hui::View(SettingPanelAccessibility(true)); }, {}, false},
+        {"captions", Build<CConfCaptionSettingView>, {}, false},  // the meeting's caption panel
         {"search", Build<SettingPanelSearch>, {}, false},  // the results of the last search
         {"hosttools", BuildHostTools, {}, false},
         // The phone model lives with the host's start-up; the demo host releases it.

@@ -104,6 +104,7 @@ DemoSession::~DemoSession() {
 void DemoSession::PrintHelp(std::ostream& out) {
     out << "commands:\n"
            "  page NAME       mount a settings page and print it (" << PageNames() << ")\n"
+           "  panel NAME      the same for a meeting-window panel (captions)\n"
            "  render FILE     mount a page described in JSON and print it\n"
            "  search WORDS    search every settings page; shows the results page\n"
            "  click ID        click a node\n"
@@ -125,6 +126,8 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "                  the conference's host-tool answer changes (page hosttools)\n"
            "  dialog leave-message TEXT   the meeting asks for a leave message\n"
            "  dialog chat-promotion       the chat tip\n"
+           "  select ID N     choose option N (from 0) of a drop-down\n"
+           "  slide ID VALUE  move a slider\n"
            "  tree            print the mounted page again\n"
            "  events          every settings event the host received\n"
            "  policies        stored policies and every policy write\n";
@@ -350,6 +353,31 @@ void DemoSession::Status(const std::string& id, const std::string& status) {
     Settle();
 }
 
+void DemoSession::Adjust(const std::string& kind, const std::string& id, const std::string& value) {
+    hui::Node* node = Find(id);
+    if (!node) return;
+    hui::Node* control =
+        Nearest(node, [&](hui::Node* n) { return n->Kind() == kind ? n : n->FindByKind(kind); });
+    float number = 0;
+    try {
+        number = std::stof(value);
+    } catch (...) {
+        out_ << "  " << value << " is not a number\n";
+        return;
+    }
+    if (!control) {
+        out_ << "  no " << kind << " at \"" << id << "\"\n";
+        return;
+    }
+    out_ << "  " << Describe(*control) << " <- " << value << "\n";
+    const bool acted = kind == "Dropdown" ? control->Select(static_cast<int>(number)) : control->Slide(number);
+    if (!acted) {
+        out_ << "  did not react (hidden, disabled or out of range)\n";
+        return;
+    }
+    host_.RunPending();
+}
+
 bool DemoSession::Execute(const std::string& rawLine) {
     const std::string line = TrimRight(rawLine);
     auto [command, rest] = SplitWord(line);
@@ -357,7 +385,8 @@ bool DemoSession::Execute(const std::string& rawLine) {
     if (command == "quit" || command == "exit") return false;
     if (command == "help") {
         PrintHelp(out_);
-    } else if (command == "page" && !rest.empty()) {
+    } else if ((command == "page" || (command == "panel" && rest == "captions")) && !rest.empty()) {
+        // The caption panel is a page of its own; the assistant's panels open below.
         ShowPage(rest);
     } else if (command == "render" && !rest.empty()) {
         Render(rest);
@@ -390,6 +419,9 @@ bool DemoSession::Execute(const std::string& rawLine) {
         windows_.HostAvatar(SplitWord(rest).second);
     } else if (command == "host" && (SplitWord(rest).first == "option" || SplitWord(rest).first == "permission")) {
         windows_.HostToolAnswer(SplitWord(rest).first, SplitWord(rest).second);
+    } else if ((command == "select" || command == "slide") && !rest.empty()) {
+        auto [id, value] = SplitId(rest);
+        Adjust(command == "select" ? "Dropdown" : "Slider", id, value);
     } else if (command == "tree") {
         PrintTree();
     } else if (command == "events") {

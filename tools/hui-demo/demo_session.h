@@ -53,6 +53,8 @@ private:
     // After an action: pages run until idle; windows only what is due, so
     // their countdowns wait for advance.
     void Settle();
+    // select (Dropdown) or slide (Slider).
+    void Adjust(const std::string& kind, const std::string& id, const std::string& value);
     void PrintTree();
     void ShowDialog(const std::string& rest);
 

@@ -9,7 +9,7 @@ namespace fake_host {
 
 namespace {
 
-std::string Quoted(const Vek::CStringT<char>& s) { return "\"" + s.str() + "\""; }
+std::string Quoted(const Vek::CStringT<char>& s) { return std::string("\"") + s.str() + "\""; }
 
 std::string Number(float v) {
     std::ostringstream out;

@@ -3,6 +3,7 @@
 #include <hUI/any.h>
 #include <hUI/avatar_group.h>
 #include <hUI/bind.h>
+#include <hUI/caption_preview.h>
 #include <hUI/controls.h>
 #include <hUI/environment.h>
 #include <hUI/indicators.h>

@@ -1,6 +1,7 @@
 #pragma once
 // Indicators: a block level meter whose colours follow its value, a count
 // badge, and the dark mode a view's subtree shows.
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@ struct ColorPair {
     friend bool operator==(const ColorPair&, const ColorPair&) = default;
 };
 
+inline std::ostream& operator<<(std::ostream& os, const ColorPair& c) { return os << c.fill << " / " << c.stroke; }
+
 // Values in [from, to) show these colours.
 struct ColorRange {
     float from = 0;
@@ -26,6 +29,13 @@ struct ColorRange {
     ColorPair colors;
     friend bool operator==(const ColorRange&, const ColorRange&) = default;
 };
+
+inline std::ostream& operator<<(std::ostream& os, const std::vector<ColorRange>& ranges) {
+    os << "[";
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+        os << (i ? ", " : "") << ranges[i].from << ".." << ranges[i].to << " " << ranges[i].colors;
+    return os << "]";
+}
 
 // A level meter of blocks, value 0..1. The first range holding the value
 // gives its colours; any other value shows the default colours.

@@ -77,6 +77,8 @@ public:
     virtual bool IsAutoCallAvailable() = 0;
     virtual bool GetAutoCallSetting(bool* locked) = 0;
     virtual void SetAutoCallSetting(bool on) = 0;
+    // Accessibility: non-zero selects the "Pop Out" wording of the caption position.
+    virtual int IsPopOutWordingOn() = 0;
     // Audio settings: whether the prompt for new USB devices is offered.
     virtual bool IsUSBDevicePromptSupported() = 0;
     // Assistant: the administrator's text of a custom policy (false when
@@ -300,6 +302,9 @@ class IShareOptionAPI {
 public:
     virtual ~IShareOptionAPI() = default;
     virtual bool IsSilenceNotificationWhenSharing(bool* locked) = 0;
+    // Auto-dim of the shared screen: non-zero = on.
+    virtual int GetAutoDimOption(int option) = 0;
+    virtual void SetAutoDimOption(bool on) = 0;
 };
 
 class IShareSettingAPI {

@@ -130,10 +130,27 @@ public:
 namespace halvo_sipcall_app {
 class ISIPAudioFilePlayerV2;
 }
+// The chat UI settings of the main application, by key.
+class IPTChatUISettingsStore {
+public:
+    virtual ~IPTChatUISettingsStore() = default;
+    // True when the key holds a value; value is untouched otherwise.
+    virtual bool ReadInt64(const Vek::CStringT<char>& key, std::int64_t& value) = 0;
+    virtual void WriteBool(const Vek::CStringT<char>& key, std::int64_t option, bool value) = 0;
+};
+
+class IPTChatUIAPI {
+public:
+    virtual ~IPTChatUIAPI() = default;
+    virtual IPTChatUISettingsStore* GetSettingsStore() = 0;
+};
 
 class IKTPTAppAPI {
 public:
     virtual ~IKTPTAppAPI() = default;
+    virtual IPTChatUIAPI* GetChatUIAPI() = 0;
+    // Non-zero when the option that stops GIF animations is offered.
+    virtual int IsGifAnimationOptionAvailable() = 0;
     virtual IPTAppModuleRegistry* GetModuleRegistry() = 0;
     virtual IRingtoneAPI* GetRingtoneAPI() = 0;
     virtual IPTUserProfile* GetCurrentUserProfile() = 0;

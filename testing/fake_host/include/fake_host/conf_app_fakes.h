@@ -152,6 +152,8 @@ public:
     void SetAutoCallValue(bool v) { autoCall_ = v; }  // as the host holds it, not logged
     // What SetAutoCallSetting received, in order.
     const std::vector<bool>& AutoCallSets() const { return autoCallSets_; }
+    void SetPopOutWording(bool v) { popOutWording_ = v; }
+    int IsPopOutWordingOn() override { return popOutWording_ ? 1 : 0; }
     void SetUSBDevicePromptSupported(bool v) { usbPromptSupported_ = v; }
     bool IsUSBDevicePromptSupported() override { return usbPromptSupported_; }
     bool IsThemeChoiceSuppressed() override { return themeSuppressed_; }
@@ -190,6 +192,7 @@ private:
     bool raiseHandChime_ = false;
     std::vector<int> raiseHandChimeOptions_;
     bool usbPromptSupported_ = false;
+    bool popOutWording_ = false;
     bool themeSuppressed_ = false;
     bool bravaAvailable_ = false;
     bool bravaAlwaysUsable_ = false;
@@ -609,12 +612,22 @@ private:
 class FakeShareOptionAPI final : public IShareOptionAPI, public FakeLockedFlag {
 public:
     void SetSilenceNotificationWhenSharing(bool v) { silence_ = v; }
+    void SetAutoDimValue(bool v) { autoDim_ = v; }
+    // What SetAutoDimOption received, in order.
+    const std::vector<bool>& AutoDimWrites() const { return autoDimWrites_; }
+    int GetAutoDimOption(int option) override {
+        (void)option;
+        return autoDim_ ? 1 : 0;
+    }
+    void SetAutoDimOption(bool on) override { autoDimWrites_.push_back(autoDim_ = on); }
     bool IsSilenceNotificationWhenSharing(bool* locked) override {
         Answer(locked);
         return silence_;
     }
 
 private:
+    bool autoDim_ = false;
+    std::vector<bool> autoDimWrites_;
     bool silence_ = false;
 };
 

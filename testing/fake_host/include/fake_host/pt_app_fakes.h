@@ -113,6 +113,44 @@ private:
     std::map<int, bool> rows_;
 };
 
+// The chat UI settings store: values by key, writes recorded as (key, option, value).
+class FakePTChatUISettingsStore final : public IPTChatUISettingsStore {
+public:
+    struct Write {
+        std::string key;
+        std::int64_t option = 0;
+        bool value = false;
+    };
+    void SetValue(const std::string& key, std::int64_t v) { values_[key] = v; }
+    void RemoveValue(const std::string& key) { values_.erase(key); }
+    const std::vector<Write>& Writes() const { return writes_; }
+    bool ReadInt64(const Vek::CStringT<char>& key, std::int64_t& value) override {
+        auto it = values_.find(key.str());
+        if (it == values_.end()) return false;
+        value = it->second;
+        return true;
+    }
+    void WriteBool(const Vek::CStringT<char>& key, std::int64_t option, bool value) override {
+        writes_.push_back({key.str(), option, value});
+        values_[key.str()] = value ? 1 : 0;
+    }
+
+private:
+    std::map<std::string, std::int64_t> values_;
+    std::vector<Write> writes_;
+};
+
+class FakePTChatUIAPI final : public IPTChatUIAPI {
+public:
+    FakePTChatUISettingsStore& Store() { return store_; }
+    void SetSettingsStore(IPTChatUISettingsStore* s) { storePtr_ = s; }
+    IPTChatUISettingsStore* GetSettingsStore() override { return storePtr_; }
+
+private:
+    FakePTChatUISettingsStore store_;
+    IPTChatUISettingsStore* storePtr_ = &store_;
+};
+
 class FakePTApp final : public IKTPTAppAPI {
 public:
     FakePTApp();
@@ -149,6 +187,11 @@ public:
     FakeSIPAudioFilePlayer& AudioFilePlayer() { return audioFilePlayer_; }
     void SetSIPAudioFilePlayerV2(halvo_sipcall_app::ISIPAudioFilePlayerV2* p) { audioFilePlayerPtr_ = p; }
     halvo_sipcall_app::ISIPAudioFilePlayerV2* GetSIPAudioFilePlayerV2() override { return audioFilePlayerPtr_; }
+    FakePTChatUIAPI& ChatUI() { return chatUI_; }
+    void SetChatUIAPI(IPTChatUIAPI* api) { chatUIPtr_ = api; }
+    IPTChatUIAPI* GetChatUIAPI() override { return chatUIPtr_; }
+    void SetGifAnimationOptionAvailable(bool v) { gifOption_ = v; }
+    int IsGifAnimationOptionAvailable() override { return gifOption_ ? 1 : 0; }
 
     // Null cuts a step.
     void SetModuleRegistry(IPTAppModuleRegistry* registry) { registryPtr_ = registry; }
@@ -183,6 +226,9 @@ private:
     IRingtoneAPI* ringtonePtr_ = &ringtone_;
     IPTUserProfile* profilePtr_ = &userProfile_;
     int accountType_ = 0;
+    FakePTChatUIAPI chatUI_;
+    IPTChatUIAPI* chatUIPtr_ = &chatUI_;
+    bool gifOption_ = false;
     std::shared_ptr<veklib_fake::Module> module_;
 };
 
