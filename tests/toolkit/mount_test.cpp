@@ -190,6 +190,20 @@ TEST_F(MountTest, LinksReportTheClickedTarget) {
     EXPECT_EQ(targets, (std::vector<std::string>{"terms", "help"}));
 }
 
+TEST_F(MountTest, BareBracketsLinkToTheLinksOwnDestination) {
+    std::vector<std::string> targets;
+    auto tree = hui::Mount(hui::Link("Manage it in [web settings], see [x]{faq}. Stray ] and [ stay")
+                               .destination("https://web.example/s")
+                               .onLinkClicked([&](hui::Link::DestType, const std::string& t) { targets.push_back(t); })
+                               .id("l"));
+    hui::Node* link = tree->FindById("l");
+    EXPECT_EQ(link->Text(), "Manage it in web settings, see x. Stray ] and [ stay");
+    EXPECT_TRUE(link->ClickLink(0));
+    EXPECT_TRUE(link->ClickLink(1));
+    EXPECT_FALSE(link->ClickLink(2));
+    EXPECT_EQ(targets, (std::vector<std::string>{"https://web.example/s", "faq"}));
+}
+
 TEST_F(MountTest, IdObserverFocusAndControlTree) {
     hui::State<std::string> rowId;
     hui::State<bool> focused(false);

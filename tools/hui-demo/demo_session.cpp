@@ -90,7 +90,7 @@ std::string Describe(const hui::Node& n) {
 }  // namespace
 
 DemoSession::DemoSession(DemoHost& host, std::ostream& out, std::ostream& err)
-    : host_(host), out_(out), err_(err), windows_(host, out) {}
+    : host_(host), out_(out), err_(err), windows_(host, out), userActions_(host, out) {}
 
 DemoSession::~DemoSession() {
     Unmount();
@@ -111,6 +111,11 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  toggle ID       flip the switch of a node (or of the row it is in)\n"
            "  type ID TEXT    replace the text of an input field\n"
            "  dialog phone-error TEXT  show the phone error window with TEXT\n"
+           "  dialog make-host NAME [immersive] [apps] [psl] [grant] | dialog make-cohost NAME [grant]\n"
+           "  dialog modify-cohost NAME | dialog hide-all TYPE\n"
+           "                  the conference asks to confirm a host change for NAME\n"
+           "  dialog remote-audio [pick-mic N | pick-speaker N | slide-mic V | slide-speaker V | mute | give-up]\n"
+           "                  the remote audio control of another participant\n"
            "  status ID N     set a check box to N (0 unchecked, 1 checked)\n"
            "  windows         list the windows (title, shown, key)\n"
            "  close           close the newest shown window as a user would\n"
@@ -167,6 +172,7 @@ void DemoSession::Settle() {
     if (tree_) {
         host_.RunPending();
     } else {
+        userActions_.PrintNew();
         windows_.Settle();
     }
 }
@@ -288,8 +294,16 @@ void DemoSession::ShowDialog(const std::string& rest) {
         windows_.Dialog(rest);
         return;
     }
+    if (DemoUserActions::Handles(name)) {
+        Unmount();
+        userActions_.Dialog(name, text);
+        Settle();
+        return;
+    }
     if (name != "phone-error") {
-        out_ << "unknown dialog \"" << EscapeForPrint(name) << "\"; dialogs: phone-error, leave-message, chat-promotion, live-performance, transcript NAME\n";
+        out_ << "unknown dialog \"" << EscapeForPrint(name)
+             << "\"; dialogs: phone-error, leave-message, chat-promotion, live-performance, transcript NAME,"
+                " make-host, make-cohost, modify-cohost, hide-all, remote-audio\n";
         return;
     }
     SettingPhoneErrorDialog::Show(WholeId(text));

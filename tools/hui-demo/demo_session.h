@@ -13,6 +13,7 @@
 #include "demo_host.h"
 #include "demo_meeting.h"
 #include "demo_pages.h"
+#include "demo_user_actions.h"
 #include "demo_windows.h"
 
 namespace hui_demo {
@@ -68,6 +69,7 @@ private:
     bool listening_ = false;
     DemoWindows windows_;
     DemoMeeting meeting_{host_, out_};
+    DemoUserActions userActions_;
 };
 
 }  // namespace hui_demo

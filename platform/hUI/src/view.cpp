@@ -34,8 +34,9 @@ const std::shared_ptr<detail::ViewDesc>& ViewCore::EmptyDesc() {
 }
 
 // Markup: "[text]{target}" is a link to target; "([text])" is a link whose
-// target is its own text. Anything else is plain text. Unbalanced markup is
-// kept as plain text.
+// target is its own text; a bare "[text]" is a link without a target, which
+// opens the link's own destination. Anything else is plain text. Unbalanced
+// markup is kept as plain text.
 std::vector<LinkSegment> ParseLinkMarkup(const std::string& text) {
     std::vector<LinkSegment> out;
     std::string plain;
@@ -65,6 +66,12 @@ std::vector<LinkSegment> ParseLinkMarkup(const std::string& text) {
                     i = end + 1;
                     continue;
                 }
+            }
+            if (close != std::string::npos && (close + 1 >= text.size() || text[close + 1] != '{')) {
+                flushPlain();
+                out.push_back({text.substr(i + 1, close - i - 1), "", true});
+                i = close + 1;
+                continue;
             }
         }
         plain += text[i++];

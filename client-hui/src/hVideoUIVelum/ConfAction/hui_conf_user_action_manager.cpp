@@ -85,3 +85,11 @@ HuiConfUserActionDialogSink* HuiConfUserActionManager::GetHuiDialogSink(int id) 
 uui::IUuiConfUserActionDialogSink* HuiConfUserActionManager::GetUuiDialogSink(int id) const {
     return GetHuiDialogSink(id);
 }
+
+void HuiConfUserActionManager::SetTargetParentWndHandle(void* handle) {
+    HUI_LOG(logging::LOG_INFO) << "[HuiConfUserActionManager] SetTargetParentWndHandle " << handle
+                               << " sinks: " << sinks_.size();
+    parent_ = handle;
+    for (auto& [id, sink] : sinks_)
+        if (HuiConfUserActionDialogSink* dialog = sink->GetHuiDialogSink()) dialog->SetTargetParentWndHandle(handle);
+}

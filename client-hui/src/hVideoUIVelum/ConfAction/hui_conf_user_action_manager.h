@@ -1,9 +1,6 @@
 #pragma once
-// Shell: the sinks of the conference user actions are made, numbered,
-// registered and destroyed, but the dialog sink shows nothing until the
-// make-host and co-host dialogs are built. The client manager asks the
-// process-wide manager for one sink per meeting-window module object; each
-// sink is registered with the host's conference user-action interface and
+// The client manager asks the process-wide manager for one sink per
+// meeting-window module object; each sink is registered with the host's conference user-action interface and
 // hands the host its dialog sink.
 #include <deque>
 #include <map>
@@ -11,23 +8,7 @@
 
 #include <host/universal_ui.h>
 
-// Receives the host's show, hide and update requests of the dialogs.
-class HuiConfUserActionDialogSink : public ns_hv_conf_universal_ui::IUuiConfUserActionDialogSink {
-public:
-    HuiConfUserActionDialogSink() = default;
-    ~HuiConfUserActionDialogSink() override = default;
-    HuiConfUserActionDialogSink(const HuiConfUserActionDialogSink&) = delete;
-    HuiConfUserActionDialogSink& operator=(const HuiConfUserActionDialogSink&) = delete;
-
-    void SetHuiConfUserActionDialogSink(int id) { id_ = id; }
-    int GetHuiConfUserActionDialogSink() const { return id_; }
-    void SetTargetParentWndHandle(void* handle) { parent_ = handle; }
-    void* GetTargetParentWndHandle() const { return parent_; }
-
-private:
-    int id_ = -1;
-    void* parent_ = nullptr;
-};
+#include "hVideoUIVelum/ConfAction/hui_conf_user_action_dialog_sink.h"
 
 // What is registered with the host: it only hands out its dialog sink.
 class HuiConfUserActionUniversalUiSink : public ns_hv_conf_universal_ui::IConfUserActionUniversalUiSink {
@@ -62,6 +43,8 @@ public:
     HuiConfUserActionDialogSink* GetHuiDialogSink(int id) const;
     ns_hv_conf_universal_ui::IUuiConfUserActionDialogSink* GetUuiDialogSink(int id) const;
     std::size_t SinkCount() const { return sinks_.size(); }
+    // The native window over which later dialog windows open.
+    void SetTargetParentWndHandle(void* handle);
 
     HuiConfUserActionManager(const HuiConfUserActionManager&) = delete;
     HuiConfUserActionManager& operator=(const HuiConfUserActionManager&) = delete;

@@ -25,6 +25,7 @@ public:
         } else {
             if (segment >= links.size()) return false;
             target = links[segment].target;
+            if (target.empty()) target = node.PropOr<std::string>("destination", "");
         }
         if (node.PropOr<int>("destinationType", 0) == hui::Link::kWebAddress) {
             if (auto open = hui::Environment::Instance().GetFunc(hui::Environment::openUrl)) open(target);

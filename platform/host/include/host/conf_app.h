@@ -215,6 +215,12 @@ public:
     virtual void SetSkipAudioPrompts(bool on) = 0;
     // Flags numbered by the host.
     virtual bool QueryFlag(int flagId) = 0;
+    // The remote audio control of another participant (userId); volumes 0 to 255.
+    virtual void SelectRemoteAudioControlMic(std::uint32_t userId, const Vek::CStringT<char>& deviceId) = 0;
+    virtual void SelectRemoteAudioControlSpeaker(std::uint32_t userId, const Vek::CStringT<char>& deviceId) = 0;
+    virtual void SetRemoteAudioControlMicVolume(std::uint32_t userId, std::uint8_t volume) = 0;
+    virtual void SetRemoteAudioControlSpeakerVolume(std::uint32_t userId, std::uint8_t volume) = 0;
+    virtual void MuteRemoteAudioControlMic(std::uint32_t userId, bool mute) = 0;
 };
 
 class IVideoDeviceAPI {
@@ -337,6 +343,9 @@ class IConfUser {
 public:
     virtual ~IConfUser() = default;
     virtual bool IsHostOrCoHost() = 0;
+    virtual Vek::CStringT<char> GetScreenName() = 0;
+    // Of the local user: non-zero when the account cannot grant co-owner rights.
+    virtual int QueryCoOwnerNotSupported() = 0;
 };
 
 class IConfUserList {
@@ -429,4 +438,6 @@ public:
     // Reports a change of a setting to the host's telemetry.
     virtual void ReportSettingChange(int eventId, const Vek::CStringT<char>& value,
                                      const Vek::CStringT<char>& extra) = 0;
+    // The base web address (kind 0: the account's web domain).
+    virtual Vek::CStringT<char> GetWebDomain(int kind) = 0;
 };

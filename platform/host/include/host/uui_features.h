@@ -6,6 +6,7 @@
 #include <host/host_tool_sinks.h>
 #include <host/host_tools.h>
 #include <host/uui_bva.h>
+#include <host/uui_conf_user_action.h>
 #include <host/uui_sinks_owner.h>
 
 namespace ns_hv_conf_universal_ui {
@@ -60,6 +61,12 @@ public:
 class IUuiConfUserActionDialogSink {
 public:
     virtual ~IUuiConfUserActionDialogSink() = default;
+    // type: a UuiConfUserActionDialogType.
+    virtual void ShowDialog(int type, const UuiConfUserKey& key) = 0;
+    // A key of keyType kNone hides the type for every participant.
+    virtual void HideDialog(int type, const UuiConfUserKey& key) = 0;
+    virtual void OnDialogUpdated(int type, const UuiConfUserKey& key,
+                                 const UuiConfUserActionDialogUpdateParam& param) = 0;
 };
 
 class IConfUserActionUniversalUiSink {
@@ -74,6 +81,10 @@ public:
     virtual ~IConfUserActionUniversalUiApi() = default;
     virtual void AddConfUserActionSink(IConfUserActionUniversalUiSink* sink) = 0;
     virtual void RemoveConfUserActionSink(IConfUserActionUniversalUiSink* sink) = 0;
+    // Each may be null.
+    virtual IUuiMakeHostDialogLogic* GetUuiMakeHostDialogLogic() = 0;
+    virtual IUuiMakeCoHostDialogLogic* GetUuiMakeCoHostDialogLogic() = 0;
+    virtual IUuiModifyCoHostDialogLogic* GetUuiModifyCoHostDialogLogic() = 0;
 };
 
 // ---- Leave session (automatic end of a meeting).

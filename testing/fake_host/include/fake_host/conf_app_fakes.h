@@ -416,11 +416,34 @@ public:
     void SetAudioProfile(int profile) override { Set("SetAudioProfile", "GetAudioProfile", profile); }
     bool QueryFlag(int flagId) override;
 
+    // The remote audio control requests, as "Name(userId, argument)" texts in order.
+    const std::vector<std::string>& RemoteRequests() const { return remoteRequests_; }
+    void ClearRemoteRequests() { remoteRequests_.clear(); }
+    void SelectRemoteAudioControlMic(std::uint32_t userId, const Vek::CStringT<char>& deviceId) override {
+        RecordRemote("SelectRemoteAudioControlMic", userId, deviceId.str());
+    }
+    void SelectRemoteAudioControlSpeaker(std::uint32_t userId, const Vek::CStringT<char>& deviceId) override {
+        RecordRemote("SelectRemoteAudioControlSpeaker", userId, deviceId.str());
+    }
+    void SetRemoteAudioControlMicVolume(std::uint32_t userId, std::uint8_t volume) override {
+        RecordRemote("SetRemoteAudioControlMicVolume", userId, std::to_string(volume));
+    }
+    void SetRemoteAudioControlSpeakerVolume(std::uint32_t userId, std::uint8_t volume) override {
+        RecordRemote("SetRemoteAudioControlSpeakerVolume", userId, std::to_string(volume));
+    }
+    void MuteRemoteAudioControlMic(std::uint32_t userId, bool mute) override {
+        RecordRemote("MuteRemoteAudioControlMic", userId, mute ? "true" : "false");
+    }
+
 private:
     int Query(const std::string& name, bool* locked);
     void Set(const std::string& setter, const std::string& query, bool on);
     void Set(const std::string& setter, const std::string& query, int value);
 
+    void RecordRemote(const char* name, std::uint32_t userId, const std::string& arg) {
+        remoteRequests_.push_back(std::string(name) + "(" + std::to_string(userId) + ", " + arg + ")");
+    }
+    std::vector<std::string> remoteRequests_;
     bool joinMuted_ = false;
     bool autoJoinAudio_ = false;
     bool holdSpace_ = false;
@@ -660,14 +683,21 @@ class FakeConfUser final : public IConfUser {
 public:
     void SetHostOrCoHost(bool v) { hostOrCoHost_ = v; }
     bool IsHostOrCoHost() override { return hostOrCoHost_; }
+    void SetScreenName(const std::string& name) { name_ = name; }
+    void SetCoOwnerNotSupported(int v) { coOwnerNotSupported_ = v; }
+    Vek::CStringT<char> GetScreenName() override { return Vek::CStringT<char>(name_); }
+    int QueryCoOwnerNotSupported() override { return coOwnerNotSupported_; }
 
 private:
     bool hostOrCoHost_ = false;
+    std::string name_;
+    int coOwnerNotSupported_ = 0;
 };
 
 class FakeConfUserList final : public IConfUserList {
 public:
     void SetUser(std::uint32_t nodeId, IConfUser* user) { users_[nodeId] = user; }
+    void SetSelfUser(IConfUser* user) { myselfPtr_ = user; }
     IConfUser* GetUserByNodeId(std::uint32_t nodeId) override;
     // The own user, connected by default; null cuts it.
     FakeConfUser& Myself() { return myself_; }
@@ -873,6 +903,11 @@ public:
     void EndSubConf(int instType) { SubConfHolder(instType).SetCurrentConf(nullptr); }
 
     void SetAccountInfo(AccountInfo info) { account_ = std::move(info); }
+    void SetWebDomain(const std::string& domain) { webDomain_ = domain; }
+    Vek::CStringT<char> GetWebDomain(int kind) override {
+        (void)kind;
+        return Vek::CStringT<char>(webDomain_);
+    }
     void SetAllowedUnmuteCount(int n) { allowedUnmute_ = n; }
     int GetAllowedUnmuteCount() override { return allowedUnmute_; }
     void ResetMeetingDisclaimers() override { ++disclaimerResets_; }
@@ -907,6 +942,7 @@ private:
     ISubConfMgr* subConfMgrPtr_ = &subConfMgr_;
     IRecordingSettingAPI* recordingSettingsPtr_ = &recordingSettings_;
     AccountInfo account_;
+    std::string webDomain_;
     int allowedUnmute_ = 0;
     std::vector<TelemetryReport> reports_;
     int disclaimerResets_ = 0;

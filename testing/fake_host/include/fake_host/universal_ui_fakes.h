@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <fake_host/host_tools_fakes.h>
+#include <fake_host/conf_user_action_fakes.h>
 #include <host/universal_ui.h>
 #include <veklib/veklib_fake.h>
 
@@ -158,6 +159,29 @@ public:
     explicit FakeConfUserActionApi(UuiJournal* journal) : FakeSinkApi(journal, "confUserAction") {}
     void AddConfUserActionSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveConfUserActionSink(Sink* sink) override { sinks_.Remove(sink); }
+
+    // The dialog logics, connected until a setter cuts one (null).
+    FakeMakeHostDialogLogic& MakeHostLogic() { return makeHost_; }
+    FakeMakeCoHostDialogLogic& MakeCoHostLogic() { return makeCoHost_; }
+    FakeModifyCoHostDialogLogic& ModifyCoHostLogic() { return modifyCoHost_; }
+    void SetMakeHostLogic(ns_hv_conf_universal_ui::IUuiMakeHostDialogLogic* p) { makeHostPtr_ = p; }
+    void SetMakeCoHostLogic(ns_hv_conf_universal_ui::IUuiMakeCoHostDialogLogic* p) { makeCoHostPtr_ = p; }
+    void SetModifyCoHostLogic(ns_hv_conf_universal_ui::IUuiModifyCoHostDialogLogic* p) { modifyCoHostPtr_ = p; }
+    ns_hv_conf_universal_ui::IUuiMakeHostDialogLogic* GetUuiMakeHostDialogLogic() override { return makeHostPtr_; }
+    ns_hv_conf_universal_ui::IUuiMakeCoHostDialogLogic* GetUuiMakeCoHostDialogLogic() override {
+        return makeCoHostPtr_;
+    }
+    ns_hv_conf_universal_ui::IUuiModifyCoHostDialogLogic* GetUuiModifyCoHostDialogLogic() override {
+        return modifyCoHostPtr_;
+    }
+
+private:
+    FakeMakeHostDialogLogic makeHost_;
+    FakeMakeCoHostDialogLogic makeCoHost_;
+    FakeModifyCoHostDialogLogic modifyCoHost_;
+    ns_hv_conf_universal_ui::IUuiMakeHostDialogLogic* makeHostPtr_ = &makeHost_;
+    ns_hv_conf_universal_ui::IUuiMakeCoHostDialogLogic* makeCoHostPtr_ = &makeCoHost_;
+    ns_hv_conf_universal_ui::IUuiModifyCoHostDialogLogic* modifyCoHostPtr_ = &modifyCoHost_;
 };
 
 class FakeMeetingControlApi final : public ns_hv_conf_universal_ui::IMeetingControlUniversalUiApi {
