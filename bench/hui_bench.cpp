@@ -2,10 +2,20 @@
 // host the demo uses (virtual clock, no display).
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#ifdef HUI_BENCH_SIGC
+#include <sigc++/sigc++.h>
+#endif
 
 #include <json/json.h>
 
@@ -21,6 +31,37 @@
 
 #include "demo_host.h"
 #include "demo_pages.h"
+
+// Counts what is allocated while a measured step runs: the bytes handed out
+// and the bytes still held when it ends.
+namespace alloc_count {
+std::atomic<bool> on{false};
+std::atomic<std::int64_t> allocated{0};
+std::atomic<std::int64_t> held{0};
+
+void* Allocate(std::size_t size) {
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    if (on.load(std::memory_order_relaxed)) {
+        const auto usable = static_cast<std::int64_t>(malloc_usable_size(p));
+        allocated += usable;
+        held += usable;
+    }
+    return p;
+}
+void Release(void* p) {
+    if (!p) return;
+    if (on.load(std::memory_order_relaxed)) held -= static_cast<std::int64_t>(malloc_usable_size(p));
+    std::free(p);
+}
+}  // namespace alloc_count
+
+void* operator new(std::size_t size) { return alloc_count::Allocate(size); }
+void* operator new[](std::size_t size) { return alloc_count::Allocate(size); }
+void operator delete(void* p) noexcept { alloc_count::Release(p); }
+void operator delete[](void* p) noexcept { alloc_count::Release(p); }
+void operator delete(void* p, std::size_t) noexcept { alloc_count::Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { alloc_count::Release(p); }
 
 namespace {
 
@@ -94,15 +135,27 @@ BENCHMARK(BM_JsonCppParse256);
 
 void BM_MeetingsPageBuildAndMount(benchmark::State& state) {
     World world;
-    std::size_t nodes = 0;
+    // One mount first, so that models made on first use are not counted.
+    std::size_t nodes = hui::Mount(SettingPanelMeetings())->FindAll([](const hui::Node&) { return true; }).size();
+    world.host.RunPending();
+    alloc_count::allocated = 0;
+    alloc_count::held = 0;
+    alloc_count::on = true;
+    auto counted = hui::Mount(SettingPanelMeetings());
+    world.host.RunPending();
+    alloc_count::on = false;
+    const double allocated = static_cast<double>(alloc_count::allocated.load());
+    const double held = static_cast<double>(alloc_count::held.load());
+    counted.reset();
     for (auto _ : state) {
         auto tree = hui::Mount(SettingPanelMeetings());
         world.host.RunPending();  // what mounting posted
-        if (nodes == 0) nodes = tree->FindAll([](const hui::Node&) { return true; }).size();
         benchmark::DoNotOptimize(tree.get());
     }
     hui_demo::FindPage("meetings")->release();
     state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["mounted_bytes"] = held;
+    state.counters["allocated_bytes"] = allocated;
 }
 BENCHMARK(BM_MeetingsPageBuildAndMount)->Unit(benchmark::kMicrosecond);
 
@@ -171,6 +224,85 @@ void BM_DisclaimerHtmlToPlainText(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(html.size()));
 }
 BENCHMARK(BM_DisclaimerHtmlToPlainText)->Unit(benchmark::kMicrosecond);
+
+#ifdef HUI_BENCH_SIGC
+// The floor for the benchmark above: a plain signal emitting to 1,000 slots,
+// each copying the text into a node of its own.
+void BM_SignalTo1000Slots(benchmark::State& state) {
+    struct TextNode {
+        std::string text;
+    };
+    std::vector<TextNode> nodes(1000, TextNode{"a"});
+    sigc::signal<void(const std::string&)> changed;
+    for (auto& n : nodes) changed.connect([&n](const std::string& t) { n.text = t; });
+    bool flip = false;
+    for (auto _ : state) {
+        const std::string text(flip ? "a" : "b");
+        changed.emit(text);
+        flip = !flip;
+    }
+    if (nodes.back().text != (flip ? "b" : "a")) state.SkipWithError("a slot did not run");
+    state.counters["slots"] = 1000;
+}
+BENCHMARK(BM_SignalTo1000Slots)->Unit(benchmark::kMicrosecond);
+#endif
+
+struct Row {
+    int id;
+    std::string title;
+    bool operator==(const Row&) const = default;
+};
+
+// A keyed list of 1,000 rows that follow their elements, reversed each time.
+void BM_KeyedLoopReverse1000(benchmark::State& state) {
+    World world;
+    std::vector<Row> list;
+    for (int i = 0; i < 1000; ++i) list.push_back({i, "Row " + std::to_string(i)});
+    hui::State<std::vector<Row>> rows(list);
+    auto tree = hui::Mount(hui::VerticalStack{hui::Loop(
+        hui::TypedListModel<Row>(rows), [](const Row& r) { return r.id; },
+        [](const hui::Derived<Row>& row, const hui::Derived<std::size_t>& index) {
+            return hui::HorizontalStack{
+                hui::Text(hui::calc([row] { return row.Get().title; })),
+                hui::Text(hui::calc([index] { return std::to_string(index.Get() + 1); })),
+                hui::BasicButton("Open"),
+            };
+        })});
+    hui::Node* first = tree->Root()->Children()[0]->Children()[0].get();
+    for (auto _ : state) {
+        std::reverse(list.begin(), list.end());
+        rows = list;
+    }
+    if (tree->Root()->Children()[0]->Children().size() != 1000 || !first->IsMounted())
+        state.SkipWithError("the rows were not kept");
+    state.counters["rows"] = 1000;
+}
+BENCHMARK(BM_KeyedLoopReverse1000)->Unit(benchmark::kMicrosecond);
+
+// Unmounting N nodes each bound to one state twice: linear teardown keeps
+// 20,000 within 4x the time of 5,000. The page's view description is the
+// caller's value and is kept, so the figure is the toolkit's own teardown.
+void BM_UnmountBoundNodes(benchmark::State& state) {
+    World world;
+    hui::State<std::string> title(std::string("t"));
+    const auto n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<hui::View> views;
+        views.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) views.push_back(hui::Text(title).accessibilityName(title));
+        hui::View page = hui::VerticalStack(std::move(views));
+        auto tree = hui::Mount(page);
+        state.ResumeTiming();
+        tree.reset();
+        state.PauseTiming();
+        page = hui::View();
+        state.ResumeTiming();
+    }
+    if (title.WatcherCount() != 0) state.SkipWithError("watchers left behind");
+    state.counters["nodes"] = n;
+}
+BENCHMARK(BM_UnmountBoundNodes)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // Every searched page mounted, as the settings window holds them.
 struct SettingsWindow {

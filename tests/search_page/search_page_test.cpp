@@ -17,6 +17,8 @@ namespace {
 
 std::string Res(const std::string& key) { return hResString::LoadResString(key); }
 
+SettingSearchOption ResultOf(const hui::any& element) { return element.value_or(SettingSearchOption{}); }
+
 SettingSearchOption Option(const std::string& id, const std::string& title, int tab,
                            const std::string& scrollViewId = "") {
     SettingSearchOption o;
@@ -348,6 +350,24 @@ TEST_F(SearchPageTest, KeptRowsKeepTheirSelectionAcrossSearches) {
     Publish({Option("setting.item.B", "B", 2)});
     EXPECT_TRUE(RowEvents().empty());
     EXPECT_EQ(BackgroundOf(Row(0)), hui::fillGlobalPrimary);
+}
+
+// A later search reorders and rescores the results: each row is kept with
+// its option, so the selected one keeps its node and look.
+TEST_F(SearchPageTest, RowsFollowTheirOptionWhenResultsAreReordered) {
+    Publish({Option("setting.item.A", "A", 2), Option("setting.item.B", "B", 2)});
+    MountPage();
+    hui::Node* selected = Row(1);
+    ASSERT_TRUE(selected->Click());
+    host.SettingEvents().Clear();
+    SettingSearchOption rescored = Option("setting.item.B", "B", 2);
+    rescored.score = 200;
+    Publish({rescored, Option("setting.item.A", "A", 2)});
+    EXPECT_TRUE(RowEvents().empty());
+    EXPECT_EQ(Row(0), selected);
+    EXPECT_EQ(BackgroundOf(Row(0)), hui::fillGlobalPrimary);
+    EXPECT_EQ(BackgroundOf(Row(1)), "");
+    EXPECT_EQ(ResultOf(SearchListCell::SelectedRow()->item.Get()).score, 200);
 }
 
 TEST_F(SearchPageTest, ClosingThePageWithASelectedRowLeavesNoSelection) {

@@ -30,6 +30,27 @@ TEST(PopoverEvents, ShownHiddenEnterAndExitReachTheOwner) {
     EXPECT_FALSE(icon->PropOr("popoverArrow", true));
 }
 
+// The popover's handlers run after it is mounted or retired, so one may close
+// or reopen it from inside.
+TEST(PopoverEvents, AHandlerClosingThePopoverItOpenedLeavesItClosed) {
+    std::vector<std::string> events;
+    hui::Node* icon = nullptr;
+    auto tree = hui::Mount(hui::IconButton(std::string("i"))
+                               .id("icon")
+                               .popover(hui::Text(std::string("tip")).id("tip"))
+                               .onPopoverShown([&] {
+                                   events.push_back("shown");
+                                   EXPECT_NE(icon->Popover(), nullptr);
+                                   icon->ClosePopover();
+                               })
+                               .onPopoverHidden([&] { events.push_back("hidden"); }));
+    icon = tree->FindById("icon");
+    EXPECT_TRUE(icon->Click());
+    EXPECT_EQ(icon->Popover(), nullptr);
+    EXPECT_EQ(tree->FindById("tip"), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"shown", "hidden"}));
+}
+
 TEST(StateBackgrounds, EachStateFallsBackToNormal) {
     hui::State<bool> enabled{true};
     auto tree = hui::Mount(hui::Pressable(hui::Text(std::string("row")))

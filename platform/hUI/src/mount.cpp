@@ -1,10 +1,10 @@
 #include <hUI/controls.h>
 #include <hUI/environment.h>
-#include <hUI/html_text.h>
 #include <hUI/mount.h>
 #include <hUI/print_escape.h>
 
 #include <algorithm>
+#include <deque>
 #include <set>
 #include <sstream>
 
@@ -16,6 +16,8 @@ std::uint64_t NextSerial() {
     static std::uint64_t next = 1;
     return next++;
 }
+
+constexpr std::string_view kRuntimeIdPrefix = "hui-node-";
 
 std::vector<MountedTree*>& Registry() {
     static std::vector<MountedTree*> trees;
@@ -36,55 +38,117 @@ bool OwnShown(const Node& n) {
     return n.PropOr("visible", true) && !n.PropOr("hidden", false);
 }
 
+// A change of mounted trees in progress. The callbacks it raises wait in one
+// queue until the outermost change ends; a callback that changes a tree
+// again appends to the same queue, so everything runs in the order raised.
+thread_local int changeDepth = 0;
+thread_local bool draining = false;
+thread_local std::deque<std::function<void()>>* raised = nullptr;
+
+void Drain() {
+    if (draining || !raised) return;
+    draining = true;
+    while (raised && !raised->empty()) {
+        auto fn = std::move(raised->front());
+        raised->pop_front();
+        fn();
+    }
+    draining = false;
+}
+
+struct TreeChange {
+    TreeChange() { ++changeDepth; }
+    ~TreeChange() {
+        if (--changeDepth == 0) Drain();
+    }
+    TreeChange(const TreeChange&) = delete;
+    TreeChange& operator=(const TreeChange&) = delete;
+};
+
+void Raise(std::function<void()> fn) {
+    if (changeDepth == 0 && !draining) {
+        fn();
+        return;
+    }
+    if (!raised) raised = new std::deque<std::function<void()>>();
+    raised->push_back(std::move(fn));
+}
+
+// Runs one update of a conditional or loop at a time: an update asked for
+// while one runs (by what the first one set off) runs right after it, as long
+// as the node is still in its tree.
+template <class F>
+void UpdateOnce(bool& updating, bool& dirty, F&& update) {
+    if (updating) {
+        dirty = true;
+        return;
+    }
+    updating = true;
+    bool again = true;
+    while (again) {
+        dirty = false;
+        again = update() && dirty;
+    }
+    updating = false;
+}
+
 }  // namespace
 
 // Builds and maintains nodes from view descriptions.
 struct Mounter {
     static std::shared_ptr<Node> Mount(const View& view, Node* parent, MountedTree* tree) {
-        const auto& desc = view.Desc();
+        const auto& descPtr = view.DescPtr();
+        const detail::ViewDesc& desc = *descPtr;
         if (desc.kind == "Empty") return nullptr;
-        std::shared_ptr<Node> node(new Node());
+        TreeChange change;
+        auto node = std::make_shared<Node>(Node::Key{});
         Node* n = node.get();
-        n->kind_ = desc.kind;
-        n->runtimeId_ = "hui-node-" + std::to_string(NextSerial());
-        // Share the description: it holds the bindings the node follows.
-        n->desc_ = std::make_shared<detail::ViewDesc>(desc);
+        n->desc_ = descPtr;
+        n->behavior_ = &BehaviorOf(desc.kind);
+        n->serial_ = NextSerial();
         n->parent_ = parent;
         n->tree_ = tree;
 
-        for (auto& [name, binding] : n->desc_->props) {
+        n->boundCount_ = desc.props.size();
+        if (n->boundCount_) n->bound_ = std::make_unique<Node::PropSlot[]>(n->boundCount_);
+        n->subs_.Reserve(n->boundCount_);
+        std::size_t i = 0;
+        for (const auto& [name, binding] : desc.props) {
+            Node::PropSlot& slot = n->bound_[i++];
+            slot.name = name;
             if (name == "idObserver") {
-                binding->Write(any(n->runtimeId_));
+                Raise([binding = binding, id = n->RuntimeId()] { binding->Write(any(id)); });
                 continue;
             }
-            n->props_[name] = binding->Get();
-            detail::PropBinding* b = binding.get();
-            std::string key = name;
-            n->subs_.push_back(b->Watch([n, key, b] { n->props_[key] = b->Get(); }));
+            binding->FollowInto(n->subs_, &slot.value);
         }
 
-        if (desc.kind == "Custom") {
+        if (desc.custom || desc.kind == "Custom") {
             n->custom_ = desc.custom ? desc.custom->CloneView() : nullptr;
             if (n->custom_) {
                 View built = n->custom_->Build();
-                if (n->custom_->IsHidden()) n->props_["hidden"] = any(true);
+                if (n->custom_->IsHidden()) {
+                    if (any* hidden = n->FindMutable("hidden"))
+                        *hidden = any(true);
+                    else
+                        n->extra_.push_back({detail::InternName("hidden"), any(true)});
+                }
                 if (auto child = Mount(built, n, tree)) n->children_.push_back(child);
             }
-        } else if (desc.kind == "Conditional" || desc.kind == "MultiConditional") {
+        } else if (desc.selector) {
             ShowBranch(n, true);
-            detail::PropBinding* sel = n->desc_->selector.get();
-            if (sel) n->subs_.push_back(sel->Watch([n] { ShowBranch(n, false); }));
+            n->subs_.Absorb(n->desc_->selector->Watch([n] { ShowBranch(n, false); }));
         } else if (desc.list) {
-            n->items_ = n->desc_->list->Items();
-            for (std::size_t i = 0; i < n->items_.size(); ++i)
-                n->children_.push_back(Mount(n->desc_->rowBuilder(n->items_[i], i), n, tree));
-            n->subs_.push_back(n->desc_->list->Watch([n] { UpdateLoop(n); }));
+            n->loop_ = desc.list->Start();
+            UpdateLoop(n, true);
+            n->subs_.Absorb(desc.list->Watch([n] { UpdateLoop(n, false); }));
         } else {
+            n->children_.reserve(desc.children.size());
             for (const auto& child : desc.children)
                 if (auto c = Mount(child, n, tree)) n->children_.push_back(c);
         }
         n->mounted_ = true;
-        n->Fire("appear");
+        if (n->HasHandler("appear")) Raise([node] { node->Fire("appear"); });
         return node;
     }
 
@@ -92,43 +156,56 @@ struct Mounter {
         auto* sel = n->desc_->selector.get();
         if (!sel) return -1;
         any v = sel->Get();
-        if (n->kind_ == "Conditional") return v.value_or(false) ? 1 : 0;
+        if (const bool* b = v.get_if<bool>()) return *b ? 1 : 0;
         return v.value_or(0);
     }
 
     static void ShowBranch(Node* n, bool initial) {
-        int branch = SelectedBranch(n);
-        if (!initial && branch == n->branch_) return;
-        for (auto& c : n->children_) Retire(std::move(c));
-        n->children_.clear();
-        n->branch_ = branch;
-        auto it = n->desc_->branches.find(branch);
-        if (it != n->desc_->branches.end())
-            if (auto c = Mount(it->second, n, n->tree_)) n->children_.push_back(c);
+        if (!initial && !n->mounted_) return;
+        const bool first = initial;
+        TreeChange change;
+        UpdateOnce(n->updating_, n->dirty_, [&] {
+            const int branch = SelectedBranch(n);
+            if (initial || branch != n->branch_) {
+                auto old = std::move(n->children_);
+                n->children_.clear();
+                for (auto& c : old) Retire(std::move(c));
+                n->branch_ = branch;
+                auto it = n->desc_->branches.find(branch);
+                if (it != n->desc_->branches.end())
+                    if (auto c = Mount(it->second, n, n->tree_)) n->children_.push_back(c);
+            }
+            initial = false;
+            return first || n->mounted_;
+        });
     }
 
-    static void UpdateLoop(Node* n) {
-        std::vector<any> next = n->desc_->list->Items();
-        std::vector<std::shared_ptr<Node>> rows;
-        std::vector<bool> used(n->items_.size(), false);
-        rows.reserve(next.size());
-        for (std::size_t i = 0; i < next.size(); ++i) {
-            std::shared_ptr<Node> kept;
-            bool found = false;
-            for (std::size_t j = 0; j < n->items_.size(); ++j) {
-                if (!used[j] && n->items_[j] == next[i]) {
-                    used[j] = true;
-                    kept = n->children_[j];
-                    found = true;
-                    break;
-                }
+    // Rows matched with the list keep their nodes; the others go before new
+    // ones are built, and kept rows learn their element and position once the
+    // loop shows the new order.
+    static void UpdateLoop(Node* n, bool initial) {
+        if (!initial && !n->mounted_) return;
+        TreeChange change;
+        UpdateOnce(n->updating_, n->dirty_, [&] {
+            std::vector<std::size_t> from;
+            n->loop_->Match(from);
+            auto old = std::move(n->children_);
+            n->children_.clear();
+            std::vector<std::shared_ptr<Node>> rows(from.size());
+            std::vector<bool> taken(old.size(), false);
+            for (std::size_t i = 0; i < from.size(); ++i) {
+                if (from[i] == detail::LoopRows::kNew) continue;
+                taken[from[i]] = true;
+                rows[i] = std::move(old[from[i]]);
             }
-            rows.push_back(found ? kept : Mount(n->desc_->rowBuilder(next[i], i), n, n->tree_));
-        }
-        for (std::size_t j = 0; j < n->items_.size(); ++j)
-            if (!used[j]) Retire(std::move(n->children_[j]));
-        n->children_ = std::move(rows);
-        n->items_ = std::move(next);
+            for (std::size_t j = 0; j < old.size(); ++j)
+                if (!taken[j]) Retire(std::move(old[j]));
+            for (std::size_t i = 0; i < from.size(); ++i)
+                if (from[i] == detail::LoopRows::kNew) rows[i] = Mount(n->loop_->Build(i), n, n->tree_);
+            n->children_ = std::move(rows);
+            n->loop_->Commit();
+            return initial || n->mounted_;
+        });
     }
 
     // Takes a node out of the live tree: it stops following its bindings and
@@ -141,52 +218,87 @@ struct Mounter {
 
     static void Unmount(Node* n) {
         if (!n->mounted_) return;
+        TreeChange change;
         n->mounted_ = false;
-        n->subs_.clear();
-        if (n->popover_) {
-            Unmount(n->popover_.get());
-        }
+        n->subs_.Reset();
+        if (n->popover_) Unmount(n->popover_.get());
         for (auto& c : n->children_)
             if (c) Unmount(c.get());
+        if (n->tree_ && n->tree_->focused_.lock().get() == n) n->tree_->focused_.reset();
         auto& env = Environment::Instance();
-        if (env.FocusedRuntimeId() == n->runtimeId_) env.SetFocusedRuntimeId("");
-        n->Fire("disappear");
+        if (env.HasFocusedRuntimeId() && env.FocusedRuntimeId() == n->RuntimeId()) env.SetFocusedRuntimeId("");
+        if (n->HasHandler("disappear")) Raise([node = n->shared_from_this()] { node->Fire("disappear"); });
+    }
+
+    // True when the popover opened, even if its popoverShown handler closed it.
+    static bool OpenPopover(Node* n) {
+        TreeChange change;
+        n->popover_ = Mount(n->desc_->popover(), n, n->tree_);
+        if (n->popover_ && n->HasHandler("popoverShown"))
+            Raise([node = n->shared_from_this()] { node->Fire("popoverShown"); });
+        return n->popover_ != nullptr;
+    }
+    static void ClosePopover(Node* n) {
+        TreeChange change;
+        const bool wasOpen = n->popover_ != nullptr;
+        if (n->popover_) Retire(std::move(n->popover_));
+        n->popover_.reset();
+        if (wasOpen && n->mounted_ && n->HasHandler("popoverHidden"))
+            Raise([node = n->shared_from_this()] { node->Fire("popoverHidden"); });
     }
 };
 
-Node::~Node() {
-    subs_.clear();
+Node::Node(Key) {}
+
+Node::~Node() { subs_.Reset(); }
+
+const std::string& Node::Kind() const { return desc_->kind; }
+
+std::string Node::RuntimeId() const { return std::string(kRuntimeIdPrefix) + std::to_string(serial_); }
+
+const any* Node::Find(std::string_view name) const {
+    for (std::size_t i = 0; i < boundCount_; ++i)
+        if (bound_[i].name == name) return &bound_[i].value;
+    for (const auto& p : extra_)
+        if (p.name == name) return &p.value;
+    return nullptr;
+}
+
+any* Node::FindMutable(std::string_view name) { return const_cast<any*>(Find(name)); }
+
+const std::shared_ptr<detail::PropBinding>* Node::BindingOf(std::string_view name) const {
+    return detail::FindProp(*desc_, name);
+}
+
+std::vector<std::pair<std::string_view, const any*>> Node::Props() const {
+    std::vector<std::pair<std::string_view, const any*>> out;
+    out.reserve(boundCount_ + extra_.size());
+    for (std::size_t i = 0; i < boundCount_; ++i) out.emplace_back(bound_[i].name, &bound_[i].value);
+    for (const auto& p : extra_) out.emplace_back(p.name, &p.value);
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
 }
 
 const std::string& Node::Id() const {
-    auto it = props_.find("id");
-    if (it == props_.end()) return EmptyString();
-    const std::string* s = it->second.get_if<std::string>();
+    const any* v = Find("id");
+    const std::string* s = v ? v->get_if<std::string>() : nullptr;
     return s ? *s : EmptyString();
 }
 
 const std::string& Node::TestId() const {
-    auto it = props_.find("testId");
-    if (it == props_.end()) return EmptyString();
-    const std::string* s = it->second.get_if<std::string>();
+    const any* v = Find("testId");
+    const std::string* s = v ? v->get_if<std::string>() : nullptr;
     return s ? *s : EmptyString();
 }
 
-std::string Node::Text() const {
-    std::string t = PropOr<std::string>("text", "");
-    if (kind_ == "Link") return PlainTextOfMarkup(t);
-    if (kind_ == "Text" && PropOr("html", false)) return PlainTextOfHtml(t);
-    return t;
+std::string Node::Text() const { return behavior_->Text(*this); }
+
+const any& Node::Prop(std::string_view name) const {
+    const any* v = Find(name);
+    return v ? *v : EmptyAny();
 }
 
-const any& Node::Prop(const std::string& name) const {
-    auto it = props_.find(name);
-    return it == props_.end() ? EmptyAny() : it->second;
-}
-
-bool Node::IsStructural() const {
-    return kind_ == "Custom" || kind_ == "Conditional" || kind_ == "MultiConditional" || kind_ == "Loop";
-}
+bool Node::IsStructural() const { return behavior_->IsStructural(); }
 
 std::vector<Node*> Node::VisualChildren() const {
     std::vector<Node*> out;
@@ -218,9 +330,14 @@ bool Node::IsEnabled() const {
 }
 
 bool Node::HasHandler(const std::string& event) const {
+    if (desc_->handlers.empty()) return false;
     auto it = desc_->handlers.find(event);
     return it != desc_->handlers.end() && it->second;
 }
+
+bool Node::HasPopover() const { return static_cast<bool>(desc_->popover); }
+
+bool Node::IsFocused() const { return mounted_ && tree_ && tree_->FocusedNode() == this; }
 
 bool Node::Fire(const std::string& event, const any& payload) {
     auto it = desc_->handlers.find(event);
@@ -232,57 +349,37 @@ bool Node::Fire(const std::string& event, const any& payload) {
     return true;
 }
 
-namespace {
-// Writes a control's value through its binding; a constant binding only
-// changes what the node shows.
-bool WriteProp(std::map<std::string, any>& props, detail::ViewDesc& desc, const std::string& name,
-               const any& value) {
-    auto it = desc.props.find(name);
-    if (it != desc.props.end() && it->second->IsState()) {
-        if (!it->second->Write(value)) return false;
-        props[name] = it->second->Get();
-        return true;
+bool Node::WriteUserValue(std::string_view prop, const any& value) {
+    if (prop != "focused" && !behavior_->UserWritable(prop)) return false;
+    if (const auto* found = BindingOf(prop)) {
+        auto binding = *found;  // the write may drop this node's view
+        const bool written = !binding->IsConstant() && binding->Write(value);
+        // Show what the model holds, whether or not it took the value.
+        if (any* slot = FindMutable(prop)) *slot = binding->Get();
+        return written;
     }
-    props[name] = value;
+    if (any* slot = FindMutable(prop)) {
+        *slot = value;
+    } else {
+        extra_.push_back({detail::InternName(prop), value});
+    }
     return true;
 }
-}  // namespace
 
 bool Node::Click() {
-    if (!mounted_ || !IsShown() || !IsEnabled()) return false;
+    if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    bool acted = false;
-    if (kind_ == "Toggle") {
-        acted = SetOn(!PropOr("on", false));
-    } else if (kind_ == "Checkbox") {
-        int status = PropOr<Checkbox::Status>("status", Checkbox::unchecked);
-        acted = SetStatus(status == Checkbox::checked ? Checkbox::unchecked : Checkbox::checked);
-    } else if (kind_ == "RadioButton") {
-        for (Node* p = parent_; p; p = p->parent_) {
-            if (p->kind_ == "RadioButtonGroup") {
-                int value = PropOr("value", 0);
-                acted = WriteProp(p->props_, *p->desc_, "selected", any(value));
-                p->Fire("change", any(value));
-                break;
-            }
-        }
-    } else if (kind_ == "SelectiveCard" && desc_->props.count("groupValue")) {
-        acted = WriteProp(props_, *desc_, "groupValue", any(PropOr("value", 0)));
-    } else if (kind_ == "Link" && !HasHandler("click")) {
-        acted = ClickLink(0);
-    } else if (desc_->popover && !HasHandler("click")) {
-        acted = OpenPopover();
-    }
+    bool acted = behavior_->Click(*this);
     if (mounted_ || acted) acted = Fire("click") || acted;
-    if (acted && kind_ == "MenuItem") CloseOwningMenu();
+    if (acted) behavior_->Clicked(*this);
     return acted;
 }
 
 void Node::CloseOwningMenu() {
     // The menu is the popover of the control that opened it.
     for (Node* n = this; n && n->parent_; n = n->parent_) {
-        if (n->parent_->popover_.get() == n && n->kind_ == "Menu") {
+        if (n->parent_->popover_.get() == n && n->Kind() == "Menu") {
             detail::DispatchScope scope;
             n->parent_->ClosePopover();
             return;
@@ -296,141 +393,84 @@ bool Node::Hover(bool inside) {
 }
 
 bool Node::Focus() {
-    if (!mounted_ || !IsShown()) return false;
+    if (!mounted_ || !IsShown() || !tree_) return false;
     if (!IsEnabled() && !PropOr("forceFocusable", false)) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
     auto& env = Environment::Instance();
-    std::string previous = env.FocusedRuntimeId();
-    if (previous == runtimeId_) return true;
-    if (!previous.empty()) {
-        for (MountedTree* t : MountedTree::LiveTrees())
-            if (Node* p = t->FindByRuntimeId(previous)) {
-                p->Blur();
-                break;
-            }
+    Node* previous = tree_->FocusedNode();
+    if (previous == this) {
+        env.SetFocusedRuntimeId(RuntimeId());
+        return true;
     }
-    env.SetFocusedRuntimeId(runtimeId_);
-    if (desc_->props.count("focused")) WriteProp(props_, *desc_, "focused", any(true));
+    if (previous) previous->Blur();
+    if (!mounted_) return false;  // the blur handler took this node away
+    tree_->focused_ = weak_from_this();
+    env.SetFocusedRuntimeId(RuntimeId());
+    if (BindingOf("focused")) WriteUserValue("focused", any(true));
     Fire("focus", any(true));
     return true;
 }
 
 bool Node::Blur() {
+    if (!IsFocused()) return false;
+    tree_->focused_.reset();
     auto& env = Environment::Instance();
-    if (env.FocusedRuntimeId() != runtimeId_) return false;
-    env.SetFocusedRuntimeId("");
-    if (!mounted_) return true;
+    if (env.FocusedRuntimeId() == RuntimeId()) env.SetFocusedRuntimeId("");
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    if (desc_->props.count("focused")) WriteProp(props_, *desc_, "focused", any(false));
+    if (BindingOf("focused")) WriteUserValue("focused", any(false));
     Fire("focus", any(false));
     return true;
 }
 
 bool Node::SetOn(bool on) {
-    if (kind_ != "Toggle" || !mounted_ || !IsShown() || !IsEnabled()) return false;
+    if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    if (PropOr("on", false) == on) return true;
-    WriteProp(props_, *desc_, "on", any(on));
-    Fire("change", any(on));
-    return true;
+    return behavior_->SetOn(*this, on);
 }
 
 bool Node::SetStatus(int status) {
-    if (kind_ != "Checkbox" || !mounted_ || !IsShown() || !IsEnabled()) return false;
+    if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    auto s = Checkbox::Status(status);
-    WriteProp(props_, *desc_, "status", any(s));
-    Fire("change", any(s));
-    return true;
+    return behavior_->SetStatus(*this, status);
 }
 
 bool Node::Select(int index) {
-    if (!mounted_ || !IsShown() || !IsEnabled()) return false;
+    if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    if (kind_ == "Dropdown") {
-        // Plain options first, then the styled option rows.
-        auto options = PropOr<std::vector<std::string>>("options", {});
-        const std::size_t count = options.size() + children_.size();
-        if (index < 0 || index >= static_cast<int>(count)) return false;
-        WriteProp(props_, *desc_, "selectedIndex", any(index));
-        Fire("change", any(index));
-        return true;
-    }
-    if (kind_ == "TabView") {
-        if (index < 0 || index >= static_cast<int>(children_.size())) return false;
-        WriteProp(props_, *desc_, "selectedIndex", any(index));
-        Fire("change", any(index));
-        return true;
-    }
-    if (kind_ == "ThemeModeSelector" && desc_->props.count("colorMode")) {
-        // Two previews: dark contrast and light contrast.
-        if (index < 0 || index > 1) return false;
-        WriteProp(props_, *desc_, "colorMode", any(index));
-        Fire("change", any(index));
-        return true;
-    }
-    return false;
+    return behavior_->Select(*this, index);
 }
 
 bool Node::Slide(float value) {
-    if (kind_ != "Slider" || !mounted_ || !IsShown() || !IsEnabled()) return false;
+    if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    float lo = PropOr("min", 0.f), hi = PropOr("max", 1.f);
-    value = std::clamp(value, std::min(lo, hi), std::max(lo, hi));
-    WriteProp(props_, *desc_, "value", any(value));
-    Fire("change", any(value));
-    return true;
+    return behavior_->Slide(*this, value);
 }
 
 bool Node::Type(const std::string& text) {
-    if (kind_ != "InputField" || !mounted_ || !IsShown() || !IsEnabled()) return false;
+    if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    std::string t = text;
-    int limit = PropOr("maxLength", 0);
-    if (limit > 0) {
-        // Count characters, not bytes: cut after `limit` UTF-8 sequences.
-        int chars = 0;
-        std::size_t i = 0;
-        for (; i < t.size(); ++i) {
-            if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) {
-                if (chars == limit) break;
-                ++chars;
-            }
-        }
-        t.resize(i);
-    }
-    WriteProp(props_, *desc_, "text", any(t));
-    Fire("change", any(t));
-    return true;
+    return behavior_->Type(*this, text);
 }
 
 bool Node::ClickLink(std::size_t segment) {
-    if (kind_ == "Text" && PropOr("html", false)) return ClickHtmlLink(*this, segment);
-    if (kind_ != "Link" || !mounted_ || !IsShown() || !IsEnabled()) return false;
-    auto segments = ParseLinkMarkup(PropOr<std::string>("text", ""));
-    std::vector<LinkSegment> links;
-    for (auto& s : segments)
-        if (s.isLink) links.push_back(s);
-    std::string target;
-    if (links.empty()) {
-        if (segment != 0) return false;
-        target = PropOr<std::string>("destination", "");
-    } else {
-        if (segment >= links.size()) return false;
-        target = links[segment].target;
-        if (target.empty()) target = PropOr<std::string>("destination", "");
-    }
-    if (PropOr<int>("destinationType", 0) == Link::kWebAddress) {
-        if (auto open = Environment::Instance().GetFunc(Environment::openUrl)) open(target);
-    }
-    return Fire("linkClicked", any(target));
+    if (!Acts()) return false;
+    detail::DispatchScope scope;
+    auto keep = shared_from_this();
+    return behavior_->ClickLink(*this, segment);
+}
+
+bool Node::PressKey(const std::string& key) {
+    if (!Acts()) return false;
+    detail::DispatchScope scope;
+    auto keep = shared_from_this();
+    return behavior_->Key(*this, key);
 }
 
 bool Node::OpenPopover() {
@@ -438,16 +478,11 @@ bool Node::OpenPopover() {
     if (popover_) return true;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    popover_ = Mounter::Mount(desc_->popover(), this, tree_);
-    if (popover_) Fire("popoverShown");
-    return popover_ != nullptr;
+    return Mounter::OpenPopover(this);
 }
 
 void Node::ClosePopover() {
-    const bool wasOpen = popover_ != nullptr;
-    if (popover_) Mounter::Retire(std::move(popover_));
-    popover_.reset();
-    if (wasOpen && mounted_) Fire("popoverHidden");
+    if (popover_) Mounter::ClosePopover(this);
 }
 
 Node* Node::Popover() const { return popover_.get(); }
@@ -490,6 +525,7 @@ Node* Node::FindByKind(const std::string& kind) {
 MountedTree::MountedTree(View root) {
     Registry().push_back(this);
     detail::DispatchScope scope;
+    TreeChange change;
     root_ = Mounter::Mount(root, nullptr, this);
 }
 
@@ -497,14 +533,27 @@ MountedTree::~MountedTree() {
     auto& reg = Registry();
     reg.erase(std::remove(reg.begin(), reg.end(), this), reg.end());
     if (root_) {
-        Mounter::Unmount(root_.get());
+        detail::DispatchScope scope;
+        {
+            TreeChange change;
+            Mounter::Unmount(root_.get());
+        }
         detail::DispatchScope::Defer(std::move(root_));
     }
 }
 
 Node* MountedTree::FindByRuntimeId(const std::string& id) const {
-    if (!root_) return nullptr;
-    return root_->FindFirst([&](const Node& n) { return n.RuntimeId() == id; });
+    if (!root_ || id.compare(0, kRuntimeIdPrefix.size(), kRuntimeIdPrefix) != 0) return nullptr;
+    const std::string digits = id.substr(kRuntimeIdPrefix.size());
+    if (digits.empty() || digits.size() > 19 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return nullptr;
+    const std::uint64_t serial = std::stoull(digits);
+    return root_->FindFirst([&](const Node& n) { return n.serial_ == serial; });
+}
+
+Node* MountedTree::FocusedNode() const {
+    auto n = focused_.lock();
+    return n && n->IsMounted() ? n.get() : nullptr;
 }
 
 std::vector<MountedTree*> MountedTree::LiveTrees() { return Registry(); }
@@ -513,8 +562,8 @@ std::unique_ptr<MountedTree> Mount(View view) { return std::make_unique<MountedT
 
 namespace {
 
-const std::set<std::string>& LayoutKeys() {
-    static const std::set<std::string> keys = {
+const std::set<std::string, std::less<>>& LayoutKeys() {
+    static const std::set<std::string, std::less<>> keys = {
         "padding", "margin", "width", "height", "percentWidth", "percentHeight", "maxWidth", "maxHeight",
         "minWidth", "minHeight", "flexGrow", "alignItems", "alignSelf", "justifyContent", "alignment",
         "spacing", "background", "border", "borderWidth", "borderRadius", "opacity", "typography", "color",
@@ -533,9 +582,10 @@ void PrintLine(std::ostringstream& os, const Node& n, int depth, const PrintOpti
     if (!text.empty()) os << " " << Quote(text);
     if (!OwnShown(n)) os << " [hidden]";
     if (!n.PropOr("enabled", true)) os << " [disabled]";
-    for (const auto& [key, value] : n.Props()) {
+    for (const auto& [key, slot] : n.Props()) {
+        const any& value = *slot;
         if (key == "id" || key == "text" || key == "visible" || key == "hidden" || key == "enabled") continue;
-        if (!o.layout && LayoutKeys().count(key)) continue;
+        if (!o.layout && (LayoutKeys().count(key) || n.Behavior().IsStyleProp(key))) continue;
         if (!value.has_value()) continue;
         if (const auto* s = value.get_if<std::string>()) {
             if (s->empty()) continue;

@@ -1,14 +1,8 @@
 #include <hUI/state.h>
 
 #include <algorithm>
-#include <atomic>
 
 namespace hui::detail {
-
-std::uint64_t NextToken() {
-    static std::atomic<std::uint64_t> next{1};
-    return next.fetch_add(1, std::memory_order_relaxed);
-}
 
 namespace {
 thread_local ReadTracker* currentTracker = nullptr;
@@ -18,6 +12,8 @@ thread_local std::vector<std::shared_ptr<void>>* deferred = nullptr;
 
 ReadTracker::ReadTracker() : previous_(currentTracker) { currentTracker = this; }
 ReadTracker::~ReadTracker() { currentTracker = previous_; }
+
+bool ReadTracker::Active() { return currentTracker != nullptr; }
 
 void ReadTracker::Record(const std::shared_ptr<StateNode>& node) {
     // Enclosing computations depend on what an inner one read, too.

@@ -1,6 +1,9 @@
 #include <hUI/view.h>
 
+#include <mutex>
 #include <ostream>
+#include <set>
+#include <string>
 
 namespace Layout {
 std::ostream& operator<<(std::ostream& os, const EdgeInsets& e) {
@@ -9,6 +12,26 @@ std::ostream& operator<<(std::ostream& os, const EdgeInsets& e) {
 }  // namespace Layout
 
 namespace hui {
+
+namespace detail {
+std::string_view InternName(std::string_view name) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> names;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = names.find(name);
+    if (it == names.end()) it = names.emplace(name).first;
+    return *it;
+}
+}  // namespace detail
+
+const std::shared_ptr<detail::ViewDesc>& ViewCore::EmptyDesc() {
+    static const std::shared_ptr<detail::ViewDesc> empty = [] {
+        auto d = std::make_shared<detail::ViewDesc>();
+        d->kind = "Empty";
+        return d;
+    }();
+    return empty;
+}
 
 // Markup: "[text]{target}" is a link to target; "([text])" is a link whose
 // target is its own text; a bare "[text]" is a link without a target, which

@@ -5,7 +5,12 @@
 #include <cmath>
 #include <exception>
 #include <memory>
-#include <set>
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace json_page {
 
@@ -16,11 +21,76 @@ struct Failure {
     std::string message;
 };
 
+// Where a node lies; put into words only when a rule fails.
+struct Path {
+    const Path* parent = nullptr;
+    Json::ArrayIndex index = 0;
+    std::string Text() const {
+        if (!parent) return "root";
+        return parent->Text() + ".children[" + std::to_string(index) + "]";
+    }
+};
+
+// The members a node may have, in one table: a node's object is read in one
+// pass, and each rule then looks its member up here.
+enum Field : int { kType, kId, kPadding, kBackground, kSpacing, kChildren, kTextField, kColor, kAction, kStyle, kFieldCount };
+constexpr std::string_view kFieldNames[kFieldCount] = {"type",     "id",   "padding", "background", "spacing",
+                                                       "children", "text", "color",   "action",     "style"};
+
+// The members of one object, by field, and the first one not in the table.
+struct NodeMembers {
+    const Json::Value* value[kFieldCount] = {};
+    int position[kFieldCount];
+    int unknownPosition = -1;
+    std::string_view unknownName;
+
+    explicit NodeMembers(const Json::Value& object) {
+        std::fill(std::begin(position), std::end(position), -1);
+        int at = 0;
+        for (auto it = object.begin(), last = object.end(); it != last; ++it, ++at) {
+            const char* end = nullptr;
+            const char* begin = it.memberName(&end);
+            const std::string_view name(begin, static_cast<std::size_t>(end - begin));
+            int field = 0;
+            while (field < kFieldCount && kFieldNames[field] != name) ++field;
+            if (field < kFieldCount) {
+                value[field] = &*it;
+                position[field] = at;
+            } else if (unknownPosition < 0) {
+                unknownPosition = at;
+                unknownName = name;
+            }
+        }
+    }
+    // The first member, in JsonCpp's ascending byte order, that a node of
+    // this kind may not have; empty when there is none.
+    std::optional<std::string> Unsupported(std::initializer_list<Field> allowed) const {
+        int first = unknownPosition;
+        std::string_view name = unknownName;
+        for (int f = 0; f < kFieldCount; ++f) {
+            if (position[f] < 0 || std::find(allowed.begin(), allowed.end(), Field(f)) != allowed.end()) continue;
+            if (first < 0 || position[f] < first) {
+                first = position[f];
+                name = kFieldNames[f];
+            }
+        }
+        if (first < 0) return std::nullopt;
+        return std::string(name);
+    }
+};
+
 class PageParser {
 public:
     bool ParseRoot(const Json::Value& top, NodeSpec& root, Failure& failure) {
-        static const std::set<std::string> kTopMembers = {"schemaVersion", "root"};
-        if (!CheckMembers(top, kTopMembers, "page", failure)) return false;
+        for (auto it = top.begin(), last = top.end(); it != last; ++it) {
+            const char* end = nullptr;
+            const char* begin = it.memberName(&end);
+            const std::string_view name(begin, static_cast<std::size_t>(end - begin));
+            if (name != "schemaVersion" && name != "root") {
+                failure.message = "page has unsupported field '" + std::string(name) + "'";
+                return false;
+            }
+        }
         const Json::Value* version = Member(top, "schemaVersion");
         if (!version || !version->isInt() || version->asInt() != 1) {
             failure.message = "schemaVersion must be 1";
@@ -31,58 +101,58 @@ public:
             failure.message = "page is missing required field 'root'";
             return false;
         }
-        return ParseNode(*rootValue, 1, "root", root, failure);
+        return ParseNode(*rootValue, 1, Path{}, root, failure);
     }
 
 private:
-    static bool CheckMembers(const Json::Value& object, const std::set<std::string>& allowed,
-                             const std::string& path, Failure& failure) {
-        // JsonCpp lists member names in ascending byte order.
-        for (const std::string& name : object.getMemberNames()) {
-            if (!allowed.count(name)) {
-                failure.message = path + " has unsupported field '" + name + "'";
-                return false;
-            }
-        }
-        return true;
-    }
-
-    static const Json::Value* Member(const Json::Value& object, const std::string& key) {
+    static const Json::Value* Member(const Json::Value& object, std::string_view key) {
         return object.find(key.data(), key.data() + key.size());
     }
 
-    static bool ReadString(const Json::Value& object, const std::string& key, bool required,
-                           const std::string& path, std::string& out, Failure& failure) {
-        const Json::Value* v = Member(object, key);
-        if (!v) {
-            if (!required) return true;
-            failure.message = path + " is missing required field '" + key + "'";
-            return false;
-        }
-        if (!v->isString()) {
-            failure.message = path + "." + key + " must be a string";
-            return false;
-        }
-        std::string text = v->asString();
-        if (text.size() > kMaxStringBytes) {
-            failure.message = path + "." + key + " exceeds the maximum length";
-            return false;
-        }
-        out = std::move(text);
+    // Reads a string member into out (left alone when the member is absent).
+    static bool ReadString(const NodeMembers& members, Field field, bool required, const Path& path,
+                           std::string& out, Failure& failure) {
+        std::string_view text;
+        if (!ReadText(members, field, required, path, text, failure)) return false;
+        if (members.value[field]) out.assign(text);
         return true;
     }
 
-    static bool ReadNumber(const Json::Value& object, const std::string& key, const std::string& path,
-                           float& out, Failure& failure) {
-        const Json::Value* v = Member(object, key);
+    static bool ReadText(const NodeMembers& members, Field field, bool required, const Path& path,
+                         std::string_view& out, Failure& failure) {
+        const std::string_view key = kFieldNames[field];
+        const Json::Value* v = members.value[field];
+        if (!v) {
+            if (!required) return true;
+            failure.message = path.Text() + " is missing required field '" + std::string(key) + "'";
+            return false;
+        }
+        const char* begin = nullptr;
+        const char* end = nullptr;
+        if (!v->isString() || !v->getString(&begin, &end)) {
+            failure.message = path.Text() + "." + std::string(key) + " must be a string";
+            return false;
+        }
+        if (static_cast<std::size_t>(end - begin) > kMaxStringBytes) {
+            failure.message = path.Text() + "." + std::string(key) + " exceeds the maximum length";
+            return false;
+        }
+        out = std::string_view(begin, static_cast<std::size_t>(end - begin));
+        return true;
+    }
+
+    static bool ReadNumber(const NodeMembers& members, Field field, const Path& path, float& out,
+                           Failure& failure) {
+        const Json::Value* v = members.value[field];
         if (!v) return true;
+        const std::string_view key = kFieldNames[field];
         if (!v->isNumeric()) {
-            failure.message = path + "." + key + " must be a number";
+            failure.message = path.Text() + "." + std::string(key) + " must be a number";
             return false;
         }
         const double d = v->asDouble();
         if (!std::isfinite(d) || d < 0.0 || d > kMaxNumber) {
-            failure.message = path + "." + key + " is outside the supported range";
+            failure.message = path.Text() + "." + std::string(key) + " is outside the supported range";
             return false;
         }
         // Negative zero counts as 0.
@@ -90,23 +160,23 @@ private:
         return true;
     }
 
-    bool ParseNode(const Json::Value& value, int depth, const std::string& path, NodeSpec& node,
-                   Failure& failure) {
+    bool ParseNode(const Json::Value& value, int depth, const Path& path, NodeSpec& node, Failure& failure) {
         if (depth > kMaxDepth) {
-            failure.message = path + " exceeds maximum nesting depth";
+            failure.message = path.Text() + " exceeds maximum nesting depth";
             return false;
         }
         if (!value.isObject()) {
-            failure.message = path + " must be an object";
+            failure.message = path.Text() + " must be an object";
             return false;
         }
         if (++nodeCount_ > kMaxNodes) {
             failure.message = "page exceeds maximum node count";
             return false;
         }
+        const NodeMembers members(value);
 
-        std::string typeName;
-        if (!ReadString(value, "type", true, path, typeName, failure)) return false;
+        std::string_view typeName;
+        if (!ReadText(members, kType, true, path, typeName, failure)) return false;
         if (typeName == "vertical_stack") {
             node.type = kVerticalStack;
         } else if (typeName == "horizontal_stack") {
@@ -118,50 +188,49 @@ private:
         } else if (typeName == "divider") {
             node.type = kDivider;
         } else {
-            failure.message = path + ".type is unsupported";
+            failure.message = path.Text() + ".type is unsupported";
             return false;
         }
 
-        if (!ReadString(value, "id", false, path, node.id, failure)) return false;
+        if (!ReadString(members, kId, false, path, node.id, failure)) return false;
 
-        static const std::set<std::string> kStackMembers = {"type", "id", "padding", "background", "spacing",
-                                                            "children"};
-        static const std::set<std::string> kTextMembers = {"type", "id", "padding", "background", "text", "color"};
-        static const std::set<std::string> kButtonMembers = {"type",       "id",   "padding", "background",
-                                                             "text",       "action", "style"};
-        static const std::set<std::string> kDividerMembers = {"type", "id", "padding", "background"};
         const bool isStack = node.type == kVerticalStack || node.type == kHorizontalStack;
-        const std::set<std::string>& allowed = isStack                 ? kStackMembers
-                                               : node.type == kText   ? kTextMembers
-                                               : node.type == kButton ? kButtonMembers
-                                                                      : kDividerMembers;
-        if (!CheckMembers(value, allowed, path, failure)) return false;
+        const auto unsupported =
+            isStack                 ? members.Unsupported({kType, kId, kPadding, kBackground, kSpacing, kChildren})
+            : node.type == kText   ? members.Unsupported({kType, kId, kPadding, kBackground, kTextField, kColor})
+            : node.type == kButton ? members.Unsupported({kType, kId, kPadding, kBackground, kTextField, kAction, kStyle})
+                                   : members.Unsupported({kType, kId, kPadding, kBackground});
+        if (unsupported) {
+            failure.message = path.Text() + " has unsupported field '" + *unsupported + "'";
+            return false;
+        }
 
-        if (!ReadNumber(value, "padding", path, node.padding, failure)) return false;
-        if (!ReadString(value, "background", false, path, node.background, failure)) return false;
+        if (!ReadNumber(members, kPadding, path, node.padding, failure)) return false;
+        if (!ReadString(members, kBackground, false, path, node.background, failure)) return false;
 
         if (isStack) {
-            if (!ReadNumber(value, "spacing", path, node.spacing, failure)) return false;
-            const Json::Value* children = Member(value, "children");
+            if (!ReadNumber(members, kSpacing, path, node.spacing, failure)) return false;
+            const Json::Value* children = members.value[kChildren];
             if (!children || !children->isArray()) {
-                failure.message = path + ".children must be an array";
+                failure.message = path.Text() + ".children must be an array";
                 return false;
             }
-            for (Json::ArrayIndex i = 0; i < children->size(); ++i) {
-                NodeSpec child;
-                const std::string childPath = path + ".children[" + std::to_string(i) + "]";
-                if (!ParseNode((*children)[i], depth + 1, childPath, child, failure)) return false;
-                node.children.push_back(std::move(child));
+            node.children.reserve(children->size());
+            // Walked in order: indexing an array looks each element up anew.
+            Json::ArrayIndex i = 0;
+            for (auto it = children->begin(), last = children->end(); it != last; ++it, ++i) {
+                NodeSpec& child = node.children.emplace_back();
+                if (!ParseNode(*it, depth + 1, Path{&path, i}, child, failure)) return false;
             }
         } else if (node.type == kText) {
-            if (!ReadString(value, "text", true, path, node.text, failure)) return false;
-            if (!ReadString(value, "color", false, path, node.color, failure)) return false;
+            if (!ReadString(members, kTextField, true, path, node.text, failure)) return false;
+            if (!ReadString(members, kColor, false, path, node.color, failure)) return false;
         } else if (node.type == kButton) {
-            if (!ReadString(value, "text", true, path, node.text, failure)) return false;
-            if (!ReadString(value, "action", true, path, node.action, failure)) return false;
-            std::string style;
-            if (Member(value, "style")) {
-                if (!ReadString(value, "style", false, path, style, failure)) return false;
+            if (!ReadString(members, kTextField, true, path, node.text, failure)) return false;
+            if (!ReadString(members, kAction, true, path, node.action, failure)) return false;
+            std::string_view style;
+            if (members.value[kStyle]) {
+                if (!ReadText(members, kStyle, false, path, style, failure)) return false;
                 if (style == "primary") {
                     node.style = kPrimary;
                 } else if (style == "secondary") {
@@ -171,7 +240,7 @@ private:
                 } else if (style == "danger_primary") {
                     node.style = kDangerPrimary;
                 } else {
-                    failure.message = path + ".style is unsupported";
+                    failure.message = path.Text() + ".style is unsupported";
                     return false;
                 }
             }

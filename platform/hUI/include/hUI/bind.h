@@ -1,10 +1,17 @@
 #pragma once
 // hui::Bind<T>: what a view property is bound to: a constant, a State<T>
-// (two-way: a control writes through it with notification) or a value
-// computed by hui::calc, which recomputes when a state it read changes. The
-// states a computation reads are tracked while it runs; callers never list them.
+// (two-way: a control writes through it with notification), a value computed
+// by hui::calc, which recomputes when a state it read changes, or a
+// hui::Derived<T>. The states a computation reads are tracked while it runs;
+// callers never list them.
+//
+// hui::Derived<T> is a computed value with a state of its own: it computes
+// once when made and again when a state it read changes, can be read, bound
+// and followed like a state, and refuses writes. Views share one Derived
+// instead of each recomputing a calc.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -38,20 +45,35 @@ public:
     ~Subscription() { Reset(); }
 
     void Add(const std::shared_ptr<detail::StateNode>& node, std::function<void()> fn) {
-        entries_.emplace_back(node, node->AddWatcher(std::move(fn)));
+        entries_.emplace_back(node, Watch{node.get(), node->AddWatcher(std::move(fn))});
     }
+    void Reserve(std::size_t n) { entries_.reserve(n); }
     // Keeps an object (a computed-value watch) alive as long as this.
     void Keep(std::shared_ptr<void> object) { keep_.push_back(std::move(object)); }
+    // Takes over what another subscription holds.
+    void Absorb(Subscription&& o) {
+        for (auto& e : o.entries_) entries_.push_back(std::move(e));
+        for (auto& k : o.keep_) keep_.push_back(std::move(k));
+        o.entries_.clear();
+        o.keep_.clear();
+    }
     void Reset() {
-        for (auto& [weak, token] : entries_)
-            if (auto n = weak.lock()) n->RemoveWatcher(token);
+        auto entries = std::move(entries_);
         entries_.clear();
+        // Only the UI thread changes states: a live weak pointer stays live here.
+        for (auto& [weak, slot] : entries)
+            if (!weak.expired()) slot.node->RemoveWatcher(slot.slot);
+        auto keep = std::move(keep_);
         keep_.clear();
     }
     bool Empty() const { return entries_.empty() && keep_.empty(); }
 
 private:
-    std::vector<std::pair<std::weak_ptr<detail::StateNode>, std::uint64_t>> entries_;
+    struct Watch {
+        detail::StateNode* node;
+        detail::WatcherSlot* slot;
+    };
+    std::vector<std::pair<std::weak_ptr<detail::StateNode>, Watch>> entries_;
     std::vector<std::shared_ptr<void>> keep_;
 };
 
@@ -74,35 +96,87 @@ auto calc(F&& fn) {
 namespace detail {
 
 // Follows a computation: evaluates it under a tracker and watches what it
-// read; on a change, re-evaluates (its reads may differ) and calls back.
-class CalcWatch : public std::enable_shared_from_this<CalcWatch> {
+// read; on a change, evaluates it again and calls back. Only the states that
+// came into or dropped out of its reads are subscribed or released.
+class CalcWatchBase : public std::enable_shared_from_this<CalcWatchBase> {
 public:
-    CalcWatch(std::function<void()> evaluate, std::function<void()> changed)
-        : evaluate_(std::move(evaluate)), changed_(std::move(changed)) {}
+    CalcWatchBase() = default;
+    virtual ~CalcWatchBase() {
+        for (auto& e : entries_)
+            if (!e.node.expired()) e.raw->RemoveWatcher(e.slot);
+    }
+    CalcWatchBase(const CalcWatchBase&) = delete;
+    CalcWatchBase& operator=(const CalcWatchBase&) = delete;
+
     void Start() { Track(); }
+    std::size_t ReadCount() const { return entries_.size(); }
+
+protected:
+    virtual void Evaluate() = 0;
+    virtual void Changed() = 0;
 
 private:
+    struct Entry {
+        std::weak_ptr<StateNode> node;
+        StateNode* raw;
+        WatcherSlot* slot;
+    };
+
     void Track() {
         std::vector<std::shared_ptr<StateNode>> reads;
         {
             ReadTracker tracker;
-            evaluate_();
+            Evaluate();
             reads = tracker.Reads();
         }
-        subscription_.Reset();
-        std::weak_ptr<CalcWatch> weak = weak_from_this();
-        for (auto& node : reads) {
-            subscription_.Add(node, [weak] {
-                if (auto self = weak.lock()) {
-                    self->Track();
-                    if (self->changed_) self->changed_();
-                }
-            });
+        Resubscribe(reads);
+    }
+    void Resubscribe(const std::vector<std::shared_ptr<StateNode>>& reads) {
+        auto isRead = [&](const Entry& e) {
+            if (e.node.expired()) return false;
+            for (auto& r : reads)
+                if (r.get() == e.raw) return true;
+            return false;
+        };
+        std::vector<Entry> kept;
+        kept.reserve(reads.size());
+        for (auto& e : entries_) {
+            if (isRead(e)) {
+                kept.push_back(e);
+            } else if (!e.node.expired()) {
+                e.raw->RemoveWatcher(e.slot);
+            }
         }
+        for (auto& r : reads) {
+            bool known = false;
+            for (auto& e : kept) known = known || e.raw == r.get();
+            if (known) continue;
+            CalcWatchBase* self = this;  // the slot goes before this does
+            kept.push_back(Entry{r, r.get(), r->AddWatcher([self] { self->OnChange(); })});
+        }
+        entries_ = std::move(kept);
+    }
+    void OnChange() {
+        auto keep = shared_from_this();
+        Track();
+        Changed();
+    }
+
+    std::vector<Entry> entries_;
+};
+
+class CalcWatch final : public CalcWatchBase {
+public:
+    CalcWatch(std::function<void()> evaluate, std::function<void()> changed)
+        : evaluate_(std::move(evaluate)), changed_(std::move(changed)) {}
+
+private:
+    void Evaluate() override { evaluate_(); }
+    void Changed() override {
+        if (changed_) changed_();
     }
     std::function<void()> evaluate_;
     std::function<void()> changed_;
-    Subscription subscription_;
 };
 
 }  // namespace detail
@@ -119,6 +193,62 @@ private:
 };
 
 template <class T>
+class Derived {
+public:
+    // Computes fn now and again whenever a state it read changes.
+    template <class F>
+        requires(!std::is_same_v<std::decay_t<F>, Derived> && std::is_invocable_v<F&> &&
+                 std::is_convertible_v<std::invoke_result_t<F&>, T>)
+    explicit Derived(F fn) : state_(Init(std::move(fn))) {}
+    // A read-only view of a state: it holds what the state holds.
+    explicit Derived(const State<T>& source) : state_(source) {}
+
+    const T& Get() const { return state_.Get(); }
+    const T& operator*() const { return Get(); }
+    const T* operator->() const { return &Get(); }
+
+    // Functions run when the value changes (installed by this handle; an
+    // empty function removes this handle's).
+    template <class F>
+    void SetUpdate(F&& fn) {
+        state_.SetUpdate(std::forward<F>(fn));
+    }
+    std::size_t WatcherCount() const { return state_.WatcherCount(); }
+    bool SameAs(const Derived& other) const { return state_.SameAs(other.state_); }
+
+    // For the toolkit: the shared core.
+    const std::shared_ptr<detail::StateCore<T>>& Core() const { return state_.Core(); }
+
+private:
+    // The computation and where its result goes, in one object.
+    template <class F>
+    struct Computation final : detail::CalcWatchBase {
+        explicit Computation(F f) : fn(std::move(f)) {}
+        void Evaluate() override { next.emplace(fn()); }
+        void Changed() override {
+            if (auto core = target.lock()) core->Assign(*next, true);
+        }
+        F fn;
+        std::optional<T> next;
+        std::weak_ptr<detail::StateCore<T>> target;
+    };
+    template <class F>
+    State<T> Init(F fn) {
+        // The value is stored once the tracker is done, so that whatever the
+        // store sets off is not taken for a read of the computation.
+        auto computation = std::make_shared<Computation<F>>(std::move(fn));
+        computation->Start();
+        State<T> state(std::move(*computation->next));
+        computation->target = state.Core();
+        watch_ = std::move(computation);
+        return state;
+    }
+
+    std::shared_ptr<detail::CalcWatchBase> watch_;
+    State<T> state_;
+};
+
+template <class T>
 class Bind {
 public:
     Bind() : source_(T{}) {}
@@ -126,9 +256,11 @@ public:
     Bind(T&& value) : source_(std::move(value)) {}
     template <class U>
         requires(!std::is_same_v<std::decay_t<U>, T> && !std::is_same_v<std::decay_t<U>, Bind> &&
-                 !std::is_same_v<std::decay_t<U>, State<T>> && std::is_constructible_v<T, U &&>)
+                 !std::is_same_v<std::decay_t<U>, State<T>> && !std::is_same_v<std::decay_t<U>, Derived<T>> &&
+                 std::is_constructible_v<T, U &&>)
     Bind(U&& value) : source_(T(std::forward<U>(value))) {}
     Bind(const State<T>& state) : source_(state) {}
+    Bind(const Derived<T>& derived) : source_(derived) {}
     template <class R>
         requires std::is_convertible_v<R, T>
     Bind(const Calc<R>& c) : source_(Calc<T>([c] { return T(c()); })) {}
@@ -152,13 +284,15 @@ public:
         switch (source_.index()) {
             case 0: return std::get<0>(source_);
             case 1: return std::get<1>(source_).Get();
-            default: return std::get<2>(source_)();
+            case 2: return std::get<2>(source_)();
+            default: return std::get<3>(source_).Get();
         }
     }
 
     bool IsConstant() const { return source_.index() == 0; }
     bool IsState() const { return source_.index() == 1; }
-    bool IsComputed() const { return source_.index() == 2; }
+    // Computed by a calc or a Derived: cannot be written.
+    bool IsComputed() const { return source_.index() >= 2; }
     const State<T>* GetState() const { return std::get_if<1>(&source_); }
 
     // Writes a value through the binding: a state is set with notification, a
@@ -174,15 +308,43 @@ public:
     // Calls fn whenever the bound value may have changed.
     Subscription Watch(std::function<void()> fn) const {
         Subscription sub;
-        if (auto* s = GetState()) {
-            sub.Add(s->Core(), std::move(fn));
-        } else if (IsComputed()) {
+        if (auto* core = FollowedCore()) {
+            sub.Add(*core, std::move(fn));
+        } else if (source_.index() == 2) {
             auto c = std::get<2>(source_);
             auto watch = std::make_shared<detail::CalcWatch>([c] { (void)c(); }, std::move(fn));
             watch->Start();
             sub.Keep(std::move(watch));
         }
         return sub;
+    }
+
+    // For the toolkit: writes the bound value into *out now and whenever it
+    // changes, for as long as sub lives. out must outlive sub.
+    void FollowInto(Subscription& sub, any* out) const {
+        switch (source_.index()) {
+            case 0: *out = any(std::get<0>(source_)); return;
+            case 2: {
+                auto watch = std::make_shared<FollowCalc>(std::get<2>(source_), out);
+                watch->Start();
+                sub.Keep(std::move(watch));
+                return;
+            }
+            default: {
+                detail::StateCore<T>* core = FollowedCore()->get();
+                *out = core->AsAny();
+                sub.Add(*FollowedCore(), [out, core] { *out = core->AsAny(); });
+                return;
+            }
+        }
+    }
+    // The bound value as a toolkit value (shared with the state's own copy).
+    any GetAny() const {
+        if (auto* core = FollowedCore()) {
+            if (detail::ReadTracker::Active()) detail::ReadTracker::Record(*core);
+            return (*core)->AsAny();
+        }
+        return any(Get());
     }
 
     // Update functions on the bound value, owned by this Bind: on a state they
@@ -192,6 +354,10 @@ public:
     void SetUpdate(F&& fn) {
         if (auto* s = std::get_if<1>(&source_)) {
             s->SetUpdate(std::forward<F>(fn));
+            return;
+        }
+        if (auto* d = std::get_if<3>(&source_)) {
+            d->SetUpdate(std::forward<F>(fn));
             return;
         }
         if constexpr (std::is_same_v<std::decay_t<F>, std::nullptr_t>) {
@@ -211,11 +377,11 @@ public:
             if (!IsComputed()) return;
             auto c = std::get<2>(source_);
             auto last = std::make_shared<T>(c());
-            auto w = std::make_shared<detail::CalcWatch>([c] { (void)c(); }, [c, last, f] {
-                T now = c();
-                if (detail::ValuesEqual(now, *last)) return;
-                *last = now;
-                f(now);
+            auto now = std::make_shared<T>(*last);
+            auto w = std::make_shared<detail::CalcWatch>([c, now] { *now = c(); }, [last, now, f] {
+                if (detail::ValuesEqual(*now, *last)) return;
+                *last = *now;
+                f(*now);
             });
             w->Start();
             calcUpdates_.Add(std::move(w));
@@ -223,7 +389,22 @@ public:
     }
 
 private:
-    std::variant<T, State<T>, Calc<T>> source_;
+    // Keeps *out equal to a computation.
+    struct FollowCalc final : detail::CalcWatchBase {
+        FollowCalc(Calc<T> c, any* o) : calc(std::move(c)), out(o) {}
+        void Evaluate() override { *out = any(calc()); }
+        void Changed() override {}
+        Calc<T> calc;
+        any* out;
+    };
+
+    const std::shared_ptr<detail::StateCore<T>>* FollowedCore() const {
+        if (auto* s = std::get_if<1>(&source_)) return &s->Core();
+        if (auto* d = std::get_if<3>(&source_)) return &d->Core();
+        return nullptr;
+    }
+
+    std::variant<T, State<T>, Calc<T>, Derived<T>> source_;
     CalcWatchSet calcUpdates_;
 };
 

@@ -2,6 +2,9 @@
 // Controls and containers of the toolkit. Numeric style values (typographies,
 // styles, sizes, modes) are stored as given.
 #include <list>
+#include <memory>
+#include <type_traits>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,8 +84,7 @@ public:
     }
 };
 
-// A list model over a vector state; loops keep rows whose element is
-// unchanged, drop rows of removed elements and build rows for new ones.
+// A list model over a vector state.
 template <class T>
 class TypedListModel {
 public:
@@ -95,63 +97,221 @@ private:
 };
 
 namespace detail {
-template <class T>
-class TypedListBinding final : public ListBinding {
-public:
-    explicit TypedListBinding(Bind<std::vector<T>> b) : bind_(std::move(b)) {}
-    std::vector<any> Items() const override {
-        std::vector<any> out;
-        for (const auto& item : bind_.Get()) out.emplace_back(item);
-        return out;
-    }
-    Subscription Watch(std::function<void()> fn) const override { return bind_.Watch(std::move(fn)); }
 
-private:
-    Bind<std::vector<T>> bind_;
+// What a row that follows its element is handed.
+template <class T>
+struct LoopRowCells {
+    State<T> item;
+    State<std::size_t> index;
 };
 
+// A builder taking the element by value builds its row from it; one taking
+// Derived handles follows its element and position.
 template <class T, class F>
-std::function<View(const any&, std::size_t)> MakeRowBuilder(F builder) {
-    return [builder](const any& item, std::size_t index) -> View {
-        // A list of anys hands each element over as it is.
-        const T* value = nullptr;
-        if constexpr (std::is_same_v<T, any>) {
-            value = &item;
-        } else {
-            value = item.get_if<T>();
-        }
-        if (!value) return View();
-        if constexpr (std::is_invocable_v<F, const T&, std::size_t>) {
-            return View(builder(*value, index));
-        } else if constexpr (std::is_invocable_v<F, const T&, int>) {
-            return View(builder(*value, static_cast<int>(index)));
-        } else {
-            return View(builder(*value));
-        }
-    };
+constexpr bool kBuilderTakesValue = std::is_invocable_v<const F&, const T&, std::size_t> ||
+                                    std::is_invocable_v<const F&, const T&, int> ||
+                                    std::is_invocable_v<const F&, const T&>;
+
+template <class T, class F>
+View BuildLoopRow(const F& builder, const T& item, std::size_t index, const LoopRowCells<T>* cells) {
+    if constexpr (std::is_invocable_v<const F&, const T&, std::size_t>) {
+        return View(builder(item, index));
+    } else if constexpr (std::is_invocable_v<const F&, const T&, int>) {
+        return View(builder(item, static_cast<int>(index)));
+    } else if constexpr (std::is_invocable_v<const F&, const T&>) {
+        return View(builder(item));
+    } else if constexpr (std::is_invocable_v<const F&, const Derived<T>&, const Derived<std::size_t>&>) {
+        return View(builder(Derived<T>(cells->item), Derived<std::size_t>(cells->index)));
+    } else {
+        static_assert(std::is_invocable_v<const F&, const Derived<T>&>,
+                      "a row builder takes (const T&[, index]) or (const Derived<T>&[, const Derived<std::size_t>&])");
+        return View(builder(Derived<T>(cells->item)));
+    }
 }
+
+struct NoKey {};
+
+template <class T, class KeyFn>
+struct LoopKey {
+    using type = std::decay_t<std::invoke_result_t<const KeyFn&, const T&>>;
+};
+template <class T>
+struct LoopKey<T, NoKey> {
+    using type = NoKey;
+};
+
+// Rows of a loop over a vector of T. Keyed loops (KeyFn given) match rows by
+// key through a hash map, so any reordering costs linear time; other loops
+// match by element equality, trimming the unchanged ends first.
+template <class T, class KeyFn, class F>
+class TypedLoopRows final : public LoopRows {
+public:
+    static constexpr bool kKeyed = !std::is_same_v<KeyFn, NoKey>;
+    static constexpr bool kFollows = !kBuilderTakesValue<T, F>;
+    using K = typename LoopKey<T, KeyFn>::type;
+
+    struct Spec {
+        Bind<std::vector<T>> list;
+        KeyFn key;
+        F builder;
+    };
+
+    explicit TypedLoopRows(std::shared_ptr<const Spec> spec) : spec_(std::move(spec)) {}
+
+    void Match(std::vector<std::size_t>& from) override {
+        std::vector<T> next = spec_->list.Get();
+        const std::size_t n = next.size();
+        from.assign(n, kNew);
+        std::vector<K> keys;
+        if constexpr (kKeyed) {
+            keys.reserve(n);
+            for (const T& item : next) keys.push_back(spec_->key(item));
+            MatchByKey(keys, from);
+        } else {
+            MatchByEquality(next, from);
+        }
+        pending_.clear();
+        pending_.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            std::size_t j = from[i];
+            // A row built from its element's value cannot follow a change.
+            if constexpr (!kFollows)
+                if (j != kNew && !ValuesEqual(rows_[j].item, next[i])) from[i] = j = kNew;
+            Row row{std::move(next[i]), j == kNew ? nullptr : std::move(rows_[j].cells), {}};
+            if constexpr (kKeyed) row.key = std::move(keys[i]);
+            pending_.push_back(std::move(row));
+        }
+        rows_.clear();
+    }
+
+    View Build(std::size_t i) override {
+        Row& row = pending_[i];
+        if constexpr (kFollows) row.cells = std::make_shared<LoopRowCells<T>>(LoopRowCells<T>{State<T>(row.item), State<std::size_t>(i)});
+        return BuildLoopRow<T>(spec_->builder, row.item, i, row.cells.get());
+    }
+
+    void Commit() override {
+        rows_ = std::move(pending_);
+        pending_.clear();
+        if constexpr (kFollows) {
+            // Kept rows refresh their bindings; new ones already hold both. The
+            // mounter holds off updates of this loop until the commit ends.
+            for (std::size_t i = 0; i < rows_.size(); ++i) {
+                auto cells = rows_[i].cells;
+                cells->item.Set(rows_[i].item);
+                if (i < rows_.size()) cells->index.Set(i);
+            }
+        }
+    }
+
+private:
+    struct Row {
+        T item;
+        std::shared_ptr<LoopRowCells<T>> cells;
+        K key;
+    };
+
+    void MatchByKey(const std::vector<K>& keys, std::vector<std::size_t>& from) {
+        const std::size_t m = rows_.size();
+        // Rows sharing a key are taken in order.
+        std::unordered_map<K, std::size_t> first;
+        first.reserve(m);
+        std::vector<std::size_t> nextSame(m, kNew);
+        for (std::size_t j = m; j-- > 0;) {
+            auto [it, inserted] = first.try_emplace(rows_[j].key, j);
+            if (!inserted) {
+                nextSame[j] = it->second;
+                it->second = j;
+            }
+        }
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            auto it = first.find(keys[i]);
+            if (it == first.end() || it->second == kNew) continue;
+            from[i] = it->second;
+            it->second = nextSame[it->second];
+        }
+    }
+
+    void MatchByEquality(const std::vector<T>& next, std::vector<std::size_t>& from) {
+        const std::size_t n = next.size(), m = rows_.size();
+        std::size_t head = 0;
+        while (head < n && head < m && ValuesEqual(rows_[head].item, next[head])) {
+            from[head] = head;
+            ++head;
+        }
+        std::size_t tail = 0;
+        while (tail < n - head && tail < m - head && ValuesEqual(rows_[m - 1 - tail].item, next[n - 1 - tail])) {
+            from[n - 1 - tail] = m - 1 - tail;
+            ++tail;
+        }
+        std::vector<bool> used(m, false);
+        for (std::size_t i = head; i < n - tail; ++i) {
+            for (std::size_t j = head; j < m - tail; ++j) {
+                if (!used[j] && ValuesEqual(rows_[j].item, next[i])) {
+                    used[j] = true;
+                    from[i] = j;
+                    break;
+                }
+            }
+        }
+    }
+
+    std::shared_ptr<const Spec> spec_;
+    std::vector<Row> rows_;
+    std::vector<Row> pending_;
+};
+
+template <class T, class KeyFn, class F>
+class TypedListBinding final : public ListBinding {
+public:
+    using Rows = TypedLoopRows<T, KeyFn, F>;
+    TypedListBinding(Bind<std::vector<T>> list, KeyFn key, F builder)
+        : spec_(std::make_shared<typename Rows::Spec>(typename Rows::Spec{std::move(list), std::move(key), std::move(builder)})) {}
+    Subscription Watch(std::function<void()> fn) const override { return spec_->list.Watch(std::move(fn)); }
+    std::unique_ptr<LoopRows> Start() const override { return std::make_unique<Rows>(spec_); }
+
+private:
+    std::shared_ptr<const typename Rows::Spec> spec_;
+};
+
 }  // namespace detail
 
+// Loops show one row per element of a list model. A row builder takes the
+// element by value (and, if it asks, the index it was built at), or takes
+// Derived handles of its element and index and then follows both.
+//
+// Without a key, a row is kept while its element stays equal, and a changed
+// element gets a new row. With a key function (element -> hashable key), a
+// row is identified by its key: it keeps its node and state when it moves,
+// and a changed element under the same key refreshes a following row in
+// place (a row built from the value is built again).
 template <class D>
 class LoopBase : public ViewSetters<D> {
 protected:
-    template <class T, class F>
-    LoopBase(std::string kind, const TypedListModel<T>& model, F builder) : ViewSetters<D>(std::move(kind)) {
-        this->d_->list = std::make_shared<detail::TypedListBinding<T>>(model.Items());
-        this->d_->rowBuilder = detail::MakeRowBuilder<T>(std::move(builder));
+    template <class T, class KeyFn, class F>
+    LoopBase(std::string kind, const TypedListModel<T>& model, KeyFn key, F builder) : ViewSetters<D>(std::move(kind)) {
+        this->d_->list = std::make_shared<detail::TypedListBinding<T, KeyFn, F>>(model.Items(), std::move(key),
+                                                                                  std::move(builder));
     }
 };
 
 class Loop : public LoopBase<Loop> {
 public:
     template <class T, class F>
-    Loop(const TypedListModel<T>& model, F builder) : LoopBase("Loop", model, std::move(builder)) {}
+    Loop(const TypedListModel<T>& model, F builder) : LoopBase("Loop", model, detail::NoKey{}, std::move(builder)) {}
+    template <class T, class KeyFn, class F>
+    Loop(const TypedListModel<T>& model, KeyFn key, F builder)
+        : LoopBase("Loop", model, std::move(key), std::move(builder)) {}
 };
 // A loop laid out as an accessible list.
 class ListLoop : public LoopBase<ListLoop> {
 public:
     template <class T, class F>
-    ListLoop(const TypedListModel<T>& model, F builder) : LoopBase("ListLoop", model, std::move(builder)) {}
+    ListLoop(const TypedListModel<T>& model, F builder)
+        : LoopBase("ListLoop", model, detail::NoKey{}, std::move(builder)) {}
+    template <class T, class KeyFn, class F>
+    ListLoop(const TypedListModel<T>& model, KeyFn key, F builder)
+        : LoopBase("ListLoop", model, std::move(key), std::move(builder)) {}
 };
 
 // Tabs: one child per tab, each with its own visibility.
@@ -436,8 +596,8 @@ public:
         prop<bool>("selected", false);
     }
     SelectiveCard& groupValue(Bind<int> group) {
-        auto it = d_->props.find("value");
-        const int value = it == d_->props.end() ? 0 : it->second->Get().value_or(0);
+        const auto* own = detail::FindProp(*d_, "value");
+        const int value = own ? (*own)->Get().value_or(0) : 0;
         prop<bool>("selected", calc([group, value] { return group.Get() == value; }));
         return prop("groupValue", std::move(group));
     }

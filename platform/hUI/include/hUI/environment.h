@@ -69,8 +69,11 @@ public:
     std::vector<Call> CallsNamed(const std::string& name) const;
     void ClearCalls();
     void SetCallListener(std::function<void(const Call&)> listener);
-    // The node that has keyboard focus (run-time id), or empty.
+    // The node that has keyboard focus (run-time id), or empty: the focused
+    // node of the tree that took focus last. Each tree keeps its own focused
+    // node (MountedTree::FocusedNode, HUIWindow::FocusedNode).
     std::string FocusedRuntimeId() const { return focused_; }
+    bool HasFocusedRuntimeId() const { return !focused_.empty(); }
     void SetFocusedRuntimeId(const std::string& id) { focused_ = id; }
 
     // Back to a fresh environment (between tests).

@@ -3,9 +3,14 @@
 //
 // Mounting a view evaluates its bindings, builds custom views and keeps every
 // node current as states change: properties follow their bindings,
-// conditionals switch branches and loops add, keep and drop rows. Nodes
+// conditionals switch branches and loops add, keep, move and drop rows. Nodes
 // dropped during a user action or a state notification are released only when
 // that dispatch ends, so a row may remove itself from its own click handler.
+//
+// Callbacks a change of the tree raises (appear, disappear, focus handlers,
+// id observers) wait until the outermost change ends and then run in the
+// order they were raised, so a handler never sees the tree half-updated and
+// may change the states that drive the update it was raised by.
 //
 // The same nodes serve inspection and interaction, for tests and the demo
 // host: find nodes, read resolved properties, click, hover, focus, toggle,
@@ -14,38 +19,54 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <hUI/any.h>
 #include <hUI/bind.h>
+#include <hUI/control_behavior.h>
 #include <hUI/view.h>
 
 namespace hui {
 
 class MountedTree;
+struct Mounter;
 
 class Node : public std::enable_shared_from_this<Node> {
+    struct Key {
+        explicit Key() = default;
+    };
+
 public:
+    // A resolved property: its name and value.
+    struct PropSlot {
+        std::string_view name;
+        any value;
+    };
+
+    explicit Node(Key);
     ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    const std::string& Kind() const { return kind_; }
+    const std::string& Kind() const;
     // The id given with View::id (empty when none).
     const std::string& Id() const;
     // A unique id of this node, written through View::idObserver.
-    const std::string& RuntimeId() const { return runtimeId_; }
+    std::string RuntimeId() const;
     const std::string& TestId() const;
     // The node's own text: its "text" property (link markup turned to plain).
     std::string Text() const;
 
-    bool Has(const std::string& prop) const { return props_.count(prop) != 0; }
-    const any& Prop(const std::string& name) const;
+    bool Has(std::string_view prop) const { return Find(prop) != nullptr; }
+    const any& Prop(std::string_view name) const;
     template <class T>
-    T PropOr(const std::string& name, T fallback) const {
+    T PropOr(std::string_view name, T fallback) const {
         return Prop(name).value_or(fallback);
     }
-    const std::map<std::string, any>& Props() const { return props_; }
+    // Every resolved property, by name.
+    std::vector<std::pair<std::string_view, const any*>> Props() const;
 
     Node* Parent() const { return parent_; }
     const std::vector<std::shared_ptr<Node>>& Children() const { return children_; }
@@ -53,6 +74,7 @@ public:
     // replaced by what they show.
     std::vector<Node*> VisualChildren() const;
     bool IsStructural() const;
+    const ControlBehavior& Behavior() const { return *behavior_; }
     bool IsMounted() const { return mounted_; }
     MountedTree* Tree() const { return tree_; }
 
@@ -61,6 +83,9 @@ public:
     // Accepts input: own enabled flag and every ancestor's, unless forced.
     bool IsEnabled() const;
     bool HasHandler(const std::string& event) const;
+    bool HasPopover() const;
+    // Whether this node has keyboard focus in its tree.
+    bool IsFocused() const;
 
     // The user's actions. Each returns false when the node cannot take it
     // (not shown, disabled, or not that kind of control).
@@ -74,6 +99,7 @@ public:
     bool Slide(float value);      // Slider
     bool Type(const std::string& text);  // InputField: replaces the text
     bool ClickLink(std::size_t segment = 0);  // Link
+    bool PressKey(const std::string& key);    // e.g. "Return", "Space"
     // Opens / closes the node's popover; its content is mounted as a child
     // tree reachable through Popover().
     bool OpenPopover();
@@ -82,6 +108,16 @@ public:
 
     // Fires a named handler with a payload, as the toolkit would.
     bool Fire(const std::string& event, const any& payload = any());
+
+    // For control behaviours: writes a user's change of a property through
+    // its binding (a state is set with notification; a constant or computed
+    // value refuses it) and then shows what the binding holds. A property
+    // without a binding keeps the value. False when the control does not let
+    // the user change the property or the binding refused the value.
+    bool WriteUserValue(std::string_view prop, const any& value);
+    // For menu items: closes the menu this node is in, when it is the popover
+    // of the control that opened it.
+    void CloseOwningMenu();
 
     // Finding in this subtree (including popovers), in tree order.
     Node* FindById(const std::string& id);
@@ -94,21 +130,28 @@ public:
 private:
     friend class MountedTree;
     friend struct Mounter;
-    Node() = default;
-    void CloseOwningMenu();
 
-    std::string kind_;
-    std::string runtimeId_;
-    std::map<std::string, any> props_;
-    std::shared_ptr<detail::ViewDesc> desc_;
+    const any* Find(std::string_view name) const;
+    any* FindMutable(std::string_view name);
+    const std::shared_ptr<detail::PropBinding>* BindingOf(std::string_view name) const;
+    bool Acts() const { return mounted_ && IsShown() && IsEnabled(); }
+
+    const ControlBehavior* behavior_ = nullptr;
+    std::uint64_t serial_ = 0;
+    std::shared_ptr<detail::ViewDesc> desc_;  // shared with the view: holds the bindings
+    std::unique_ptr<PropSlot[]> bound_;       // one per bound property; watchers write in place
+    std::size_t boundCount_ = 0;
+    std::vector<PropSlot> extra_;             // properties without a binding
     std::vector<std::shared_ptr<Node>> children_;
     Node* parent_ = nullptr;
     MountedTree* tree_ = nullptr;
     bool mounted_ = false;
-    std::vector<Subscription> subs_;
+    bool updating_ = false;                   // a branch or loop update is running
+    bool dirty_ = false;                      // and another was asked for meanwhile
+    Subscription subs_;
     std::shared_ptr<CustomViewBase> custom_;
-    int branch_ = -1;                       // conditionals: the branch shown
-    std::vector<any> items_;                // loops: the elements shown
+    int branch_ = -1;                         // conditionals: the branch shown
+    std::unique_ptr<detail::LoopRows> loop_;  // loops: the rows shown
     std::shared_ptr<Node> popover_;
 };
 
@@ -138,11 +181,18 @@ public:
 
     std::string Print(const PrintOptions& options = {}) const;
 
+    // The node that has keyboard focus in this tree (popovers included), or
+    // null. Each tree (a window's content, a standalone mount) has its own.
+    Node* FocusedNode() const;
+
     // Every live tree, oldest first (windows' contents and standalone mounts).
     static std::vector<MountedTree*> LiveTrees();
 
 private:
+    friend class Node;
+    friend struct Mounter;
     std::shared_ptr<Node> root_;
+    std::weak_ptr<Node> focused_;
 };
 
 // Mounts a view as a standalone live tree.

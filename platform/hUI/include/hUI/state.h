@@ -4,14 +4,20 @@
 // hui::State<T> is a handle to a shared value: copies of a handle refer to the
 // same value. Assigning an equal value does nothing. A notifying set stores the
 // value, refreshes bound views (internal watchers, then view-update functions)
-// and then runs the update functions; a quiet set refreshes bound views only.
+// and then runs the update functions; a quiet set refreshes bound views only;
+// Notify() runs them all without changing the value.
+//
+// Every set starts a new generation of the state. A function that sets the
+// state again runs the newer generation to its end, and the older run then
+// stops: no function is handed a value the state no longer holds, and the
+// last write wins.
 //
 // Update and view-update functions are chained in installation order. Each
 // handle remembers what it installed: installing an empty function, or
 // destroying the handle, removes exactly those functions and leaves the ones
 // other handles installed alone. This is what lets a view that binds to a
-// model's singleton state detach itself when it is destroyed.
-#include <atomic>
+// model's singleton state detach itself when it is destroyed. Removal costs
+// the same however many functions a state has.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,70 +31,123 @@ namespace hui {
 
 namespace detail {
 
-std::uint64_t NextToken();
-
-// A list of callbacks that may be changed while it is being run: removed
-// entries are skipped, entries added during a run wait for the next one.
-template <class... Args>
-class CallbackList {
+// Callbacks in installation order, removed in constant time through the slot
+// Add returned. The list may change while it runs: removed slots are skipped
+// (their function is kept until the run ends, as it may be the one running),
+// slots added during a run wait for the next one. Dead slots are compacted
+// between runs.
+template <class Fn>
+class SlotList {
 public:
-    struct Entry {
-        std::uint64_t owner;
-        std::function<void(Args...)> fn;
+    struct Slot {
+        Fn fn;
         bool alive = true;
+        std::size_t index = 0;  // place in the list, kept current by compaction
     };
 
-    void Add(std::uint64_t owner, std::function<void(Args...)> fn) {
-        entries_.push_back(std::make_shared<Entry>(Entry{owner, std::move(fn), true}));
+    SlotList() = default;
+    SlotList(const SlotList&) = delete;
+    SlotList& operator=(const SlotList&) = delete;
+
+    Slot* Add(Fn fn) {
+        slots_.push_back(std::make_unique<Slot>(Slot{std::move(fn), true, slots_.size()}));
+        ++live_;
+        return slots_.back().get();
     }
-    void RemoveOwner(std::uint64_t owner) {
-        for (auto it = entries_.begin(); it != entries_.end();) {
-            if ((*it)->owner == owner) {
-                (*it)->alive = false;
-                it = entries_.erase(it);
-            } else {
-                ++it;
-            }
+    // The slot must come from this list and not have been removed.
+    void Remove(Slot* slot) {
+        if (!slot || !slot->alive) return;
+        slot->alive = false;
+        --live_;
+        ++dead_;
+        if (running_ > 0) {
+            removedWhileRunning_.push_back(slot);
+            return;
         }
+        // Out of the list at once; its function goes last, as destroying it
+        // may add or remove slots.
+        std::unique_ptr<Slot> gone = std::move(slots_[slot->index]);
+        MaybeCompact();
     }
-    std::size_t Count() const { return entries_.size(); }
-    std::size_t CountOwner(std::uint64_t owner) const {
-        std::size_t n = 0;
-        for (auto& e : entries_) n += e->owner == owner;
-        return n;
-    }
-    template <class... CallArgs>
-    void Run(CallArgs&&... args) const {
-        auto snapshot = entries_;
-        for (auto& e : snapshot) {
-            if (!e->alive) continue;
-            auto fn = e->fn;  // the entry may be removed while fn runs
-            if (fn) fn(args...);
+    std::size_t Count() const { return live_; }
+
+    // Calls call(fn) for each slot alive when the run started, until stop()
+    // says the run is out of date.
+    template <class Call, class Stop>
+    void Run(Call&& call, Stop&& stop) {
+        const std::size_t n = slots_.size();
+        if (n == 0) return;
+        RunGuard guard(*this);
+        for (std::size_t i = 0; i < n; ++i) {
+            Slot* s = slots_[i].get();
+            if (!s || !s->alive) continue;
+            call(s->fn);
+            if (stop()) break;
         }
     }
 
 private:
-    std::vector<std::shared_ptr<Entry>> entries_;
+    struct RunGuard {
+        explicit RunGuard(SlotList& l) : list(l) { ++list.running_; }
+        ~RunGuard() {
+            if (--list.running_ == 0 && !list.removedWhileRunning_.empty()) list.ReleaseRemoved();
+        }
+        SlotList& list;
+    };
+
+    void ReleaseRemoved() {
+        std::vector<std::unique_ptr<Slot>> gone;
+        auto removed = std::move(removedWhileRunning_);
+        removedWhileRunning_.clear();
+        for (Slot* s : removed) gone.push_back(std::move(slots_[s->index]));
+        MaybeCompact();
+    }
+    void MaybeCompact() {
+        if (dead_ < 16 || dead_ < live_) return;
+        std::size_t to = 0;
+        for (std::size_t from = 0; from < slots_.size(); ++from) {
+            if (!slots_[from]) continue;
+            slots_[from]->index = to;
+            if (to != from) slots_[to] = std::move(slots_[from]);
+            ++to;
+        }
+        slots_.resize(to);
+        dead_ = 0;
+    }
+
+    std::vector<std::unique_ptr<Slot>> slots_;  // null where a slot was removed
+    std::vector<Slot*> removedWhileRunning_;
+    std::size_t live_ = 0;
+    std::size_t dead_ = 0;
+    int running_ = 0;
 };
+
+using WatcherList = SlotList<std::function<void()>>;
+using WatcherSlot = WatcherList::Slot;
 
 // The untyped part of a state: watchers that bound views and computed values
 // use to follow it.
 class StateNode {
 public:
     virtual ~StateNode() = default;
-    std::uint64_t AddWatcher(std::function<void()> fn) {
-        auto token = NextToken();
-        watchers_.Add(token, std::move(fn));
-        return token;
-    }
-    void RemoveWatcher(std::uint64_t token) { watchers_.RemoveOwner(token); }
+    WatcherSlot* AddWatcher(std::function<void()> fn) { return watchers_.Add(std::move(fn)); }
+    void RemoveWatcher(WatcherSlot* slot) { watchers_.Remove(slot); }
     std::size_t WatcherCount() const { return watchers_.Count(); }
+    std::uint64_t Generation() const { return generation_; }
 
 protected:
-    void RunWatchers() const { watchers_.Run(); }
+    // Starts a new generation and runs the watchers; false when a newer
+    // generation started while they ran.
+    bool RunWatchers(std::uint64_t generation) {
+        watchers_.Run([](const std::function<void()>& fn) { fn(); },
+                      [&] { return generation_ != generation; });
+        return generation_ == generation;
+    }
+    std::uint64_t NextGeneration() { return ++generation_; }
+    std::uint64_t generation_ = 0;
 
 private:
-    CallbackList<> watchers_;
+    WatcherList watchers_;
 };
 
 // Records the states read while a computed value is evaluated.
@@ -99,6 +158,7 @@ public:
     ReadTracker(const ReadTracker&) = delete;
     ReadTracker& operator=(const ReadTracker&) = delete;
     const std::vector<std::shared_ptr<StateNode>>& Reads() const { return reads_; }
+    static bool Active();
     static void Record(const std::shared_ptr<StateNode>& node);
 
 private:
@@ -129,26 +189,46 @@ bool ValuesEqual(const T& a, const T& b) {
 }
 
 template <class T>
-class StateCore final : public StateNode {
+class StateCore final : public StateNode, public std::enable_shared_from_this<StateCore<T>> {
 public:
+    using FnList = SlotList<std::function<void(const T&)>>;
+
     template <class... A>
     explicit StateCore(A&&... args) : value(std::forward<A>(args)...) {}
 
     T value;
-    CallbackList<const T&> updates;
-    CallbackList<const T&> viewUpdates;
+    FnList updates;
+    FnList viewUpdates;
 
     bool Assign(const T& v, bool notify) {
         if (ValuesEqual(value, v)) return false;
         value = v;
-        DispatchScope scope;
-        RunWatchers();
-        // Copy: a function may assign again; each sees the value it was run for.
-        T current = value;
-        viewUpdates.Run(current);
-        if (notify) updates.Run(current);
+        cached_.reset();
+        Publish(notify);
         return true;
     }
+    void Publish(bool notify) {
+        auto keep = this->shared_from_this();  // a function may drop the last handle
+        const std::uint64_t generation = NextGeneration();
+        DispatchScope scope;
+        if (!RunWatchers(generation)) return;
+        const bool functions = viewUpdates.Count() > 0 || (notify && updates.Count() > 0);
+        if (!functions) return;
+        // Functions get a copy: one of them may set the state again.
+        const T current = value;
+        auto stale = [&] { return generation_ != generation; };
+        auto call = [&](const std::function<void(const T&)>& fn) { fn(current); };
+        viewUpdates.Run(call, stale);
+        if (notify && !stale()) updates.Run(call, stale);
+    }
+    // The value as a toolkit value; copies share it until the next set.
+    const any& AsAny() {
+        if (!cached_.has_value()) cached_ = any(value);
+        return cached_;
+    }
+
+private:
+    any cached_;
 };
 
 }  // namespace detail
@@ -158,20 +238,16 @@ class State {
 public:
     using value_type = T;
 
-    State() : core_(std::make_shared<detail::StateCore<T>>()), token_(detail::NextToken()) {}
+    State() : core_(std::make_shared<detail::StateCore<T>>()) {}
     template <class U>
         requires(std::is_constructible_v<T, U&&> && !std::is_same_v<std::decay_t<U>, State>)
-    State(U&& initial)
-        : core_(std::make_shared<detail::StateCore<T>>(std::forward<U>(initial))),
-          token_(detail::NextToken()) {}
+    State(U&& initial) : core_(std::make_shared<detail::StateCore<T>>(std::forward<U>(initial))) {}
 
     // A copy refers to the same value; it is a handle of its own for the
     // functions it installs.
-    State(const State& other) : core_(other.core_), token_(detail::NextToken()) {}
-    State(State&& other) noexcept : core_(other.core_), token_(detail::NextToken()) {
-        // Moving keeps what the source installed with the moved-to handle.
-        std::swap(token_, other.token_);
-    }
+    State(const State& other) : core_(other.core_) {}
+    // Moving keeps what the source installed with the moved-to handle.
+    State(State&& other) noexcept : core_(other.core_), installed_(std::move(other.installed_)) {}
     // Rebinding a handle drops what it installed on the old value.
     State& operator=(const State& other) {
         if (this != &other && core_ != other.core_) {
@@ -184,7 +260,7 @@ public:
         if (this != &other) {
             Detach();
             core_ = other.core_;
-            std::swap(token_, other.token_);
+            installed_ = std::move(other.installed_);
         }
         return *this;
     }
@@ -200,9 +276,12 @@ public:
     bool Set(const T& v) { return core_->Assign(v, true); }
     // Quiet assignment: bound views follow, update functions do not run.
     bool SetWithoutNotify(const T& v) { return core_->Assign(v, false); }
+    // Runs bound views and update functions as a notifying set would, with
+    // the value the state holds.
+    void Notify() { core_->Publish(true); }
 
     const T& Get() const {
-        detail::ReadTracker::Record(core_);
+        if (detail::ReadTracker::Active()) detail::ReadTracker::Record(core_);
         return core_->value;
     }
     const T& operator*() const { return Get(); }
@@ -214,11 +293,11 @@ public:
     // Adds fn (installed by this handle); an empty fn removes this handle's.
     template <class F>
     void SetUpdate(F&& fn) {
-        Install(core_->updates, std::forward<F>(fn));
+        Install(false, std::forward<F>(fn));
     }
     template <class F>
     void SetViewUpdate(F&& fn) {
-        Install(core_->viewUpdates, std::forward<F>(fn));
+        Install(true, std::forward<F>(fn));
     }
 
     bool SameAs(const State& other) const { return core_ == other.core_; }
@@ -230,36 +309,46 @@ public:
     const std::shared_ptr<detail::StateCore<T>>& Core() const { return core_; }
 
 private:
+    using Slot = typename detail::StateCore<T>::FnList::Slot;
+    // What this handle installed, made on first install.
+    struct Installed {
+        std::vector<Slot*> updates;
+        std::vector<Slot*> viewUpdates;
+    };
+
     template <class F>
-    void Install(detail::CallbackList<const T&>& list, F&& fn) {
+    void Install(bool view, F&& fn) {
         using Fn = std::decay_t<F>;
+        std::function<void(const T&)> f;
         if constexpr (std::is_same_v<Fn, std::nullptr_t>) {
-            list.RemoveOwner(token_);
         } else if constexpr (std::is_invocable_v<Fn, const T&>) {
-            std::function<void(const T&)> f(std::forward<F>(fn));
-            if (!f) {
-                list.RemoveOwner(token_);
-                return;
-            }
-            list.Add(token_, std::move(f));
+            f = std::function<void(const T&)>(std::forward<F>(fn));
         } else {
             static_assert(std::is_invocable_v<Fn>, "update function takes () or (const T&)");
             std::function<void()> g(std::forward<F>(fn));
-            if (!g) {
-                list.RemoveOwner(token_);
-                return;
-            }
-            list.Add(token_, [g = std::move(g)](const T&) { g(); });
+            if (g) f = [g = std::move(g)](const T&) { g(); };
         }
+        auto& list = view ? core_->viewUpdates : core_->updates;
+        if (!f) {
+            if (!installed_) return;
+            auto& mine = view ? installed_->viewUpdates : installed_->updates;
+            auto slots = std::move(mine);
+            mine.clear();
+            for (Slot* s : slots) list.Remove(s);
+            return;
+        }
+        if (!installed_) installed_ = std::make_unique<Installed>();
+        (view ? installed_->viewUpdates : installed_->updates).push_back(list.Add(std::move(f)));
     }
     void Detach() {
-        if (!core_) return;
-        core_->updates.RemoveOwner(token_);
-        core_->viewUpdates.RemoveOwner(token_);
+        if (!core_ || !installed_) return;
+        auto mine = std::move(installed_);
+        for (Slot* s : mine->updates) core_->updates.Remove(s);
+        for (Slot* s : mine->viewUpdates) core_->viewUpdates.Remove(s);
     }
 
     std::shared_ptr<detail::StateCore<T>> core_;
-    std::uint64_t token_;
+    std::unique_ptr<Installed> installed_;
 };
 
 }  // namespace hui

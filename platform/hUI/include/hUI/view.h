@@ -2,6 +2,7 @@
 // View descriptions: value types configured by chained setters. A view is a
 // description only; mounting it (hUI/mount.h) makes a live node tree that
 // follows the bindings. Copies of a view are independent (copy on write).
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -9,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -48,26 +50,39 @@ public:
     virtual ~PropBinding() = default;
     virtual any Get() const = 0;
     virtual Subscription Watch(std::function<void()> fn) const = 0;
+    // Writes the value into *out now and whenever it changes, while sub lives.
+    virtual void FollowInto(Subscription& sub, any* out) const = 0;
     // Two-way write from a control; false when the value has the wrong type
     // or the binding is computed.
     virtual bool Write(const any& value) = 0;
     virtual bool IsState() const = 0;
+    virtual bool IsConstant() const = 0;
 };
 
 template <class T>
 class BindProp final : public PropBinding {
 public:
     explicit BindProp(Bind<T> b) : bind_(std::move(b)) {}
-    any Get() const override { return any(bind_.Get()); }
+    any Get() const override { return bind_.GetAny(); }
     Subscription Watch(std::function<void()> fn) const override { return bind_.Watch(std::move(fn)); }
+    void FollowInto(Subscription& sub, any* out) const override {
+        if (!bind_.IsConstant()) return bind_.FollowInto(sub, out);
+        // Every node mounted from this view shares the constant.
+        if (!constant_.has_value()) constant_ = any(bind_.Get());
+        *out = constant_;
+    }
     bool Write(const any& value) override {
-        if (const T* v = value.get_if<T>()) return bind_.Write(*v);
-        return false;
+        const T* v = value.get_if<T>();
+        if (!v) return false;
+        constant_.reset();
+        return bind_.Write(*v);
     }
     bool IsState() const override { return bind_.IsState(); }
+    bool IsConstant() const override { return bind_.IsConstant(); }
 
 private:
     Bind<T> bind_;
+    mutable any constant_;
 };
 
 template <class T>
@@ -75,19 +90,35 @@ std::shared_ptr<PropBinding> MakeProp(Bind<T> b) {
     return std::make_shared<BindProp<T>>(std::move(b));
 }
 
+// The rows of one mounted loop, kept by the typed side of the loop.
+class LoopRows {
+public:
+    static constexpr std::size_t kNew = static_cast<std::size_t>(-1);
+    virtual ~LoopRows() = default;
+    // Reads the list and matches it with the rows shown: from[i] is the index
+    // of the shown row that element i takes over, or kNew. Rows not taken go.
+    virtual void Match(std::vector<std::size_t>& from) = 0;
+    // The view of the new row for element i of the list last matched.
+    virtual View Build(std::size_t i) = 0;
+    // Hands the kept rows their element and position; called once the tree
+    // shows the new order.
+    virtual void Commit() = 0;
+};
+
 // A type-erased list binding for loops.
 class ListBinding {
 public:
     virtual ~ListBinding() = default;
-    virtual std::vector<any> Items() const = 0;
     virtual Subscription Watch(std::function<void()> fn) const = 0;
+    virtual std::unique_ptr<LoopRows> Start() const = 0;
 };
 
 using Handler = std::function<void(const any&)>;
 
 struct ViewDesc {
     std::string kind;
-    std::map<std::string, std::shared_ptr<PropBinding>> props;
+    // By name, in ascending order; names are interned (InternName).
+    std::vector<std::pair<std::string_view, std::shared_ptr<PropBinding>>> props;
     std::vector<View> children;
     std::map<std::string, Handler> handlers;
     // Conditional: branches 1 (true) and 0 (false); MultiConditional: by value.
@@ -95,12 +126,31 @@ struct ViewDesc {
     std::map<int, View> branches;
     // Loops.
     std::shared_ptr<ListBinding> list;
-    std::function<View(const any& item, std::size_t index)> rowBuilder;
     // Custom views: the prototype the toolkit copies when it mounts.
     std::shared_ptr<const CustomViewBase> custom;
     // Popover content, built when the popover opens.
     std::function<View()> popover;
 };
+
+// A name kept for the life of the process, so that descriptions and nodes can
+// hold it as a view.
+std::string_view InternName(std::string_view name);
+
+inline const std::shared_ptr<PropBinding>* FindProp(const ViewDesc& desc, std::string_view name) {
+    auto it = std::lower_bound(desc.props.begin(), desc.props.end(), name,
+                               [](const auto& p, std::string_view n) { return p.first < n; });
+    return it != desc.props.end() && it->first == name ? &it->second : nullptr;
+}
+
+inline void SetProp(ViewDesc& desc, std::string_view name, std::shared_ptr<PropBinding> binding) {
+    auto it = std::lower_bound(desc.props.begin(), desc.props.end(), name,
+                               [](const auto& p, std::string_view n) { return p.first < n; });
+    if (it != desc.props.end() && it->first == name) {
+        it->second = std::move(binding);
+    } else {
+        desc.props.emplace(it, InternName(name), std::move(binding));
+    }
+}
 
 }  // namespace detail
 
@@ -109,9 +159,14 @@ class ViewCore {
 public:
     const detail::ViewDesc& Desc() const { return *d_; }
     const std::string& Kind() const { return d_->kind; }
+    // For the toolkit: the description, shared with the nodes mounted from it.
+    const std::shared_ptr<detail::ViewDesc>& DescPtr() const { return d_; }
 
 protected:
     explicit ViewCore(std::string kind) : d_(std::make_shared<detail::ViewDesc>()) { d_->kind = std::move(kind); }
+    explicit ViewCore(std::shared_ptr<detail::ViewDesc> desc) : d_(std::move(desc)) {}
+    // The one description of every empty view; a setter on one copies it.
+    static const std::shared_ptr<detail::ViewDesc>& EmptyDesc();
     detail::ViewDesc& Mut() {
         if (d_.use_count() > 1) d_ = std::make_shared<detail::ViewDesc>(*d_);
         return *d_;
@@ -126,8 +181,8 @@ class ViewSetters : public ViewCore {
 public:
     // Generic access, for controls with properties of their own.
     template <class T>
-    D& prop(const std::string& name, Bind<T> value) {
-        Mut().props[name] = detail::MakeProp<T>(std::move(value));
+    D& prop(std::string_view name, Bind<T> value) {
+        detail::SetProp(Mut(), name, detail::MakeProp<T>(std::move(value)));
         return self();
     }
     D& on(const std::string& event, detail::Handler handler) {
@@ -232,6 +287,7 @@ public:
 
 protected:
     explicit ViewSetters(std::string kind) : ViewCore(std::move(kind)) {}
+    explicit ViewSetters(std::shared_ptr<detail::ViewDesc> desc) : ViewCore(std::move(desc)) {}
     D& self() { return static_cast<D&>(*this); }
     static detail::Handler PlainHandler(std::function<void()> fn) {
         return fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler();
@@ -263,8 +319,8 @@ public:
 class View : public ViewSetters<View> {
 public:
     // An empty view: mounts to nothing.
-    View() : ViewSetters("Empty") {}
-    View(const ViewCore& other) : ViewSetters("Empty") { d_ = other.d_; }
+    View() : ViewSetters(EmptyDesc()) {}
+    View(const ViewCore& other) : ViewSetters(other.d_) {}
     template <class T>
         requires std::is_base_of_v<CustomViewBase, T>
     View(const T& custom) : ViewSetters("Custom") {
@@ -275,7 +331,7 @@ public:
     // Escape hatch for control implementations: a view of a given kind.
     static View OfKind(const std::string& kind) {
         View v;
-        v.d_->kind = kind;
+        v.Mut().kind = kind;
         return v;
     }
     detail::ViewDesc& MutableDesc() { return Mut(); }

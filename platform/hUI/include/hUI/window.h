@@ -128,6 +128,8 @@ public:
     const std::vector<int>& OptionCodes() const { return optionCodes_; }
     const WindowData& Data() const { return data_; }
     MountedTree* Content() const { return content_.get(); }
+    // The node that has keyboard focus in this window, or null.
+    Node* FocusedNode() const { return content_ ? content_->FocusedNode() : nullptr; }
     bool IsActive() const { return active_; }
 
     // The user's actions on the window.

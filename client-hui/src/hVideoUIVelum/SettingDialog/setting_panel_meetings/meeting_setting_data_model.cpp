@@ -67,7 +67,6 @@ constexpr int kTrackAutoConnectAudio = 36;
 // OnManageApps checks the limit only for a list of at least this many apps.
 constexpr int kManageAppsLimitCheckMinimum = 5;
 constexpr int kRenderingMethodCount = 5;
-constexpr const char kTempAppName[] = "__temp__";
 constexpr const char kSelectedTextKey[] = "LN_AX_Poll_Selected_291535";
 
 constexpr const char kDualMonitorSyncKey[] = "com.halvo.pt.settings.maual.syncfsdualmonitor";
@@ -796,17 +795,9 @@ void CMeetingSettingDataModel::SetSelectedHalvoApps(const std::vector<hui::any>&
     selectedApps = apps;
 }
 
-// Runs selectedApps' functions with the value it holds: a notifying set of an
-// equal value does nothing, so the list is first set quietly to a different one.
-void CMeetingSettingDataModel::NotifySelectedApps() {
-    std::vector<hui::any> current = selectedApps.Get();
-    std::vector<hui::any> different = current;
-    AppData placeholder;
-    placeholder.name = kTempAppName;
-    different.push_back(hui::any(std::move(placeholder)));
-    selectedApps.SetWithoutNotify(std::move(different));
-    selectedApps = std::move(current);
-}
+// Runs selectedApps' functions with the value it holds (a set of an equal
+// value does nothing).
+void CMeetingSettingDataModel::NotifySelectedApps() { selectedApps.Notify(); }
 
 void CMeetingSettingDataModel::OnIconDownloaded(const Vek::CStringT<char>& appId,
                                                 const Vek::CStringT<char>& iconPath) {

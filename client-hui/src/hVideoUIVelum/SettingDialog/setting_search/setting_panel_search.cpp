@@ -182,8 +182,8 @@ hui::View SettingPanelSearch::Build() {
     CSettingSearchDataModel::EnsureInstance();
     CSettingSearchDataModel* model = CSettingSearchDataModel::GetInstance();
 
-    auto rows = hui::ListLoop(hui::TypedListModel<hui::any>(model->resultList),
-                              [](const hui::any& element) { return SearchListCell(element); });
+    auto rows = hui::ListLoop(hui::TypedListModel<hui::any>(model->resultList), &SearchListCell::RowKey,
+                              [](const hui::Derived<hui::any>& element) { return SearchListCell(element); });
     auto list = hui::VerticalStack{rows}.percentWidth(1).padding(16, 0, 2, 8);
     auto results = hui::ScrollView(list)
                        .maxHeight(kInfinity)
@@ -218,7 +218,9 @@ hui::View SettingPanelSearch::Build() {
         .background(hui::fillDefault);
 }
 
-SearchListCell::SearchListCell(const hui::any& element) : item(element) {}
+SearchListCell::SearchListCell(const hui::Derived<hui::any>& element) : item(element) {}
+
+SearchListCell::SearchListCell(const hui::any& element) : item(hui::State<hui::any>(element)) {}
 
 SearchListCell::SearchListCell(const SearchListCell& other)
     : hui::CustomView<SearchListCell>(other),
@@ -235,6 +237,13 @@ SearchListCell::~SearchListCell() {
     // Cleared before telling the host, so nothing it triggers sees a dying row.
     g_selectedRow = nullptr;
     SendEvent(kEventSelectedRow, hui::any(std::string()));
+}
+
+std::string SearchListCell::RowKey(const hui::any& element) {
+    const SettingSearchOption result = ResultOf(element);
+    constexpr char kSeparator = '\x1f';
+    return std::to_string(result.tab) + kSeparator + result.scrollViewId + kSeparator + result.id + kSeparator +
+           result.title;
 }
 
 std::string SearchListCell::NormalIcon(int tab) { return IconOf(kNormalIcons, tab); }
@@ -269,7 +278,8 @@ std::string SearchListCell::OverrideTitle(const std::string& itemName) {
 }
 
 hui::View SearchListCell::Build() {
-    const SettingSearchOption result = ResultOf(item);
+    // Page, id and title make the row's key: they never change for this row.
+    const SettingSearchOption result = ResultOf(item.Get());
     icon.Set(NormalIcon(result.tab));
 
     std::string title = result.title;
@@ -311,13 +321,13 @@ hui::View SearchListCell::Build() {
 void SearchListCell::ShowNormalLook() {
     background = std::string();
     titleColor = std::string(hui::textStrongerNeutral);
-    icon = NormalIcon(ResultOf(item).tab);
+    icon = NormalIcon(ResultOf(item.Get()).tab);
     selected = false;
     accessibilityDescription = std::string();
 }
 
 void SearchListCell::Activate() {
-    const SettingSearchOption result = ResultOf(item);
+    const SettingSearchOption result = ResultOf(item.Get());
     SearchResultItem open;
     open.tab = result.tab;
     open.id = result.id;

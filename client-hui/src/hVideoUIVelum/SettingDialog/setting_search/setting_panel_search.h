@@ -6,6 +6,7 @@
 #include <string>
 
 #include <hUI/any.h>
+#include <hUI/bind.h>
 #include <hUI/state.h>
 #include <hUI/tokens.h>
 #include <hUI/view.h>
@@ -28,13 +29,15 @@ public:
     hui::View Build() override;
 };
 
-// One result row. The list builds it from a copy of its element; the live
-// copy the toolkit mounts is the one that can become the selected row.
+// One result row. The list keys its rows by the option they stand for, so a
+// row keeps its look across searches and follows its element; the live copy
+// the toolkit mounts is the one that can become the selected row.
 class SearchListCell : public hui::CustomView<SearchListCell> {
 public:
     static constexpr int kEventOpenResult = 244;
     static constexpr int kEventSelectedRow = 245;
 
+    explicit SearchListCell(const hui::Derived<hui::any>& element);
     explicit SearchListCell(const hui::any& element);
     // Copies the element, the current look into fresh states, and the flag.
     SearchListCell(const SearchListCell& other);
@@ -59,8 +62,11 @@ public:
     static std::string OverrideTitle(const std::string& itemName);
     // The row selected last, or null.
     static SearchListCell* SelectedRow();
+    // What identifies the row of a result: its page, region, id and title
+    // (rows of a page may share a bare "setting.item." id).
+    static std::string RowKey(const hui::any& element);
 
-    hui::any item;
+    hui::Derived<hui::any> item;
     hui::State<std::string> background{std::string()};
     hui::State<std::string> titleColor{std::string(hui::textStrongerNeutral)};
     hui::State<std::string> icon{std::string()};

@@ -38,12 +38,7 @@ struct SettingSearchOption {
     std::int32_t tab = 0;
     std::int32_t score = 0;
 
-    // Several rows of a page may share a bare "setting.item." id, so a result
-    // is told apart by its page, region and title too; otherwise the results
-    // list would merge distinct rows (and keep a stale row's title).
-    friend bool operator==(const SettingSearchOption& a, const SettingSearchOption& b) {
-        return a.id == b.id && a.tab == b.tab && a.scrollViewId == b.scrollViewId && a.title == b.title;
-    }
+    friend bool operator==(const SettingSearchOption&, const SettingSearchOption&) = default;
 };
 
 // The host-facing search interface. The instance behind it lives until

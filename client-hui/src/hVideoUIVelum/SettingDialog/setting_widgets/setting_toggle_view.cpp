@@ -8,56 +8,9 @@
 
 #include "hVideoUIVelum/SettingDialog/setting_component_string.h"
 
-using setting_widgets::ClaimDerived;
-
 namespace {
 
-// What the row derives from its bindings. Shared by the functions that keep
-// it current, so none of them refers to the widget itself.
-struct ToggleDerived {
-    hui::Bind<std::string> title;
-    hui::Bind<std::string> description;
-    hui::Bind<std::string> tooltip;
-    hui::Bind<bool> enabled;
-    hui::Bind<bool> toggleEnabled;
-    hui::Bind<bool> infoIconVisible;
-    hui::Bind<bool> hasDescription;
-    hui::Bind<bool> descriptionHasLink;
-    hui::Bind<bool> infoShown;
-    hui::State<bool> hasTooltip;
-    hui::State<std::string> titleColor;
-    hui::State<std::string> infoName;
-    hui::State<std::string> infoDescription;
-    hui::State<hui::PopoverTriggerMode> triggerMode;
-    std::string linkText;
-    bool infoOnToggle = false;
-
-    static bool HasLinkMarkup(const std::string& text) { return text.find_first_of("{}[]") != std::string::npos; }
-
-    void UpdateDescription() {
-        const std::string text = description.Get();
-        hasDescription.Write(!text.empty());
-        descriptionHasLink.Write(HasLinkMarkup(text));
-    }
-
-    void UpdateInfo() {
-        const std::string tip = tooltip.Get();
-        hasTooltip.Set(!tip.empty());
-        const bool shown = !tip.empty() || !linkText.empty();
-        infoShown.Write(shown);
-        const bool onSwitch = infoOnToggle && shown && infoIconVisible.Get();
-        triggerMode.Set(hui::PopoverTriggerMode(onSwitch ? 2 : 0));
-        infoDescription.Set(linkText.empty() ? tip : std::string());
-        infoName.Set(shown ? setting_widgets::LearnMoreName(CSettingComponentString::GetInstance()->learnMoreAboutText,
-                                                            title.Get())
-                           : std::string());
-    }
-
-    void UpdateTitleColor() {
-        const bool active = enabled.Get() && toggleEnabled.Get();
-        titleColor.Set(active ? hui::textStrongerNeutral : hui::textNeutral);
-    }
-};
+bool HasLinkMarkup(const std::string& text) { return text.find_first_of("{}[]") != std::string::npos; }
 
 }  // namespace
 
@@ -76,7 +29,8 @@ SettingToggleView& SettingToggleView::BindItemStates(BoolSettingItemState& item)
 
 SettingToggleView& SettingToggleView::BindInfoTooltip(hui::Bind<std::string> tooltipText, hui::Bind<bool> shown) {
     tooltip = std::move(tooltipText);
-    infoShown = std::move(shown);
+    infoShown = shown;
+    infoShownTarget_ = std::move(shown);
     return *this;
 }
 
@@ -105,47 +59,40 @@ hui::View SettingToggleView::BuildInfoPopover() const {
 }
 
 hui::View SettingToggleView::Build() {
-    // A build starts afresh: states of this copy's own, nothing left of an
-    // earlier build.
+    // A build starts afresh: nothing left of an earlier build; the hover
+    // look belongs to this mounted copy alone.
     watches_.Clear();
-    hasTooltip = hasTooltip.Clone();
-    titleColor = titleColor.Clone();
+    if (infoShown.IsState()) infoShownTarget_ = infoShown;
     hoverBackground = hoverBackground.Clone();
-    infoAccessibilityName = infoAccessibilityName.Clone();
-    infoAccessibilityDescription = infoAccessibilityDescription.Clone();
-    popoverTriggerMode = popoverTriggerMode.Clone();
-    ClaimDerived(hasDescription, false);
-    ClaimDerived(descriptionHasLink, false);
-    ClaimDerived(infoShown, false);
 
-    auto derived = std::make_shared<ToggleDerived>();
-    derived->title = title;
-    derived->description = description;
-    derived->tooltip = tooltip;
-    derived->enabled = enabled;
-    derived->toggleEnabled = toggleEnabled;
-    derived->infoIconVisible = infoIconVisible;
-    derived->hasDescription = hasDescription;
-    derived->descriptionHasLink = descriptionHasLink;
-    derived->infoShown = infoShown;
-    derived->hasTooltip = hasTooltip;
-    derived->titleColor = titleColor;
-    derived->infoName = infoAccessibilityName;
-    derived->infoDescription = infoAccessibilityDescription;
-    derived->triggerMode = popoverTriggerMode;
-    derived->linkText = linkText;
-    derived->infoOnToggle = infoOnToggle;
-    derived->UpdateDescription();
-    derived->UpdateInfo();
-    derived->UpdateTitleColor();
-
-    watches_.Follow(description, [derived] { derived->UpdateDescription(); });
-    watches_.Follow(tooltip, [derived] { derived->UpdateInfo(); });
-    watches_.Follow(infoIconVisible, [derived] { derived->UpdateInfo(); });
+    const hui::Bind<std::string> text = description, tip = tooltip, name = title;
+    const hui::Bind<bool> iconVisible = infoIconVisible, rowEnabled = enabled, switchEnabled = toggleEnabled;
+    const std::string link = linkText;
+    const bool onSwitch = infoOnToggle;
+    hasDescription = hui::Derived<bool>([text] { return !text.Get().empty(); });
+    descriptionHasLink = hui::Derived<bool>([text] { return HasLinkMarkup(text.Get()); });
+    hasTooltip = hui::Derived<bool>([tip] { return !tip.Get().empty(); });
+    const hui::Derived<bool> shown([tip, link] { return !tip.Get().empty() || !link.empty(); });
+    infoShown = shown;
+    popoverTriggerMode = hui::Derived<hui::PopoverTriggerMode>([shown, iconVisible, onSwitch] {
+        return hui::PopoverTriggerMode(onSwitch && shown.Get() && iconVisible.Get() ? 2 : 0);
+    });
+    infoAccessibilityDescription =
+        hui::Derived<std::string>([tip, link] { return link.empty() ? tip.Get() : std::string(); });
     // The icon's name carries the title, so it follows the title too.
-    watches_.Follow(title, [derived] { derived->UpdateInfo(); });
-    watches_.Follow(enabled, [derived] { derived->UpdateTitleColor(); });
-    watches_.Follow(toggleEnabled, [derived] { derived->UpdateTitleColor(); });
+    infoAccessibilityName = hui::Derived<std::string>([shown, name] {
+        return shown.Get() ? setting_widgets::LearnMoreName(CSettingComponentString::GetInstance()->learnMoreAboutText,
+                                                            name.Get())
+                           : std::string();
+    });
+    titleColor = hui::Derived<std::string>([rowEnabled, switchEnabled] {
+        return std::string(rowEnabled.Get() && switchEnabled.Get() ? hui::textStrongerNeutral : hui::textNeutral);
+    });
+    if (infoShownTarget_.IsState()) {
+        infoShownTarget_.Write(shown.Get());
+        watches_.Follow(hui::Bind<bool>(shown),
+                        [target = infoShownTarget_, shown]() mutable { target.Write(shown.Get()); });
+    }
 
     const std::string rowId = setting_widgets::RowViewId(id, idIsFull);
     const bool hasLeadingIcon = !leadingIcon.empty();

@@ -23,6 +23,8 @@ public:
     // information to show; the widget keeps that flag current.
     SettingToggleView& BindInfoTooltip(hui::Bind<std::string> tooltipText, hui::Bind<bool> shown);
 
+    // Computes the derived fields (hui::Derived values that follow the
+    // bindings they read) and returns the row.
     hui::View Build() override;
 
     hui::Bind<std::string> title;
@@ -30,7 +32,7 @@ public:
     hui::Bind<bool> hasDescription{false};      // derived
     hui::Bind<bool> descriptionHasLink{false};  // derived
     hui::Bind<std::string> tooltip{std::string()};
-    hui::State<bool> hasTooltip{false};         // derived
+    hui::Bind<bool> hasTooltip{false};          // derived
     hui::Bind<bool> infoShown{false};           // derived
     bool toggleHidden = false;
     bool descriptionAsHelp = false;
@@ -40,9 +42,9 @@ public:
     hui::Bind<bool> visible{true};
     hui::Bind<bool> infoIconVisible{true};
     std::function<void(hui::Link::DestType, const std::string&)> onDescriptionLinkClicked;
-    hui::State<std::string> titleColor{std::string()};                  // derived
-    hui::State<std::string> hoverBackground{std::string()};             // derived
-    hui::State<std::string> infoAccessibilityName{std::string()};       // derived
+    hui::Bind<std::string> titleColor{std::string()};                   // derived
+    hui::State<std::string> hoverBackground{std::string()};             // the row's own, per mounted copy
+    hui::Bind<std::string> infoAccessibilityName{std::string()};        // derived
     std::string id;
     std::string testId;
     bool idIsFull = false;
@@ -51,8 +53,8 @@ public:
     int linkType = 1;
     bool compactInsets = false;
     bool infoOnToggle = false;
-    hui::State<std::string> infoAccessibilityDescription{std::string()};  // derived
-    hui::State<hui::PopoverTriggerMode> popoverTriggerMode{hui::PopoverTriggerMode(0)};  // derived
+    hui::Bind<std::string> infoAccessibilityDescription{std::string()};   // derived
+    hui::Bind<hui::PopoverTriggerMode> popoverTriggerMode{hui::PopoverTriggerMode(0)};  // derived
     std::string telemetryId;
     hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};
     std::string leadingIcon;
@@ -60,6 +62,8 @@ public:
 private:
     hui::View BuildInfoPopover() const;
 
+    // The page's flag that follows infoShown (bound by BindInfoTooltip).
+    hui::Bind<bool> infoShownTarget_{false};
     // Removed with this copy: nothing keeps running for a destroyed row.
     setting_widgets::WidgetWatches watches_;
 };

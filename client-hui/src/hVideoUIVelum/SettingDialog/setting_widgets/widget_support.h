@@ -58,12 +58,4 @@ private:
     std::vector<hui::Subscription> subs_;
 };
 
-// Makes a derived field something the widget can keep current: a field bound
-// to a state stays bound (the widget writes through it, so the page follows);
-// any other binding is replaced by a state of the widget's own.
-template <class T>
-void ClaimDerived(hui::Bind<T>& field, const T& initial) {
-    if (!field.IsState()) field = hui::Bind<T>(hui::State<T>(initial));
-}
-
 }  // namespace setting_widgets

@@ -1,0 +1,63 @@
+#pragma once
+// How one kind of control takes the user's actions and prints.
+//
+// Every control kind has one behaviour object, registered under its kind
+// name; a node of a kind without one behaves as a plain view (it takes clicks
+// through its click handler and opens its popover). A new control kind is its
+// view class and one source file that defines its behaviour and registers it
+// with HUI_REGISTER_CONTROL (see platform/hUI/src/controls/).
+//
+// The toolkit calls a behaviour only for a mounted, shown node that accepts
+// input, inside a dispatch, with the node kept alive. A behaviour changes what
+// the node shows only through Node::WriteUserValue, which writes through the
+// property's binding and then shows what the binding holds.
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace hui {
+
+class Node;
+
+class ControlBehavior {
+public:
+    virtual ~ControlBehavior() = default;
+
+    // A click, before the node's click handler runs. The default opens the
+    // node's popover when it has no click handler. True when it acted.
+    virtual bool Click(Node& node) const;
+    // After a click acted, its handler included; the node may be unmounted.
+    virtual void Clicked(Node& node) const;
+    virtual bool SetOn(Node& node, bool on) const;
+    virtual bool SetStatus(Node& node, int status) const;
+    virtual bool Select(Node& node, int index) const;
+    virtual bool Slide(Node& node, float value) const;
+    virtual bool Type(Node& node, const std::string& text) const;
+    virtual bool ClickLink(Node& node, std::size_t segment) const;
+    // A key pressed while the node has focus; the default clicks on
+    // "Return" and "Space".
+    virtual bool Key(Node& node, const std::string& key) const;
+
+    // The properties the user may change through this control.
+    virtual bool UserWritable(std::string_view prop) const;
+    // The node's own text, as found and printed.
+    virtual std::string Text(const Node& node) const;
+    // Style properties of this kind, printed only with PrintOptions::layout.
+    virtual bool IsStyleProp(std::string_view prop) const;
+    // Conditionals, loops and custom views: replaced by what they show.
+    virtual bool IsStructural() const;
+};
+
+// Registers the behaviour of a kind; false (and nothing changed) when the
+// kind has one already or the behaviour is null.
+bool RegisterControl(const std::string& kind, std::unique_ptr<const ControlBehavior> behavior);
+// The behaviour of a kind: the plain-view behaviour when none is registered.
+const ControlBehavior& BehaviorOf(const std::string& kind);
+
+}  // namespace hui
+
+#define HUI_CONTROL_CONCAT_(a, b) a##b
+#define HUI_CONTROL_NAME_(line) HUI_CONTROL_CONCAT_(hui_registered_control_, line)
+// Registers Behavior for kind when the toolkit loads.
+#define HUI_REGISTER_CONTROL(kind, Behavior) \
+    [[maybe_unused]] static const bool HUI_CONTROL_NAME_(__LINE__) = ::hui::RegisterControl(kind, std::make_unique<Behavior>())

@@ -1,0 +1,42 @@
+// A text with link markup: clicking a segment reports its target.
+#include <hUI/control_behavior.h>
+#include <hUI/controls.h>
+#include <hUI/environment.h>
+#include <hUI/mount.h>
+
+#include <vector>
+
+namespace {
+
+class LinkBehavior final : public hui::ControlBehavior {
+public:
+    bool Click(hui::Node& node) const override {
+        if (node.HasHandler("click")) return false;
+        return node.ClickLink(0);
+    }
+    bool ClickLink(hui::Node& node, std::size_t segment) const override {
+        std::vector<hui::LinkSegment> links;
+        for (auto& s : hui::ParseLinkMarkup(node.PropOr<std::string>("text", "")))
+            if (s.isLink) links.push_back(s);
+        std::string target;
+        if (links.empty()) {
+            if (segment != 0) return false;
+            target = node.PropOr<std::string>("destination", "");
+        } else {
+            if (segment >= links.size()) return false;
+            target = links[segment].target;
+            if (target.empty()) target = node.PropOr<std::string>("destination", "");
+        }
+        if (node.PropOr<int>("destinationType", 0) == hui::Link::kWebAddress) {
+            if (auto open = hui::Environment::Instance().GetFunc(hui::Environment::openUrl)) open(target);
+        }
+        return node.Fire("linkClicked", hui::any(target));
+    }
+    std::string Text(const hui::Node& node) const override {
+        return hui::PlainTextOfMarkup(node.PropOr<std::string>("text", ""));
+    }
+};
+
+}  // namespace
+
+HUI_REGISTER_CONTROL("Link", LinkBehavior);

@@ -1,0 +1,160 @@
+// Control behaviours: what a user write shows, a control kind of one's own,
+// keys, and keyboard focus per window.
+#include <gtest/gtest.h>
+
+#include <hUI/hui.h>
+#include <vekbase/run_loop.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Vek::RunLoop::Main().Reset();
+        hui::Environment::Instance().Reset();
+    }
+    void TearDown() override { hui::HUIWindow::CloseAll(); }
+};
+
+TEST_F(ControlsTest, AfterAUserWriteTheControlShowsWhatItsBindingHolds) {
+    struct Case {
+        const char* name;
+        std::function<hui::Bind<bool>(hui::State<bool>&)> bind;
+        bool shown;  // after the click
+    };
+    const std::vector<Case> cases = {
+        {"state", [](hui::State<bool>& s) { return hui::Bind<bool>(s); }, true},
+        {"state whose model refuses",
+         [](hui::State<bool>& s) {
+             s.SetUpdate([model = &s](const bool& v) {
+                 if (v) *model = false;
+             });
+             return hui::Bind<bool>(s);
+         },
+         false},
+        {"calc", [](hui::State<bool>& s) { return hui::Bind<bool>(hui::calc([s] { return s.Get(); })); }, false},
+        {"constant", [](hui::State<bool>&) { return hui::Bind<bool>(false); }, false},
+    };
+    for (const Case& c : cases) {
+        hui::State<bool> model(false);
+        std::vector<bool> changes;
+        auto tree = hui::Mount(hui::Toggle(c.bind(model)).onChange([&](bool on) { changes.push_back(on); }));
+        hui::Node* toggle = tree->Root();
+        EXPECT_TRUE(toggle->Click()) << c.name;
+        EXPECT_EQ(toggle->PropOr("on", !c.shown), c.shown) << c.name;
+        EXPECT_EQ(changes, std::vector<bool>{true}) << c.name;  // the handler hears what the user did
+        EXPECT_NE(tree->Print().find(c.shown ? "on=true" : "on=false"), std::string::npos) << c.name;
+    }
+
+    // A model that normalises what is typed is what the field shows.
+    hui::State<std::string> name;
+    name.SetUpdate([model = &name](const std::string& v) { *model = v.substr(0, v.find_last_not_of(' ') + 1); });
+    auto field = hui::Mount(hui::InputField(name));
+    EXPECT_TRUE(field->Root()->Type("Ada   "));
+    EXPECT_EQ(name.Get(), "Ada");
+    EXPECT_EQ(field->Root()->Text(), "Ada");
+}
+
+// A control kind of its own: a stepper whose clicks count up and whose
+// "Down" key counts down.
+class StepperBehavior final : public hui::ControlBehavior {
+public:
+    bool Click(hui::Node& node) const override { return Step(node, 1); }
+    bool Key(hui::Node& node, const std::string& key) const override {
+        return key == "Down" ? Step(node, -1) : ControlBehavior::Key(node, key);
+    }
+    bool UserWritable(std::string_view prop) const override { return prop == "count"; }
+    std::string Text(const hui::Node& node) const override { return std::to_string(node.PropOr("count", 0)); }
+    bool IsStyleProp(std::string_view prop) const override { return prop == "stepSize"; }
+
+private:
+    static bool Step(hui::Node& node, int direction) {
+        return node.WriteUserValue("count", hui::any(node.PropOr("count", 0) + direction * node.PropOr("stepSize", 1)));
+    }
+};
+
+TEST_F(ControlsTest, AControlKindOfItsOwn) {
+    static const bool registered = hui::RegisterControl("TestStepper", std::make_unique<StepperBehavior>());
+    ASSERT_TRUE(registered);
+    EXPECT_FALSE(hui::RegisterControl("TestStepper", std::make_unique<StepperBehavior>()));
+
+    hui::State<int> count(0);
+    hui::View stepper = hui::View::OfKind("TestStepper").prop<int>("count", count).prop<int>("stepSize", 5).id("s");
+    auto tree = hui::Mount(stepper);
+    hui::Node* node = tree->FindById("s");
+    EXPECT_TRUE(node->Click());
+    EXPECT_TRUE(node->Click());
+    EXPECT_TRUE(node->PressKey("Down"));
+    EXPECT_EQ(count.Get(), 5);
+    EXPECT_EQ(tree->Print(), "TestStepper#s \"5\" count=5\n");
+    EXPECT_NE(tree->Print({.layout = true}).find("stepSize=5"), std::string::npos);
+    EXPECT_NE(tree->FindByText("5"), nullptr);
+    // Only the properties the kind lets the user write.
+    EXPECT_FALSE(node->WriteUserValue("stepSize", hui::any(1)));
+    EXPECT_EQ(node->PropOr("stepSize", 0), 5);
+    EXPECT_FALSE(node->PressKey("Up"));
+}
+
+TEST_F(ControlsTest, KeysReachControlsAsClicks) {
+    hui::State<bool> on(false);
+    int clicks = 0;
+    auto tree = hui::Mount(hui::VerticalStack{hui::Toggle(on).id("t"),
+                                              hui::BasicButton("Go").id("b").onClick([&] { ++clicks; }),
+                                              hui::BasicButton("Off").id("off").enabled(false).onClick([&] { ++clicks; })});
+    EXPECT_TRUE(tree->FindById("t")->PressKey("Space"));
+    EXPECT_TRUE(on.Get());
+    EXPECT_TRUE(tree->FindById("b")->PressKey("Return"));
+    EXPECT_FALSE(tree->FindById("b")->PressKey("Escape"));
+    EXPECT_FALSE(tree->FindById("off")->PressKey("Return"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, EachWindowKeepsItsOwnKeyboardFocus) {
+    struct Page {
+        hui::State<bool> firstFocused{false}, secondFocused{false};
+        std::vector<std::string> heard;
+        hui::View View() {
+            return hui::VerticalStack{
+                hui::InputField().id("first").focused(firstFocused).onFocus([this](bool f) {
+                    heard.push_back(std::string("first ") + (f ? "in" : "out"));
+                }),
+                hui::InputField().id("second").focused(secondFocused),
+            };
+        }
+    };
+    Page mainPage, dialogPage;
+    auto mainWindow = hui::HUIWindow::Create({});
+    auto dialog = hui::HUIWindow::Create({});
+    mainWindow->SetContent(mainPage.View());
+    dialog->SetContent(dialogPage.View());
+    auto& env = hui::Environment::Instance();
+
+    hui::Node* mainFirst = mainWindow->Content()->FindById("first");
+    ASSERT_TRUE(mainFirst->Focus());
+    hui::Node* dialogSecond = dialog->Content()->FindById("second");
+    ASSERT_TRUE(dialogSecond->Focus());
+    // Focusing in the dialog leaves the main window's focus alone.
+    EXPECT_EQ(mainWindow->FocusedNode(), mainFirst);
+    EXPECT_EQ(dialog->FocusedNode(), dialogSecond);
+    EXPECT_TRUE(mainPage.firstFocused.Get());
+    EXPECT_TRUE(dialogPage.secondFocused.Get());
+    EXPECT_EQ(mainPage.heard, std::vector<std::string>{"first in"});
+    EXPECT_EQ(env.FocusedRuntimeId(), dialogSecond->RuntimeId());
+
+    // Within one window focus moves.
+    ASSERT_TRUE(mainWindow->Content()->FindById("second")->Focus());
+    EXPECT_FALSE(mainPage.firstFocused.Get());
+    EXPECT_EQ(mainPage.heard, (std::vector<std::string>{"first in", "first out"}));
+    EXPECT_EQ(dialog->FocusedNode(), dialogSecond);
+
+    // A window whose content goes has no focus; the other keeps its own.
+    dialog->SetContent(hui::Text("Done"));
+    EXPECT_EQ(dialog->FocusedNode(), nullptr);
+    EXPECT_EQ(mainWindow->FocusedNode(), mainWindow->Content()->FindById("second"));
+}
+
+}  // namespace
