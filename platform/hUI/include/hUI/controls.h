@@ -150,22 +150,22 @@ public:
     static constexpr bool kFollows = !kBuilderTakesValue<T, F>;
     using K = typename LoopKey<T, KeyFn>::type;
 
-    struct Spec {
+    struct Parts {
         Bind<std::vector<T>> list;
         KeyFn key;
         F builder;
     };
 
-    explicit TypedLoopRows(std::shared_ptr<const Spec> spec) : spec_(std::move(spec)) {}
+    explicit TypedLoopRows(std::shared_ptr<const Parts> parts) : parts_(std::move(parts)) {}
 
     void Match(std::vector<std::size_t>& from) override {
-        std::vector<T> next = spec_->list.Get();
+        std::vector<T> next = parts_->list.Get();
         const std::size_t n = next.size();
         from.assign(n, kNew);
         std::vector<K> keys;
         if constexpr (kKeyed) {
             keys.reserve(n);
-            for (const T& item : next) keys.push_back(spec_->key(item));
+            for (const T& item : next) keys.push_back(parts_->key(item));
             MatchByKey(keys, from);
         } else {
             MatchByEquality(next, from);
@@ -187,7 +187,7 @@ public:
     View Build(std::size_t i) override {
         Row& row = pending_[i];
         if constexpr (kFollows) row.cells = std::make_shared<LoopRowCells<T>>(LoopRowCells<T>{State<T>(row.item), State<std::size_t>(i)});
-        return BuildLoopRow<T>(spec_->builder, row.item, i, row.cells.get());
+        return BuildLoopRow<T>(parts_->builder, row.item, i, row.cells.get());
     }
 
     void Commit() override {
@@ -256,7 +256,7 @@ private:
         }
     }
 
-    std::shared_ptr<const Spec> spec_;
+    std::shared_ptr<const Parts> parts_;
     std::vector<Row> rows_;
     std::vector<Row> pending_;
 };
@@ -266,12 +266,12 @@ class TypedListBinding final : public ListBinding {
 public:
     using Rows = TypedLoopRows<T, KeyFn, F>;
     TypedListBinding(Bind<std::vector<T>> list, KeyFn key, F builder)
-        : spec_(std::make_shared<typename Rows::Spec>(typename Rows::Spec{std::move(list), std::move(key), std::move(builder)})) {}
-    Subscription Watch(std::function<void()> fn) const override { return spec_->list.Watch(std::move(fn)); }
-    std::unique_ptr<LoopRows> Start() const override { return std::make_unique<Rows>(spec_); }
+        : parts_(std::make_shared<typename Rows::Parts>(typename Rows::Parts{std::move(list), std::move(key), std::move(builder)})) {}
+    Subscription Watch(std::function<void()> fn) const override { return parts_->list.Watch(std::move(fn)); }
+    std::unique_ptr<LoopRows> Start() const override { return std::make_unique<Rows>(parts_); }
 
 private:
-    std::shared_ptr<const typename Rows::Spec> spec_;
+    std::shared_ptr<const typename Rows::Parts> parts_;
 };
 
 }  // namespace detail
