@@ -8,6 +8,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_panel_search.h>
 
+#include "demo_language.h"
 #include "demo_phone_account.h"
 
 namespace hui_demo {
@@ -66,6 +67,7 @@ void DemoHost::Seed(const std::vector<PolicySeed>& seeds) {
 
 void DemoHost::Start() {
     host_.StartLibrary();
+    SeedLanguages(host_, out_);
     InitPhoneSettingDataModel();
     host_.RunPending();
     writesPrinted_ = host_.PolicyWrites().size();

@@ -7,6 +7,8 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_audio/setting_panel_audio.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/setting_panel_general.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_language/language_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_language/setting_panel_language.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_panel_meetings.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone.h>
@@ -40,6 +42,9 @@ const std::vector<DemoPage>& Pages() {
          [] { CAccessibilitySettingDataModel::ReleaseInstance(); }},
         {"accessibility-meeting", [] { return hui::View(SettingPanelAccessibility(true)); }, {}, false},
         {"captions", Build<CConfCaptionSettingView>, {}, false},  // the meeting's caption panel
+        // The meeting's language pages, on the demo's seeded language logic.
+        {"language", Build<SettingPanelLanguage>, [] { CLanguageSettingDataModel::ReleaseInstance(); }, false},
+        {"language-advanced", Build<SettingPanelLanguageAdvanced>, {}, false},
         {"search", Build<SettingPanelSearch>, {}, false},  // the results of the last search
         {"hosttools", BuildHostTools, {}, false},
         // The phone model lives with the host's start-up; the demo host releases it.

@@ -12,6 +12,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
 
 #include "demo_input.h"
+#include "demo_language.h"
 #include "demo_audio.h"
 
 namespace hui_demo {
@@ -111,6 +112,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  toggle ID       flip the switch of a node (or of the row it is in)\n"
            "  type ID TEXT    replace the text of an input field\n"
            "  dialog phone-error TEXT  show the phone error window with TEXT\n"
+           "  dialog translation-selector  the meeting asks to switch caption translation on\n"
            "  dialog make-host NAME [immersive] [apps] [psl] [grant] | dialog make-cohost NAME [grant]\n"
            "  dialog modify-cohost NAME | dialog hide-all TYPE\n"
            "                  the conference asks to confirm a host change for NAME\n"
@@ -312,10 +314,18 @@ void DemoSession::ShowDialog(const std::string& rest) {
         windows_.Settle();
         return;
     }
+    if (name == "translation-selector") {
+        Unmount();
+        ShowTranslationSelector();
+        host_.RunPending();
+        for (const auto& w : OpenWindows()) PrintWindow(out_, *w);
+        Settle();
+        return;
+    }
     if (name != "phone-error") {
         out_ << "unknown dialog \"" << EscapeForPrint(name)
              << "\"; dialogs: phone-error, leave-message, chat-promotion, live-performance, transcript NAME,"
-                " make-host, make-cohost, modify-cohost, hide-all, remote-audio, "
+                " make-host, make-cohost, modify-cohost, hide-all, remote-audio, translation-selector, "
              << DemoAlerts::Usage() << "\n";
         return;
     }

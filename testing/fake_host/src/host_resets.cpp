@@ -18,6 +18,8 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_panel_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_language/language_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_language/setting_panel_language.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_panel_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/notif_sounds_setting_data_model.h>
@@ -27,6 +29,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_share_screen/share_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
+#include <hVideoUIVelum/meeting_component/meeting_language/meeting_language_manager.h>
 #include <vekbase/logging.h>
 #include <vekbase/run_loop.h>
 #include <vekbiz/vekbiz_fake.h>
@@ -60,6 +63,9 @@ constexpr Reset kResets[] = {
     {"general model", [] { CGeneralSettingDataModel::ReleaseInstance(); }},
     {"general view helper", [] { CGeneralPanelViewHelper::ReleaseInstance(); }},
     {"accessibility model", [] { CAccessibilitySettingDataModel::ReleaseInstance(); }},
+    {"language model", [] { CLanguageSettingDataModel::ReleaseInstance(); }},
+    {"advanced language page", [] { SettingPanelLanguageAdvanced::ResetStates(); }},
+    {"language popups", [] { MeetingLanguageManager::ResetPopupStates(); }},
     {"rooms model", [] { CRoomsSettingDataModel::ReleaseInstance(); }},
     {"team chat model", [] { CTeamChatSettingDataModel::ReleaseInstance(); }},
     {"share model", [] { CSettingShareDataModel::ReleaseInstance(); }},

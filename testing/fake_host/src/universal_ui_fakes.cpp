@@ -69,6 +69,7 @@ FakeUniversalUi::FakeUniversalUi() {
     meetingControl_.SetConfUserActionApi(&confUserAction_);
     meetingControl_.SetMeetingInfoApi(&meetingInfo_);
     settingWindow_.SetOptionApi(&optionStore_);
+    settingWindow_.SetLanguagePanelLogic(&languagePanel_);
     optionStore_.SetJournal(&journal_);
     notes_.SetVoiceNotesApi(&voiceNotes_);
     Register();

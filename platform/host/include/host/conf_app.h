@@ -367,6 +367,8 @@ public:
     virtual void QueryGestureRecognition(int& value) = 0;
 };
 
+class IConfLanguageAPI;  // host/uui_language.h
+
 class IVekConfInst {
 public:
     virtual ~IVekConfInst() = default;
@@ -379,6 +381,7 @@ public:
     virtual IConfInstExtQueryAPI* GetExtQueryAPI() = 0;
     virtual IConfUserList* GetUserList() = 0;
     virtual IConfInstOptionAPI* GetOptionAPI() = 0;
+    virtual IConfLanguageAPI* GetLanguageAPI() = 0;
 };
 
 class IConfInstHolder {

@@ -53,12 +53,19 @@ public:
     virtual void TurnOffAll(int kind) = 0;
 };
 
+// The captions part of the host tools.
+class IUuiCaptionsLogic {
+public:
+    virtual ~IUuiCaptionsLogic() = default;
+};
+
 class IUuiHostToolWindowLogic {
 public:
     virtual ~IUuiHostToolWindowLogic() = default;
     virtual IUuiHostControlLogic* GetHostControlLogic() = 0;
     virtual IUuiParticipantLogic* GetParticipantLogic() = 0;
     virtual IUuiBoLogic* GetBoLogic() = 0;
+    virtual IUuiCaptionsLogic* GetCaptionsLogic() = 0;
 };
 
 }  // namespace ns_hv_conf_universal_ui

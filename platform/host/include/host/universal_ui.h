@@ -6,6 +6,7 @@
 
 #include <host/uui_conf_inst.h>
 #include <host/uui_features.h>
+#include <host/uui_language.h>
 #include <host/uui_meeting_setting.h>
 
 namespace ns_hv_conf_universal_ui {
@@ -18,6 +19,7 @@ class IMeetingSettingWindowApi {
 public:
     virtual ~IMeetingSettingWindowApi() = default;
     virtual IMeetingSettingOptionApi* GetMeetingSettingOptionApi() = 0;
+    virtual ISettingLanguagePanelLogic* GetSettingLanguagePanelLogic() = 0;
 };
 
 // The meeting-control feature: toolbar, panels and the in-meeting settings window.
@@ -55,6 +57,7 @@ public:
     virtual IBvaUniversalUiApi* GetBvaUniversalUiApi() = 0;
     virtual ITranscriptUniversalUiApi* GetTranscriptUniversalUiApi() = 0;
     virtual IClinicalNoteUniversalUiApi* GetClinicalNoteUniversalUiApi() = 0;
+    virtual IUuiLanguageDialogApi* GetLanguageDialogApi() = 0;
 };
 
 }  // namespace ns_hv_conf_universal_ui

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include <fake_host/bva_conf_fakes.h>
+#include <fake_host/language_fakes.h>
 #include <host/conf_app.h>
 #include <veklib/veklib_fake.h>
 
@@ -743,6 +744,8 @@ public:
     FakeConfUserList& Users() { return users_; }
     FakeConfInstOptionAPI& Options() { return options_; }
     void SetOptionAPI(IConfInstOptionAPI* p) { optionsPtr_ = p; }
+    FakeConfLanguageAPI& Language() { return language_; }
+    void SetLanguageAPI(IConfLanguageAPI* p) { languagePtr_ = p; }
 
     void SetConfContext(IConfContext* p) { contextPtr_ = p; }
     void RemoveContext() { contextPtr_ = nullptr; }
@@ -762,6 +765,7 @@ public:
     IConfInstExtQueryAPI* GetExtQueryAPI() override { return extQueryPtr_; }
     IConfUserList* GetUserList() override { return usersPtr_; }
     IConfInstOptionAPI* GetOptionAPI() override { return optionsPtr_; }
+    IConfLanguageAPI* GetLanguageAPI() override { return languagePtr_; }
 
 private:
     int type_;
@@ -781,6 +785,8 @@ private:
     IConfUserList* usersPtr_ = &users_;
     FakeConfInstOptionAPI options_;
     IConfInstOptionAPI* optionsPtr_ = &options_;
+    FakeConfLanguageAPI language_;
+    IConfLanguageAPI* languagePtr_ = &language_;
 };
 
 class FakeConfInstHolder final : public IConfInstHolder, public FakeLockedFlag, public FakeSetterLog {

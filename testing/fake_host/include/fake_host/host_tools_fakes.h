@@ -70,6 +70,9 @@ public:
     ns_hv_conf_universal_ui::IUuiBoLogic* GetBoLogic() override { return breakoutPtr_; }
     ns_hv_conf_universal_ui::IUuiHostControlLogic* GetHostControlLogic() override { return hostControlPtr_; }
     ns_hv_conf_universal_ui::IUuiParticipantLogic* GetParticipantLogic() override { return participantPtr_; }
+    ns_hv_conf_universal_ui::IUuiCaptionsLogic& Captions() { return captions_; }
+    void RemoveCaptionsLogic() { captionsPtr_ = nullptr; }
+    ns_hv_conf_universal_ui::IUuiCaptionsLogic* GetCaptionsLogic() override { return captionsPtr_; }
 
 private:
     FakeHostControlLogic hostControl_{this};
@@ -78,6 +81,8 @@ private:
     ns_hv_conf_universal_ui::IUuiParticipantLogic* participantPtr_ = &participant_;
     FakeBoLogic breakout_{this};
     ns_hv_conf_universal_ui::IUuiBoLogic* breakoutPtr_ = &breakout_;
+    ns_hv_conf_universal_ui::IUuiCaptionsLogic captions_;
+    ns_hv_conf_universal_ui::IUuiCaptionsLogic* captionsPtr_ = &captions_;
 };
 
 }  // namespace fake_host

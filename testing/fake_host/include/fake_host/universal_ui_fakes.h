@@ -16,6 +16,7 @@
 #include <fake_host/conf_user_action_fakes.h>
 #include <fake_host/alert_fakes.h>
 #include <fake_host/disclaimer_fakes.h>
+#include <fake_host/language_fakes.h>
 #include <host/universal_ui.h>
 #include <veklib/veklib_fake.h>
 
@@ -120,9 +121,12 @@ class FakeMeetingSettingWindowApi final : public ns_hv_conf_universal_ui::IMeeti
 public:
     void SetOptionApi(ns_hv_conf_universal_ui::IMeetingSettingOptionApi* api) { option_ = api; }
     ns_hv_conf_universal_ui::IMeetingSettingOptionApi* GetMeetingSettingOptionApi() override { return option_; }
+    void SetLanguagePanelLogic(ns_hv_conf_universal_ui::ISettingLanguagePanelLogic* logic) { language_ = logic; }
+    ns_hv_conf_universal_ui::ISettingLanguagePanelLogic* GetSettingLanguagePanelLogic() override { return language_; }
 
 private:
     ns_hv_conf_universal_ui::IMeetingSettingOptionApi* option_ = nullptr;
+    ns_hv_conf_universal_ui::ISettingLanguagePanelLogic* language_ = nullptr;
 };
 
 // The meeting-control part's sink registry ("meetingControl").
@@ -385,6 +389,8 @@ public:
     FakeVoiceNotesApi& VoiceNotes() { return voiceNotes_; }
     FakeTranscriptApi& Transcript() { return transcript_; }
     FakeClinicalNoteApi& ClinicalNote() { return clinicalNote_; }
+    FakeLanguagePanelLogic& LanguagePanel() { return languagePanel_; }
+    FakeLanguageDialogApi& LanguageDialog() { return languageDialog_; }
     // The root sinks ("root").
     const FakeSinkList<ns_hv_conf_universal_ui::IHvConfUniversalUiSink>& RootSinks() const { return rootSinks_; }
     // Tells the registered root sinks that an interface of that type came or went.
@@ -416,6 +422,8 @@ public:
     void RemoveBva() { bvaPtr_ = nullptr; }
     void RemoveTranscript() { transcriptPtr_ = nullptr; }
     void RemoveClinicalNote() { clinicalNotePtr_ = nullptr; }
+    void RemoveLanguagePanel() { settingWindow_.SetLanguagePanelLogic(nullptr); }
+    void RemoveLanguageDialog() { languageDialogPtr_ = nullptr; }
 
     ns_hv_conf_universal_ui::IMeetingControlUniversalUiApi* GetMeetingControlApi() override { return meetingControlPtr_; }
     ns_hv_conf_universal_ui::INotesUniversalUiApi* GetNotesApi() override { return notesPtr_; }
@@ -433,6 +441,7 @@ public:
     ns_hv_conf_universal_ui::IClinicalNoteUniversalUiApi* GetClinicalNoteUniversalUiApi() override {
         return clinicalNotePtr_;
     }
+    ns_hv_conf_universal_ui::IUuiLanguageDialogApi* GetLanguageDialogApi() override { return languageDialogPtr_; }
 
 private:
     UuiJournal journal_;  // first: the fakes below record into it
@@ -463,6 +472,9 @@ private:
     ns_hv_conf_universal_ui::IClinicalNoteUniversalUiApi* clinicalNotePtr_ = &clinicalNote_;
     ns_hv_conf_universal_ui::IMeetingControlUniversalUiApi* meetingControlPtr_ = &meetingControl_;
     ns_hv_conf_universal_ui::INotesUniversalUiApi* notesPtr_ = &notes_;
+    FakeLanguagePanelLogic languagePanel_;
+    FakeLanguageDialogApi languageDialog_;
+    ns_hv_conf_universal_ui::IUuiLanguageDialogApi* languageDialogPtr_ = &languageDialog_;
     std::shared_ptr<veklib_fake::Module> module_;
 };
 
