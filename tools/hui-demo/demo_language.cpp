@@ -17,7 +17,7 @@ void SeedLanguages(fake_host::FakeHost& host, std::ostream& out) {
     logic.SetSpeakingInfo(Info{1, 1, 1033, ids});
     logic.SetTranslateCaptionsOption({1, 1, 0});
     logic.SetShowOriginalOption({1, 1, 0});
-    logic.SetTranslationInfo(Info{1, 1, 1036, {1033, 400, 1031, 1036, 1041}});
+    logic.SetTranslationInfo(Info{1, 1, 1036, ids});
     logic.SetAdvancedAvailable(1);
     logic.SetPrimaryInfo(Info{1, 1, 1033, ids});
     logic.SetSecondaryInfo(Info{1, 1, 1031, ids});
