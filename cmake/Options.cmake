@@ -4,11 +4,13 @@ target_compile_options(hui_build_options INTERFACE -Wall -Wextra -Wpedantic)
 if(HUI_WERROR)
   target_compile_options(hui_build_options INTERFACE -Werror)
 endif()
-# g++ 12 reports false maybe-uninitialized warnings inside std::variant when
-# optimising; they would fail optimised builds with -Werror.
+# g++ 12 reports false maybe-uninitialized warnings inside std::variant and
+# false restrict warnings inside std::string's operator+ when optimising; they
+# would fail optimised builds with -Werror.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(hui_build_options INTERFACE
-    $<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized>)
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized>
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
 endif()
 if(HUI_SANITIZE)
   target_compile_options(hui_build_options INTERFACE
