@@ -312,6 +312,7 @@ public:
 
 // The assistant, voice-notes and transcript fakes build on the sink lists above.
 #include <fake_host/bva_fakes.h>
+#include <fake_host/ai_interpret_fakes.h>
 
 namespace fake_host {
 
@@ -385,6 +386,8 @@ public:
     FakeVoiceNotesApi& VoiceNotes() { return voiceNotes_; }
     FakeTranscriptApi& Transcript() { return transcript_; }
     FakeClinicalNoteApi& ClinicalNote() { return clinicalNote_; }
+    FakeAiInterpretApi& AiInterpret() { return aiInterpret_; }
+    FakeCoachmarkApi& Coachmark() { return coachmark_; }
     // The root sinks ("root").
     const FakeSinkList<ns_hv_conf_universal_ui::IHvConfUniversalUiSink>& RootSinks() const { return rootSinks_; }
     // Tells the registered root sinks that an interface of that type came or went.
@@ -416,6 +419,9 @@ public:
     void RemoveBva() { bvaPtr_ = nullptr; }
     void RemoveTranscript() { transcriptPtr_ = nullptr; }
     void RemoveClinicalNote() { clinicalNotePtr_ = nullptr; }
+    // Null cuts the AI-interpretation interface; another object stands for a new meeting's.
+    void SetAiInterpretApi(ns_hv_conf_universal_ui::IUuiAiInterpretApi* api) { aiInterpretPtr_ = api; }
+    void RemoveCoachmark() { coachmarkPtr_ = nullptr; }
 
     ns_hv_conf_universal_ui::IMeetingControlUniversalUiApi* GetMeetingControlApi() override { return meetingControlPtr_; }
     ns_hv_conf_universal_ui::INotesUniversalUiApi* GetNotesApi() override { return notesPtr_; }
@@ -433,6 +439,8 @@ public:
     ns_hv_conf_universal_ui::IClinicalNoteUniversalUiApi* GetClinicalNoteUniversalUiApi() override {
         return clinicalNotePtr_;
     }
+    ns_hv_conf_universal_ui::IUuiAiInterpretApi* GetAiInterpretApi() override { return aiInterpretPtr_; }
+    ns_hv_conf_universal_ui::IUuiCoachmarkApi* GetCoachmarkApi() override { return coachmarkPtr_; }
 
 private:
     UuiJournal journal_;  // first: the fakes below record into it
@@ -452,6 +460,8 @@ private:
     FakeVoiceNotesApi voiceNotes_;
     FakeTranscriptApi transcript_{&journal_};
     FakeClinicalNoteApi clinicalNote_{&journal_};
+    FakeAiInterpretApi aiInterpret_;
+    FakeCoachmarkApi coachmark_;
     FakeSinkList<ns_hv_conf_universal_ui::IHvConfUniversalUiSink> rootSinks_{&journal_, "root"};
     ns_hv_conf_universal_ui::ILeaveSessionUniversalUiApi* leaveSessionPtr_ = &leaveSession_;
     ns_hv_conf_universal_ui::IArchiveUniversalUiApi* archivePtr_ = &archive_;
@@ -461,6 +471,8 @@ private:
     ns_hv_conf_universal_ui::IBvaUniversalUiApi* bvaPtr_ = &bva_;
     ns_hv_conf_universal_ui::ITranscriptUniversalUiApi* transcriptPtr_ = &transcript_;
     ns_hv_conf_universal_ui::IClinicalNoteUniversalUiApi* clinicalNotePtr_ = &clinicalNote_;
+    ns_hv_conf_universal_ui::IUuiAiInterpretApi* aiInterpretPtr_ = &aiInterpret_;
+    ns_hv_conf_universal_ui::IUuiCoachmarkApi* coachmarkPtr_ = &coachmark_;
     ns_hv_conf_universal_ui::IMeetingControlUniversalUiApi* meetingControlPtr_ = &meetingControl_;
     ns_hv_conf_universal_ui::INotesUniversalUiApi* notesPtr_ = &notes_;
     std::shared_ptr<veklib_fake::Module> module_;
