@@ -4,6 +4,7 @@
 
 #include <hUIModule/HUIClientMgr.h>
 #include <hUIModule/hui_video_mgr_hub.h>
+#include <hVideoUIVelum/conf_voice_translation/conf_voice_translation.h>
 #include <hVideoUIVelum/meeting_component/voice_translation/meeting_voice_translation_manager.h>
 
 #include "voice_fixture.h"
@@ -98,7 +99,7 @@ TEST_F(VoiceModelTest, TheSubtitleNamesTheLanguageEscaped) {
     api.Info().listeningIndex = 2;
     Model().initializeState();
     EXPECT_EQ(Model().statusSubtitle.Get(),
-              "Translating participants to &lt;a href=&quot;javascript:x&quot;&gt;E&amp;E&lt;/a&gt;");
+              "Translating participants to &lt;a href=\"javascript:x\"&gt;E&amp;E&lt;/a&gt;");
     // Index 0 (and one past the ids) names nothing.
     api.Info().listeningIndex = 0;
     Model().initializeState();

@@ -38,7 +38,9 @@ TEST_F(VoicePanelTest, SectionsFollowAvailability) {
         auto t = Panel();
         EXPECT_EQ(Shown(*t, "voice.panel.translate_voice"), c.myVoice == 1);
         EXPECT_EQ(Shown(*t, "voice.panel.live_info"), c.myVoice == 1 && c.live == 1);
-        if (hui::Node* target = t->FindById("voice.panel.my_voice_target")) EXPECT_EQ(target->IsEnabled(), c.live == 0);
+        if (hui::Node* target = t->FindById("voice.panel.my_voice_target")) {
+            EXPECT_EQ(target->IsEnabled(), c.live == 0);
+        }
         EXPECT_TRUE(Shown(*t, "voice.panel.listening"));
         EXPECT_TRUE(Shown(*t, "voice.panel.balance"));
         EXPECT_TRUE(Shown(*t, "voice.panel.voice_style"));

@@ -48,7 +48,10 @@ TEST_F(VoicePopupTest, APositionGivenBeforeTheFirstShowPlacesThePopup) {
     EXPECT_EQ(mgr.GetWindowNativeHandle(), reinterpret_cast<std::uintptr_t>(w->GetNativeHandle()));
     EXPECT_TRUE(mgr.IsWindowVisible());
     EXPECT_TRUE(mgr.IsVisible());
-    EXPECT_EQ(sink.Calls(), (Calls{"OnVisibleChanged(true)", "OnShown()"}));
+    // The placement is a move the window reports like any other.
+    const std::string moved = "OnMoved(" + std::to_string(static_cast<int>(f.left)) + ", " +
+                              std::to_string(static_cast<int>(f.top)) + ")";
+    EXPECT_EQ(sink.Calls(), (Calls{"OnVisibleChanged(true)", moved, "OnShown()"}));
 }
 
 TEST_F(VoicePopupTest, TheSecondUnitAnchorsFromTheBottomAndAToggleIsLogged) {

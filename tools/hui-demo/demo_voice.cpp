@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include <hUI/environment.h>
 #include <hUI/mount.h>
 #include <hUI/print_escape.h>
 #include <hUIModule/HUIClientMgr.h>
@@ -180,8 +181,16 @@ void DemoVoice::HostInterp(const std::string& rest) {
         }
         const float share = total > 0 ? static_cast<float>(elapsed) / static_cast<float>(total) : 0.f;
         api.Raise([&](Sink& s) { s.OnTestVoiceProgressChanged(share, elapsed, total); });
+        CVoiceTranslationDataModel* m = CVoiceTranslationDataModel::GetInstance();
+        out_ << "  test voice: " << hui::EscapeForPrint(m->testVoiceTimeText.Get()) << ", spoken "
+             << hui::QuoteForPrint(m->testVoiceProgressAccessibilityText.Get()) << "\n";
     } else if (what == "test-voice-stop") {
         api.Raise([](Sink& s) { s.OnTestVoiceStopped(); });
+        host_.RunPending();  // the focus moves on the next turn
+        const auto focus = hui::Environment::Instance().CallsNamed("FocusToView");
+        const std::string id = CVoiceTranslationDataModel::GetInstance()->stopTranslatorViewId.Get();
+        if (!focus.empty() && !id.empty() && focus.back().args == std::vector<std::string>{id})
+            out_ << "  focus: the panel's stop button\n";
     } else if (what == "pause") {
         api.Raise([](Sink& s) { s.OnTestVoicePaused(); });
     } else if (what == "resume") {
