@@ -146,6 +146,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
     PrintPhoneHelp(out);
     PrintAudioHelp(out);
     DemoMeeting::PrintHelp(out);
+    DemoVoice::PrintHelp(out);
     out << "  help            this text\n"
            "  quit            leave\n"
            "ID is a node's view id, test id or exact visible text; for type, quote a text\n"
@@ -471,11 +472,13 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (command == "policies") {
         host_.PrintPolicies();
     } else if (ExecuteAudioCommand(host_, command, rest, out_)) {
+    } else if (voice_.Execute(command, rest)) {
     } else if (meeting_.Execute(command, rest)) {
     } else {
         out_ << "unknown command: " << EscapeForPrint(line) << "\n";
         PrintHelp(out_);
     }
+    voice_.PrintNewCalls();  // what the voice translator's panel and windows asked of the host
     out_.flush();
     return true;
 }

@@ -93,6 +93,14 @@ bool Environment::FocusToView(const std::string& containerId, const std::string&
     return true;
 }
 
+bool Environment::FocusToView(const std::string& viewId) {
+    Record("FocusToView", {viewId});
+    Node* n = FindLive(viewId);
+    if (!n) return false;
+    if (!n->Focus()) SetFocusedRuntimeId(n->RuntimeId());
+    return true;
+}
+
 bool Environment::ScrollToView(const std::string& containerId, const std::string& viewId) {
     Record("ScrollToView", {containerId, viewId});
     return FindLive(viewId) != nullptr;

@@ -149,7 +149,28 @@ struct Mounter {
         }
         n->mounted_ = true;
         if (n->HasHandler("appear")) Raise([node] { node->Fire("appear"); });
+        if (desc.popover && n->PropOr("popoverAutoShow", false)) WatchAutoShow(n);
         return node;
+    }
+
+    // A self-opening popover opens once the tree change that mounted its node
+    // ends, and again whenever its shown flag turns false.
+    static void WatchAutoShow(Node* n) {
+        std::weak_ptr<Node> weak = n->shared_from_this();
+        Raise([weak] { AutoShow(weak); });
+        if (const auto* flag = detail::FindProp(*n->desc_, "popoverShown")) {
+            n->subs_.Absorb((*flag)->Watch([weak] {
+                TreeChange change;
+                Raise([weak] { AutoShow(weak); });
+            }));
+        }
+    }
+    static void AutoShow(const std::weak_ptr<Node>& weak) {
+        std::shared_ptr<Node> node = weak.lock();
+        if (!node || !node->mounted_ || node->popover_) return;
+        if (const auto* flag = detail::FindProp(*node->desc_, "popoverShown"))
+            if ((*flag)->Get().value_or(false)) return;
+        node->OpenPopover();
     }
 
     static int SelectedBranch(Node* n) {
@@ -233,7 +254,15 @@ struct Mounter {
     // True when the popover opened, even if its popoverShown handler closed it.
     static bool OpenPopover(Node* n) {
         TreeChange change;
-        n->popover_ = Mount(n->desc_->popover(), n, n->tree_);
+        // The context closes this popover only: not one opened after it.
+        auto opened = std::make_shared<std::weak_ptr<Node>>();
+        PopupContext context([owner = std::weak_ptr<Node>(n->shared_from_this()), opened] {
+            std::shared_ptr<Node> node = owner.lock();
+            std::shared_ptr<Node> popover = opened->lock();
+            if (node && popover && node->popover_ == popover) node->ClosePopover();
+        });
+        n->popover_ = Mount(n->desc_->popover(context), n, n->tree_);
+        *opened = n->popover_;
         if (n->popover_ && n->HasHandler("popoverShown"))
             Raise([node = n->shared_from_this()] { node->Fire("popoverShown"); });
         return n->popover_ != nullptr;
@@ -569,7 +598,7 @@ const std::set<std::string, std::less<>>& LayoutKeys() {
         "spacing", "background", "border", "borderWidth", "borderRadius", "opacity", "typography", "color",
         "wrapMode", "maxLines", "textAlign", "toggleSize", "buttonSize", "style", "telemetryModule",
         "accessibilityIntent", "forceEnabled", "forceFocusable", "loopListItem", "popoverCanFocus",
-        "popoverTriggerMode", "accessibilityCustomRole", "linkType", "direction"};
+        "popoverTriggerMode", "accessibilityCustomRole", "linkType", "direction", "layoutPriority"};
     return keys;
 }
 

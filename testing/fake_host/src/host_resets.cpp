@@ -30,6 +30,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
 #include <hVideoUIVelum/meeting_component/meeting_language/meeting_language_manager.h>
+#include <hVideoUIVelum/conf_voice_translation/conf_voice_translation_data_model.h>
 #include <vekbase/logging.h>
 #include <vekbase/run_loop.h>
 #include <vekbiz/vekbiz_fake.h>
@@ -72,6 +73,7 @@ constexpr Reset kResets[] = {
     {"notifications and sounds model", [] { CNotifSoundsSettingDataModel::ReleaseInstance(); }},
     {"audio model", [] { CAudioPanelDataModel::ReleaseInstance(); }},
     {"audio view helper", [] { CAudioPanelViewHelper::ReleaseInstance(); }},
+    {"voice-translation model", [] { CVoiceTranslationDataModel::ReleaseInstance(); }},
     {"phone model", [] { CPhoneSettingDataModel::ReleaseInstance(); }},
     {"phone view helper", [] { CNewSettingPanelPhoneViewHelper::ReleaseInstance(); }},
     {"settings search", [] { CSettingSearchDataModel::ReleaseInstance(); }},

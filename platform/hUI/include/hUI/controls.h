@@ -571,9 +571,13 @@ public:
 };
 class Badge : public ViewSetters<Badge> {
 public:
-    explicit Badge(Bind<std::string> text = std::string()) : ViewSetters("Badge") { prop("text", std::move(text)); }
     // The host's badge style codes (colour and emphasis).
+    enum Style : int {};
+    explicit Badge(Bind<std::string> text = std::string()) : ViewSetters("Badge") { prop("text", std::move(text)); }
     Badge& badgeStyle(int v) { return prop<int>("badgeStyle", v); }
+    Badge& badgeStyle(Bind<Style> v) {
+        return prop("badgeStyle", Bind<int>(calc([v] { return static_cast<int>(v.Get()); })));
+    }
     // Moves the drawn badge by (x, y) points from where layout puts it.
     Badge& offset(float x, float y) { return prop<float>("offsetX", x).prop<float>("offsetY", y); }
 };

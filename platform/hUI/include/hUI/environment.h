@@ -54,6 +54,8 @@ public:
     // Moves keyboard focus to a view inside a container; both are run-time
     // ids (View::idObserver) or view ids. False when the view is not found.
     bool FocusToView(const std::string& containerId, const std::string& viewId);
+    // The same, looking in every live tree.
+    bool FocusToView(const std::string& viewId);
     bool ScrollToView(const std::string& containerId, const std::string& viewId);
     bool ScrollToTop(const std::string& scrollViewId);
     void NotifyAccessibilityMessage(const std::string& message);

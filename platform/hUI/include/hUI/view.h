@@ -37,6 +37,27 @@ namespace hui {
 class View;
 class CustomViewBase;
 
+// What a popover's content builder is handed when the popover opens: the way
+// to close that popover. Copy the function out; the context itself lives only
+// while the builder runs.
+class PopupContext {
+public:
+    PopupContext() = default;
+    explicit PopupContext(std::function<void()> close) : close_(std::move(close)) {}
+    bool HasCloseFunc() const { return static_cast<bool>(close_); }
+    const std::function<void()>& GetCloseFunc() const { return close_; }
+    // Closes the popover; nothing once it is closed.
+    void Close() const {
+        if (close_) close_();
+    }
+
+private:
+    std::function<void()> close_;
+};
+
+// Builds a popover's content; an empty pointer shows nothing.
+using PopupContentBuilder = std::function<std::shared_ptr<View>(PopupContext&)>;
+
 // Toolkit enumerations. Their numeric values are passed through unchanged.
 enum PopoverTriggerMode : int {};
 enum TelemetryModule : int {};
@@ -129,7 +150,7 @@ struct ViewDesc {
     // Custom views: the prototype the toolkit copies when it mounts.
     std::shared_ptr<const CustomViewBase> custom;
     // Popover content, built when the popover opens.
-    std::function<View()> popover;
+    std::function<View(PopupContext&)> popover;
 };
 
 // A name kept for the life of the process, so that descriptions and nodes can
@@ -208,6 +229,8 @@ public:
     D& minWidth(Bind<float> v) { return prop("minWidth", std::move(v)); }
     D& minHeight(Bind<float> v) { return prop("minHeight", std::move(v)); }
     D& flexGrow(float v) { return prop<float>("flexGrow", v); }
+    // Who keeps its size when a stack is short of room: the higher, the later it shrinks.
+    D& layoutPriority(int v) { return prop<int>("layoutPriority", v); }
 
     D& alignItems(int v) { return prop<int>("alignItems", v); }
     D& alignSelf(int v) { return prop<int>("alignSelf", v); }
@@ -267,9 +290,22 @@ public:
     D& tooltip(Bind<std::string> v) { return prop("tooltip", std::move(v)); }
     D& popover(View content);
     D& popover(std::function<View()> builder) {
-        Mut().popover = std::move(builder);
+        if (!builder) {
+            Mut().popover = nullptr;
+        } else {
+            Mut().popover = [builder = std::move(builder)](PopupContext&) { return builder(); };
+        }
         return self();
     }
+    // Content that may close its own popover through the context.
+    D& popover(PopupContentBuilder builder);
+    // The popover opens by itself when the view comes into the tree, and again
+    // whenever `shown` turns false while the view is there, as long as `shown`
+    // is false; the owner sets it (onPopoverShown) once the user has seen it.
+    D& popoverAutoShow(bool v) { return prop<bool>("popoverAutoShow", v); }
+    D& popoverShown(Bind<bool> v) { return prop("popoverShown", std::move(v)); }
+    // The title assistive technology reads for the popover's window.
+    D& popoverWindowTitle(Bind<std::string> v) { return prop("popoverWindowTitle", std::move(v)); }
     D& popoverTriggerMode(Bind<PopoverTriggerMode> v) { return prop("popoverTriggerMode", std::move(v)); }
     D& popoverTriggerMode(int v) { return popoverTriggerMode(Bind<PopoverTriggerMode>(PopoverTriggerMode(v))); }
     D& popoverCanFocus(bool v) { return prop<bool>("popoverCanFocus", v); }
@@ -339,7 +375,20 @@ public:
 
 template <class D>
 D& ViewSetters<D>::popover(View content) {
-    Mut().popover = [content] { return content; };
+    Mut().popover = [content](PopupContext&) { return content; };
+    return self();
+}
+
+template <class D>
+D& ViewSetters<D>::popover(PopupContentBuilder builder) {
+    if (!builder) {
+        Mut().popover = nullptr;
+    } else {
+        Mut().popover = [builder = std::move(builder)](PopupContext& context) {
+            std::shared_ptr<View> content = builder(context);
+            return content ? *content : View();
+        };
+    }
     return self();
 }
 

@@ -346,6 +346,8 @@ public:
     virtual Vek::CStringT<char> GetScreenName() = 0;
     // Of the local user: non-zero when the account cannot grant co-owner rights.
     virtual int QueryCoOwnerNotSupported() = 0;
+    // How the user's meeting audio is connected: 1 telephone.
+    virtual int GetAudioType() = 0;
 };
 
 class IConfUserList {
@@ -368,6 +370,18 @@ public:
 };
 
 class IConfLanguageAPI;  // host/uui_language.h
+// One voice of the translated speech.
+struct TranslationVoiceItem {
+    Vek::CStringT<char> displayName;
+    std::int32_t voiceId = 0;
+};
+
+// The voices the voice translator can speak with, in the order of its voice styles.
+class ITranslationVoiceAPI {
+public:
+    virtual ~ITranslationVoiceAPI() = default;
+    virtual void GetVoiceList(std::vector<TranslationVoiceItem>& out) = 0;
+};
 
 class IVekConfInst {
 public:
@@ -382,6 +396,7 @@ public:
     virtual IConfUserList* GetUserList() = 0;
     virtual IConfInstOptionAPI* GetOptionAPI() = 0;
     virtual IConfLanguageAPI* GetLanguageAPI() = 0;
+    virtual ITranslationVoiceAPI* GetTranslationVoiceAPI() = 0;
 };
 
 class IConfInstHolder {

@@ -4,6 +4,7 @@
 // Every getter may return null when the feature is not available now.
 #include <cstdint>
 
+#include <host/uui_ai_interpret.h>
 #include <host/uui_conf_inst.h>
 #include <host/uui_features.h>
 #include <host/uui_language.h>
@@ -58,6 +59,8 @@ public:
     virtual ITranscriptUniversalUiApi* GetTranscriptUniversalUiApi() = 0;
     virtual IClinicalNoteUniversalUiApi* GetClinicalNoteUniversalUiApi() = 0;
     virtual IUuiLanguageDialogApi* GetLanguageDialogApi() = 0;
+    virtual IUuiAiInterpretApi* GetAiInterpretApi() = 0;
+    virtual IUuiCoachmarkApi* GetCoachmarkApi() = 0;
 };
 
 }  // namespace ns_hv_conf_universal_ui

@@ -688,9 +688,13 @@ public:
     void SetCoOwnerNotSupported(int v) { coOwnerNotSupported_ = v; }
     Vek::CStringT<char> GetScreenName() override { return Vek::CStringT<char>(name_); }
     int QueryCoOwnerNotSupported() override { return coOwnerNotSupported_; }
+    // 0 computer audio (the default), 1 telephone.
+    void SetAudioType(int type) { audioType_ = type; }
+    int GetAudioType() override { return audioType_; }
 
 private:
     bool hostOrCoHost_ = false;
+    int audioType_ = 0;
     std::string name_;
     int coOwnerNotSupported_ = 0;
 };
@@ -727,6 +731,16 @@ private:
     std::optional<int> gesture_;
 };
 
+// The voice list of the voice translator; empty by default.
+class FakeTranslationVoiceAPI final : public ITranslationVoiceAPI {
+public:
+    void SetVoices(std::vector<TranslationVoiceItem> voices) { voices_ = std::move(voices); }
+    void GetVoiceList(std::vector<TranslationVoiceItem>& out) override { out = voices_; }
+
+private:
+    std::vector<TranslationVoiceItem> voices_;
+};
+
 class FakeConfInst final : public IVekConfInst {
 public:
     explicit FakeConfInst(int instType = kConfInstTypeDefault) : type_(instType) {}
@@ -746,6 +760,8 @@ public:
     void SetOptionAPI(IConfInstOptionAPI* p) { optionsPtr_ = p; }
     FakeConfLanguageAPI& Language() { return language_; }
     void SetLanguageAPI(IConfLanguageAPI* p) { languagePtr_ = p; }
+    FakeTranslationVoiceAPI& TranslationVoices() { return voices_; }
+    void SetTranslationVoiceAPI(ITranslationVoiceAPI* p) { voicesPtr_ = p; }
 
     void SetConfContext(IConfContext* p) { contextPtr_ = p; }
     void RemoveContext() { contextPtr_ = nullptr; }
@@ -766,6 +782,7 @@ public:
     IConfUserList* GetUserList() override { return usersPtr_; }
     IConfInstOptionAPI* GetOptionAPI() override { return optionsPtr_; }
     IConfLanguageAPI* GetLanguageAPI() override { return languagePtr_; }
+    ITranslationVoiceAPI* GetTranslationVoiceAPI() override { return voicesPtr_; }
 
 private:
     int type_;
@@ -787,6 +804,8 @@ private:
     IConfInstOptionAPI* optionsPtr_ = &options_;
     FakeConfLanguageAPI language_;
     IConfLanguageAPI* languagePtr_ = &language_;
+    FakeTranslationVoiceAPI voices_;
+    ITranslationVoiceAPI* voicesPtr_ = &voices_;
 };
 
 class FakeConfInstHolder final : public IConfInstHolder, public FakeLockedFlag, public FakeSetterLog {

@@ -316,6 +316,7 @@ public:
 
 // The assistant, voice-notes and transcript fakes build on the sink lists above.
 #include <fake_host/bva_fakes.h>
+#include <fake_host/ai_interpret_fakes.h>
 
 namespace fake_host {
 
@@ -391,6 +392,8 @@ public:
     FakeClinicalNoteApi& ClinicalNote() { return clinicalNote_; }
     FakeLanguagePanelLogic& LanguagePanel() { return languagePanel_; }
     FakeLanguageDialogApi& LanguageDialog() { return languageDialog_; }
+    FakeAiInterpretApi& AiInterpret() { return aiInterpret_; }
+    FakeCoachmarkApi& Coachmark() { return coachmark_; }
     // The root sinks ("root").
     const FakeSinkList<ns_hv_conf_universal_ui::IHvConfUniversalUiSink>& RootSinks() const { return rootSinks_; }
     // Tells the registered root sinks that an interface of that type came or went.
@@ -424,6 +427,9 @@ public:
     void RemoveClinicalNote() { clinicalNotePtr_ = nullptr; }
     void RemoveLanguagePanel() { settingWindow_.SetLanguagePanelLogic(nullptr); }
     void RemoveLanguageDialog() { languageDialogPtr_ = nullptr; }
+    // Null cuts the AI-interpretation interface; another object stands for a new meeting's.
+    void SetAiInterpretApi(ns_hv_conf_universal_ui::IUuiAiInterpretApi* api) { aiInterpretPtr_ = api; }
+    void RemoveCoachmark() { coachmarkPtr_ = nullptr; }
 
     ns_hv_conf_universal_ui::IMeetingControlUniversalUiApi* GetMeetingControlApi() override { return meetingControlPtr_; }
     ns_hv_conf_universal_ui::INotesUniversalUiApi* GetNotesApi() override { return notesPtr_; }
@@ -442,6 +448,8 @@ public:
         return clinicalNotePtr_;
     }
     ns_hv_conf_universal_ui::IUuiLanguageDialogApi* GetLanguageDialogApi() override { return languageDialogPtr_; }
+    ns_hv_conf_universal_ui::IUuiAiInterpretApi* GetAiInterpretApi() override { return aiInterpretPtr_; }
+    ns_hv_conf_universal_ui::IUuiCoachmarkApi* GetCoachmarkApi() override { return coachmarkPtr_; }
 
 private:
     UuiJournal journal_;  // first: the fakes below record into it
@@ -461,6 +469,8 @@ private:
     FakeVoiceNotesApi voiceNotes_;
     FakeTranscriptApi transcript_{&journal_};
     FakeClinicalNoteApi clinicalNote_{&journal_};
+    FakeAiInterpretApi aiInterpret_;
+    FakeCoachmarkApi coachmark_;
     FakeSinkList<ns_hv_conf_universal_ui::IHvConfUniversalUiSink> rootSinks_{&journal_, "root"};
     ns_hv_conf_universal_ui::ILeaveSessionUniversalUiApi* leaveSessionPtr_ = &leaveSession_;
     ns_hv_conf_universal_ui::IArchiveUniversalUiApi* archivePtr_ = &archive_;
@@ -470,6 +480,8 @@ private:
     ns_hv_conf_universal_ui::IBvaUniversalUiApi* bvaPtr_ = &bva_;
     ns_hv_conf_universal_ui::ITranscriptUniversalUiApi* transcriptPtr_ = &transcript_;
     ns_hv_conf_universal_ui::IClinicalNoteUniversalUiApi* clinicalNotePtr_ = &clinicalNote_;
+    ns_hv_conf_universal_ui::IUuiAiInterpretApi* aiInterpretPtr_ = &aiInterpret_;
+    ns_hv_conf_universal_ui::IUuiCoachmarkApi* coachmarkPtr_ = &coachmark_;
     ns_hv_conf_universal_ui::IMeetingControlUniversalUiApi* meetingControlPtr_ = &meetingControl_;
     ns_hv_conf_universal_ui::INotesUniversalUiApi* notesPtr_ = &notes_;
     FakeLanguagePanelLogic languagePanel_;

@@ -1,0 +1,94 @@
+#include "hVideoUIVelum/conf_voice_translation/conf_voice_translation_popup_view.h"
+
+#include <hUI/control_state.h>
+#include <hUI/controls.h>
+#include <hUI/tokens.h>
+
+#include "hUIModule/hResString.h"
+#include "hVideoUIVelum/conf_voice_translation/conf_voice_translation_data_model.h"
+
+hui::View CConfVoiceTranslationPopupView::Build() {
+    CVoiceTranslationDataModel* m = CVoiceTranslationDataModel::GetInstance();
+    m->Initialize();
+    const std::string speakingText = hResString::LoadResString("LN_Your_Speaking_Language_1217446");
+    const std::string stopText = hResString::LoadResString("LN_Stop_Voice_Translator_961527");
+    const std::string confirmText = hResString::LoadResString("LN_Please_Confirm_For_Accuracy_1217446");
+
+    auto title = hui::Text(m->statusTitle)
+                     .typography(19)
+                     .color(std::string(hui::textStrongerNeutral))
+                     .wrapMode(1)
+                     .accessibilityIntent(1)
+                     .maxWidth(288.f)
+                     .padding(8, 6, 8, 6)
+                     .id("voice.popup.title");
+    auto subtitle = hui::Conditional(m->statusSubtitleVisible,
+                                     hui::Text(m->statusSubtitle)
+                                         .typography(24)
+                                         .color(std::string(hui::textNeutral))
+                                         .wrapMode(1)
+                                         .html(true)
+                                         .maxWidth(288.f)
+                                         .accessibilityIntent(1)
+                                         .padding(8, 6, 8, 6)
+                                         .id("voice.popup.subtitle"));
+    auto languageBox =
+        hui::VerticalStack{hui::Text(speakingText)
+                               .typography(hui::Text::body)
+                               .color(std::string(hui::textStrongerNeutral))
+                               .accessibilityFocusable(false)
+                               .accessibilityName(speakingText),
+                           hui::Dropdown(m->speakingLanguages, m->speakingLanguageIndex)
+                               .prop<std::string>("text", std::string())
+                               .dropdownSize(1)
+                               .percentWidth(100.f)
+                               .accessibilityName(speakingText)
+                               .accessibilityDescription(confirmText)
+                               .id("voice.popup.speaking"),
+                           hui::Text(confirmText)
+                               .typography(24)
+                               .color(std::string(hui::textNeutral))
+                               .accessibilityFocusable(false)
+                               .accessibilityName(confirmText)}
+            .spacing(8)
+            .percentWidth(100.f)
+            .padding(12)
+            .background(std::string(hui::fillContrarySubtlerTransparent))
+            .borderRadius(8);
+    auto language = hui::Conditional(
+        m->speakingLanguageBoxVisible,
+        hui::Conditional(m->joinedByTelephone, hui::Spacer(0.f, 0.f).height(0.f),
+                         hui::VerticalStack{languageBox}.padding(0, 8, 0, 0)));
+    auto stop = hui::Conditional(
+        m->popupStopButtonVisible,
+        hui::Pressable(hui::HorizontalStack{hui::Spacer().width(24.f),
+                                            hui::Text(stopText).typography(22).color(std::string(hui::textError)),
+                                            hui::Spacer().width(24.f)}
+                           .alignItems(1)
+                           .justifyContent(3)
+                           .percentWidth(100.f)
+                           .height(41.f))
+            .stateBackgrounds(std::vector<std::string>{hui::fillSubtleNeutral, hui::stateSubtleNeutralHover,
+                                                       hui::stateSubtleNeutralPress, "", ""})
+            .borderRadius(20)
+            .accessibilityFocusable(true)
+            .accessibilityCustomRole(1)
+            .accessibilityName(stopText)
+            .percentWidth(100.f)
+            .padding(0, 16, 0, 0)
+            .id("voice.popup.stop")
+            .onClick([callback = closeCallback] {
+                CVoiceTranslationDataModel::GetInstance()->StopTranslation();
+                if (callback) callback();
+            }));
+    auto body = hui::VerticalStack{title, subtitle, language, stop}.spacing(0).percentWidth(100.f).padding(12);
+    return hui::VerticalStack{body}
+        .maxWidth(300.f)
+        .background(std::string(hui::fillDefault))
+        .borderRadius(12)
+        .border(std::string(hui::borderSubtleNeutral))
+        .borderWidth(1.f)
+        .darkMode(darkMode)
+        .accessibilityName(m->statusTitle)
+        .id("voice.popup");
+}

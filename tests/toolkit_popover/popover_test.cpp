@@ -1,0 +1,126 @@
+// Popover content that closes its own popover, self-opening popovers, focus
+// by one id, layout priority and bound badge styles.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <hUI/controls.h>
+#include <hUI/environment.h>
+#include <hUI/mount.h>
+
+namespace {
+
+class PopoverTest : public ::testing::Test {
+protected:
+    ~PopoverTest() override { hui::Environment::Instance().Reset(); }
+};
+
+hui::PopupContentBuilder ClosingContent(int* builds) {
+    return [builds](hui::PopupContext& context) {
+        ++*builds;
+        auto close = context.GetCloseFunc();
+        return std::make_shared<hui::View>(
+            hui::VerticalStack{hui::BasicButton(std::string("Done")).id("done").onClick([close] { close(); })});
+    };
+}
+
+TEST_F(PopoverTest, ContentClosesItsOwnPopoverButNotALaterOne) {
+    int builds = 0;
+    auto tree = hui::Mount(hui::Text(std::string("Anchor")).id("anchor").popover(ClosingContent(&builds)));
+    hui::Node* anchor = tree->FindById("anchor");
+    ASSERT_TRUE(anchor->OpenPopover());
+    EXPECT_EQ(builds, 1);
+    ASSERT_TRUE(tree->FindById("done")->Click());  // closes from inside its own click
+    EXPECT_FALSE(anchor->Popover());
+
+    // A close kept from the first opening leaves the second one open.
+    std::function<void()> stale;
+    auto tree2 = hui::Mount(hui::Text(std::string("A")).id("a").popover(hui::PopupContentBuilder(
+        [&stale](hui::PopupContext& context) {
+            if (!stale) stale = context.GetCloseFunc();
+            EXPECT_TRUE(context.HasCloseFunc());
+            return std::make_shared<hui::View>(hui::Text(std::string("body")));
+        })));
+    hui::Node* a = tree2->FindById("a");
+    a->OpenPopover();
+    a->ClosePopover();
+    a->OpenPopover();
+    stale();
+    EXPECT_TRUE(a->Popover());
+    // An empty content pointer shows nothing.
+    auto tree3 = hui::Mount(hui::Text(std::string("B")).id("b").popover(hui::PopupContentBuilder(
+        [](hui::PopupContext&) { return std::shared_ptr<hui::View>(); })));
+    EXPECT_FALSE(tree3->FindById("b")->OpenPopover());
+}
+
+TEST_F(PopoverTest, ASelfOpeningPopoverOpensWhileItsShownFlagIsFalse) {
+    hui::State<bool> shown{false};
+    hui::State<bool> present{false};
+    int events = 0;
+    auto anchor = hui::Text(std::string("New")).id("tip")
+                      .popover(hui::View(hui::Text(std::string("tip body"))))
+                      .popoverAutoShow(true)
+                      .popoverShown(shown)
+                      .popoverWindowTitle(std::string("Tip"))
+                      .popoverDirection(10)
+                      .onPopoverShown([&] {
+                          ++events;
+                          shown.Set(true);
+                      });
+    auto tree = hui::Mount(hui::VerticalStack{hui::Conditional(present, anchor)});
+    EXPECT_EQ(events, 0);
+    present.Set(true);  // comes into the tree
+    hui::Node* tip = tree->FindById("tip");
+    ASSERT_TRUE(tip);
+    EXPECT_TRUE(tip->Popover());
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(tip->PropOr("popoverWindowTitle", std::string()), "Tip");
+    tip->ClosePopover();
+    present.Set(false);
+    present.Set(true);  // shown already: stays closed
+    tip = tree->FindById("tip");
+    EXPECT_FALSE(tip->Popover());
+    shown.Set(false);  // asked again
+    EXPECT_TRUE(tip->Popover());
+    EXPECT_EQ(events, 2);
+
+    // Without the flag it opens at every mount; without autoShow never.
+    auto plain = hui::Mount(hui::Text(std::string("x")).id("x").popover(hui::View(hui::Text(std::string("y")))).popoverAutoShow(true));
+    EXPECT_TRUE(plain->FindById("x")->Popover());
+    auto off = hui::Mount(hui::Text(std::string("x")).id("x").popover(hui::View(hui::Text(std::string("y")))).popoverShown(false));
+    EXPECT_FALSE(off->FindById("x")->Popover());
+    // A hidden anchor does not open.
+    auto hidden = hui::Mount(
+        hui::Text(std::string("x")).id("x").visible(false).popover(hui::View(hui::Text(std::string("y")))).popoverAutoShow(true));
+    EXPECT_FALSE(hidden->FindById("x")->Popover());
+}
+
+TEST_F(PopoverTest, FocusToViewFindsAViewInAnyLiveTree) {
+    auto tree = hui::Mount(hui::VerticalStack{hui::BasicButton(std::string("One")).id("one"),
+                                              hui::BasicButton(std::string("Two")).id("two")});
+    auto& env = hui::Environment::Instance();
+    EXPECT_TRUE(env.FocusToView("two"));
+    EXPECT_TRUE(tree->FindById("two")->IsFocused());
+    EXPECT_TRUE(env.FocusToView(tree->FindById("one")->RuntimeId()));
+    EXPECT_TRUE(tree->FindById("one")->IsFocused());
+    EXPECT_FALSE(env.FocusToView("missing"));
+    ASSERT_EQ(env.CallsNamed("FocusToView").size(), 3u);
+    EXPECT_EQ(env.CallsNamed("FocusToView")[0].args, std::vector<std::string>{"two"});
+}
+
+TEST_F(PopoverTest, LayoutPriorityIsALayoutPropertyAndBadgeStylesFollowTheirState) {
+    hui::State<hui::Badge::Style> style{hui::Badge::Style(9)};
+    auto tree = hui::Mount(hui::HorizontalStack{hui::Slider(0.5f).layoutPriority(2).id("s"),
+                                                hui::Badge(std::string("NEW")).badgeStyle(style).id("b")});
+    EXPECT_EQ(tree->FindById("s")->PropOr("layoutPriority", 0), 2);
+    EXPECT_EQ(tree->Print().find("layoutPriority"), std::string::npos);
+    hui::PrintOptions layout;
+    layout.layout = true;
+    EXPECT_NE(tree->Print(layout).find("layoutPriority=2"), std::string::npos);
+    EXPECT_EQ(tree->FindById("b")->PropOr("badgeStyle", 0), 9);
+    style.Set(hui::Badge::Style(3));
+    EXPECT_EQ(tree->FindById("b")->PropOr("badgeStyle", 0), 3);
+}
+
+}  // namespace
