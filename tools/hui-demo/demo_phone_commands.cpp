@@ -92,6 +92,14 @@ const std::map<std::string, Setter>& Setters() {
         {"showDelegation", Bool(&M::showDelegation)},
         {"showVisualUpdate", Bool(&M::showVisualUpdate)},
         {"phoneVersionText", Text(&M::phoneVersionText)},
+        // The automatic-notes switch, as its row would write it.
+        {"autoStartMyNotes",
+         [](M& m, const std::string& v) {
+             bool b = false;
+             if (!ParseBool(v, b)) return false;
+             m.autoStartMyNotesItem.value.Set(b);
+             return true;
+         }},
         {"directNumbers",
          [](M& m, const std::string& v) {
              std::vector<hui::any> numbers;

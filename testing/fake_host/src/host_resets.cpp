@@ -12,6 +12,7 @@
 #include <hUIModule/theme_mgr.h>
 #include <hVideoUIVelum/ConfAction/hui_conf_user_action_manager.h>
 #include <hVideoUIVelum/FarEndControl/far_end_audio_control.h>
+#include <hVideoUIVelum/SettingDialog/phone_bridge/holiday_hours_service.h>
 #include <hVideoUIVelum/SettingDialog/setting_component_string.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h>
@@ -25,6 +26,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/notif_sounds_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_holiday_hours_view.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_rooms/rooms_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_share_screen/share_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_setting_data_model.h>
@@ -33,6 +35,7 @@
 #include <hVideoUIVelum/conf_voice_translation/conf_voice_translation_data_model.h>
 #include <vekbase/logging.h>
 #include <vekbase/run_loop.h>
+#include <vekbase/vek_guid_fake.h>
 #include <vekbiz/vekbiz_fake.h>
 #include <veklib/veklib_fake.h>
 
@@ -76,6 +79,9 @@ constexpr Reset kResets[] = {
     {"voice-translation model", [] { CVoiceTranslationDataModel::ReleaseInstance(); }},
     {"phone model", [] { CPhoneSettingDataModel::ReleaseInstance(); }},
     {"phone view helper", [] { CNewSettingPanelPhoneViewHelper::ReleaseInstance(); }},
+    {"holiday-hours screens' model", [] { HolidayHoursUiDataModel::ReleaseInstance(); }},
+    // Its pending calls are rejected now; the models they acted on are gone.
+    {"holiday-hours service", [] { halvo_sipcall_app::HolidayHoursService::ReleaseInstance(); }},
     {"settings search", [] { CSettingSearchDataModel::ReleaseInstance(); }},
     {"recording manager", [] { IMRecordMettingHuiMgr::ReleaseInstance(); }},
     {"theme", [] { hui::ThemeMgr::ReleaseInstance(); }},
@@ -83,6 +89,7 @@ constexpr Reset kResets[] = {
     {"toolkit environment", [] { hui::Environment::Instance().Reset(); }},
     {"main loop", [] { Vek::RunLoop::Main().Reset(); }},
     {"vekbiz services", [] { vekbiz_fake::ResetAll(); }},
+    {"GUIDs", [] { vekbase_fake::guid::Reset(); }},
     {"module registry", [] { veklib_fake::Registry::Reset(); }},
     {"application and notification centre", [] { velum_fake::ResetSystem(); }},
     {"logging",

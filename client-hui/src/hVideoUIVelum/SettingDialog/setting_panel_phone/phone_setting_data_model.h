@@ -6,8 +6,8 @@
 // settings events, policy writes and host calls. The listener answers arrive
 // later on the main thread.
 //
-// Shell in parts: greeting playback, holiday hours and the phone sync keep
-// their defaults until those features are built.
+// Shell in parts: greeting playback and the phone sync keep their defaults
+// until those features are built.
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -24,6 +24,8 @@
 #include <vekbase/vek_string.h>
 
 #include "hUIModule/IInitializable.h"
+#include "hVideoUIVelum/SettingDialog/phone_bridge/field.h"
+#include "hVideoUIVelum/SettingDialog/phone_bridge/signals2.h"
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_dialog_type.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_records.h"
@@ -32,6 +34,7 @@ namespace hui {
 class ISettingPanelPhoneAudioPlayer;
 }
 class CPhoneSyncService;
+struct HolidayHoursEntry;
 
 class CPhoneSettingDataModel final : public IInitializable,
                                      public halvo_sipcall_app::ICallHandlingSettingsAPI::CallHandlingSettingsListener,
@@ -171,6 +174,15 @@ public:
     void InitPhoneAudioPlayer();
     void InitHolidayHours();
     void LoadHolidayHours();
+
+    // Holiday hours, through the holiday-hours service; each does nothing
+    // while holidayHoursEnabled is false, and a success reloads the list.
+    void UpdateHolidayHoursSummaries();
+    void CreateHolidayHour(const HolidayHoursEntry& entry);
+    void UpdateHolidayHour(const std::string& holidayHourId, const HolidayHoursEntry& entry);
+    void DeleteHolidayHour(const std::string& holidayHourId);
+    // Always the empty text: the phone application gives holidays their ids.
+    std::string GenerateHolidayId();
 
     // Requests of the phone views and dialogs.
     void UpdateBlockedItems(const std::vector<BlockedItem>& items);
@@ -365,7 +377,16 @@ public:
     hui::State<bool> showVoicemailTopics{true};
     DefaultOnSettingItemState voicemailTopicsSwitchItem;
     DefaultOnSettingItemState autoStartLiveItem;
-    DefaultOnSettingItemState autoStartMyNotesItem;  // mirrored with the phone application once that exists
+    DefaultOnSettingItemState autoStartMyNotesItem;  // mirrored with the phone application by the fields below
+
+    // The automatic-notes option as the phone application shares it: the
+    // value goes both ways, enabled and visible come from it only.
+    halvo_sipcall_app::field<bool> autoStartMyNotesValue{"PhoneSettings._autoStartMyNotesValue"};
+    signals2::connection autoStartMyNotesValueConnection;
+    halvo_sipcall_app::field<bool> autoStartMyNotesEnable{"PhoneSettings._autoStartMyNotesEnable"};
+    signals2::connection autoStartMyNotesEnableConnection;
+    halvo_sipcall_app::field<bool> autoStartMyNotesVisible{"PhoneSettings._autoStartMyNotesVisible"};
+    signals2::connection autoStartMyNotesVisibleConnection;
 
     // Report a problem.
     BoolSettingItemState showWebRtcControlItem;
@@ -491,6 +512,9 @@ private:
     hui::State<int> watchedDeviceChange_;
     hui::State<float> watchedSpeakerVolume_;
     hui::State<float> watchedMicrophoneVolume_;
+    // Watched by the continuations of holiday-hours calls: a reply after the
+    // model is gone finds it expired.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // The host's start-up entry: registers the model and reads the host's options.
