@@ -274,10 +274,13 @@ TEST_F(ConsolidatedDisclaimers, AClosingClickReleasesTheWindowAfterTheCurrentEve
 }
 
 TEST_F(ConsolidatedDisclaimers, TheWindowFollowsTheMeetingsDarkModeAndTheHubClosesIt) {
+    host.SeedBool(686, false);  // meetings not always dark
+    auto* theme = hui::ThemeMgr::GetInstance();
+    theme->SetRequestedAppColorMode(hui::ThemeMgr::kLight);
+    theme->Update();
     Sink()->ShowConsolidatedCustomDisclaimer();
     auto w = OnlyShown();
     EXPECT_FALSE(w->GetDarkMode());
-    auto* theme = hui::ThemeMgr::GetInstance();
     theme->SetRequestedAppColorMode(hui::ThemeMgr::kDark);
     theme->Update();
     EXPECT_TRUE(w->GetDarkMode());
