@@ -119,7 +119,7 @@ void DemoAlerts::Consolidated(const std::vector<std::string>& words) {
     auto addItem = [&](int i) {
         auto& info = api.items[itemId(i)];
         info.title = "Disclaimer " + std::to_string(i);
-        info.content = "<p>Part " + std::to_string(i) + " of the <b>terms</b> &amp; conditions.</p>";
+        info.content = "<p>Part " + std::to_string(i) + " of the <b>terms</b> &amp; conditions</p>";
         if (i == 1) info.action = {1, "Acknowledge", 1};
     };
     int n = 0;
