@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <new>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include <hUI/hui.h>
 #include <hUIModule/HUIClientMgr.h>
 #include <hUIModule/json_page/json_page_format.h>
+#include <hVideoUIVelum/Disclaimer/consolidated_disclaimer.h>
 #include <hVideoUIVelum/Disclaimer/disclaimer_util.h>
 #include <hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
@@ -224,6 +226,28 @@ void BM_DisclaimerHtmlToPlainText(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(html.size()));
 }
 BENCHMARK(BM_DisclaimerHtmlToPlainText)->Unit(benchmark::kMicrosecond);
+
+// The consolidated disclaimer window's full-list update of N items: new item
+// models, the mounted list rebuilt, and the accessibility summary over all.
+void BM_ConsolidatedDisclaimerFullUpdate(benchmark::State& state) {
+    World world;
+    namespace uui = ns_hv_conf_universal_ui;
+    const auto n = static_cast<int>(state.range(0));
+    std::map<uui::UuiCustomDisclaimerId, uui::UuiCustomDisclaimerUiInfo> items;
+    for (int i = 0; i < n; ++i) {
+        auto& info = items[uui::UuiCustomDisclaimerId{1, "item-" + std::to_string(i)}];
+        info.title = "Disclaimer " + std::to_string(i);
+        info.content = "<p>Recordings are kept &amp; shared per <a href=\"https://example.com/p\">policy</a>.</p>";
+        info.action = {i % 4 == 2 ? 2 : 0, "Accepted", 1};
+    }
+    auto model = std::make_shared<ConsolidatedDisclaimerModel>();
+    auto tree = hui::Mount(hui::View(ConsolidatedDisclaimerView(model)));
+    for (auto _ : state) model->UpdateAllDisclaimerItems(items);
+    if (model->items.Get().size() != items.size() || model->accessibilitySummary.Get().empty())
+        state.SkipWithError("the list was not updated");
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * n);
+}
+BENCHMARK(BM_ConsolidatedDisclaimerFullUpdate)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 #ifdef HUI_BENCH_SIGC
 // The floor for the benchmark above: a plain signal emitting to 1,000 slots,

@@ -40,6 +40,12 @@ protected:
         auto* leave = uui.LeaveSession().FirstSink();
         return leave ? leave->GetAutoEndMeetingAlertSink() : nullptr;
     }
+    // The user-action dialog sink the host got from the alert manager's sink.
+    uui::IUuiConfUserActionDialogSink* UserActionSink() {
+        for (auto* sink : uui.ConfUserAction().SinkList().Sinks())
+            if (auto* dialog = sink->GetConfUserActionDialogSink()) return dialog;
+        return nullptr;
+    }
     uui::IUuiJoinWithoutArchiveDialogSink* JoinSink() {
         auto* archive = uui.Archive().FirstSink();
         return archive ? archive->GetJoinWithoutArchiveDialogSink() : nullptr;

@@ -52,6 +52,9 @@ DemoAlerts::DemoAlerts(DemoHost& host, std::ostream& out) : host_(host), out_(ou
     uui.Deepfake().DisclaimerLogic().SetListener(print("conference"));
     uui.Deepfake().ExceptionLogic().SetListener(print("conference"));
     uui.Disclaimer().Custom().Standalone().SetListener(print("conference"));
+    uui.Disclaimer().Custom().Consolidated().SetListener(print("conference"));
+    uui.Disclaimer().Custom().ItemAction().SetListener(print("conference"));
+    uui.ConfUserAction().RemoveLogic().SetListener(print("conference"));
     receiver_.SetListener(print("host receiver"));
     HUIClientMgr::getInstance()->InitVideoMgrHub();
     // The conference starts its detection once the meeting window is up.
@@ -70,13 +73,21 @@ DemoAlerts::~DemoAlerts() {
     uui.Deepfake().DisclaimerLogic().SetListener(nullptr);
     uui.Deepfake().ExceptionLogic().SetListener(nullptr);
     uui.Disclaimer().Custom().Standalone().SetListener(nullptr);
+    uui.Disclaimer().Custom().Consolidated().SetListener(nullptr);
+    uui.Disclaimer().Custom().ItemAction().SetListener(nullptr);
+    uui.ConfUserAction().RemoveLogic().SetListener(nullptr);
 }
 
 void DemoAlerts::Disclaimer(const std::string& args) {
     const std::vector<std::string> words = Words(args);
+    if (!words.empty() && (words[0] == "consolidated" || words[0] == "update")) {
+        Consolidated(words);
+        return;
+    }
     int kind = 0;
     if (words.size() != 3 || words[0] != "standalone" || !ParseInt(words[1], 0, 1000000, kind) || words[2].size() > 64) {
-        out_ << "  disclaimer standalone KIND ID  (KIND from 0 to 1000000, ID up to 64 characters)\n";
+        out_ << "  disclaimer standalone KIND ID  (KIND from 0 to 1000000, ID up to 64 characters)"
+                " | consolidated N | update FLAGS\n";
         return;
     }
     fake_host::FakeUniversalUi& uui = host_.Host().UniversalUi();
@@ -96,14 +107,82 @@ void DemoAlerts::Disclaimer(const std::string& args) {
     standalone->ShowStandaloneCustomDisclaimer(id);
 }
 
+// The conference's consolidated list: item i is {1, "item-i"}; the first
+// offers an action, so that an update with flag 2 can report it done.
+void DemoAlerts::Consolidated(const std::vector<std::string>& words) {
+    fake_host::FakeUniversalUi& uui = host_.Host().UniversalUi();
+    fake_host::FakeConsolidatedDisclaimerApi& api = uui.Disclaimer().Custom().Consolidated();
+    uui::IUuiDisclaimerApiSink* sink = uui.Disclaimer().FirstSink();
+    uui::IUuiCustomDisclaimerApiSink* custom = sink ? sink->GetCustomDisclaimerApiSink() : nullptr;
+    uui::IUuiConsolidatedDisclaimerApiSink* consolidated = custom ? custom->GetConsolidatedDisclaimerApiSink() : nullptr;
+    auto itemId = [](int i) { return uui::UuiCustomDisclaimerId{1, "item-" + std::to_string(i)}; };
+    auto addItem = [&](int i) {
+        auto& info = api.items[itemId(i)];
+        info.title = "Disclaimer " + std::to_string(i);
+        info.content = "<p>Part " + std::to_string(i) + " of the <b>terms</b> &amp; conditions</p>";
+        if (i == 1) info.action = {1, "Acknowledge", 1};
+    };
+    int n = 0;
+    if (words[0] == "consolidated") {
+        if (words.size() != 2 || !ParseInt(words[1], 1, 50, n) || !consolidated) {
+            out_ << "  disclaimer consolidated N  (N from 1 to 50)\n";
+            return;
+        }
+        api.header = {"Before you continue", "This meeting has " + std::to_string(n) + " disclaimers."};
+        api.items.clear();
+        for (int i = 1; i <= n; ++i) addItem(i);
+        api.agreeVisible = 1;
+        api.leaveMeetingVisible = 1;
+        api.gotItVisible = 0;
+        out_ << "  host shows: consolidated disclaimer with " << n << " items\n";
+        consolidated->ShowConsolidatedCustomDisclaimer();
+        return;
+    }
+    int flags = 0;
+    if (words.size() != 2 || !ParseInt(words[1], 0, 15, flags) || !consolidated) {
+        out_ << "  disclaimer update FLAGS  (FLAGS from 0 to 15: 1 header, 2 first item, 4 list, 8 buttons)\n";
+        return;
+    }
+    if (flags & uui::kConsolidatedUpdateHeader) api.header.title = "Updated disclaimers";
+    if (flags & uui::kConsolidatedUpdateItem) {
+        auto it = api.items.find(itemId(1));
+        if (it != api.items.end()) it->second.action = {2, "Acknowledged", 1};
+    }
+    if (flags & uui::kConsolidatedUpdateAllItems) addItem(static_cast<int>(api.items.size()) + 1);
+    if (flags & uui::kConsolidatedUpdateButtons) api.gotItVisible = api.gotItVisible ? 0 : 1;
+    out_ << "  host updates: flags " << flags << "\n";
+    consolidated->UpdateConsolidatedCustomDisclaimer({static_cast<std::uint32_t>(flags), itemId(1)});
+}
+
+// The host removing a participant: the conference asks the alert manager's
+// user-action dialog sink for dialog type 4.
+void DemoAlerts::RemoveParticipant(const std::vector<std::string>& words) {
+    fake_host::FakeUniversalUi& uui = host_.Host().UniversalUi();
+    auto* registered = dynamic_cast<uui::IConfUserActionUniversalUiSink*>(Alerts());
+    uui::IUuiConfUserActionDialogSink* sink =
+        registered && uui.ConfUserAction().IsRegistered(registered) ? registered->GetConfUserActionDialogSink() : nullptr;
+    if (words.size() != 1 || words[0].size() > 64 || !sink) {
+        out_ << "  dialog remove NAME  (NAME up to 64 characters)\n";
+        return;
+    }
+    constexpr std::uint32_t kNode = 16778241;
+    uui.ConfUserAction().RemoveLogic().answers[kNode] = {words[0], 1, 1, 0};
+    uui::UuiConfUserKey key;
+    key.keyType = 1;
+    key.confInst.instType = 1;
+    key.nodeID = kNode;
+    out_ << "  conference asks: confirm removing user " << kNode << "\n";
+    sink->ShowDialog(uui::kUserActionRemoveParticipant, key);
+}
+
 bool DemoAlerts::Handles(const std::string& dialog) {
-    return dialog == "autoend" || dialog == "join-archive" || dialog == "archive-confirm" ||
+    return dialog == "autoend" || dialog == "remove" || dialog == "join-archive" || dialog == "archive-confirm" ||
            dialog == "risk" || dialog == "deepfake-enable" || dialog == "deepfake-disclaimer" || dialog == "deepfake-exception";
 }
 
 const char* DemoAlerts::Usage() {
     return "autoend SECONDS [webinar], risk USERID NAME [STATUS], join-archive, archive-confirm, deepfake-enable, deepfake-disclaimer [KIND], "
-           "deepfake-exception TYPE";
+           "deepfake-exception TYPE, remove NAME";
 }
 
 void DemoAlerts::Show(const std::string& dialog, const std::string& args) {
@@ -164,6 +243,8 @@ void DemoAlerts::Show(const std::string& dialog, const std::string& args) {
             if (auto* sink = deepfake->GetDetectionExceptionDialogSink())
                 sink->ShowDeepfakeException({0, 0}, 16778240, uui::UuiDeepfakeDetectionExceptionType(type));
         }
+    } else if (dialog == "remove") {
+        RemoveParticipant(words);
     } else if (dialog == "archive-confirm") {
         IAlertDialogMgr* alerts = Alerts();
         if (!alerts) return;

@@ -4,6 +4,7 @@
 // printing every answer the conference and the host receiver hear.
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <fake_host/alert_fakes.h>
 
@@ -21,13 +22,16 @@ public:
     static bool Handles(const std::string& dialog);
     static const char* Usage();
     // dialog autoend SECONDS [webinar] | join-archive | archive-confirm | deepfake-enable |
-    // deepfake-disclaimer [KIND] | deepfake-exception TYPE
+    // deepfake-disclaimer [KIND] | deepfake-exception TYPE | remove NAME
     void Show(const std::string& dialog, const std::string& args);
 
-    // disclaimer standalone KIND ID
+    // disclaimer standalone KIND ID | consolidated N | update FLAGS
     void Disclaimer(const std::string& args);
 
 private:
+    void Consolidated(const std::vector<std::string>& words);
+    void RemoveParticipant(const std::vector<std::string>& words);
+
     DemoHost& host_;
     std::ostream& out_;
     fake_host::FakeArchiveConfirmReceiver receiver_;

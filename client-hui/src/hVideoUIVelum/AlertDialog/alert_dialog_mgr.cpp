@@ -94,6 +94,7 @@ void AlertDialogMgr::Uninit() {
     CloseEnableDeepfakeDetectionConfirm();
     CloseDeepfakeDisclaimer();
     CloseDeepfakeException();
+    CloseRemoveParticipantDialog();
     CloseArchiveCustomConfirmDialog();
     CloseJoinWithoutArchiveDialog();
     // The deepfake sink must not outlive the manager on the host's side.

@@ -4,7 +4,8 @@
 // user-action and archive interfaces (the deepfake interface once the host
 // reports it created) and shows the automatic-end alert, the deepfake risk
 // cards, the deepfake detection's enable confirmation, disclaimer and exception dialogs, the
-// join-without-archive choice and the custom archive confirmation. The hub
+// removal confirmation, the join-without-archive choice and the custom archive
+// confirmation. The hub
 // creates it first, runs Init at once, and runs Uninit before deleting it.
 #include <cstdint>
 #include <memory>
@@ -50,6 +51,7 @@ class AlertDialogMgr : public IAlertDialogMgr,
                        public ns_hv_conf_universal_ui::IUuiDeepfakeDetectionDisclaimerSink,
                        public ns_hv_conf_universal_ui::IUuiDeepfakeDetectionExceptionDialogSink,
                        public ns_hv_conf_universal_ui::IConfUserActionUniversalUiSink,
+                       public ns_hv_conf_universal_ui::IUuiConfUserActionDialogSink,
                        public ns_hv_conf_universal_ui::IUuiArchiveApiSink,
                        public ns_hv_conf_universal_ui::IUuiJoinWithoutArchiveDialogSink,
                        public ISafeBaseUniKeyHelper<AlertDialogMgr> {
@@ -111,6 +113,14 @@ public:
     // "Decline" for kind 4, the leave-meeting text for any other kind.
     static std::string GetDeclineButtonText(int kind);
 
+    ns_hv_conf_universal_ui::IUuiConfUserActionDialogSink* GetConfUserActionDialogSink() override { return this; }
+    // Only type 4 (remove participant) is served here; the other types belong
+    // to the conference user-action dialogs, which have a sink of their own.
+    void ShowDialog(int type, const ns_hv_conf_universal_ui::UuiConfUserKey& key) override;
+    void HideDialog(int type, const ns_hv_conf_universal_ui::UuiConfUserKey& key) override;
+    void OnDialogUpdated(int type, const ns_hv_conf_universal_ui::UuiConfUserKey& key,
+                         const ns_hv_conf_universal_ui::UuiConfUserActionDialogUpdateParam& param) override;
+
     ns_hv_conf_universal_ui::IUuiJoinWithoutArchiveDialogSink* GetJoinWithoutArchiveDialogSink() override {
         return this;
     }
@@ -135,6 +145,10 @@ private:
     // uninitializing, else in a posted task (it may be closing from its own
     // callback).
     void CloseDeepfakePopup(std::shared_ptr<IHUIPopupDialog>& field, bool clearClosedCallback);
+    void ShowRemoveParticipantDialog(const std::string& participantName, bool showDisallowUserRejoinHint,
+                                     bool showReportCheckbox, bool reportCheckboxChecked, void* parent);
+    // Closes at once and reports nothing.
+    void CloseRemoveParticipantDialog();
 
     void* parentWindow_ = nullptr;
     std::shared_ptr<AutoEndMeetingAlertModel> autoEndModel_;
@@ -145,11 +159,13 @@ private:
     std::shared_ptr<IHUIPopupDialog> detectionExceptionDialog_;
     hui::State<std::string> disclaimerText_;
     int disclaimerDeclineKind_ = 3;
+    std::shared_ptr<IHUIPopupDialog> removeParticipantDialog_;
     std::shared_ptr<IHUIRawPopupDialog> archiveConfirmDialog_;
     std::shared_ptr<IHUIPopupDialog> joinWithoutArchiveDialog_;
     ns_hv_conf_universal_ui::IArchiveCustomConfirmReceiver* archiveConfirmReceiver_ = nullptr;
     ns_hv_conf_universal_ui::ConfInstParam exceptionConf_;
     std::uint32_t exceptionUserId_ = 0;
+    ns_hv_conf_universal_ui::UuiConfUserKey removalKey_;
     bool uninitializing_ = false;
     // The deepfake interface the sink was added to, so that Uninit can take it
     // back even if the host never reports the interface destroyed.

@@ -1,29 +1,14 @@
 #pragma once
 // The chain of custom-disclaimer sinks handed to the host's disclaimer
-// interfaces. Shell as to the consolidated form: its sink opens no window
-// until the consolidated window is built; the standalone form is complete
-// (standalone_disclaimer.h). DisclaimerMgr (registered with the disclaimer
-// interface) owns the CustomDisclaimerMgr, which owns the consolidated and the
-// standalone form sinks.
+// interfaces. DisclaimerMgr (registered with the disclaimer interface) owns
+// the CustomDisclaimerMgr, which owns the consolidated form's sink
+// (consolidated_disclaimer.h) and the standalone form's (standalone_disclaimer.h).
 #include <memory>
 
 #include <host/universal_ui.h>
 
+#include "hVideoUIVelum/Disclaimer/consolidated_disclaimer.h"
 #include "hVideoUIVelum/Disclaimer/standalone_disclaimer.h"
-
-// The consolidated form's sink (one window for every current disclaimer);
-// it receives the host's calls and opens no window yet.
-class ConsolidatedDisclaimerMgr : public ns_hv_conf_universal_ui::IUuiConsolidatedDisclaimerApiSink {
-public:
-    ConsolidatedDisclaimerMgr() = default;
-    ~ConsolidatedDisclaimerMgr() override = default;
-    ConsolidatedDisclaimerMgr(const ConsolidatedDisclaimerMgr&) = delete;
-    ConsolidatedDisclaimerMgr& operator=(const ConsolidatedDisclaimerMgr&) = delete;
-
-    ns_hv_conf_universal_ui::IUuiConsolidatedDisclaimerApiSink* GetConsolidatedDisclaimerApiSink() override {
-        return this;
-    }
-};
 
 // Hands the host the two form managers; receives no events itself.
 class CustomDisclaimerMgr : public ns_hv_conf_universal_ui::IUuiCustomDisclaimerApiSink {
@@ -36,6 +21,10 @@ public:
     ns_hv_conf_universal_ui::IUuiConsolidatedDisclaimerApiSink* GetConsolidatedDisclaimerApiSink() override;
     ns_hv_conf_universal_ui::IUuiStandaloneDisclaimerApiSink* GetStandaloneDisclaimerApiSink() override;
     // The host sends these to the form managers, never here.
+    void ShowConsolidatedCustomDisclaimer() override {}
+    void UpdateConsolidatedCustomDisclaimer(const ns_hv_conf_universal_ui::UuiConsolidatedDisclaimerUpdate&) override {}
+    void CloseConsolidatedCustomDisclaimer() override {}
+    void ActivateConsolidatedCustomDisclaimer() override {}
     void ShowStandaloneCustomDisclaimer(const ns_hv_conf_universal_ui::UuiCustomDisclaimerId&) override {}
     void UpdateStandaloneCustomDisclaimer(const ns_hv_conf_universal_ui::UuiCustomDisclaimerId&) override {}
     void CloseStandaloneCustomDisclaimer(const ns_hv_conf_universal_ui::UuiCustomDisclaimerId&) override {}

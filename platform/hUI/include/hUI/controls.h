@@ -343,6 +343,7 @@ public:
         subtitle = 22,
         caption = 23,
         itemDescription = 24,
+        bodyLarge = 25,
     };
     // wrap: lines break at the width; multilineCenterAlign: wrapped and centred.
     enum WrapMode : int { noWrap = 0, wrap = 1, multilineCenterAlign = 2 };

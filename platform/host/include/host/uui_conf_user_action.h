@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include <host/uui_conf_inst.h>
 #include <vekbase/vek_string.h>
@@ -88,5 +89,21 @@ public:
 };
 class IUuiMakeCoHostDialogLogic : public IUuiConfUserActionDialogLogic {};
 class IUuiModifyCoHostDialogLogic : public IUuiConfUserActionDialogLogic {};
+
+// Flag of the removal logic's GetUserFlag: 1 asks to explain that the
+// participant cannot rejoin.
+inline constexpr int kRemoveUserFlagRejoinHint = 6;
+
+// Hears the answer to the removal confirmation (dialog type 4).
+class IUuiRemoveUserDialogLogic {
+public:
+    virtual ~IUuiRemoveUserDialogLogic() = default;
+    virtual std::int32_t GetUserFlag(const UuiConfUserKey& key, int flagId) = 0;
+    // {show the report check box, the box starts ticked}; 1 means yes.
+    virtual std::pair<std::int32_t, std::int32_t> GetReportCheckboxState(const UuiConfUserKey& key) = 0;
+    virtual Vek::CStringT<char> GetUserName(const UuiConfUserKey& key) = 0;
+    virtual void ConfirmRemove(const UuiConfUserKey& key, bool report) = 0;
+    virtual void CancelRemove(const UuiConfUserKey& key) = 0;
+};
 
 }  // namespace ns_hv_conf_universal_ui

@@ -1,9 +1,13 @@
 #pragma once
 // The custom-disclaimer interfaces of the universal UI: the records that name
-// and describe a disclaimer, the placement of disclaimer windows, and the
-// standalone form (one window per disclaimer).
+// and describe a disclaimer, the placement of disclaimer windows, the
+// consolidated form (one window listing every disclaimer) and the standalone
+// form (one window per disclaimer).
 #include <cstdint>
+#include <map>
 #include <string>
+
+#include <host/uui_conf_inst.h>
 
 #include <host/uui_features.h>
 #include <vekbase/vek_string.h>
@@ -44,10 +48,63 @@ struct UuiStandaloneCustomDisclaimerUiInfo {
     std::int32_t agreeButton = 0;
 };
 
+// An item's action button. code 0 hides it; in codes 1 and 3 a click asks the
+// item-action interface to act; in codes 2 and 4 the action is done and its
+// text is part of what assistive technology reads.
+struct UuiDisclaimerActionState {
+    std::int32_t code = 0;
+    Vek::CStringT<char> text;
+    std::int32_t enabled = 0;  // 1: the button is enabled
+};
+
+// One item of the consolidated list.
+struct UuiCustomDisclaimerUiInfo {
+    Vek::CStringT<char> title;
+    Vek::CStringT<char> content;  // HTML
+    UuiDisclaimerActionState action;
+};
+
+struct UuiConsolidatedDisclaimerHeaderInfo {
+    Vek::CStringT<char> title;
+    Vek::CStringT<char> description;
+};
+
+// Flags of an update of the consolidated window.
+enum UuiConsolidatedDisclaimerUpdateFlag : std::uint32_t {
+    kConsolidatedUpdateHeader = 1,
+    kConsolidatedUpdateItem = 2,  // the item named by the update
+    kConsolidatedUpdateAllItems = 4,
+    kConsolidatedUpdateButtons = 8,
+};
+
+struct UuiConsolidatedDisclaimerUpdate {
+    std::uint32_t flags = 0;
+    UuiCustomDisclaimerId id;
+};
+
 class IUuiConsolidatedDisclaimerApi {
 public:
     virtual ~IUuiConsolidatedDisclaimerApi() = default;
+    virtual void GetHeaderInfo(UuiConsolidatedDisclaimerHeaderInfo& header) = 0;
+    // Non-zero: the answer is valid.
+    virtual int GetAllDisclaimerItems(std::map<UuiCustomDisclaimerId, UuiCustomDisclaimerUiInfo>& items) = 0;
+    virtual int GetDisclaimerItemInfo(const UuiCustomDisclaimerId& id, UuiCustomDisclaimerUiInfo& info) = 0;
+    // 1: the button is shown.
+    virtual int IsAgreeButtonVisible() = 0;
+    virtual int IsGotItButtonVisible() = 0;
+    virtual int IsLeaveMeetingButtonVisible() = 0;
+    virtual void OnAgreeClicked() = 0;
+    virtual void OnGotItClicked() = 0;
+    virtual void OnLeaveMeetingClicked() = 0;
     virtual void GetWindowPlacement(UuiDisclaimerWindowPlacement& placement) = 0;
+};
+
+// Acts on a consolidated item whose action code is 1 or 3.
+class IUuiCustomDisclaimerItemActionApi {
+public:
+    virtual ~IUuiCustomDisclaimerItemActionApi() = default;
+    virtual void DoItemActionForState1(const ConfInstParam& conf, const UuiCustomDisclaimerId& id) = 0;
+    virtual void DoItemActionForState3(const ConfInstParam& conf, const UuiCustomDisclaimerId& id) = 0;
 };
 
 class IUuiStandaloneDisclaimerApi {
@@ -66,6 +123,7 @@ public:
     virtual ~IUuiCustomDisclaimerApi() = default;
     virtual IUuiConsolidatedDisclaimerApi* GetConsolidatedDisclaimerApi() = 0;
     virtual IUuiStandaloneDisclaimerApi* GetStandaloneDisclaimerApi() = 0;
+    virtual IUuiCustomDisclaimerItemActionApi* GetItemActionApi() = 0;
 };
 
 }  // namespace ns_hv_conf_universal_ui

@@ -88,6 +88,7 @@ public:
     virtual IUuiMakeHostDialogLogic* GetUuiMakeHostDialogLogic() = 0;
     virtual IUuiMakeCoHostDialogLogic* GetUuiMakeCoHostDialogLogic() = 0;
     virtual IUuiModifyCoHostDialogLogic* GetUuiModifyCoHostDialogLogic() = 0;
+    virtual IUuiRemoveUserDialogLogic* GetRemoveUserDialogLogic() = 0;
 };
 
 // ---- Leave session (automatic end of a meeting).
@@ -201,13 +202,18 @@ public:
 
 // ---- Custom disclaimers: the disclaimer sink hands out the custom-disclaimer
 // sink, which hands out the consolidated and standalone sinks.
+struct UuiCustomDisclaimerId;
+struct UuiConsolidatedDisclaimerUpdate;  // host/uui_disclaimer.h
+
 class IUuiConsolidatedDisclaimerApiSink {
 public:
     virtual ~IUuiConsolidatedDisclaimerApiSink() = default;
     virtual IUuiConsolidatedDisclaimerApiSink* GetConsolidatedDisclaimerApiSink() { return nullptr; }
+    virtual void ShowConsolidatedCustomDisclaimer() = 0;
+    virtual void UpdateConsolidatedCustomDisclaimer(const UuiConsolidatedDisclaimerUpdate& update) = 0;
+    virtual void CloseConsolidatedCustomDisclaimer() = 0;
+    virtual void ActivateConsolidatedCustomDisclaimer() = 0;
 };
-
-struct UuiCustomDisclaimerId;
 
 class IUuiStandaloneDisclaimerApiSink {
 public:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <host/uui_conf_user_action.h>
 #include <host/uui_deepfake.h>
 #include <host/uui_features.h>
 
@@ -40,6 +41,43 @@ public:
         Report(std::string("OnKeepMeetingActive(") + Flag(dontAutoEnd) + ")");
     }
     void OnEndMeeting(bool dontAutoEnd) override { Report(std::string("OnEndMeeting(") + Flag(dontAutoEnd) + ")"); }
+};
+
+// The user-action interface's removal logic; answers per node id as a test
+// sets it. Reports name the key by its node id.
+class FakeRemoveUserDialogLogic final : public ns_hv_conf_universal_ui::IUuiRemoveUserDialogLogic,
+                                        public FakeReports {
+public:
+    struct Answer {
+        std::string name;
+        std::int32_t rejoinHint = 0;    // the answer to flag 6
+        std::int32_t showReport = 0;
+        std::int32_t reportChecked = 0;
+    };
+    std::map<std::uint32_t, Answer> answers;  // an unknown node answers the defaults
+
+    std::int32_t GetUserFlag(const ns_hv_conf_universal_ui::UuiConfUserKey& key, int flagId) override {
+        return flagId == ns_hv_conf_universal_ui::kRemoveUserFlagRejoinHint ? Of(key).rejoinHint : 0;
+    }
+    std::pair<std::int32_t, std::int32_t> GetReportCheckboxState(
+        const ns_hv_conf_universal_ui::UuiConfUserKey& key) override {
+        return {Of(key).showReport, Of(key).reportChecked};
+    }
+    Vek::CStringT<char> GetUserName(const ns_hv_conf_universal_ui::UuiConfUserKey& key) override {
+        return Of(key).name;
+    }
+    void ConfirmRemove(const ns_hv_conf_universal_ui::UuiConfUserKey& key, bool report) override {
+        Report("ConfirmRemove(" + std::to_string(key.nodeID) + ", " + Flag(report) + ")");
+    }
+    void CancelRemove(const ns_hv_conf_universal_ui::UuiConfUserKey& key) override {
+        Report("CancelRemove(" + std::to_string(key.nodeID) + ")");
+    }
+
+private:
+    Answer Of(const ns_hv_conf_universal_ui::UuiConfUserKey& key) const {
+        auto it = answers.find(key.nodeID);
+        return it == answers.end() ? Answer{} : it->second;
+    }
 };
 
 // The archive interface's join-without-archive logic; its texts are what a

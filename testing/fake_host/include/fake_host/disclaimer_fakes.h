@@ -1,7 +1,7 @@
 #pragma once
 // Fakes of the custom-disclaimer interfaces: the disclaimers the conference
-// holds (set by a test), the window placement it answers, and every click it
-// hears, in order.
+// holds (set by a test), the window placement it answers, and every click and
+// item action it hears, in order.
 #include <map>
 #include <string>
 #include <vector>
@@ -15,10 +15,58 @@ inline std::string DisclaimerIdText(const ns_hv_conf_universal_ui::UuiCustomDisc
     return "{" + std::to_string(id.kind) + ", \"" + id.id.str() + "\"}";
 }
 
-class FakeConsolidatedDisclaimerApi final : public ns_hv_conf_universal_ui::IUuiConsolidatedDisclaimerApi {
+// The consolidated list the conference holds; items answer in identifier order.
+class FakeConsolidatedDisclaimerApi final : public ns_hv_conf_universal_ui::IUuiConsolidatedDisclaimerApi,
+                                            public FakeReports {
 public:
+    using Id = ns_hv_conf_universal_ui::UuiCustomDisclaimerId;
+    using Info = ns_hv_conf_universal_ui::UuiCustomDisclaimerUiInfo;
     ns_hv_conf_universal_ui::UuiDisclaimerWindowPlacement placement;  // invalid by default
+    ns_hv_conf_universal_ui::UuiConsolidatedDisclaimerHeaderInfo header;
+    std::map<Id, Info> items;
+    // 0 makes the list (or item) query answer "not valid".
+    int listValid = 1;
+    int itemValid = 1;
+    int agreeVisible = 0;
+    int gotItVisible = 0;
+    int leaveMeetingVisible = 0;
+
+    void GetHeaderInfo(ns_hv_conf_universal_ui::UuiConsolidatedDisclaimerHeaderInfo& out) override { out = header; }
+    int GetAllDisclaimerItems(std::map<Id, Info>& out) override {
+        if (listValid) out = items;
+        return listValid;
+    }
+    int GetDisclaimerItemInfo(const Id& id, Info& out) override {
+        auto it = items.find(id);
+        if (!itemValid || it == items.end()) return 0;
+        out = it->second;
+        return 1;
+    }
+    int IsAgreeButtonVisible() override { return agreeVisible; }
+    int IsGotItButtonVisible() override { return gotItVisible; }
+    int IsLeaveMeetingButtonVisible() override { return leaveMeetingVisible; }
+    void OnAgreeClicked() override { Report("OnAgreeClicked()"); }
+    void OnGotItClicked() override { Report("OnGotItClicked()"); }
+    void OnLeaveMeetingClicked() override { Report("OnLeaveMeetingClicked()"); }
     void GetWindowPlacement(ns_hv_conf_universal_ui::UuiDisclaimerWindowPlacement& out) override { out = placement; }
+};
+
+class FakeDisclaimerItemActionApi final : public ns_hv_conf_universal_ui::IUuiCustomDisclaimerItemActionApi,
+                                          public FakeReports {
+public:
+    void DoItemActionForState1(const ns_hv_conf_universal_ui::ConfInstParam& conf,
+                               const ns_hv_conf_universal_ui::UuiCustomDisclaimerId& id) override {
+        Report("DoItemActionForState1(" + Conf(conf) + ", " + DisclaimerIdText(id) + ")");
+    }
+    void DoItemActionForState3(const ns_hv_conf_universal_ui::ConfInstParam& conf,
+                               const ns_hv_conf_universal_ui::UuiCustomDisclaimerId& id) override {
+        Report("DoItemActionForState3(" + Conf(conf) + ", " + DisclaimerIdText(id) + ")");
+    }
+
+private:
+    static std::string Conf(const ns_hv_conf_universal_ui::ConfInstParam& c) {
+        return "{" + std::to_string(c.instType) + ", " + std::to_string(c.instId) + "}";
+    }
 };
 
 class FakeStandaloneDisclaimerApi final : public ns_hv_conf_universal_ui::IUuiStandaloneDisclaimerApi,
@@ -46,6 +94,11 @@ class FakeCustomDisclaimerApi final : public ns_hv_conf_universal_ui::IUuiCustom
 public:
     FakeConsolidatedDisclaimerApi& Consolidated() { return consolidated_; }
     FakeStandaloneDisclaimerApi& Standalone() { return standalone_; }
+    FakeDisclaimerItemActionApi& ItemAction() { return itemAction_; }
+    void SetItemActionPresent(bool present) { itemActionPresent_ = present; }
+    ns_hv_conf_universal_ui::IUuiCustomDisclaimerItemActionApi* GetItemActionApi() override {
+        return itemActionPresent_ ? &itemAction_ : nullptr;
+    }
     void SetConsolidatedPresent(bool present) { consolidatedPresent_ = present; }
     void SetStandalonePresent(bool present) { standalonePresent_ = present; }
     ns_hv_conf_universal_ui::IUuiConsolidatedDisclaimerApi* GetConsolidatedDisclaimerApi() override {
@@ -58,7 +111,9 @@ public:
 private:
     FakeConsolidatedDisclaimerApi consolidated_;
     FakeStandaloneDisclaimerApi standalone_;
+    FakeDisclaimerItemActionApi itemAction_;
     bool consolidatedPresent_ = true;
+    bool itemActionPresent_ = true;
     bool standalonePresent_ = true;
 };
 

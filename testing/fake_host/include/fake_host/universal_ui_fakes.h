@@ -180,6 +180,9 @@ public:
     ns_hv_conf_universal_ui::IUuiModifyCoHostDialogLogic* GetUuiModifyCoHostDialogLogic() override {
         return modifyCoHostPtr_;
     }
+    FakeRemoveUserDialogLogic& RemoveLogic() { return remove_; }
+    void SetRemoveLogic(ns_hv_conf_universal_ui::IUuiRemoveUserDialogLogic* p) { removePtr_ = p; }
+    ns_hv_conf_universal_ui::IUuiRemoveUserDialogLogic* GetRemoveUserDialogLogic() override { return removePtr_; }
 
 private:
     FakeMakeHostDialogLogic makeHost_;
@@ -188,6 +191,8 @@ private:
     ns_hv_conf_universal_ui::IUuiMakeHostDialogLogic* makeHostPtr_ = &makeHost_;
     ns_hv_conf_universal_ui::IUuiMakeCoHostDialogLogic* makeCoHostPtr_ = &makeCoHost_;
     ns_hv_conf_universal_ui::IUuiModifyCoHostDialogLogic* modifyCoHostPtr_ = &modifyCoHost_;
+    FakeRemoveUserDialogLogic remove_;
+    ns_hv_conf_universal_ui::IUuiRemoveUserDialogLogic* removePtr_ = &remove_;
 };
 
 class FakeMeetingControlApi final : public ns_hv_conf_universal_ui::IMeetingControlUniversalUiApi {
