@@ -39,7 +39,13 @@ void CMeetingHostControlMgr::initializeState() {
     UpdateHostControlEntryStates();
     UpdateParticipantStates();
     UpdateBreakoutStates();
+    UpdateWhiteboardStates();
+    UpdateDocsStates();
+    UpdateCaptionsStates();
+    UpdateShareStates();
+    UpdateAppsStates();
     webSettingsLink.icon.SetWithoutNotify("IconSettingPrimaryDark.svg");
+    UpdateMyNotesStates();
     UpdateHostControlOptionStates();
 }
 
@@ -47,6 +53,12 @@ void CMeetingHostControlMgr::initializeStateHandler() {
     currentPage.SetUpdate([this](const int& page) { OnPageChanged(page); });
     InitParticipantHandler();
     InitBOSettingStateHandler();
+    InitWBSettingStateHandler();
+    InitDocsSettingStateHandler();
+    InitCaptionSettingHandler();
+    InitShareScreenControlHandler();
+    InitAppsPanelControlHandler();
+    InitMyNotesStateHandler();
     InitHostControlHandler();
 }
 
@@ -54,6 +66,15 @@ void CMeetingHostControlMgr::OnPageChanged(int page) {
     pageTitle = GetHostToolPageTitle(page);
     backButtonHidden = page == kHostControlMain;
     webSettingsLink.visible = page == kHostControlBva && bvaEntry.visible.Get();
+}
+
+void CMeetingHostControlMgr::OnAppsPanelUpdated() {
+    UpdateAppsStates();
+    UpdateHostControlEntryStates();
+}
+
+void CMeetingHostControlMgr::OnBvaPrivilegeSettingsChanged() {
+    UpdateSectionVisibility();
 }
 
 void CMeetingHostControlMgr::SetCurrentPage(int page) {
