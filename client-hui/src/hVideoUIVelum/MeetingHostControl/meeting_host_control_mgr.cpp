@@ -4,6 +4,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hVideoUIVelum/MeetingHostControl/host_control_main_setting_view.h"
+#include "hVideoUIVelum/MeetingHostControl/meeting_host_control_bva_helper.h"
 #include "hUIModule/hResString.h"
 #include "hUIModule/hui_video_mgr_hub.h"
 
@@ -45,6 +46,7 @@ void CMeetingHostControlMgr::initializeState() {
     UpdateShareStates();
     UpdateAppsStates();
     webSettingsLink.icon.SetWithoutNotify("IconSettingPrimaryDark.svg");
+    CMeetingHostControlBvaHelper::GetInstance()->initializeState();
     UpdateMyNotesStates();
     UpdateHostControlOptionStates();
 }
@@ -58,6 +60,7 @@ void CMeetingHostControlMgr::initializeStateHandler() {
     InitCaptionSettingHandler();
     InitShareScreenControlHandler();
     InitAppsPanelControlHandler();
+    CMeetingHostControlBvaHelper::GetInstance()->initializeStateHandler();
     InitMyNotesStateHandler();
     InitHostControlHandler();
 }
@@ -74,6 +77,7 @@ void CMeetingHostControlMgr::OnAppsPanelUpdated() {
 }
 
 void CMeetingHostControlMgr::OnBvaPrivilegeSettingsChanged() {
+    CMeetingHostControlBvaHelper::GetInstance()->OnPrivilegeSettingsChanged();
     UpdateSectionVisibility();
 }
 
@@ -122,6 +126,7 @@ hui::State<std::string>* CMeetingHostControlMgr::EntryViewIdOf(int page) {
 void CMeetingHostControlMgr::NavigateToPage(int page) {
     const int previous = currentPage.Get();
     currentPage = page;
+    if (page == kHostControlBva) CMeetingHostControlBvaHelper::GetInstance()->RefreshPrivilegeStates();
     if (delegate_) delegate_->OnPageChanged(page);
     if (page != kHostControlMain) {
         backButtonFocused = previous == kHostControlMain || previous == kHostControlAdvanced;
