@@ -23,6 +23,7 @@
 
 #include <fake_host/bva_conf_fakes.h>
 #include <fake_host/language_fakes.h>
+#include <fake_host/call_log.h>
 #include <host/conf_app.h>
 #include <veklib/veklib_fake.h>
 
@@ -183,6 +184,7 @@ public:
     bool IsTranscriptDeleteOptionHidden() override { return bva_.IsTranscriptDeleteOptionHidden(); }
     std::uint32_t GetTranscriptPolishFlags() override { return bva_.GetTranscriptPolishFlags(); }
     bool GetMeetingTopic(Vek::CStringT<char>& topic) override { return bva_.GetMeetingTopic(topic); }
+    halvo_data::BVAPrivilegeSettings GetBvaPrivilegeSettings() override { return bva_.GetBvaPrivilegeSettings(); }
 
 private:
     std::string lockDescription_;
@@ -741,6 +743,15 @@ private:
     std::vector<TranslationVoiceItem> voices_;
 };
 
+// Records "SetBvaPrivilegeSetting(3, \"all\", {\"a\", \"b\"})"; a listener hears each change.
+class FakeConfInstStatusAPI final : public IConfInstStatusAPI, public CallLog {
+public:
+    void SetBvaPrivilegeSetting(std::uint32_t settingId, const Vek::CStringT<char>& value,
+                                const std::vector<Vek::CStringT<char>>& subItems) override {
+        Record("SetBvaPrivilegeSetting", settingId, value, subItems);
+    }
+};
+
 class FakeConfInst final : public IVekConfInst {
 public:
     explicit FakeConfInst(int instType = kConfInstTypeDefault) : type_(instType) {}
@@ -762,6 +773,8 @@ public:
     void SetLanguageAPI(IConfLanguageAPI* p) { languagePtr_ = p; }
     FakeTranslationVoiceAPI& TranslationVoices() { return voices_; }
     void SetTranslationVoiceAPI(ITranslationVoiceAPI* p) { voicesPtr_ = p; }
+    FakeConfInstStatusAPI& Status() { return status_; }
+    void SetStatusAPI(IConfInstStatusAPI* p) { statusPtr_ = p; }
 
     void SetConfContext(IConfContext* p) { contextPtr_ = p; }
     void RemoveContext() { contextPtr_ = nullptr; }
@@ -783,6 +796,7 @@ public:
     IConfInstOptionAPI* GetOptionAPI() override { return optionsPtr_; }
     IConfLanguageAPI* GetLanguageAPI() override { return languagePtr_; }
     ITranslationVoiceAPI* GetTranslationVoiceAPI() override { return voicesPtr_; }
+    IConfInstStatusAPI* GetStatusAPI() override { return statusPtr_; }
 
 private:
     int type_;
@@ -806,6 +820,8 @@ private:
     IConfLanguageAPI* languagePtr_ = &language_;
     FakeTranslationVoiceAPI voices_;
     ITranslationVoiceAPI* voicesPtr_ = &voices_;
+    FakeConfInstStatusAPI status_;
+    IConfInstStatusAPI* statusPtr_ = &status_;
 };
 
 class FakeConfInstHolder final : public IConfInstHolder, public FakeLockedFlag, public FakeSetterLog {
