@@ -370,10 +370,6 @@ void CPhoneSettingDataModel::OnOptionChanged(const Text& name, bool value) {
     if (name == kFaxOption) faxTabItem.SetCheckedWithoutNotify(!value);
 }
 
-void CPhoneSettingDataModel::InitPhoneAudioPlayer() {
-    // The greeting player is made here once greeting playback exists.
-}
-
 // Requests of the views and dialogs.
 
 void CPhoneSettingDataModel::UpdateBlockedItems(const std::vector<BlockedItem>& items) {
@@ -481,10 +477,6 @@ RoutingTypeData& CPhoneSettingDataModel::GetRoutingTypeData(RoutingType type) {
         default: return routingBusinessUnanswered;  // also for types outside 1 to 4
     }
 }
-
-// Listener answers of features still to be built keep the listener's defaults.
-
-void CPhoneSettingDataModel::OnRequestPlayUrlDone(const Text&, unsigned int, const Text&, const Text&) {}
 
 // Phone audio.
 
