@@ -11,6 +11,7 @@
 #include <hUIModule/json_page/json_page_renderer.h>
 
 #include "demo_host.h"
+#include "demo_host_tools.h"
 #include "demo_meeting.h"
 #include "demo_pages.h"
 #include "demo_user_actions.h"
@@ -29,7 +30,7 @@ public:
     int Render(const std::string& file);
     int Search(const std::string& words);
     // "panel NAME": a meeting-window panel.
-    int ShowPanel(const std::string& name) { return meeting_.ShowPanel(name); }
+    int ShowPanel(const std::string& name) { return name == "hosttools" ? ShowPage(name) : meeting_.ShowPanel(name); }
 
     // Reads commands until end of input or quit. With echo, each command is
     // printed before its output so a piped walk reads as a transcript.
@@ -70,6 +71,7 @@ private:
     bool listening_ = false;
     DemoWindows windows_;
     DemoMeeting meeting_{host_, out_};
+    DemoHostTools hostTools_{out_};
     DemoUserActions userActions_;
     std::unique_ptr<DemoAlerts> alerts_;  // the meeting window, started on first use
 };

@@ -5,8 +5,7 @@
 // Shell: the page navigation, the sinks, the host-control options, the entry
 // rows and the participant permissions (read, written back, section flags)
 // work; the sub-page settings and the assistant helper are still to come
-// (their sink callbacks do nothing yet). CreateView returns the main page
-// until the panel view exists.
+// (their sink callbacks do nothing yet). CreateView returns the panel.
 #include <cstdint>
 #include <memory>
 #include <string>
