@@ -355,6 +355,9 @@ void BM_HostToolRefreshWithMainPage(benchmark::State& state) {
     auto& tools = world.host.Uui().MeetingControlLogic().HostTools();
     for (int id : {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 28}) tools.HostControl().SetOption(id, {1, 1, 0, 0});
     for (int id : {14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 29}) tools.Participant().SetOption(id, {1, 1, 1, 0});
+    tools.MyNotes().SetOption(27, {1, 1, 1, 0});
+    tools.MyNotes().SetOption(30, {1, 1, 0, 0});
+    tools.MyNotes().SetAudience({1, 1, 1, {1, 2}, 0});
     CMeetingHostControlMgr* mgr = GetMeetingHostControlMgr();
     if (!mgr) {
         state.SkipWithError("no host-tools manager");

@@ -12,6 +12,7 @@
 #include <hUIModule/theme_mgr.h>
 #include <hVideoUIVelum/ConfAction/hui_conf_user_action_manager.h>
 #include <hVideoUIVelum/FarEndControl/far_end_audio_control.h>
+#include <hVideoUIVelum/MeetingHostControl/meeting_host_control_bva_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_component_string.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h>
@@ -54,6 +55,7 @@ constexpr Reset kResets[] = {
     {"client manager", [] { HUIClientMgr::ReleaseInstance(); }},
     {"conference user actions", [] { HuiConfUserActionManager::ReleaseInstance(); }},
     {"remote audio control", [] { FarEndAudioControlViewModel::ReleaseInstance(); }},
+    {"host-tools assistant helper", [] { CMeetingHostControlBvaHelper::ReleaseInstance(); }},
     {"cached conference manager", [] { ClearCachedConfMgrAPI(); }},
     {"meetings model", [] { CMeetingSettingDataModel::ReleaseInstance(); }},
     {"meetings view helper", [] { CMeetingPanelViewHelper::ReleaseInstance(); }},

@@ -324,6 +324,11 @@ IConfContext* GetConfInstContext(int kind) {
     return inst ? inst->GetConfContext() : nullptr;
 }
 
+IConfInstStatusAPI* GetConfInstStatus(int kind) {
+    IVekConfInst* inst = GetConfInstByKind(kind);
+    return inst ? inst->GetStatusAPI() : nullptr;
+}
+
 IConfInstExtQueryAPI* GetActiveConfInstSlot9Interface() { return GetConfInstSlot9Interface(GetActiveConfInstKind()); }
 IConfUserList* GetActiveConfUserList() { return GetConfInstUserList(GetActiveConfInstKind()); }
 IConfContext* GetActiveConfContext() { return GetConfInstContext(GetActiveConfInstKind()); }

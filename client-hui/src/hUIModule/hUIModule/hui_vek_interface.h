@@ -109,6 +109,7 @@ IVekConfInst* GetConfInstByKind(int kind);
 IConfInstExtQueryAPI* GetConfInstSlot9Interface(int kind);
 IConfUserList* GetConfInstUserList(int kind);
 IConfContext* GetConfInstContext(int kind);
+IConfInstStatusAPI* GetConfInstStatus(int kind);
 
 IConfInstExtQueryAPI* GetActiveConfInstSlot9Interface();
 IConfUserList* GetActiveConfUserList();

@@ -1,33 +1,35 @@
-// The host tools' drop-down choices: the host reports a value among allowed
-// values; the row shows labelled values only.
+// The host tools' drop-down choices and the lookups shared by the refreshes:
+// the host reports a value among allowed values; the row shows labelled
+// values only.
 #include <algorithm>
-#include <functional>
-#include <map>
-#include <string>
 
 #include "hUIModule/hResString.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
+#include "hVideoUIVelum/MeetingHostControl/host_tool_copy.h"
 #include "hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h"
-
-namespace {
 
 namespace uui = ns_hv_conf_universal_ui;
 
-uui::IUuiBoLogic* BoLogic() {
+namespace host_tool_copy {
+
+uui::IUuiHostToolWindowLogic* HostToolWindowLogic() {
     uui::IHvConfUniversalUi* root = GetConfUniversalUi();
     uui::IMeetingControlUniversalUiApi* api = root ? root->GetMeetingControlApi() : nullptr;
     uui::IMeetingControlLogic* logic = api ? api->GetMeetingControlLogic() : nullptr;
-    uui::IUuiHostToolWindowLogic* window = logic ? logic->GetHostToolWindowLogic() : nullptr;
-    return window ? window->GetBoLogic() : nullptr;
+    return logic ? logic->GetHostToolWindowLogic() : nullptr;
 }
 
-// Labels are built once, from the first answer with labelled values, and the
-// labelled values are kept beside them: the shown index is the position of
-// the host's value among them, so values out of order or with gaps show and
-// send the entry the user sees.
+void CopyToggle(SettingToggleItemStates& row, const uui::HostToolOptionState& s) {
+    row.value.SetWithoutNotify(s.checked != 0);
+    row.enabled = s.enabled != 0;
+    row.visible = s.visible != 0;
+}
+
+// Values out of order or with gaps thus show and send the entry the user sees.
 void CopyChoice(HostToolChoiceStates& row, const uui::HostToolChoiceState& s,
                 const std::map<std::uint32_t, std::string>& labelKeys) {
     if (row.labels.empty()) {
+        row.allowedValues.clear();
         for (std::uint32_t value : s.allowedValues) {
             auto it = labelKeys.find(value);
             if (it == labelKeys.end()) continue;
@@ -41,16 +43,17 @@ void CopyChoice(HostToolChoiceStates& row, const uui::HostToolChoiceState& s,
     row.visible = s.visible != 0;
 }
 
-// The allowed value at the chosen index; nothing for an index outside the labels.
 void SendChoice(const HostToolChoiceStates& row, int index, const std::function<void(int)>& send) {
     if (index < 0 || static_cast<std::size_t>(index) >= row.allowedValues.size()) return;
     send(row.allowedValues[static_cast<std::size_t>(index)]);
 }
 
-}  // namespace
+}  // namespace host_tool_copy
+
+using namespace host_tool_copy;
 
 void CMeetingHostControlMgr::UpdateBreakoutStates() {
-    uui::IUuiBoLogic* logic = BoLogic();
+    uui::IUuiBoLogic* logic = SubLogic(&uui::IUuiHostToolWindowLogic::GetBoLogic);
     if (!logic) return;
     CopyChoice(breakoutChoice, logic->GetBoJoinChoice(),
                {{1, "LN_HUIST_Host_Tool_Only_Hosts_Cohosts_1402800"}, {2, "LN_HUIST_Host_Tool_Anyone_1402800"}});
@@ -60,9 +63,5 @@ void CMeetingHostControlMgr::UpdateBreakoutStates() {
 }
 
 void CMeetingHostControlMgr::InitBOSettingStateHandler() {
-    breakoutChoice.selected.SetUpdate([this](const int& index) {
-        SendChoice(breakoutChoice, index, [](int value) {
-            if (uui::IUuiBoLogic* logic = BoLogic()) logic->SetBoJoinChoice(value);
-        });
-    });
+    InstallChoiceHandler(breakoutChoice, &uui::IUuiHostToolWindowLogic::GetBoLogic, &uui::IUuiBoLogic::SetBoJoinChoice);
 }

@@ -3,6 +3,7 @@
 #include <hUI/environment.h>
 
 #include "hUIModule/HUIClientMgr.h"
+#include "hVideoUIVelum/MeetingHostControl/meeting_host_control_bva_helper.h"
 #include "hVideoUIVelum/MeetingHostControl/meeting_host_control_view.h"
 #include "hUIModule/hResString.h"
 #include "hUIModule/hui_video_mgr_hub.h"
@@ -39,7 +40,14 @@ void CMeetingHostControlMgr::initializeState() {
     UpdateHostControlEntryStates();
     UpdateParticipantStates();
     UpdateBreakoutStates();
+    UpdateWhiteboardStates();
+    UpdateDocsStates();
+    UpdateCaptionsStates();
+    UpdateShareStates();
+    UpdateAppsStates();
     webSettingsLink.icon.SetWithoutNotify("IconSettingPrimaryDark.svg");
+    CMeetingHostControlBvaHelper::GetInstance()->initializeState();
+    UpdateMyNotesStates();
     UpdateHostControlOptionStates();
 }
 
@@ -47,6 +55,13 @@ void CMeetingHostControlMgr::initializeStateHandler() {
     currentPage.SetUpdate([this](const int& page) { OnPageChanged(page); });
     InitParticipantHandler();
     InitBOSettingStateHandler();
+    InitWBSettingStateHandler();
+    InitDocsSettingStateHandler();
+    InitCaptionSettingHandler();
+    InitShareScreenControlHandler();
+    InitAppsPanelControlHandler();
+    CMeetingHostControlBvaHelper::GetInstance()->initializeStateHandler();
+    InitMyNotesStateHandler();
     InitHostControlHandler();
 }
 
@@ -54,6 +69,16 @@ void CMeetingHostControlMgr::OnPageChanged(int page) {
     pageTitle = GetHostToolPageTitle(page);
     backButtonHidden = page == kHostControlMain;
     webSettingsLink.visible = page == kHostControlBva && bvaEntry.visible.Get();
+}
+
+void CMeetingHostControlMgr::OnAppsPanelUpdated() {
+    UpdateAppsStates();
+    UpdateHostControlEntryStates();
+}
+
+void CMeetingHostControlMgr::OnBvaPrivilegeSettingsChanged() {
+    CMeetingHostControlBvaHelper::GetInstance()->OnPrivilegeSettingsChanged();
+    UpdateSectionVisibility();
 }
 
 void CMeetingHostControlMgr::SetCurrentPage(int page) {
@@ -98,6 +123,7 @@ hui::State<std::string>* CMeetingHostControlMgr::EntryViewIdOf(int page) {
 void CMeetingHostControlMgr::NavigateToPage(int page) {
     const int previous = currentPage.Get();
     currentPage = page;
+    if (page == kHostControlBva) CMeetingHostControlBvaHelper::GetInstance()->RefreshPrivilegeStates();
     if (delegate_) delegate_->OnPageChanged(page);
     if (page != kHostControlMain) {
         backButtonFocused = previous == kHostControlMain || previous == kHostControlAdvanced;

@@ -2,10 +2,8 @@
 // The meeting window's host-tools manager: the model behind the host-tools
 // panel. The hub creates it and registers its meeting-control, share and
 // assistant sinks; the host calls Init.
-// Shell: the page navigation, the sinks, the host-control options, the entry
-// rows and the participant permissions (read, written back, section flags)
-// work; the sub-page settings and the assistant helper are still to come
-// (their sink callbacks do nothing yet). CreateView returns the panel.
+// Every state, refresh and write-back handler works; CreateView returns the
+// host-tools panel.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -112,24 +110,23 @@ public:
     ns_hv_conf_universal_ui::IUuiHostToolWhiteboardPanelSink* GetWhiteboardPanelSink() override { return this; }
     ns_hv_conf_universal_ui::IUuiHostToolMyNotesPanelSink* GetMyNotesPanelSink() override { return this; }
 
-    // What the host's sinks report. Groups without their refresh yet
-    // (sub-page settings, the assistant) do nothing.
-    void OnAppsPanelUpdated() override { UpdateHostControlEntryStates(); }
-    void OnSharePanelUpdated() override {}
-    void OnSharePanelSettingUpdated() override {}
-    void OnShareAlertUpdated() override {}
+    // What the host's sinks report: each re-reads its group.
+    void OnAppsPanelUpdated() override;
+    void OnSharePanelUpdated() override { UpdateShareStates(); }
+    void OnSharePanelSettingUpdated() override { UpdateShareStates(); }
+    void OnShareAlertUpdated() override { UpdateShareStates(); }
     void OnShareAlertHostControlUpdated() override { UpdateHostControlOptionStates(); }
-    void OnWhiteboardPanelUpdated() override {}
-    void OnDocsPanelUpdated() override {}
+    void OnWhiteboardPanelUpdated() override { UpdateWhiteboardStates(); }
+    void OnDocsPanelUpdated() override { UpdateDocsStates(); }
     void OnHostToolRefresh() override;
     void OnParticipantPanelUpdated(int kind) override;
     void OnHostControlPanelUpdated() override;
     void OnBoPanelUpdated() override { UpdateBreakoutStates(); }
-    void OnCaptionsOptionsUpdated() override {}
-    void OnCaptionsLanguageUpdated() override {}
-    void OnCaptionsAssignUpdated() override {}
-    void OnBvaPrivilegeSettingsChanged() override { UpdateSectionVisibility(); }
-    void OnMyNotesPanelUpdated() override {}
+    void OnCaptionsOptionsUpdated() override { UpdateCaptionsOptionStates(); }
+    void OnCaptionsLanguageUpdated() override { UpdateCaptionsLanguageStates(); }
+    void OnCaptionsAssignUpdated() override { UpdateCaptionsAssignStates(); }
+    void OnBvaPrivilegeSettingsChanged() override;
+    void OnMyNotesPanelUpdated() override { UpdateMyNotesStates(); }
 
     // Refreshes: the host's values are copied quietly, so nothing is echoed back.
     void UpdateHostControlOptionStates();
@@ -139,6 +136,21 @@ public:
     void UpdateAdvancedDividerVisibility();
     void UpdateSectionVisibility();
     void UpdateBreakoutStates();
+    // Sub-page settings.
+    void UpdateShareStates();
+    void UpdateWhiteboardStates();
+    void UpdateDocsStates();
+    void UpdateAppsStates();
+    void UpdateCaptionsOptionStates();
+    void UpdateCaptionsLanguageStates();
+    void UpdateCaptionsAssignStates();
+    void UpdateCaptionsSectionStates();
+    // Options, language, then assignment groups.
+    void UpdateCaptionsStates();
+    void UpdateMyNotesStates();
+    void UpdateMyNotesAudienceVisibility();
+    // The tip of a setting the administrator's policy locks.
+    static std::string GetAdminLockedText();
     IHostToolPanelDelegate* GetDelegate() const { return delegate_; }
 
     // Panel and title bar.
@@ -286,6 +298,12 @@ private:
     void InitHostControlHandler();
     void InitParticipantHandler();
     void InitBOSettingStateHandler();
+    void InitWBSettingStateHandler();
+    void InitDocsSettingStateHandler();
+    void InitCaptionSettingHandler();
+    void InitShareScreenControlHandler();
+    void InitAppsPanelControlHandler();
+    void InitMyNotesStateHandler();
 
     IHostToolPanelDelegate* delegate_ = nullptr;
 };

@@ -5,18 +5,14 @@
 
 #include "hUIModule/hResString.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
+#include "hVideoUIVelum/MeetingHostControl/host_tool_copy.h"
 #include "hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h"
 
 namespace {
 
 namespace uui = ns_hv_conf_universal_ui;
-
-uui::IUuiHostToolWindowLogic* HostToolWindowLogic() {
-    uui::IHvConfUniversalUi* root = GetConfUniversalUi();
-    uui::IMeetingControlUniversalUiApi* api = root ? root->GetMeetingControlApi() : nullptr;
-    uui::IMeetingControlLogic* logic = api ? api->GetMeetingControlLogic() : nullptr;
-    return logic ? logic->GetHostToolWindowLogic() : nullptr;
-}
+using host_tool_copy::CopyToggle;
+using host_tool_copy::HostToolWindowLogic;
 
 uui::IUuiHostControlLogic* HostControlLogic() {
     uui::IUuiHostToolWindowLogic* window = HostToolWindowLogic();
@@ -26,13 +22,6 @@ uui::IUuiHostControlLogic* HostControlLogic() {
 uui::IUuiParticipantLogic* ParticipantLogic() {
     uui::IUuiHostToolWindowLogic* window = HostToolWindowLogic();
     return window ? window->GetParticipantLogic() : nullptr;
-}
-
-// Checked quietly (no write-back of a host value), the flags normally.
-void CopyToggle(SettingToggleItemStates& row, const uui::HostToolOptionState& s) {
-    row.value.SetWithoutNotify(s.checked != 0);
-    row.enabled = s.enabled != 0;
-    row.visible = s.visible != 0;
 }
 
 enum class Tip { kFlagAndText, kFlagOnly, kNone };
@@ -82,6 +71,7 @@ void SetHostControlOption(int id, bool value) {
 void CMeetingHostControlMgr::OnHostToolRefresh() {
     UpdateHostControlOptionStates();
     UpdateParticipantStates();
+    UpdateMyNotesStates();
 }
 
 void CMeetingHostControlMgr::OnHostControlPanelUpdated() { UpdateHostControlEntryStates(); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <host/halvo_data.h>
 #include <vekbase/vek_string.h>
 
 inline constexpr const char kConfAppModuleId[] = "com.halvous.module.ConfApp";
@@ -94,6 +95,8 @@ public:
     // preview; the meeting's topic (false when there is none).
     virtual std::uint32_t GetTranscriptPolishFlags() = 0;
     virtual bool GetMeetingTopic(Vek::CStringT<char>& topic) = 0;
+    // The assistant's privilege settings of the conference.
+    virtual halvo_data::BVAPrivilegeSettings GetBvaPrivilegeSettings() = 0;
 };
 
 // One entry of a host audio-device list.
@@ -367,6 +370,16 @@ public:
     virtual void QueryGestureRecognition(int& value) = 0;
 };
 
+// The status interface of an instance: changes the conference applies and reports back.
+class IConfInstStatusAPI {
+public:
+    virtual ~IConfInstStatusAPI() = default;
+    // An assistant privilege change: the chosen option and its checked
+    // sub-items; the conference reports the result through the assistant sink.
+    virtual void SetBvaPrivilegeSetting(std::uint32_t settingId, const Vek::CStringT<char>& value,
+                                        const std::vector<Vek::CStringT<char>>& subItems) = 0;
+};
+
 class IVekConfInst {
 public:
     virtual ~IVekConfInst() = default;
@@ -379,6 +392,7 @@ public:
     virtual IConfInstExtQueryAPI* GetExtQueryAPI() = 0;
     virtual IConfUserList* GetUserList() = 0;
     virtual IConfInstOptionAPI* GetOptionAPI() = 0;
+    virtual IConfInstStatusAPI* GetStatusAPI() = 0;
 };
 
 class IConfInstHolder {

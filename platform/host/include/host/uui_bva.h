@@ -115,6 +115,8 @@ public:
     // Whether the feature can be started now, for a pending start request.
     virtual bool IsSummaryAvailable(ConfInstParam inst) = 0;
     virtual bool IsQuestionsAvailable(ConfInstParam inst) = 0;
+    // The assistant's state; 1 is the only one in which its host controls are live.
+    virtual int GetBvaState(ConfInstParam inst) = 0;
 
     virtual int StartBva(ConfInstParam inst, bool questions, bool summary, bool transcript) = 0;
     virtual int StopBva(ConfInstParam inst) = 0;

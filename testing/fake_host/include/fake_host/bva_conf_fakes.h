@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include <host/halvo_data.h>
 #include <vekbase/vek_string.h>
 
 namespace fake_host {
@@ -48,6 +49,10 @@ public:
         description = it->second.second;
     }
     bool IsTranscriptDeleteOptionHidden() const { return deleteHidden_; }
+    // The assistant's privilege settings; empty until set.
+    void SetBvaPrivilegeSettings(halvo_data::BVAPrivilegeSettings s) { privileges_ = std::move(s); }
+    halvo_data::BVAPrivilegeSettings& BvaPrivilegeSettings() { return privileges_; }
+    halvo_data::BVAPrivilegeSettings GetBvaPrivilegeSettings() const { return privileges_; }
 
 private:
     bool webinar_ = false;
@@ -58,6 +63,7 @@ private:
     std::uint32_t polishFlags_ = 0;
     std::string topic_;
     bool hasTopic_ = false;
+    halvo_data::BVAPrivilegeSettings privileges_;
 };
 
 }  // namespace fake_host

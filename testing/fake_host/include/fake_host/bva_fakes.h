@@ -64,6 +64,13 @@ public:
         if (hasMyNotesPrompt_) out = myNotesPrompt_;
         return hasMyNotesPrompt_;
     }
+    // What GetBvaState answers (0 until set); the instance asked is recorded as the last one.
+    void SetBvaState(int state) { bvaState_ = state; }
+    Inst LastBvaStateInst() const { return bvaStateInst_; }
+    int GetBvaState(Inst inst) override {
+        bvaStateInst_ = inst;
+        return bvaState_;
+    }
     bool IsSummaryAvailable(Inst) override { return summaryAvailable_; }
     bool IsQuestionsAvailable(Inst) override { return questionsAvailable_; }
     int StartBva(Inst inst, bool q, bool s, bool t) override {
@@ -127,6 +134,8 @@ private:
     bool summaryAvailable_ = true;
     bool questionsAvailable_ = true;
     int result_ = 1;
+    int bvaState_ = 0;
+    Inst bvaStateInst_;
 };
 
 class FakeVoiceNotesApi final : public ns_hv_conf_universal_ui::IVoiceNotesMeetingProcessUi, public CallLog {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include <fake_host/bva_conf_fakes.h>
+#include <fake_host/call_log.h>
 #include <host/conf_app.h>
 #include <veklib/veklib_fake.h>
 
@@ -182,6 +183,7 @@ public:
     bool IsTranscriptDeleteOptionHidden() override { return bva_.IsTranscriptDeleteOptionHidden(); }
     std::uint32_t GetTranscriptPolishFlags() override { return bva_.GetTranscriptPolishFlags(); }
     bool GetMeetingTopic(Vek::CStringT<char>& topic) override { return bva_.GetMeetingTopic(topic); }
+    halvo_data::BVAPrivilegeSettings GetBvaPrivilegeSettings() override { return bva_.GetBvaPrivilegeSettings(); }
 
 private:
     std::string lockDescription_;
@@ -726,6 +728,15 @@ private:
     std::optional<int> gesture_;
 };
 
+// Records "SetBvaPrivilegeSetting(3, \"all\", {\"a\", \"b\"})"; a listener hears each change.
+class FakeConfInstStatusAPI final : public IConfInstStatusAPI, public CallLog {
+public:
+    void SetBvaPrivilegeSetting(std::uint32_t settingId, const Vek::CStringT<char>& value,
+                                const std::vector<Vek::CStringT<char>>& subItems) override {
+        Record("SetBvaPrivilegeSetting", settingId, value, subItems);
+    }
+};
+
 class FakeConfInst final : public IVekConfInst {
 public:
     explicit FakeConfInst(int instType = kConfInstTypeDefault) : type_(instType) {}
@@ -743,6 +754,8 @@ public:
     FakeConfUserList& Users() { return users_; }
     FakeConfInstOptionAPI& Options() { return options_; }
     void SetOptionAPI(IConfInstOptionAPI* p) { optionsPtr_ = p; }
+    FakeConfInstStatusAPI& Status() { return status_; }
+    void SetStatusAPI(IConfInstStatusAPI* p) { statusPtr_ = p; }
 
     void SetConfContext(IConfContext* p) { contextPtr_ = p; }
     void RemoveContext() { contextPtr_ = nullptr; }
@@ -762,6 +775,7 @@ public:
     IConfInstExtQueryAPI* GetExtQueryAPI() override { return extQueryPtr_; }
     IConfUserList* GetUserList() override { return usersPtr_; }
     IConfInstOptionAPI* GetOptionAPI() override { return optionsPtr_; }
+    IConfInstStatusAPI* GetStatusAPI() override { return statusPtr_; }
 
 private:
     int type_;
@@ -781,6 +795,8 @@ private:
     IConfUserList* usersPtr_ = &users_;
     FakeConfInstOptionAPI options_;
     IConfInstOptionAPI* optionsPtr_ = &options_;
+    FakeConfInstStatusAPI status_;
+    IConfInstStatusAPI* statusPtr_ = &status_;
 };
 
 class FakeConfInstHolder final : public IConfInstHolder, public FakeLockedFlag, public FakeSetterLog {
