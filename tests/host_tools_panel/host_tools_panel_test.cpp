@@ -22,12 +22,18 @@ std::vector<std::string> OpenedUrls() {
 
 class HostToolsPanel : public PanelTest {
 protected:
-    // The assistant page with its footer shown, as the manager's page handler decides.
+    // The assistant page with its footer shown: the conference offers one setting and the link.
     void ShowAssistantFooter(const std::string& address) {
-        Mgr().bvaEntry.visible = true;
-        Mgr().webSettingsLink.text = "Web settings";
-        Mgr().webSettingsLink.enabled = !address.empty();
-        Mgr().webSettingsLinkAddress = address;
+        halvo_data::BVASettingItem setting;
+        setting.id = 1;
+        setting.visible = 1;
+        halvo_data::BVAPrivilegeSettings settings;
+        settings.items = {setting};
+        settings.webSettingsText = "Web settings";
+        settings.webSettingsAddress = address;
+        conf.DefaultInst().Context().Bva().SetBvaPrivilegeSettings(settings);
+        uui.Bva().SetBvaState(1);
+        Mgr().Init();  // the page handler shows the footer only while the assistant is live
         Mgr().NavigateToPage(kHostControlBva);
         host.RunPending();
     }
@@ -41,7 +47,7 @@ TEST_F(HostToolsPanel, ThePageSwitchShowsOnePageAndItsTitle) {
     Open();
     const char* titles[] = {"LN_Host_Tools_634357", "LN_Advanced_114898",   "LN_Share_21795",     "LN_Captions_319811",
                             "LN_Apps_Title_230400", "LN_BVA_1082856",      "LN_Mynotes_1192183", "Recording"};
-    for (int page : kBuiltPages) {
+    for (int page = 0; page < 8; ++page) {
         SCOPED_TRACE(page);
         Mgr().SetCurrentPage(page);
         host.RunPending();

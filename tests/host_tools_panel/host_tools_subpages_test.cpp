@@ -195,7 +195,7 @@ TEST_F(HostToolsSubPages, MyNotesLocksOnlyTheSwitch) {
     EXPECT_THAT(Controls(), ElementsAreArray(std::vector<Control>{
                                 Toggle("LN_HUIST_Host_Tool_Transcribe_Meetings_My_Notes_1402800", "", 4),
                                 {"Dropdown", meetings, "", -1},
-                                Toggle("LN_HUIST_Host_Tool_Transcribe_Webinars_My_Notes_1402800", "", 4),
+                                // the webinar row of the same option shows in webinars only
                                 Toggle("LN_BVA_Notes_Allow_Transcript_Meeting_Request_1363213", "", 4),
                             }));
     auto& option = Mgr().transcribeMeetingsOption;
@@ -211,11 +211,14 @@ TEST_F(HostToolsSubPages, MyNotesLocksOnlyTheSwitch) {
     ASSERT_NE(icon, nullptr);
     ASSERT_TRUE(icon->OpenPopover());
     EXPECT_NE(icon->Popover()->FindByText("Locked by your admin"), nullptr);
-    // The webinar wording of the request row.
+    // In a webinar: the webinar row and wording.
     Go(kHostControlMain);
     conf.DefaultInst().Context().SetWebinar(true);
+    Mgr().OnMyNotesPanelUpdated();
     Go(kHostControlMyNotes);
     EXPECT_NE(Text(Res("LN_BVA_Notes_Allow_Transcript_Webinar_Request_1363213")), nullptr);
+    EXPECT_NE(Text(Res("LN_HUIST_Host_Tool_Transcribe_Webinars_My_Notes_1402800")), nullptr);
+    EXPECT_EQ(Text(meetings), nullptr);
 }
 
 TEST_F(HostToolsSubPages, TheAudiencePopoverFollowsItsTriggerAndText) {

@@ -20,9 +20,6 @@
 
 namespace host_tools_panel {
 
-// The pages that have their view.
-inline constexpr int kBuiltPages[] = {0, 1, 2, 4, 6, 7};
-
 inline std::string Res(const char* key) { return hResString::LoadResString(key); }
 
 // A switch or drop-down as the table of its page names it.
@@ -58,6 +55,19 @@ protected:
         for (int id : {14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 29})
             Tools().Participant().SetOption(id, State{1, 1, 1, 0});
         for (int id : {2, 5, 6, 7, 8, 9, 10}) Tools().HostControl().SetEntry(id, {1, 1});
+        // Every sub-page row is offered, enabled and on.
+        const ns_hv_conf_universal_ui::HostToolChoiceState choice{1, 1, 1, {1, 2}, 0};
+        const State option{1, 1, 1, 0};
+        for (const char* name : {"viewers", "count", "override"}) Tools().Share().SetChoice(name, choice);
+        Tools().Share().SetChoice("screen sharing", {1, 1, 2, {1, 2}, 0});
+        for (const char* name : {"share", "facilitate"}) Tools().Whiteboard().SetOption(name, option);
+        for (const char* name : {"override", "initiate", "share existing"}) Tools().Whiteboard().SetChoice(name, choice);
+        Tools().Docs().SetOption("share", option);
+        for (const char* name : {"override", "create"}) Tools().Docs().SetChoice(name, choice);
+        for (const char* name : {"timers", "realtime"}) Tools().Apps().SetOption(name, option);
+        for (const char* name : {"start collab", "override collab"}) Tools().Apps().SetChoice(name, choice);
+        for (int id : {27, 30}) Tools().MyNotes().SetOption(id, option);
+        Tools().MyNotes().SetAudience(choice);
         Mgr().SetDelegate(&delegate);
     }
     ~PanelTest() override {

@@ -11,16 +11,19 @@
 #include <hUI/mount.h>
 #include <hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h>
 
+#include "demo_host.h"
+
 namespace hui_demo {
 
 class DemoHostTools : public IHostToolPanelDelegate {
 public:
-    explicit DemoHostTools(std::ostream& out);
+    DemoHostTools(DemoHost& host, std::ostream& out);
     ~DemoHostTools() override;
     DemoHostTools(const DemoHostTools&) = delete;
     DemoHostTools& operator=(const DemoHostTools&) = delete;
 
-    // Makes this the started manager's delegate (the host does when it docks the panel).
+    // Makes this the started manager's delegate (the host does when it docks
+    // the panel) and lets the demo's conference offer every host tool.
     void Attach();
     // True when the command was one of the panel's (nav, back) and was run on `tree`.
     bool Execute(const std::string& command, const std::string& rest, hui::MountedTree* tree);
@@ -33,6 +36,7 @@ public:
     void RequestTogglePopOut() override;
 
 private:
+    DemoHost& host_;
     std::ostream& out_;
     std::size_t urlsPrinted_ = 0;
 };

@@ -71,7 +71,7 @@ private:
     bool listening_ = false;
     DemoWindows windows_;
     DemoMeeting meeting_{host_, out_};
-    DemoHostTools hostTools_{out_};
+    DemoHostTools hostTools_{host_, out_};
     DemoUserActions userActions_;
     std::unique_ptr<DemoAlerts> alerts_;  // the meeting window, started on first use
 };

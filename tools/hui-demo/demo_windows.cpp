@@ -94,7 +94,6 @@ DemoWindows::DemoWindows(DemoHost& host, std::ostream& out) : host_(host), out_(
     for (int id : {14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 29}) tools.Participant().SetOption(id, {1, 1, 1, 0});
     for (int id : {2, 5, 6, 7, 8, 9, 10}) tools.HostControl().SetEntry(id, {1, 1});
     tools.Participant().SetTurnOffAll(1, {1, 1});
-    tools.Breakout().SetJoinChoice({1, 1, 1, {1, 2}, 0});
     tools.SetListener([this](const std::string& call) { out_ << "  " << call << "\n"; });
 }
 

@@ -12,6 +12,8 @@
 #include "hUIModule/theme_mgr.h"
 #include "hVideoUIVelum/MeetingHostControl/advanced_host_control_view.h"
 #include "hVideoUIVelum/MeetingHostControl/apps_host_control_view.h"
+#include "hVideoUIVelum/MeetingHostControl/bva_host_control_view.h"
+#include "hVideoUIVelum/MeetingHostControl/captions_host_control_view.h"
 #include "hVideoUIVelum/MeetingHostControl/host_control_main_setting_view.h"
 #include "hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h"
 #include "hVideoUIVelum/MeetingHostControl/recording_host_control_view.h"
@@ -72,7 +74,9 @@ hui::View CMeetingHostControlView::Build() {
     pages[kHostControlMain] = hui::View(mainPage);
     pages[kHostControlAdvanced] = hui::View(AdvancedHostControlView());
     pages[kHostControlShare] = hui::View(ShareHostControlView());
+    pages[kHostControlCaptions] = hui::View(CaptionsHostControlView());
     pages[kHostControlApps] = hui::View(AppsHostControlView());
+    pages[kHostControlBva] = hui::View(BvaHostControlView());
     pages[kHostControlMyNotes] = hui::View(MyNotesHostControlView());
     pages[kHostControlRecording] = hui::View(RecordingHostControlView());
     hui::View pageArea = hui::VerticalStack{hui::MultiConditional(m->currentPage, std::move(pages))}
