@@ -1,11 +1,13 @@
-// The host-tools panel: building it, and a page round trip (each page switch
-// builds the page it shows).
+// The host-tools panel: building it, a page round trip (each page switch
+// builds the page it shows), and the conference's report of assistant
+// settings that match the optimistic copy.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <sstream>
 
 #include <hUI/hui.h>
+#include <hVideoUIVelum/MeetingHostControl/meeting_host_control_bva_helper.h>
 #include <hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h>
 
 #include "demo_host.h"
@@ -61,5 +63,48 @@ void BM_HostToolsShareRoundTrip(benchmark::State& state) {
     tree.reset();
 }
 BENCHMARK(BM_HostToolsShareRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// The conference confirms a change on a long list of assistant settings: the
+// report is compared with the optimistic copy and, matching, rebuilds nothing.
+void BM_BvaPrivilegeSettingsConfirmed(benchmark::State& state) {
+    HostToolsWorld world;
+    if (!world.mgr) {
+        state.SkipWithError("no host-tools manager");
+        return;
+    }
+    halvo_data::BVAPrivilegeSettings settings;
+    for (std::uint32_t id = 1; id <= static_cast<std::uint32_t>(state.range(0)); ++id) {
+        halvo_data::BVASettingItem item;
+        item.id = id;
+        item.visible = 1;
+        item.title = ("Setting " + std::to_string(id)).c_str();
+        for (int o = 0; o < 3; ++o) {
+            halvo_data::BVAPrivilegeSettingItem option;
+            option.value = ("v" + std::to_string(o)).c_str();
+            option.label = ("Option " + std::to_string(o)).c_str();
+            option.kind = halvo_data::kBvaOptionDropdown;
+            option.selected = o == 0 ? 1 : 0;
+            halvo_data::BVAPrivilegeSubItem sub;
+            sub.value = "s";
+            sub.label = "Sub-item";
+            option.subItems = {sub};
+            item.options.push_back(option);
+        }
+        settings.items.push_back(item);
+    }
+    world.host.Conf().DefaultInst().Context().Bva().SetBvaPrivilegeSettings(settings);
+    world.host.Uui().Bva().SetBvaState(1);
+    world.mgr->Init();
+    auto tree = hui::Mount(*world.mgr->CreateView());
+    world.mgr->NavigateToPage(kHostControlBva);
+    world.host.Host().RunPending();
+    // The host's later reports equal this prediction: the option already chosen.
+    CMeetingHostControlBvaHelper* helper = CMeetingHostControlBvaHelper::GetInstance();
+    helper->ApplyPrivilegeSetting(1, "v0", {});
+    for (auto _ : state) world.mgr->OnBvaPrivilegeSettingsChanged();
+    if (!helper->HasPendingLocalChange()) state.SkipWithError("a matching report rebuilt the list");
+    tree.reset();
+}
+BENCHMARK(BM_BvaPrivilegeSettingsConfirmed)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
