@@ -22,7 +22,7 @@ static hui::View Build() {
     return Panel();
 }
 
-// The host-tools main page of the started manager, read afresh as the host's Init does.
+// The host-tools panel of the started manager, read afresh as the host's Init does.
 static hui::View BuildHostTools() {
     CMeetingHostControlMgr* mgr = GetMeetingHostControlMgr();
     if (!mgr) return hui::View();

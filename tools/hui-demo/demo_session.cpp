@@ -92,7 +92,9 @@ std::string Describe(const hui::Node& n) {
 }  // namespace
 
 DemoSession::DemoSession(DemoHost& host, std::ostream& out, std::ostream& err)
-    : host_(host), out_(out), err_(err), windows_(host, out), userActions_(host, out) {}
+    : host_(host), out_(out), err_(err), windows_(host, out), userActions_(host, out) {
+    hostTools_.Attach();  // the host's panel delegate
+}
 
 DemoSession::~DemoSession() {
     Unmount();
@@ -153,6 +155,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
     PrintAudioHelp(out);
     DemoMeeting::PrintHelp(out);
     DemoVoice::PrintHelp(out);
+    DemoHostTools::PrintHelp(out);
     out << "  help            this text\n"
            "  quit            leave\n"
            "ID is a node's view id, test id or exact visible text; for type, quote a text\n"
@@ -185,6 +188,7 @@ hui::MountedTree* DemoSession::Active() const { return tree_ ? tree_.get() : win
 void DemoSession::Settle() {
     if (tree_) {
         host_.RunPending();
+        hostTools_.PrintNew();
     } else {
         userActions_.PrintNew();
         windows_.Settle();
@@ -281,6 +285,9 @@ hui::Node* DemoSession::Find(const std::string& id) {
     for (hui::Node* n : matches)
         if (n->IsShown()) return n;
     if (!matches.empty()) return matches.front();
+    // Icon buttons are known by their accessible names.
+    for (hui::Node* n : tree->FindAll([&](const hui::Node& n) { return n.PropOr<std::string>("accessibilityName", "") == id; }))
+        if (n->IsShown()) return n;
     out_ << "no node " << QuoteForPrint(id) << " on this page\n";
     return nullptr;
 }
@@ -446,7 +453,8 @@ bool DemoSession::Execute(const std::string& rawLine) {
     if (command == "quit" || command == "exit") return false;
     if (command == "help") {
         PrintHelp(out_);
-    } else if ((command == "page" || (command == "panel" && rest == "captions")) && !rest.empty()) {
+    } else if ((command == "page" || (command == "panel" && (rest == "captions" || rest == "hosttools"))) &&
+               !rest.empty()) {
         // The caption panel is a page of its own; the assistant's panels open below.
         ShowPage(rest);
     } else if (command == "render" && !rest.empty()) {
@@ -497,6 +505,8 @@ bool DemoSession::Execute(const std::string& rawLine) {
         host_.PrintAllEvents();
     } else if (command == "policies") {
         host_.PrintPolicies();
+    } else if (hostTools_.Execute(command, rest, tree_.get())) {
+        Settle();
     } else if (ExecuteAudioCommand(host_, command, rest, out_)) {
     } else if (voice_.Execute(command, rest)) {
     } else if (meeting_.Execute(command, rest)) {

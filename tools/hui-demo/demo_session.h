@@ -11,6 +11,7 @@
 #include <hUIModule/json_page/json_page_renderer.h>
 
 #include "demo_host.h"
+#include "demo_host_tools.h"
 #include "demo_meeting.h"
 #include "demo_voice.h"
 #include "demo_pages.h"
@@ -32,6 +33,7 @@ public:
     int Search(const std::string& words);
     // "panel NAME": a meeting-window panel.
     int ShowPanel(const std::string& name) {
+        if (name == "hosttools") return ShowPage(name);
         return name == "voice-translator" ? voice_.ShowPanel() : meeting_.ShowPanel(name);
     }
 
@@ -75,6 +77,7 @@ private:
     DemoWindows windows_;
     DemoMeeting meeting_{host_, out_};
     DemoVoice voice_{host_, out_};
+    DemoHostTools hostTools_{host_, out_};
     DemoUserActions userActions_;
     std::unique_ptr<DemoAlerts> alerts_;  // the meeting window, started on first use
     std::unique_ptr<DemoGreetingDropdown> greetingDropdown_;

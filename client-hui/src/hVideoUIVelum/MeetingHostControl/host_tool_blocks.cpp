@@ -20,8 +20,7 @@ hui::View SectionHeading(const std::string& key, hui::Bind<bool> visible) {
         .visible(std::move(visible));
 }
 
-static SettingToggleView ToggleView(const std::string& key, SettingToggleItemStates& states,
-                                    const ToggleOptions& options) {
+SettingToggleView OptionToggle(const std::string& key, SettingToggleItemStates& states, const ToggleOptions& options) {
     SettingToggleView row(hResString::LoadResString(key));
     row.BindItemStates(states);
     row.compactInsets = options.compact;
@@ -32,39 +31,58 @@ static SettingToggleView ToggleView(const std::string& key, SettingToggleItemSta
 }
 
 hui::View OptionToggleRow(const std::string& key, SettingToggleItemStates& states, const ToggleOptions& options) {
-    return hui::View(ToggleView(key, states, options));
+    return hui::View(OptionToggle(key, states, options));
 }
 
+// The widget shows the icon only with a text; the host's lock decides whether it shows at all.
 hui::View LockedToggleRow(const std::string& key, LockableToggleItemStates& states, const ToggleOptions& options) {
-    SettingToggleView row = ToggleView(key, states, options);
-    row.BindInfoTooltip(states.lockTipText, states.lockTipShown);
+    SettingToggleView row = OptionToggle(key, states, options);
+    if (options.infoTextKey.empty()) {
+        row.tooltip = states.lockTipText;
+    } else {
+        row.tooltip = hResString::LoadResString(options.infoTextKey);
+    }
+    row.infoIconVisible = states.lockTipShown;
     return hui::View(row);
+}
+
+hui::IconButton InfoIcon(hui::Bind<std::string> tip) {
+    return hui::IconButton(std::string("_VelumIcon_Information"))
+        .style(2)
+        .buttonSize(0)
+        .popover(BuildPopoverTextView(std::move(tip)))
+        .forceEnabled(true);
 }
 
 hui::View OptionDropdown(const std::string& key, HostToolChoiceStates& states, const std::string& telemetryId,
                          hui::Bind<std::string> lockTip) {
-    const std::string label = hResString::LoadResString(key);
+    DropdownOptions options;
+    options.telemetryId = telemetryId;
+    options.hasLockTip = !lockTip.Get().empty() || lockTip.IsState();
+    options.lockTip = std::move(lockTip);
+    return OptionDropdownBlock(hResString::LoadResString(key), states, options);
+}
+
+hui::View OptionDropdownBlock(hui::Bind<std::string> label, HostToolChoiceStates& states, const DropdownOptions& options) {
+    // The labels are copied now: a change shows at the next build.
     hui::Dropdown dropdown(std::string{});
     for (const std::string& option : states.labels) dropdown.DoOptionArgs(hui::Text(option));
-    dropdown.dropdownSize(1).select(states.selected).percentWidth(1.f).accessibilityName(label).telemetryModule(kTelemetryModule);
-    if (!telemetryId.empty()) dropdown.telemetryId(telemetryId);
+    dropdown.dropdownSize(1).select(states.selected).accessibilityName(label);
+    if (options.telemetryModule) dropdown.telemetryModule(kTelemetryModule);
+    if (!options.telemetryId.empty()) dropdown.telemetryId(options.telemetryId);
     hui::View head = hui::Text(label).typography(hui::Text::body).color(std::string(hui::textStrongerNeutral));
-    if (!lockTip.Get().empty() || lockTip.IsState()) {
-        head = hui::HorizontalStack{head, hui::IconButton(std::string("_VelumIcon_Information"))
-                                              .style(2)
-                                              .buttonSize(0)
-                                              .popover(BuildPopoverTextView(lockTip))
-                                              .forceEnabled(true)
-                                              .visible(states.lockShown)}
-                   .spacing(4)
-                   .alignItems(1);
+    if (options.hasLockTip)
+        head = hui::HorizontalStack{head, InfoIcon(options.lockTip).visible(states.lockShown)}.spacing(4).alignItems(1);
+    hui::VerticalStack block{head};
+    if (options.unlimitedWidth) {
+        dropdown.maxWidth(kUnlimited);
+        block.maxWidth(kUnlimited);
+    } else {
+        dropdown.percentWidth(1.f);
+        block.percentWidth(1.f);
     }
-    return hui::VerticalStack{head, dropdown}
-        .spacing(4)
-        .percentWidth(1.f)
-        .padding(8)
-        .visible(states.visible)
-        .enabled(states.enabled);
+    block.add(dropdown);
+    return block.spacing(4).padding(8).visible(states.visible).enabled(states.enabled);
 }
 
 hui::View SectionDivider(hui::Bind<bool> visible) { return hui::Divider().padding(0, 8, 0, 8).visible(std::move(visible)); }

@@ -3,8 +3,8 @@
 #include <hUI/environment.h>
 
 #include "hUIModule/HUIClientMgr.h"
-#include "hVideoUIVelum/MeetingHostControl/host_control_main_setting_view.h"
 #include "hVideoUIVelum/MeetingHostControl/meeting_host_control_bva_helper.h"
+#include "hVideoUIVelum/MeetingHostControl/meeting_host_control_view.h"
 #include "hUIModule/hResString.h"
 #include "hUIModule/hui_video_mgr_hub.h"
 
@@ -90,11 +90,8 @@ void CMeetingHostControlMgr::SetPopButtonShown(bool shown) { popButtonShown = sh
 
 void CMeetingHostControlMgr::SetPoppedOut(bool popped) { poppedOut = popped; }
 
-// The main page stands in for the panel until the panel view exists.
 std::shared_ptr<hui::View> CMeetingHostControlMgr::CreateView() {
-    HostControlMainSettingView page;
-    page.onNavigate = [this](HostControlSettingType target) { NavigateToPage(target); };
-    return std::make_shared<hui::View>(page);
+    return std::make_shared<hui::View>(CMeetingHostControlView());
 }
 
 hui::State<bool>* CMeetingHostControlMgr::EntryFocusOf(int page) {

@@ -2,8 +2,8 @@
 // The meeting window's host-tools manager: the model behind the host-tools
 // panel. The hub creates it and registers its meeting-control, share and
 // assistant sinks; the host calls Init.
-// Shell: CreateView returns the main page until the panel view exists;
-// every state, refresh and write-back handler works.
+// Every state, refresh and write-back handler works; CreateView returns the
+// host-tools panel.
 #include <cstdint>
 #include <memory>
 #include <string>

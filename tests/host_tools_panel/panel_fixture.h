@@ -1,0 +1,154 @@
+#pragma once
+// The host opens the host-tools panel of a started manager: the meeting
+// window's hub is built, the conference offers every row, Init is called and
+// the panel made by CreateView is mounted.
+#include <gtest/gtest.h>
+
+#include <fake_host/conf_app_fakes.h>
+#include <fake_host/fake_host.h>
+#include <fake_host/universal_ui_fakes.h>
+
+#include <hUI/hui.h>
+#include <hUIModule/HUIClientMgr.h>
+#include <hUIModule/hResString.h>
+#include <hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host_tools_panel {
+
+inline std::string Res(const char* key) { return hResString::LoadResString(key); }
+
+// A switch or drop-down as the table of its page names it.
+struct Control {
+    std::string kind, name, telemetryId;
+    int telemetryModule;
+    friend bool operator==(const Control&, const Control&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const Control& c) {
+        return os << c.kind << " \"" << c.name << "\" " << c.telemetryId << "/" << c.telemetryModule;
+    }
+};
+inline Control Toggle(const char* key, const char* telemetryId = "", int module = 6) {
+    return {"Toggle", Res(key), telemetryId, module};
+}
+inline Control Dropdown(const char* key, const char* telemetryId = "", int module = 6) {
+    return {"Dropdown", Res(key), telemetryId, module};
+}
+
+struct RecordingDelegate : IHostToolPanelDelegate {
+    std::vector<std::string> calls;
+    void OnPageChanged(int page) override { calls.push_back("OnPageChanged(" + std::to_string(page) + ")"); }
+    void RequestClose() override { calls.push_back("RequestClose"); }
+    void RequestTogglePopOut() override { calls.push_back("RequestTogglePopOut"); }
+};
+
+class PanelTest : public ::testing::Test {
+protected:
+    using State = ns_hv_conf_universal_ui::HostToolOptionState;
+
+    PanelTest() {
+        HUIClientMgr::getInstance()->DoInitAfterObjCreated(&meetingWindow);
+        for (int id : {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 28}) Tools().HostControl().SetOption(id, State{1, 1, 0, 0});
+        for (int id : {14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 29})
+            Tools().Participant().SetOption(id, State{1, 1, 1, 0});
+        for (int id : {2, 5, 6, 7, 8, 9, 10}) Tools().HostControl().SetEntry(id, {1, 1});
+        // Every sub-page row is offered, enabled and on.
+        const ns_hv_conf_universal_ui::HostToolChoiceState choice{1, 1, 1, {1, 2}, 0};
+        const State option{1, 1, 1, 0};
+        for (const char* name : {"viewers", "count", "override"}) Tools().Share().SetChoice(name, choice);
+        Tools().Share().SetChoice("screen sharing", {1, 1, 2, {1, 2}, 0});
+        for (const char* name : {"share", "facilitate"}) Tools().Whiteboard().SetOption(name, option);
+        for (const char* name : {"override", "initiate", "share existing"}) Tools().Whiteboard().SetChoice(name, choice);
+        Tools().Docs().SetOption("share", option);
+        for (const char* name : {"override", "create"}) Tools().Docs().SetChoice(name, choice);
+        for (const char* name : {"timers", "realtime"}) Tools().Apps().SetOption(name, option);
+        for (const char* name : {"start collab", "override collab"}) Tools().Apps().SetChoice(name, choice);
+        for (int id : {27, 30}) Tools().MyNotes().SetOption(id, option);
+        Tools().MyNotes().SetAudience(choice);
+        Mgr().SetDelegate(&delegate);
+    }
+    ~PanelTest() override {
+        tree.reset();
+        if (started) HUIClientMgr::getInstance()->DoUninitBeforeObjDestroyed(&meetingWindow);
+    }
+    // The meeting window goes: the hub deletes the manager.
+    void StopMeetingWindow() {
+        HUIClientMgr::getInstance()->DoUninitBeforeObjDestroyed(&meetingWindow);
+        started = false;
+    }
+    CMeetingHostControlMgr& Mgr() { return *GetMeetingHostControlMgr(); }
+    fake_host::FakeHostToolWindowLogic& Tools() { return uui.MeetingControlLogic().HostTools(); }
+    void Open(bool webinar = false) {
+        conf.DefaultInst().Context().SetWebinar(webinar);
+        Mgr().Init();
+        tree = hui::Mount(*Mgr().CreateView());
+        host.RunPending();
+    }
+    hui::Node* ShownWith(const std::function<bool(const hui::Node&)>& pred) {
+        for (hui::Node* n : tree->FindAll(pred))
+            if (n->IsShown()) return n;
+        return nullptr;
+    }
+    hui::Node* Text(const std::string& text) {
+        return ShownWith([&](const hui::Node& n) { return n.Text() == text; });
+    }
+    hui::Node* Icon(const std::string& icon) {
+        return ShownWith([&](const hui::Node& n) {
+            return n.Kind() == "IconButton" && n.PropOr<std::string>("icon", "") == icon;
+        });
+    }
+    // The control of kind `kind` in the row that shows `text`.
+    hui::Node* ControlOf(const std::string& text, const std::string& kind) {
+        for (hui::Node* n = Text(text); n; n = n->Parent())
+            if (hui::Node* c = n->Kind() == kind ? n : n->FindByKind(kind)) return c;
+        return nullptr;
+    }
+    // The switches and drop-downs shown, in page order.
+    std::vector<Control> Controls() {
+        std::vector<Control> out;
+        for (hui::Node* n : tree->FindAll([](const hui::Node& n) {
+                 return (n.Kind() == "Toggle" || n.Kind() == "Dropdown") && n.IsShown();
+             }))
+            out.push_back({n->Kind(), n->PropOr<std::string>("accessibilityName", ""),
+                           n->PropOr<std::string>("telemetryId", ""), n->PropOr("telemetryModule", -1)});
+        return out;
+    }
+    // The row (or drop-down block) that shows `title`: its nearest ancestor holding a control.
+    hui::Node* RowOf(const std::string& title) {
+        for (hui::Node* n = Text(title); n; n = n->Parent())
+            if (n->FindByKind("Toggle") || n->FindByKind("Dropdown") || n->FindByKind("Checkbox")) return n;
+        return nullptr;
+    }
+    // The information icon shown in that row.
+    hui::Node* InfoIconOf(const std::string& title) {
+        hui::Node* row = RowOf(title);
+        hui::Node* icon = row ? row->FindFirst([](const hui::Node& c) {
+            return c.Kind() == "IconButton" && c.PropOr<std::string>("icon", "") == "_VelumIcon_Information" &&
+                   c.IsShown();
+        })
+                              : nullptr;
+        return icon;
+    }
+    void Go(int page) {
+        Mgr().NavigateToPage(page);
+        host.RunPending();
+    }
+    // The accessibility name of the shown page's frame.
+    std::string ShownPage() {
+        hui::Node* frame = ShownWith([](const hui::Node& n) { return n.Kind() == "ScrollView"; });
+        return frame ? frame->PropOr<std::string>("accessibilityName", "?") : std::string();
+    }
+
+    fake_host::FakeHost host;
+    fake_host::FakeUniversalUi uui;
+    fake_host::FakeConfApp conf;
+    veklib_fake::Module meetingWindow{"com.halvous.module.ConfUI"};
+    RecordingDelegate delegate;
+    std::unique_ptr<hui::MountedTree> tree;
+    bool started = true;
+};
+
+}  // namespace host_tools_panel
