@@ -289,14 +289,7 @@ public:
 
     D& tooltip(Bind<std::string> v) { return prop("tooltip", std::move(v)); }
     D& popover(View content);
-    D& popover(std::function<View()> builder) {
-        if (!builder) {
-            Mut().popover = nullptr;
-        } else {
-            Mut().popover = [builder = std::move(builder)](PopupContext&) { return builder(); };
-        }
-        return self();
-    }
+    D& popover(std::function<View()> builder);
     // Content that may close its own popover through the context.
     D& popover(PopupContentBuilder builder);
     // The popover opens by itself when the view comes into the tree, and again
@@ -376,6 +369,16 @@ public:
 template <class D>
 D& ViewSetters<D>::popover(View content) {
     Mut().popover = [content](PopupContext&) { return content; };
+    return self();
+}
+
+template <class D>
+D& ViewSetters<D>::popover(std::function<View()> builder) {
+    if (!builder) {
+        Mut().popover = nullptr;
+    } else {
+        Mut().popover = [builder = std::move(builder)](PopupContext&) { return builder(); };
+    }
     return self();
 }
 
