@@ -12,6 +12,7 @@
 #include <hUIModule/theme_mgr.h>
 #include <hVideoUIVelum/ConfAction/hui_conf_user_action_manager.h>
 #include <hVideoUIVelum/FarEndControl/far_end_audio_control.h>
+#include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h>
 #include <hVideoUIVelum/SettingDialog/setting_component_string.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h>
@@ -68,6 +69,7 @@ constexpr Reset kResets[] = {
     {"audio view helper", [] { CAudioPanelViewHelper::ReleaseInstance(); }},
     {"phone model", [] { CPhoneSettingDataModel::ReleaseInstance(); }},
     {"phone view helper", [] { CNewSettingPanelPhoneViewHelper::ReleaseInstance(); }},
+    {"phone sync services", [] { hui::PhoneSyncServiceImpl::ReleaseProcessServices(); }},
     {"settings search", [] { CSettingSearchDataModel::ReleaseInstance(); }},
     {"recording manager", [] { IMRecordMettingHuiMgr::ReleaseInstance(); }},
     {"theme", [] { hui::ThemeMgr::ReleaseInstance(); }},
