@@ -30,6 +30,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
 #include <vekbase/logging.h>
 #include <vekbase/run_loop.h>
+#include <vekbase/vek_guid_fake.h>
 #include <vekbiz/vekbiz_fake.h>
 #include <veklib/veklib_fake.h>
 
@@ -77,6 +78,7 @@ constexpr Reset kResets[] = {
     {"toolkit environment", [] { hui::Environment::Instance().Reset(); }},
     {"main loop", [] { Vek::RunLoop::Main().Reset(); }},
     {"vekbiz services", [] { vekbiz_fake::ResetAll(); }},
+    {"GUIDs", [] { vekbase_fake::guid::Reset(); }},
     {"module registry", [] { veklib_fake::Registry::Reset(); }},
     {"application and notification centre", [] { velum_fake::ResetSystem(); }},
     {"logging",
