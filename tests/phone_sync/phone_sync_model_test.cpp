@@ -9,6 +9,7 @@
 #include <hVideoUIVelum/SettingDialog/phone_bridge/json_auto_converter.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_messages.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/helper/setting_panel_phone_audio_player.h>
 
 #include "../phone_model/phone_model_fixture.h"
 
@@ -23,6 +24,29 @@ Json::Value Parse(const std::string& text) {
     EXPECT_TRUE(json_auto::ParseText(text, v)) << text;
     return v;
 }
+
+// The player a test gives the relay model: it records what it is asked to play.
+class RecordingPlayer final : public hui::ISettingPanelPhoneAudioPlayer {
+public:
+    std::vector<std::string> started;
+
+    halvo_sipcall_app::SIPAudioFilePlayerStatus GetPlayerStatus() override { return {}; }
+    unsigned int GetCurrentProgress() override { return 0; }
+    unsigned int GetDuration() override { return 0; }
+    void StartPlay(const Vek::CStringT<char>& address, unsigned int) override { started.push_back(address.str()); }
+    void StopPlay() override {}
+    void PausePlay() override {}
+    void ResumePlay() override {}
+    void ChangePlayProgress(unsigned int) override {}
+    StatusSignal& OnPlayStatus() override { return status_; }
+    ProgressSignal& OnPlayProgressChanged() override { return progress_; }
+    TerminatedSignal& OnPlayTerminated() override { return terminated_; }
+
+private:
+    StatusSignal status_;
+    ProgressSignal progress_;
+    TerminatedSignal terminated_;
+};
 
 class PhoneSyncModelTest : public phone_tests::PhoneModelTest {
 protected:
@@ -315,6 +339,49 @@ TEST_F(PhoneSyncModelTest, TheRelaySideAsksItsPeerForWhatTheHostServes) {
     main->SendIpcEventSyncPhoneAudioDeviceSelection(halvo_sipcall_app::SSB_MC_DEVICE_SPEAKER, Text("s"), Text("S"));
     EXPECT_TRUE(SentFrom("main").empty());
     EXPECT_EQ(RequestNames(), std::vector<std::string>{"RequestCallOverflowPolicy"});
+}
+
+TEST_F(PhoneSyncModelTest, AGreetingTheRelayAsksForIsFetchedByItsPeerAndPlayedWhereItWasAsked) {
+    StartBoth();
+    auto player = std::make_shared<RecordingPlayer>();
+    relay->SetPhoneAudioPlayer(player);
+    InRelayProcess([&] {
+        relay->SendIpcEventReqeustPlayGreeting(halvo_sipcall_app::kRoutingTypeClosedBusy, Text("file-9"), Text("custom"));
+    });
+    EXPECT_EQ(relay->_curPlayType, CPhoneSettingDataModel::kPlayPeerGreeting);
+    EXPECT_EQ(SentFrom("phone"), std::vector<Json::Value>{Parse(
+                                     R"({"event": {"event": 2, "value": {"fileId": "file-9", "customRoutingType": "custom",
+                                        "routingType": 3}}})")});
+    Transfer().ClearSentMessages();
+    Deliver();
+
+    const auto asked = Api().RequestsNamed("RequestPlayUrl");
+    ASSERT_EQ(asked.size(), 1u);
+    const auto request = asked[0].args.value_or(halvo_sipcall_app::VekCallHandlingPlayRequest{});
+    EXPECT_EQ(request.kind, std::optional<std::int32_t>(2));
+    EXPECT_EQ(request.fileId, std::optional<Text>(Text("file-9")));
+    EXPECT_EQ(request.customRoutingType, std::optional<Text>(Text("custom")));
+    EXPECT_EQ(main->_curPlayType, CPhoneSettingDataModel::kPlayPeerGreeting);
+
+    const Text id = asked[0].id;
+    Api().PostToListeners([id](auto& l) { l.OnRequestPlayUrlDone(id, 0, Text(), Text("https://files.example/g9")); });
+    Deliver();
+    EXPECT_EQ(main->_curPlayType, CPhoneSettingDataModel::kPlayNone);
+    EXPECT_EQ(SentFrom("main"), std::vector<Json::Value>{Parse(
+                                    R"({"event": {"event": 3, "value": {"url": "https://files.example/g9"}}})")});
+    EXPECT_EQ(player->started, std::vector<std::string>{"https://files.example/g9"});
+
+    // A failed fetch hands nothing back.
+    Transfer().ClearSentMessages();
+    InRelayProcess([&] {
+        relay->SendIpcEventReqeustPlayGreeting(halvo_sipcall_app::kRoutingTypeClosedBusy, Text("file-9"), Text());
+    });
+    Deliver();
+    const Text second = Api().RequestsNamed("RequestPlayUrl").back().id;
+    Api().PostToListeners([second](auto& l) { l.OnRequestPlayUrlDone(second, 1, Text("no greeting"), Text()); });
+    Deliver();
+    EXPECT_TRUE(SentFrom("main").empty());
+    EXPECT_EQ(player->started.size(), 1u);
 }
 
 TEST_F(PhoneSyncModelTest, TheCountryListFollowsTheHostsAnswer) {

@@ -24,7 +24,45 @@ unsigned long NextNativeId() {
     static unsigned long next = 0x1000;
     return next++;
 }
+std::uint64_t NextStackOrder() {
+    static std::uint64_t next = 1;
+    return next++;
+}
+
+bool Contains(const Rect& r, float x, float y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+
+// The explicit size of a node, else of its nearest sized ancestor.
+float SizeOf(const Node* node, const char* prop, float fallback) {
+    for (const Node* n = node; n; n = n->Parent()) {
+        if (const float* v = n->Prop(prop).get_if<float>()) return *v;
+    }
+    return fallback;
+}
+
+// The window whose content holds tree, or null.
+std::shared_ptr<HUIWindow> WindowOfTree(const MountedTree* tree) {
+    for (auto& w : Live())
+        if (!w->IsClosed() && w->Content() == tree) return w;
+    return nullptr;
+}
+
+Node* FindInTree(MountedTree* tree, const std::string& runtimeId) {
+    return tree && !runtimeId.empty() ? tree->FindByRuntimeId(runtimeId) : nullptr;
+}
 }  // namespace
+
+std::optional<Rect> FindElementFrame(const std::string& runtimeId) {
+    for (MountedTree* tree : MountedTree::LiveTrees()) {
+        Node* node = FindInTree(tree, runtimeId);
+        if (!node) continue;
+        auto window = WindowOfTree(tree);
+        const Rect origin = window ? window->GetFrame() : Rect{0, 0, 0, 0};
+        const float w = SizeOf(node, "width", origin.Width());
+        const float h = SizeOf(node, "height", 0.f);
+        return Rect{origin.left, origin.top, origin.left + w, origin.top + h};
+    }
+    return std::nullopt;
+}
 
 std::shared_ptr<HUIWindow> HUIWindow::Create(const WindowData& data) {
     if (CreateFails()) return nullptr;
@@ -44,9 +82,85 @@ HUIWindow::~HUIWindow() {
 }
 
 void HUIWindow::Show() {
-    if (closed_ || visible_) return;
-    visible_ = true;
-    if (sink_) sink_->OnWndShowStateChanged(nativeId_, 1);
+    if (closed_) return;
+    auto keep = shared_from_this();
+    stackOrder_ = NextStackOrder();
+    if (IsPopup()) PlaceAtAnchor();
+    if (!visible_) {
+        visible_ = true;
+        if (sink_) sink_->OnWndShowStateChanged(nativeId_, 1);
+    }
+    if (IsPopup() && !closed_ && visible_) MakeKey();
+}
+
+void HUIWindow::PlaceAtAnchor() {
+    const auto anchor = FindElementFrame(data_.anchorElementId);
+    if (!anchor) return;
+    const float w = frame_.Width(), h = frame_.Height(), gap = data_.anchorOffset;
+    const auto [side, align] = data_.anchorPlacement;
+    const bool vertical = side == kAnchorAbove || side == kAnchorBelow;
+    auto line = [align](float start, float end, float size) {
+        if (align == kAnchorAlignStart) return start;
+        if (align == kAnchorAlignEnd) return end - size;
+        return (start + end - size) / 2;
+    };
+    float left = 0, top = 0;
+    if (vertical) {
+        left = line(anchor->left, anchor->right, w);
+        top = side == kAnchorBelow ? anchor->bottom + gap : anchor->top - h - gap;
+    } else {
+        top = line(anchor->top, anchor->bottom, h);
+        left = side == kAnchorRight ? anchor->right + gap : anchor->left - w - gap;
+    }
+    left = std::clamp(left, 0.f, std::max(0.f, kScreenWidth - w));
+    top = std::clamp(top, 0.f, std::max(0.f, kScreenHeight - h));
+    SetPosition(left, top);
+}
+
+bool HUIWindow::IsFrontmost() const {
+    auto front = WindowsFrontToBack();
+    return !front.empty() && front.front().get() == this;
+}
+
+std::vector<std::shared_ptr<HUIWindow>> HUIWindow::WindowsFrontToBack() {
+    std::vector<std::shared_ptr<HUIWindow>> shown;
+    for (auto& w : Live())
+        if (w->visible_ && !w->closed_) shown.push_back(w);
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const auto& a, const auto& b) { return a->stackOrder_ > b->stackOrder_; });
+    return shown;
+}
+
+// This popup's frame, or that of a shown popup anchored in it, holds the point.
+bool HUIWindow::ContainsInFamily(float x, float y) const {
+    if (Contains(frame_, x, y)) return true;
+    for (auto& w : Live()) {
+        if (w.get() == this || !w->IsPopup() || !w->visible_ || w->closed_) continue;
+        if (FindInTree(content_.get(), w->data_.anchorElementId) && w->ContainsInFamily(x, y)) return true;
+    }
+    return false;
+}
+
+void HUIWindow::UserPressKey(const std::string& key) {
+    if (closed_) return;
+    auto keep = shared_from_this();
+    if (Node* focused = FocusedNode(); focused && focused->PressKey(key)) return;
+    if (key == "Escape" && sink_ && !closed_) sink_->OnWndCloseWorthyEvent(nativeId_);
+}
+
+void HUIWindow::UserClickAt(float x, float y) {
+    const auto front = WindowsFrontToBack();
+    std::shared_ptr<HUIWindow> hit;
+    for (auto& w : front)
+        if (Contains(w->frame_, x, y)) {
+            hit = w;
+            break;
+        }
+    for (auto& w : front) {
+        if (!w->IsPopup() || w->closed_ || !w->visible_ || w->ContainsInFamily(x, y)) continue;
+        if (w->sink_) w->sink_->OnWndCloseWorthyEvent(w->nativeId_);
+    }
+    if (hit && !hit->closed_ && hit->visible_) hit->MakeKey();
 }
 
 void HUIWindow::Hide() {
@@ -130,6 +244,7 @@ void HUIWindow::SetContent(View content) {
     if (content_) detail::DispatchScope::Defer(std::shared_ptr<MountedTree>(content_.release()));
     content_ = std::make_unique<MountedTree>(std::move(content));
     FitToContent();
+    if (IsPopup() && visible_) PlaceAtAnchor();
 }
 
 // Without a layout engine, a window sized by its content takes the explicit
@@ -137,6 +252,11 @@ void HUIWindow::SetContent(View content) {
 void HUIWindow::FitToContent() {
     if (!std::isnan(data_.width) && !std::isnan(data_.height)) return;
     Node* root = content_ ? content_->Root() : nullptr;
+    // A custom view or a conditional at the root sizes by what it shows.
+    while (root && root->IsStructural() && !root->Has("width") && !root->Has("height")) {
+        const auto shown = root->VisualChildren();
+        root = shown.empty() ? nullptr : shown.front();
+    }
     float w = std::isnan(data_.width) ? (root ? root->PropOr("width", kDefaultWidth) : kDefaultWidth) : data_.width;
     float h = std::isnan(data_.height) ? (root ? root->PropOr("height", kDefaultHeight) : kDefaultHeight) : data_.height;
     SetSize(w, h);

@@ -15,8 +15,10 @@ void HUIWindow::MakeKey() {
     auto previous = Key().lock();
     if (previous.get() == this) return;
     Key() = weak_from_this();
-    if (previous && !previous->IsClosed()) previous->UserActivate(false);
+    // The new key window is active before the previous one resigns, so
+    // windows that stay open while one of them is active survive the move.
     UserActivate(true);
+    if (previous && !previous->IsClosed()) previous->UserActivate(false);
 }
 
 bool HUIWindow::IsKey() const { return KeyWindow().get() == this; }

@@ -147,6 +147,18 @@ void FakeCallHandlingSettingsAPI::SetCannedAnswer(const std::string& name, Canne
     if (answer) canned_[name] = std::move(answer);
     else canned_.erase(name);
 }
+void FakeCallHandlingSettingsAPI::PostPlayUrlDone(const halvo_sipcall_app::Text& requestId, unsigned int result,
+                                                  const halvo_sipcall_app::Text& errorText,
+                                                  const halvo_sipcall_app::Text& url) {
+    PostToListeners([=](Listener& l) { l.OnRequestPlayUrlDone(requestId, result, errorText, url); });
+}
+
+void FakeCallHandlingSettingsAPI::PostAudioFileDone(const halvo_sipcall_app::Text& requestId,
+                                                    const halvo_sipcall_app::Text& url,
+                                                    const halvo_sipcall_app::Text& path, unsigned int param) {
+    PostToListeners([=](Listener& l) { l.OnRequestAudioFileDone(requestId, 0, {}, url, path, param); });
+}
+
 void FakeCallHandlingSettingsAPI::RequestRoutingEx(const std::vector<halvo_sipcall_app::RoutingType>& types,
                                                    halvo_sipcall_app::Text& requestId) {
     requestId = Record("RequestRoutingEx", types);
@@ -209,31 +221,89 @@ void FakeSIPAudioFilePlayer::RemoveSink(halvo_sipcall_app::ISIPAudioFilePlayerEv
     RemoveAll(sinks_, sink);
 }
 
+FakeSIPAudioFilePlayer::~FakeSIPAudioFilePlayer() {
+    if (clockTask_ != 0) Vek::RunLoop::Main().CancelTask(clockTask_);
+}
+
 bool FakeSIPAudioFilePlayer::StartPlayFile(unsigned int playId, const halvo_sipcall_app::Text& path,
                                            unsigned int param, const halvo_sipcall_app::Text&,
                                            const halvo_sipcall_app::Text&) {
     calls_.push_back({"StartPlayFile", playId, path.str(), param});
+    lastStarted_ = playId;
+    if (stepMs_ != 0) {
+        if (clockTask_ != 0) Vek::RunLoop::Main().CancelTask(clockTask_);
+        clockTask_ = 0;
+        clockPlayId_ = playId;
+        position_ = 0;
+        PostStatus(playId, 1);
+        PostStatus(playId, 3);
+        ScheduleStep(playId);
+    }
     return true;
+}
+
+void FakeSIPAudioFilePlayer::ScheduleStep(unsigned int playId) {
+    clockTask_ = Vek::RunLoop::Main().Post(
+        [this, playId] {
+            clockTask_ = 0;
+            if (playId != clockPlayId_) return;
+            position_ = std::min(duration_, position_ + stepMs_);
+            RunOnMembers(sinks_, [&](halvo_sipcall_app::ISIPAudioFilePlayerEventSinkV2& s) {
+                s.OnPlayProgressChanged(playId, position_);
+            });
+            if (playId != clockPlayId_) return;  // a sink stopped it
+            if (position_ < duration_) {
+                ScheduleStep(playId);
+                return;
+            }
+            clockPlayId_ = 0;
+            RunOnMembers(sinks_,
+                         [&](halvo_sipcall_app::ISIPAudioFilePlayerEventSinkV2& s) { s.OnPlayTerminated(playId); });
+        },
+        static_cast<std::int64_t>(stepMs_));
 }
 
 bool FakeSIPAudioFilePlayer::StopPlay(unsigned int playId) {
     calls_.push_back({"StopPlay", playId, {}, 0});
+    if (stopAccepted_ && playId == clockPlayId_) {
+        clockPlayId_ = 0;
+        if (clockTask_ != 0) Vek::RunLoop::Main().CancelTask(clockTask_);
+        clockTask_ = 0;
+    }
     return stopAccepted_;
 }
 
 bool FakeSIPAudioFilePlayer::PausePlay(unsigned int playId) {
     calls_.push_back({"PausePlay", playId, {}, 0});
+    if (playId == clockPlayId_ && clockTask_ != 0) {
+        Vek::RunLoop::Main().CancelTask(clockTask_);
+        clockTask_ = 0;
+    }
     return true;
 }
 
 bool FakeSIPAudioFilePlayer::ResumePlay(unsigned int playId) {
     calls_.push_back({"ResumePlay", playId, {}, 0});
+    if (playId == clockPlayId_ && clockTask_ == 0) ScheduleStep(playId);
     return true;
 }
 
 bool FakeSIPAudioFilePlayer::SeekPlay(unsigned int playId, unsigned int position) {
     calls_.push_back({"SeekPlay", playId, {}, position});
+    if (playId == clockPlayId_) position_ = std::min(position, duration_);
     return true;
+}
+
+void FakeSIPAudioFilePlayer::PostStatus(unsigned int playId, unsigned int status, unsigned int code) {
+    PostToSinks([=](halvo_sipcall_app::ISIPAudioFilePlayerEventSinkV2& s) { s.OnPlayStatus(playId, status, code); });
+}
+
+void FakeSIPAudioFilePlayer::PostProgress(unsigned int playId, unsigned int position) {
+    PostToSinks([=](halvo_sipcall_app::ISIPAudioFilePlayerEventSinkV2& s) { s.OnPlayProgressChanged(playId, position); });
+}
+
+void FakeSIPAudioFilePlayer::PostTerminated(unsigned int playId) {
+    PostToSinks([=](halvo_sipcall_app::ISIPAudioFilePlayerEventSinkV2& s) { s.OnPlayTerminated(playId); });
 }
 
 void FakeSIPAudioFilePlayer::PostToSinks(std::function<void(halvo_sipcall_app::ISIPAudioFilePlayerEventSinkV2&)> fn) {

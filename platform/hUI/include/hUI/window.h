@@ -9,7 +9,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <hUI/any.h>
@@ -43,7 +45,24 @@ public:
         return true;
     }
     virtual void OnWndFrameChanged(unsigned long windowId, const Rect& frame) { (void)windowId, (void)frame; }
+    // Something a transient window closes on happened: Escape pressed in it
+    // and taken by no control, or, for a popup, a click outside it and outside
+    // the popups anchored in it. The window stays open unless the sink closes it.
+    virtual void OnWndCloseWorthyEvent(unsigned long windowId) { (void)windowId; }
 };
+
+// Where a popup opens against its anchor element: the side, then how it lines
+// up along that side. Start lines up the left edges (above, below) or the top
+// edges (left, right); end the right or bottom edges; other values centre.
+enum AnchorSide : int { kAnchorAbove = 0, kAnchorLeft = 1, kAnchorRight = 2, kAnchorBelow = 3 };
+enum AnchorAlign : int { kAnchorAlignCenter = 1, kAnchorAlignEnd = 2, kAnchorAlignStart = 3 };
+
+// The screen frame of a mounted element, found by its run-time id (the one
+// View::idObserver writes). Without a layout engine an element starts at the
+// top-left corner of its window (of the screen for a standalone mount) and
+// takes its own width and height, or else its nearest sized ancestor's, or
+// else the window's. Empty when no live tree holds the element.
+std::optional<Rect> FindElementFrame(const std::string& runtimeId);
 
 // kTopDown is the frame above. kBottomUp measures y upwards from the screen's
 // bottom edge; its frame is the mirror image, (left, H - bottom, right,
@@ -69,6 +88,13 @@ public:
         int extraWindowFlag = 0;
         int windowDataNumber = 0;
         std::map<std::string, any> options;
+        // A popup names the run-time id of the element it opens against: it
+        // is placed against it whenever it is shown, on the side and with the
+        // alignment of anchorPlacement (AnchorSide, AnchorAlign), anchorOffset
+        // points away from it, and kept on the screen.
+        std::string anchorElementId;
+        std::pair<int, int> anchorPlacement{kAnchorBelow, kAnchorAlignStart};
+        float anchorOffset = 0;
     };
 
     // Null when creation fails (see SetCreateFailsForTesting).
@@ -77,6 +103,8 @@ public:
     HUIWindow(const HUIWindow&) = delete;
     HUIWindow& operator=(const HUIWindow&) = delete;
 
+    // Shows the window, or brings a shown one to the front. A popup is
+    // placed at its anchor and takes the keyboard (MakeKey).
     void Show();
     void Hide();
     // Closes and destroys the native window; the sink hears OnWndHandleDestroyed.
@@ -131,12 +159,28 @@ public:
     // The node that has keyboard focus in this window, or null.
     Node* FocusedNode() const { return content_ ? content_->FocusedNode() : nullptr; }
     bool IsActive() const { return active_; }
+    bool IsPopup() const { return !data_.anchorElementId.empty(); }
+    // Asked before a transient window closes because it lost the activation:
+    // true keeps it open. Without a query the answer is false.
+    void SetKeepOpenQuery(std::function<bool()> query) { keepOpen_ = std::move(query); }
+    bool ShouldKeepOpen() const { return keepOpen_ && keepOpen_(); }
+    // Stacking: every show puts the window in front of the others.
+    bool IsFrontmost() const;
+    // Shown windows, the frontmost first.
+    static std::vector<std::shared_ptr<HUIWindow>> WindowsFrontToBack();
 
     // The user's actions on the window.
     void UserClose();            // close button: asks the sink, then closes
     void UserHide();             // e.g. minimise: hidden, sink told
     void UserActivate(bool active);
     void UserMove(float x, float y);
+    // A key pressed in the window: the focused control takes it first;
+    // Escape that no control took raises the close-worthy event.
+    void UserPressKey(const std::string& key);
+    // A click at a screen point: every shown popup that neither it nor a popup
+    // anchored in it contains hears the close-worthy event, then the frontmost
+    // window under the point becomes the key window.
+    static void UserClickAt(float x, float y);
 
     static std::vector<std::shared_ptr<HUIWindow>> LiveWindows();
     static std::shared_ptr<HUIWindow> FindByNativeId(unsigned long id);
@@ -148,6 +192,8 @@ private:
     explicit HUIWindow(const WindowData& data);
     void SetFrame(const Rect& frame);
     void FitToContent();
+    void PlaceAtAnchor();
+    bool ContainsInFamily(float x, float y) const;
 
     WindowData data_;
     unsigned long nativeId_ = 0;
@@ -163,6 +209,8 @@ private:
     Rect frame_;
     IHUIWindowEventSink* sink_ = nullptr;
     std::unique_ptr<MountedTree> content_;
+    std::function<bool()> keepOpen_;
+    std::uint64_t stackOrder_ = 0;
 };
 
 }  // namespace hui

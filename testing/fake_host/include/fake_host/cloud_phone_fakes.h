@@ -3,6 +3,7 @@
 // recorded with its arguments and a fresh request id; a test (or the demo)
 // answers later, on the main loop, through the registered listeners, as the
 // host does. Everything a service reports is settable.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -157,6 +158,11 @@ public:
     // answer(listener, request), later on the main loop. An empty answer removes it.
     using CannedAnswer = std::function<void(Listener&, const CallHandlingRequest&)>;
     void SetCannedAnswer(const std::string& name, CannedAnswer answer);
+    // The host's later answers to a play request and to an audio-file request.
+    void PostPlayUrlDone(const halvo_sipcall_app::Text& requestId, unsigned int result,
+                         const halvo_sipcall_app::Text& errorText, const halvo_sipcall_app::Text& url);
+    void PostAudioFileDone(const halvo_sipcall_app::Text& requestId, const halvo_sipcall_app::Text& url,
+                           const halvo_sipcall_app::Text& path, unsigned int param = 0);
 
 private:
     halvo_sipcall_app::Text Record(const std::string& name, hui::any args = {});
@@ -200,9 +206,27 @@ public:
     const std::vector<halvo_sipcall_app::ISIPAudioFilePlayerEventSinkV2*>& Sinks() const { return sinks_; }
     // Runs fn on every sink registered when the task runs, later on the main loop.
     void PostToSinks(std::function<void(halvo_sipcall_app::ISIPAudioFilePlayerEventSinkV2&)> fn);
+    // The host's reports of one playback, later on the main loop.
+    void PostStatus(unsigned int playId, unsigned int status, unsigned int code = 0);
+    void PostProgress(unsigned int playId, unsigned int position);
+    void PostTerminated(unsigned int playId);
+    // The id of the last file started, 0 before any.
+    unsigned int LastStartedId() const { return lastStarted_; }
+    // With a step, every started file plays along the virtual clock: status 1
+    // (opened) and 3 (playing) at once, the position and a progress report
+    // every step until the duration, then the end. Stop ends it, pause holds
+    // it, resume goes on. 0 (the default) plays nothing by itself.
+    void SetPlaysAlongClock(unsigned int stepMs) { stepMs_ = stepMs; }
+    ~FakeSIPAudioFilePlayer() override;
 
 private:
+    void ScheduleStep(unsigned int playId);
+
     std::vector<halvo_sipcall_app::ISIPAudioFilePlayerEventSinkV2*> sinks_;
+    unsigned int lastStarted_ = 0;
+    unsigned int stepMs_ = 0;
+    unsigned int clockPlayId_ = 0;
+    std::uint64_t clockTask_ = 0;
     std::vector<Call> calls_;
     unsigned int nextPlayId_ = 1;
     unsigned int position_ = 0;

@@ -69,6 +69,10 @@ void CPhoneSettingDataModel::CloseDialog(hui::DialogType type) {
         dialogWindows_.erase(found);
         if (window) window->Close();
     }
+    // A dialog's previews end with it.
+    if (type == hui::kDialogAddGreeting && _curPlayType >= kPlayUploadPreview && _curPlayType <= kPlayTtsAllPreview)
+        StopPlayUrl();
+    if (type == hui::kDialogIvrMenuOptions && _curPlayType == kPlayIvrGreeting) StopPlayUrl();
     if (type == hui::kDialogAddGreeting) {
         auto& toggle = CNewSettingPanelPhoneViewHelper::GetInstance()->addGreetingClosedToggle;
         toggle.Set(!toggle.Get());

@@ -375,10 +375,6 @@ void CPhoneSettingDataModel::OnOptionChanged(const Text& name, bool value) {
     if (name == kFaxOption) faxTabItem.SetCheckedWithoutNotify(!value);
 }
 
-void CPhoneSettingDataModel::InitPhoneAudioPlayer() {
-    // The greeting player is made here once greeting playback exists.
-}
-
 void CPhoneSettingDataModel::InitHolidayHours() {
     // Holiday hours are prepared here once the holiday-hours service exists.
 }
@@ -489,10 +485,6 @@ RoutingTypeData& CPhoneSettingDataModel::GetRoutingTypeData(RoutingType type) {
         default: return routingBusinessUnanswered;  // also for types outside 1 to 4
     }
 }
-
-// Listener answers of features still to be built keep the listener's defaults.
-
-void CPhoneSettingDataModel::OnRequestPlayUrlDone(const Text&, unsigned int, const Text&, const Text&) {}
 
 // Phone audio.
 

@@ -6,8 +6,8 @@
 // settings events, policy writes and host calls. The listener answers arrive
 // later on the main thread.
 //
-// Shell in parts: greeting playback and holiday hours keep their defaults
-// until those features are built.
+// Shell in parts: holiday hours keep their defaults until that feature is
+// built.
 //
 // A model plays one of two roles in the phone sync: the in-process side acts
 // on the host's phone services itself and serves its peer's requests; the
@@ -195,6 +195,7 @@ public:
     void RegisterFaxSettingListener();
     void UnRegisterFaxSettingListener();
     void NotifyRequestCallOverflowPolicy();
+    // A new greeting player on every call (one per page build); the old one goes.
     void InitPhoneAudioPlayer();
     void InitHolidayHours();
     void LoadHolidayHours();
@@ -280,9 +281,7 @@ public:
     void SyncRoutingTypeData(halvo_sipcall_app::RoutingType type);
     void SyncCallHandlingPhoneNumberCountries(
         const std::vector<halvo_sipcall_app::VekCallHandlingPhoneNumberCountry>& countries);
-    void SendIpcEventReqeustPlayGreeting(halvo_sipcall_app::RoutingType type, const Text& fileId,
-                                         const Text& customRoutingType);
-    void SendIpcEventRequestPlayGreetingDone(const Text& url);
+    // The greeting requests' senders stand with greeting playback.
     void SendIpcEventRequestMoveFaxInPhone();
     void SendIpcEventSyncPhoneAudioDeviceSelection(halvo_sipcall_app::SSB_MC_DEVICE_TYPE deviceType,
                                                    const Text& deviceId, const Text& deviceName);
@@ -305,6 +304,34 @@ public:
     int GetCustomHoursListIndex(const std::string& time) const;
 
     void UpdateVisibleHelper();
+
+    // Greeting playback. The play type says whose playback it is; the
+    // player's reports update that type's states.
+    void SetPhoneAudioPlayer(const std::shared_ptr<hui::ISettingPanelPhoneAudioPlayer>& player);
+    void ConnectPhoneAudioPlayerSignal();
+    // The routing type is not used: the host finds the greeting by its file id.
+    void RequestPlayGreeting(halvo_sipcall_app::RoutingType type, const Text& fileId, const PlayObjType& playType,
+                             const Text& customRoutingType);
+    void RequestPlayTts(halvo_sipcall_app::RoutingType type,
+                        const std::vector<halvo_sipcall_app::VekCallHandlingTtsDto>& messages);
+    void PlayUrl(const Text& url);
+    void StopPlayUrl();
+    // Clears the playing and activity flags of every routing type but t, and
+    // of t's greeting that its action does not play; 0 clears all.
+    void StopPlayOtherGreeting(halvo_sipcall_app::RoutingType t);
+    void ResetPlayGreetingActivityIndicator();
+    // The host's: the phone page is no longer the page shown.
+    void OnUnSelect();
+    unsigned int GetCurrentPlayDuration();
+    void OnPlayStatus(halvo_sipcall_app::SIPAudioFilePlayerStatus status, unsigned int code);
+    void OnPlayProgressChanged(unsigned int position);
+    void OnPlayTerminated();
+    // Phone sync entries of greeting playback. In process the greeting is
+    // requested here; a relay model asks its peer, which fetches the address
+    // and hands it back to be played here.
+    void SendIpcEventReqeustPlayGreeting(halvo_sipcall_app::RoutingType type, const Text& fileId,
+                                         const Text& customRoutingType);
+    void SendIpcEventRequestPlayGreetingDone(const Text& url);
 
     // Dialog hosting. PopupDialog returns the window, empty when none could be made.
     void NotifyPopupDialog(hui::DialogType type, const DialogData& data);
@@ -451,6 +478,9 @@ public:
 
     // Greeting playback.
     std::shared_ptr<hui::ISettingPanelPhoneAudioPlayer> _phoneAudioPlayer;
+    signals2::connection _playStatusConnection;
+    signals2::connection _playProgressConnection;
+    signals2::connection _playTerminatedConnection;
     PlayObjType _curPlayType = kPlayNone;
     hui::State<float> playProgress4{-1.0f};
     hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus4{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};

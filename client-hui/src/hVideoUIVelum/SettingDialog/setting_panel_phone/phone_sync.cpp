@@ -117,6 +117,8 @@ void CPhoneSettingDataModel::SendSyncEvent(std::uint32_t code, const Json::Value
 void CPhoneSettingDataModel::OnIpcEventReceived(const hui::PhoneSyncServiceEvent& event) {
     const Json::Value& payload = event.value;
     switch (event.event) {
+        case 2: HandleIpcEventRequestPlayGreeting(payload); break;
+        case 3: HandleIpcEventRequestPlayGreetingDone(payload); break;
         case 4: HandleIpcEventMoveFaxInPhoneChanged(payload); break;
         case 5: HandleIpcEventRequestMoveFaxInPhone(payload); break;
         case 6: {
@@ -162,6 +164,19 @@ void CPhoneSettingDataModel::OnIpcEventReceived(const hui::PhoneSyncServiceEvent
         default: break;
     }
 }
+
+void CPhoneSettingDataModel::HandleIpcEventRequestPlayGreeting(const Json::Value& payload) {
+    if (!PayloadFits(payload, {{"fileId", Kind::kText}, {"customRoutingType", Kind::kText}, {"routingType", Kind::kNumber}}))
+        return;
+    RequestPlayGreeting(static_cast<RoutingType>(NumberOf(payload, "routingType")), TextOf(payload, "fileId"),
+                        kPlayPeerGreeting, TextOf(payload, "customRoutingType"));
+}
+
+void CPhoneSettingDataModel::HandleIpcEventRequestPlayGreetingDone(const Json::Value& payload) {
+    if (!PayloadFits(payload, {{"url", Kind::kText}})) return;
+    PlayUrl(TextOf(payload, "url"));
+}
+
 
 void CPhoneSettingDataModel::HandleIpcEventMoveFaxInPhoneChanged(const Json::Value& payload) {
     if (!PayloadFits(payload, {{"moveFaxValue", Kind::kBool}, {"moveFaxVisible", Kind::kBool}})) return;
