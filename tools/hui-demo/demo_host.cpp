@@ -8,6 +8,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_panel_search.h>
 
+#include "demo_peer_commands.h"
 #include "demo_phone_account.h"
 
 namespace hui_demo {
@@ -34,6 +35,7 @@ std::string Text(const hui::any& v) {
 DemoHost::DemoHost(std::ostream& out) : out_(out) {
     host_.PTApp().ConnectStandardModules();
     SeedPhoneAccount(host_.PTApp(), host_.ConfApp());
+    SeedPhoneApplication(host_);
     host_.PTApp().SIPCall().CallHandling().SetRequestObserver(
         [this](const fake_host::CallHandlingRequest& r) { PrintPhoneRequest(r); });
     host_.SettingEvents().SetListener([this](const fake_host::RecordingSettingEventHandler::Event& e) {
@@ -72,6 +74,7 @@ void DemoHost::Start() {
     audioCallsPrinted_ = host_.ConfApp().DefaultInst().Audio().SetterCalls().size();
     speakerVolumeSeen_ = host_.PTApp().SIPCall().Audio().SpeakerVolume();
     micVolumeSeen_ = host_.PTApp().SIPCall().Audio().MicVolume();
+    transfersPrinted_ = host_.SettingTransfer().SentMessages().size();
     quiet_ = false;
 }
 
@@ -83,6 +86,17 @@ void DemoHost::RunPending() {
     else host_.RunPending();
     PrintNewWrites();
     PrintNewPhoneCalls();
+    PrintNewTransfers();
+}
+
+void DemoHost::PrintNewTransfers() {
+    const auto sent = host_.SettingTransfer().SentMessages();
+    for (std::size_t i = transfersPrinted_; i < sent.size(); ++i) {
+        const auto& m = sent[i];
+        out_ << "  setting transfer " << m.type << " from " << (m.process.empty() ? "library" : m.process) << ": "
+             << hui::EscapeForPrint(m.payload) << "\n";
+    }
+    transfersPrinted_ = sent.size();
 }
 
 void DemoHost::PrintNewPhoneCalls() {

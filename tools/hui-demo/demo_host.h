@@ -50,6 +50,8 @@ private:
     void PrintPhoneRequest(const fake_host::CallHandlingRequest& r);
     // Block-list deletes, fax option writes and phone volume changes since the last print.
     void PrintNewPhoneCalls();
+    // Setting-transfer messages sent (by the library or the phone application) since the last print.
+    void PrintNewTransfers();
 
     std::ostream& out_;
     fake_host::FakeHost host_;
@@ -60,6 +62,7 @@ private:
     std::size_t faxWritesPrinted_ = 0;
     unsigned int speakerVolumeSeen_ = 0;
     unsigned int micVolumeSeen_ = 0;
+    std::size_t transfersPrinted_ = 0;
     bool quiet_ = true;
 };
 

@@ -15,7 +15,7 @@ void SeedPhoneAccount(fake_host::FakePTApp& pt, fake_host::FakeConfApp& conf) {
     options.wordB = static_cast<std::uint32_t>(Bits({16}));  // call handling may be edited
     // Call handling, reach an operator, the dialogs' options, greeting categories, check voicemail.
     options.mask1 = Bits({21, 23, 24, 25, 26, 27, 34});
-    options.mask2 = Bits({37, 47});  // block list with country-code rules
+    options.mask2 = Bits({28, 37, 47});  // holiday hours; block list with country-code rules
     auto& sip = pt.SIPCall();
     sip.SetFeatureOptions(options);
     sip.FaxCapability().SetOptions({0, Bits({45})});

@@ -1,5 +1,6 @@
 #include "demo_session.h"
 
+#include "demo_peer_commands.h"
 #include "demo_phone_commands.h"
 
 #include <functional>
@@ -142,6 +143,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  events          every settings event the host received\n"
            "  policies        stored policies and every policy write\n";
     PrintPhoneHelp(out);
+    PrintPeerHelp(out);
     PrintAudioHelp(out);
     DemoMeeting::PrintHelp(out);
     out << "  help            this text\n"
@@ -428,6 +430,9 @@ bool DemoSession::Execute(const std::string& rawLine) {
         Type(id, text);
     } else if (command == "phone" && !rest.empty()) {
         RunPhoneCommand(host_, out_, rest);
+    } else if (command == "peer" && !rest.empty()) {
+        RunPeerCommand(host_.Host(), out_, rest);
+        host_.RunPending();
     } else if (command == "dialog" && !rest.empty()) {
         ShowDialog(rest);
     } else if (command == "status" && !rest.empty()) {

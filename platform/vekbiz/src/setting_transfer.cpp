@@ -115,6 +115,14 @@ std::optional<std::string> ProcessOf(hstref::ISettingTransferObserver* observer)
     return r->process;
 }
 
+std::vector<hstref::ISettingTransferObserver*> Observers() {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    std::vector<hstref::ISettingTransferObserver*> out;
+    for (const Registration& r : s.registrations) out.push_back(r.observer);
+    return out;
+}
+
 void InjectMessage(hpref::hPolicyScene scene, unsigned int type, const std::string& payload) {
     State& s = S();
     std::lock_guard lock(s.mutex);

@@ -13,6 +13,7 @@
 #include <hVideoUIVelum/ConfAction/hui_conf_user_action_manager.h>
 #include <hVideoUIVelum/FarEndControl/far_end_audio_control.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h>
+#include <hVideoUIVelum/SettingDialog/phone_bridge/holiday_hours_service.h>
 #include <hVideoUIVelum/SettingDialog/setting_component_string.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h>
@@ -24,6 +25,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/notif_sounds_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_holiday_hours_view.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_rooms/rooms_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_share_screen/share_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_setting_data_model.h>
@@ -71,6 +73,9 @@ constexpr Reset kResets[] = {
     {"phone model", [] { CPhoneSettingDataModel::ReleaseInstance(); }},
     {"phone view helper", [] { CNewSettingPanelPhoneViewHelper::ReleaseInstance(); }},
     {"phone sync services", [] { hui::PhoneSyncServiceImpl::ReleaseProcessServices(); }},
+    {"holiday-hours screens' model", [] { HolidayHoursUiDataModel::ReleaseInstance(); }},
+    // Its pending calls are rejected now; the models they acted on are gone.
+    {"holiday-hours service", [] { halvo_sipcall_app::HolidayHoursService::ReleaseInstance(); }},
     {"settings search", [] { CSettingSearchDataModel::ReleaseInstance(); }},
     {"recording manager", [] { IMRecordMettingHuiMgr::ReleaseInstance(); }},
     {"theme", [] { hui::ThemeMgr::ReleaseInstance(); }},

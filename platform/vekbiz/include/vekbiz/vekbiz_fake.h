@@ -94,6 +94,8 @@ void SetCurrentProcess(const std::string& name);
 std::string CurrentProcess();
 // Process an observer was registered in; nullopt when not registered.
 std::optional<std::string> ProcessOf(hstref::ISettingTransferObserver* observer);
+// The registered observers, in registration order.
+std::vector<hstref::ISettingTransferObserver*> Observers();
 
 // As if a process outside the test sent it: delivered later to every
 // interested observer. Not added to SentMessages.

@@ -51,6 +51,7 @@ public:
     std::optional<std::string> ProcessOf(hstref::ISettingTransferObserver* observer) const {
         return vekbiz_fake::transfer::ProcessOf(observer);
     }
+    std::vector<hstref::ISettingTransferObserver*> Observers() const { return vekbiz_fake::transfer::Observers(); }
     void InjectMessage(hpref::hPolicyScene scene, unsigned int type, const std::string& payload) {
         vekbiz_fake::transfer::InjectMessage(scene, type, payload);
     }

@@ -246,7 +246,20 @@ void CPhoneSettingDataModel::initializeStateHandler() {
     });
     Install(smsAutoReplyBusinessHoursOn, [](bool v) { Notify(118, hui::any(0), hui::any(v)); });
     Install(smsAutoReplyClosedHoursOn, [](bool v) { Notify(118, hui::any(1), hui::any(v)); });
-    // The automatic-notes mirror is installed here once the phone application's fields exist.
+    // The automatic-notes option: the item starts from the fields, its value
+    // goes back through the value field (which publishes only a change, so
+    // a value that came from the peer is not echoed), and the three fields'
+    // changes from the peer set the item.
+    autoStartMyNotesItem.value.Set(autoStartMyNotesValue.value());
+    autoStartMyNotesItem.enabled.Set(autoStartMyNotesEnable.value());
+    autoStartMyNotesItem.visible.Set(autoStartMyNotesVisible.value());
+    Install(autoStartMyNotesItem.value, [this](bool v) { autoStartMyNotesValue.Set(v); });
+    autoStartMyNotesValueConnection =
+        autoStartMyNotesValue.changed.connect([this](bool v) { autoStartMyNotesItem.value.Set(v); });
+    autoStartMyNotesEnableConnection =
+        autoStartMyNotesEnable.changed.connect([this](bool v) { autoStartMyNotesItem.enabled.Set(v); });
+    autoStartMyNotesVisibleConnection =
+        autoStartMyNotesVisible.changed.connect([this](bool v) { autoStartMyNotesItem.visible.Set(v); });
     const std::pair<RoutingTypeData*, RoutingType> blocks[] = {
         {&routingBusinessBusy, halvo_sipcall_app::kRoutingTypeBusinessBusy},
         {&routingBusinessUnanswered, halvo_sipcall_app::kRoutingTypeBusinessUnanswered},
@@ -373,14 +386,6 @@ void CPhoneSettingDataModel::InitShowFaxInToolbar() {
 
 void CPhoneSettingDataModel::OnOptionChanged(const Text& name, bool value) {
     if (name == kFaxOption) faxTabItem.SetCheckedWithoutNotify(!value);
-}
-
-void CPhoneSettingDataModel::InitHolidayHours() {
-    // Holiday hours are prepared here once the holiday-hours service exists.
-}
-
-void CPhoneSettingDataModel::LoadHolidayHours() {
-    // Loaded through the holiday-hours service once it exists.
 }
 
 // Requests of the views and dialogs.

@@ -6,9 +6,6 @@
 // settings events, policy writes and host calls. The listener answers arrive
 // later on the main thread.
 //
-// Shell in parts: holiday hours keep their defaults until that feature is
-// built.
-//
 // A model plays one of two roles in the phone sync: the in-process side acts
 // on the host's phone services itself and serves its peer's requests; the
 // relay side sends those requests to its peer instead. Every model the host
@@ -29,6 +26,7 @@
 #include <vekbase/vek_string.h>
 
 #include "hUIModule/IInitializable.h"
+#include "hVideoUIVelum/SettingDialog/phone_bridge/field.h"
 #include "hVideoUIVelum/SettingDialog/phone_bridge/signals2.h"
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_dialog_type.h"
@@ -43,6 +41,7 @@ class HUISyncService;
 struct PhoneSyncServiceEvent;
 struct PhoneSyncServiceData;
 }  // namespace hui
+struct HolidayHoursEntry;
 enum AddVoicemailSource : std::int32_t;
 class CPhoneSettingDataModel;
 // Records which flow is adding a greeting in model's process; a relay model
@@ -199,6 +198,15 @@ public:
     void InitPhoneAudioPlayer();
     void InitHolidayHours();
     void LoadHolidayHours();
+
+    // Holiday hours, through the holiday-hours service; each does nothing
+    // while holidayHoursEnabled is false, and a success reloads the list.
+    void UpdateHolidayHoursSummaries();
+    void CreateHolidayHour(const HolidayHoursEntry& entry);
+    void UpdateHolidayHour(const std::string& holidayHourId, const HolidayHoursEntry& entry);
+    void DeleteHolidayHour(const std::string& holidayHourId);
+    // Always the empty text: the phone application gives holidays their ids.
+    std::string GenerateHolidayId();
 
     // Requests of the phone views and dialogs.
     void UpdateBlockedItems(const std::vector<BlockedItem>& items);
@@ -441,7 +449,16 @@ public:
     hui::State<bool> showVoicemailTopics{true};
     DefaultOnSettingItemState voicemailTopicsSwitchItem;
     DefaultOnSettingItemState autoStartLiveItem;
-    DefaultOnSettingItemState autoStartMyNotesItem;  // mirrored with the phone application once that exists
+    DefaultOnSettingItemState autoStartMyNotesItem;  // mirrored with the phone application by the fields below
+
+    // The automatic-notes option as the phone application shares it: the
+    // value goes both ways, enabled and visible come from it only.
+    halvo_sipcall_app::field<bool> autoStartMyNotesValue{"PhoneSettings._autoStartMyNotesValue"};
+    signals2::connection autoStartMyNotesValueConnection;
+    halvo_sipcall_app::field<bool> autoStartMyNotesEnable{"PhoneSettings._autoStartMyNotesEnable"};
+    signals2::connection autoStartMyNotesEnableConnection;
+    halvo_sipcall_app::field<bool> autoStartMyNotesVisible{"PhoneSettings._autoStartMyNotesVisible"};
+    signals2::connection autoStartMyNotesVisibleConnection;
 
     // Report a problem.
     BoolSettingItemState showWebRtcControlItem;
@@ -576,6 +593,9 @@ private:
     hui::State<int> watchedDeviceChange_;
     hui::State<float> watchedSpeakerVolume_;
     hui::State<float> watchedMicrophoneVolume_;
+    // Watched by the continuations of holiday-hours calls: a reply after the
+    // model is gone finds it expired.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // The host's start-up entry: registers the model and reads the host's options.

@@ -1,6 +1,11 @@
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_holiday_hours_view.h"
 
+#include <memory>
+#include <mutex>
+
 #include <hUI/controls.h>
+
+#include "hVideoUIVelum/SettingDialog/phone_bridge/holiday_hours_service.h"
 
 namespace {
 // "YYYY-MM-DD HH:MM:SS" -> "YYYY-MM-DD" for all-day entries.
@@ -18,9 +23,68 @@ std::string FormatHolidayDateRange(const HolidayHoursEntry& entry) {
     return start + " - " + end;
 }
 
+std::vector<HolidayHoursEntry> MakeHolidayHoursEntries(const halvo_sipcall_app::HolidayHoursStateDTO& state) {
+    std::vector<HolidayHoursEntry> entries;
+    entries.reserve(state.holidayHours.size());
+    for (const halvo_sipcall_app::HolidayHourView& view : state.holidayHours) {
+        HolidayHoursEntry entry;
+        entry.id = view.holidayHourId;
+        entry.name = view.draft.description;
+        entry.start = view.occurrence.startTime.empty() ? view.draft.startTime : view.occurrence.startTime;
+        entry.end = view.occurrence.endTime.empty() ? view.draft.endTime : view.occurrence.endTime;
+        entry.allDay = view.draft.allDay;
+        const auto kind = view.draft.recurrence.kind;
+        entry.recurring =
+            kind != halvo_sipcall_app::kHolidayNotRecurring && kind != halvo_sipcall_app::kHolidayShownWithoutRecurrence;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+namespace {
+
+struct UiModelHolder {
+    std::mutex mutex;
+    std::unique_ptr<HolidayHoursUiDataModel> model;
+};
+
+UiModelHolder& TheUiModelHolder() {
+    static UiModelHolder holder;
+    return holder;
+}
+
+}  // namespace
+
 HolidayHoursUiDataModel& HolidayHoursUiDataModel::GetInstance() {
-    static HolidayHoursUiDataModel model;
-    return model;
+    UiModelHolder& holder = TheUiModelHolder();
+    std::lock_guard lock(holder.mutex);
+    if (!holder.model) holder.model = std::make_unique<HolidayHoursUiDataModel>();
+    return *holder.model;
+}
+
+void HolidayHoursUiDataModel::ReleaseInstance() {
+    UiModelHolder& holder = TheUiModelHolder();
+    std::unique_ptr<HolidayHoursUiDataModel> model;
+    {
+        std::lock_guard lock(holder.mutex);
+        model = std::move(holder.model);
+    }
+}
+
+HolidayHoursUiDataModel::HolidayHoursUiDataModel() {
+    auto& state = halvo_sipcall_app::GetHolidayHoursService().state;
+    RebuildEntries(state.value());
+    stateConnection_ = state.changed.connect(
+        [this](const halvo_sipcall_app::HolidayHoursStateDTO& published) { RebuildEntries(published); });
+}
+
+// The subscription ends first, so no published state reaches a model being destroyed.
+HolidayHoursUiDataModel::~HolidayHoursUiDataModel() { stateConnection_.disconnect(); }
+
+void HolidayHoursUiDataModel::RebuildEntries(const halvo_sipcall_app::HolidayHoursStateDTO& state) {
+    std::vector<hui::any> list;
+    for (HolidayHoursEntry& entry : MakeHolidayHoursEntries(state)) list.emplace_back(std::move(entry));
+    entries.Set(list);
 }
 
 SettingPhoneHolidayHoursView::SettingPhoneHolidayHoursView(hui::Bind<std::vector<hui::any>> entries,

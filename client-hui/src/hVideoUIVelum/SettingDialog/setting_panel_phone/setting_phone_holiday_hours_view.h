@@ -1,8 +1,10 @@
 #pragma once
-// The holiday-hours card of the phone main page.
+// The holiday-hours card of the phone main page and the least of the
+// holiday-hours screens' model that it needs.
 //
-// Shell: the entry list stays empty until the holiday-hours service exists;
-// the card lists what it holds.
+// Shell: HolidayHoursUiDataModel only follows the phone application's
+// published holidays; refreshing, editing and removing from the holiday
+// screens come with those screens.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +14,9 @@
 #include <hUI/state.h>
 #include <hUI/view.h>
 
+#include "hVideoUIVelum/SettingDialog/phone_bridge/holiday_hours_messages.h"
+#include "hVideoUIVelum/SettingDialog/phone_bridge/signals2.h"
+
 // One holiday as the card shows it.
 struct HolidayHoursEntry {
     std::string id;
@@ -19,9 +24,13 @@ struct HolidayHoursEntry {
     std::string start;
     std::string end;
     bool allDay = false;
-    std::int32_t recurring = 0;
+    std::int32_t recurring = 0;  // not 0 for a repeating holiday
     bool operator==(const HolidayHoursEntry&) const = default;
 };
+
+// One entry per holiday of the state's list, in order; an occurrence time
+// that is empty is taken from the draft.
+std::vector<HolidayHoursEntry> MakeHolidayHoursEntries(const halvo_sipcall_app::HolidayHoursStateDTO& state);
 
 // The start, then " - " and the end when the end is set and differs; all-day
 // entries show dates only.
@@ -29,11 +38,23 @@ std::string FormatHolidayDateRange(const HolidayHoursEntry& entry);
 
 class HolidayHoursUiDataModel {
 public:
+    // Made on first use; it follows the holiday-hours service's state from then on.
     static HolidayHoursUiDataModel& GetInstance();
+    // Drops the process's model (the host's reset between tests); the next
+    // GetInstance makes a new one.
+    static void ReleaseInstance();
+
     hui::State<std::vector<hui::any>> entries;  // each a HolidayHoursEntry
 
+    HolidayHoursUiDataModel();
+    ~HolidayHoursUiDataModel();
+    HolidayHoursUiDataModel(const HolidayHoursUiDataModel&) = delete;
+    HolidayHoursUiDataModel& operator=(const HolidayHoursUiDataModel&) = delete;
+
 private:
-    HolidayHoursUiDataModel() = default;
+    void RebuildEntries(const halvo_sipcall_app::HolidayHoursStateDTO& state);
+
+    signals2::connection stateConnection_;
 };
 
 class SettingPhoneHolidayHoursView : public hui::CustomView<SettingPhoneHolidayHoursView> {
