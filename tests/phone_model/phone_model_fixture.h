@@ -9,6 +9,7 @@
 #include <fake_host/fake_host.h>
 #include <fake_host/pt_app_fakes.h>
 #include <hUI/window.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/helper/setting_panel_phone_audio_player_impl.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
 
@@ -55,6 +56,15 @@ protected:
         for (const auto& r : pt.SIPCall().CallHandling().Requests()) out.push_back(r.name);
         return out;
     }
+    // The call-handling listeners but the greeting players (each registers
+    // itself while it lives), and the number of those.
+    std::vector<halvo_sipcall_app::ICallHandlingSettingsAPI::CallHandlingSettingsListener*> ListenersBesidesPlayer() {
+        std::vector<halvo_sipcall_app::ICallHandlingSettingsAPI::CallHandlingSettingsListener*> out;
+        for (auto* l : Api().Listeners())
+            if (!dynamic_cast<hui::SettingPanelPhoneAudioPlayerImpl*>(l)) out.push_back(l);
+        return out;
+    }
+    std::size_t PlayersListening() { return Api().Listeners().size() - ListenersBesidesPlayer().size(); }
     static std::vector<std::shared_ptr<hui::HUIWindow>> OpenWindows() {
         std::vector<std::shared_ptr<hui::HUIWindow>> out;
         for (auto& w : hui::HUIWindow::LiveWindows())

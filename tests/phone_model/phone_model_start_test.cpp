@@ -21,7 +21,7 @@ TEST_F(PhoneModelTest, StartUpEntryRegistersOnceAndLoadsTheHostOptionsQuietly) {
     host.RunPending();
 
     auto* model = &Model();
-    EXPECT_THAT(Api().Listeners(), ElementsAre(model));
+    EXPECT_THAT(ListenersBesidesPlayer(), ElementsAre(model));
     EXPECT_THAT(Sip().Fax().Listeners(), ElementsAre(model));
     EXPECT_TRUE(model->callHandlingEnabled.Get());
     EXPECT_TRUE(model->blocklistEnabled.Get());
@@ -43,7 +43,8 @@ TEST_F(PhoneModelTest, RegistersOnceHoweverOftenAndNowhereAfterRelease) {
     InitPhoneSettingDataModel();
     model->RequestAllCallHandlingSetting();
     model->RequestAllCallHandlingSetting();
-    EXPECT_THAT(Api().Listeners(), ElementsAre(model));
+    EXPECT_THAT(ListenersBesidesPlayer(), ElementsAre(model));
+    EXPECT_EQ(PlayersListening(), 1u) << "each page build replaced the player";
     EXPECT_THAT(Sip().Fax().Listeners(), ElementsAre(model));
 
     CPhoneSettingDataModel::ReleaseInstance();
@@ -165,12 +166,12 @@ TEST_F(PhoneModelTest, PageBuildAsksForHoursAndRoutingOnlyWithCallHandling) {
     Sip().SetFeatureOptions(Options({}));
     model.RequestAllCallHandlingSetting();
     EXPECT_THAT(RequestNames(), IsEmpty());
-    EXPECT_THAT(Api().Listeners(), IsEmpty());  // not registered again
+    EXPECT_THAT(ListenersBesidesPlayer(), IsEmpty());  // not registered again
 
     Sip().SetFeatureOptions(Options({kCallHandlingBit}));
     model.RequestAllCallHandlingSetting();
     EXPECT_THAT(RequestNames(), ElementsAre("RequestCallOverflowPolicy", "RequestBusinessHourEx", "RequestRoutingEx"));
-    EXPECT_THAT(Api().Listeners(), ElementsAre(&model));
+    EXPECT_THAT(ListenersBesidesPlayer(), ElementsAre(&model));
     const auto types = Api().RequestsNamed("RequestRoutingEx").at(0).args.as<std::vector<halvo_sipcall_app::RoutingType>>();
     ASSERT_TRUE(types);
     EXPECT_THAT(*types, ElementsAre(1, 2, 3, 4));

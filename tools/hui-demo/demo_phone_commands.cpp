@@ -10,6 +10,7 @@
 #include <hUI/print_escape.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
+#include <vekbase/run_loop.h>
 
 namespace hui_demo {
 
@@ -238,6 +239,90 @@ bool AnswerSave(DemoHost& host, const std::vector<std::string>& w, const std::st
     return true;
 }
 
+// Prints what the host's audio-file player reports, with the playback states
+// the model made of it (it is registered after the greeting player).
+class PlaybackPrinter final : public halvo_sipcall_app::ISIPAudioFilePlayerEventSinkV2 {
+public:
+    std::ostream* out = nullptr;
+
+    void OnPlayStatus(unsigned int playId, unsigned int status, unsigned int code) override {
+        Line() << "player status " << status << " (play " << playId << ", code " << code << ")" << States() << "\n";
+    }
+    void OnPlayProgressChanged(unsigned int playId, unsigned int position) override {
+        Line() << "progress " << position << " ms (play " << playId << ")" << States() << "\n";
+    }
+    void OnPlayTerminated(unsigned int playId) override {
+        Line() << "playback ended (play " << playId << ")" << States() << "\n";
+    }
+
+private:
+    std::ostream& Line() {
+        return *out << "  [" << Vek::RunLoop::Main().NowMs() << " ms] ";
+    }
+    static std::string States() {
+        auto* m = CPhoneSettingDataModel::GetInstance();
+        std::ostringstream s;
+        const auto type = static_cast<int>(m->_curPlayType);
+        s << ": play type " << type;
+        if (type == 1 || type == 2) {
+            const auto& g = m->routingBusinessUnanswered.voicemailGreeting;
+            s << ", greeting playing=" << (g.isPlaying.Get() ? "yes" : "no")
+              << " activity=" << (g.activityIndicator.Get() ? "yes" : "no");
+        }
+        const hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus>* statuses[] = {
+            &m->playStatus3, &m->playStatus4, &m->playStatus5, &m->playStatus6, &m->playStatus7};
+        if (type >= 3 && type <= 7) s << ", playStatus" << type << "=" << statuses[type - 3]->Get();
+        const hui::State<float>* progress = type == 3 ? &m->playProgress3 : type == 4 ? &m->playProgress4
+                                          : type == 6 ? &m->playProgress6 : nullptr;
+        if (progress) s << ", playProgress" << type << "=" << progress->Get();
+        return s.str();
+    }
+};
+
+// play TYPE [FILEID]: plays a greeting (routing type 2's) for a play type on
+// the fake player, which plays a 3-second file along the clock.
+bool Play(DemoHost& host, const std::vector<std::string>& w, std::ostream& out) {
+    long long type = 0;
+    if (w.size() < 2 || w.size() > 3 || !ParseInt(w[1], type) || type < 1 || type > 7) return false;
+    const std::string fileId = w.size() == 3 ? w[2] : std::string();
+    auto& api = host.PTApp().SIPCall().CallHandling();
+    auto& player = host.PTApp().AudioFilePlayer();
+    player.SetDuration(3000);
+    player.SetPlaysAlongClock(500);
+    api.SetCannedAnswer("RequestPlayUrl", [](auto& l, const fake_host::CallHandlingRequest& r) {
+        const auto request = r.args.value_or(halvo_sipcall_app::VekCallHandlingPlayRequest{});
+        const std::string name = request.fileId && !request.fileId->IsEmpty() ? request.fileId->str() : "default";
+        l.OnRequestPlayUrlDone(r.id, 0, {}, Vek::CStringT<char>("https://greetings.example/" + name + ".wav"));
+    });
+    api.SetCannedAnswer("RequestAudioFile", [](auto& l, const fake_host::CallHandlingRequest& r) {
+        const std::string url = r.args.value_or(std::string());
+        const std::string file = url.substr(url.find_last_of('/') + 1);
+        l.OnRequestAudioFileDone(r.id, 0, {}, Vek::CStringT<char>(url), Vek::CStringT<char>("/tmp/greetings/" + file), 0);
+    });
+    static PlaybackPrinter printer;
+    printer.out = &out;
+    player.RemoveSink(&printer);
+    player.AddSink(&printer);
+
+    auto* model = CPhoneSettingDataModel::GetInstance();
+    const auto routingType = halvo_sipcall_app::kRoutingTypeBusinessUnanswered;
+    const Vek::CStringT<char> id(fileId);
+    if (type == 1) {
+        // As the voicemail section does.
+        auto& greeting = model->routingBusinessUnanswered.voicemailGreeting;
+        greeting.isPlaying.Set(true);
+        greeting.activityIndicator.Set(true);
+        model->StopPlayOtherGreeting(routingType);
+        model->SendIpcEventReqeustPlayGreeting(routingType, id, {});
+    } else {
+        model->RequestPlayGreeting(routingType, id, static_cast<CPhoneSettingDataModel::PlayObjType>(type), {});
+    }
+    out << "  playing greeting " << (fileId.empty() ? "(none)" : fileId) << " as play type " << type << "\n";
+    host.RunPending();
+    if (type == 2) out << "  play type 2: the address goes to the phone sync peer; nothing plays here\n";
+    return true;
+}
+
 }  // namespace
 
 void PrintPhoneHelp(std::ostream& out) {
@@ -246,7 +331,8 @@ void PrintPhoneHelp(std::ostream& out) {
            "  phone plug spk|mic ID NAME   plug in an audio device; phone unplug spk|mic ID\n"
            "  phone routing TYPE INDEX     choose a routing action; phone answer ok|error TEXT\n"
            "  phone sync                   start the phone sync (peer send 60 JSON plays the other process)\n"
-           "  phone show                   the four routing types' actions and forward texts\n";
+           "  phone show                   the four routing types' actions and forward texts\n"
+           "  phone play TYPE [FILEID]     play a greeting for play type 1 to 7 on the fake player\n";
 }
 
 bool RunPhoneCommand(DemoHost& host, std::ostream& out, const std::string& rest) {
@@ -259,6 +345,7 @@ bool RunPhoneCommand(DemoHost& host, std::ostream& out, const std::string& rest)
     else if (!w.empty() && w[0] == "answer") ok = AnswerSave(host, w, rest, out);
     else if (!w.empty() && w[0] == "sync") ok = Sync(w, out);
     else if (w.size() == 1 && w[0] == "show") ok = (PrintRouting(out), true);
+    else if (!w.empty() && w[0] == "play") ok = Play(host, w, out);
     if (!ok) {
         out << "unknown phone command: " << rest << "\n";
         PrintPhoneHelp(out);

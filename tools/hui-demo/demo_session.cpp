@@ -112,6 +112,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  toggle ID       flip the switch of a node (or of the row it is in)\n"
            "  type ID TEXT    replace the text of an input field\n"
            "  dialog phone-error TEXT  show the phone error window with TEXT\n"
+           "  dialog greeting-dropdown N  a greeting drop-down with N greetings (click its trigger)\n"
            "  dialog make-host NAME [immersive] [apps] [psl] [grant] | dialog make-cohost NAME [grant]\n"
            "  dialog modify-cohost NAME | dialog hide-all TYPE\n"
            "                  the conference asks to confirm a host change for NAME\n"
@@ -314,9 +315,26 @@ void DemoSession::ShowDialog(const std::string& rest) {
         windows_.Settle();
         return;
     }
+    if (name == "greeting-dropdown") {
+        int count = 0;
+        try {
+            count = std::stoi(text);
+        } catch (...) {
+            count = -1;
+        }
+        if (count < 0 || count > 100) {
+            out_ << "  dialog greeting-dropdown N: N greetings, 0 to 100\n";
+            return;
+        }
+        Unmount();
+        greetingDropdown_.reset();
+        greetingDropdown_ = std::make_unique<DemoGreetingDropdown>(out_, count);
+        windows_.Settle();
+        return;
+    }
     if (name != "phone-error") {
         out_ << "unknown dialog \"" << EscapeForPrint(name)
-             << "\"; dialogs: phone-error, leave-message, chat-promotion, live-performance, transcript NAME,"
+             << "\"; dialogs: phone-error, greeting-dropdown N, leave-message, chat-promotion, live-performance, transcript NAME,"
                 " make-host, make-cohost, modify-cohost, hide-all, remote-audio, "
              << DemoAlerts::Usage() << "\n";
         return;

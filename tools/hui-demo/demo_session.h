@@ -15,6 +15,7 @@
 #include "demo_pages.h"
 #include "demo_user_actions.h"
 #include "demo_alerts.h"
+#include "demo_greeting_dropdown.h"
 #include "demo_windows.h"
 
 namespace hui_demo {
@@ -72,6 +73,7 @@ private:
     DemoMeeting meeting_{host_, out_};
     DemoUserActions userActions_;
     std::unique_ptr<DemoAlerts> alerts_;  // the meeting window, started on first use
+    std::unique_ptr<DemoGreetingDropdown> greetingDropdown_;
 };
 
 }  // namespace hui_demo

@@ -121,7 +121,12 @@ void DemoWindows::List() {
     if (windows.empty()) out_ << "  (no windows)\n";
     for (const auto& w : windows) {
         out_ << "  window \"" << Escaped(w->GetTitle()) << "\" shown=" << (w->IsVisible() ? "yes" : "no")
-             << " key=" << (w->IsKey() ? "yes" : "no") << "\n";
+             << " key=" << (w->IsKey() ? "yes" : "no");
+        if (w->IsPopup()) {
+            const hui::Rect f = w->GetFrame();
+            out_ << " popup at " << f.left << "," << f.top << " size " << f.Width() << "x" << f.Height();
+        }
+        out_ << "\n";
     }
 }
 

@@ -97,7 +97,8 @@ void HUIWindow::PlaceAtAnchor() {
     const auto anchor = FindElementFrame(data_.anchorElementId);
     if (!anchor) return;
     const float w = frame_.Width(), h = frame_.Height(), gap = data_.anchorOffset;
-    const auto [side, align] = data_.anchorPlacement;
+    const int side = data_.anchorPlacement.first;
+    const int align = data_.anchorPlacement.second;
     const bool vertical = side == kAnchorAbove || side == kAnchorBelow;
     auto line = [align](float start, float end, float size) {
         if (align == kAnchorAlignStart) return start;
@@ -252,11 +253,6 @@ void HUIWindow::SetContent(View content) {
 void HUIWindow::FitToContent() {
     if (!std::isnan(data_.width) && !std::isnan(data_.height)) return;
     Node* root = content_ ? content_->Root() : nullptr;
-    // A custom view or a conditional at the root sizes by what it shows.
-    while (root && root->IsStructural() && !root->Has("width") && !root->Has("height")) {
-        const auto shown = root->VisualChildren();
-        root = shown.empty() ? nullptr : shown.front();
-    }
     float w = std::isnan(data_.width) ? (root ? root->PropOr("width", kDefaultWidth) : kDefaultWidth) : data_.width;
     float h = std::isnan(data_.height) ? (root ? root->PropOr("height", kDefaultHeight) : kDefaultHeight) : data_.height;
     SetSize(w, h);

@@ -69,7 +69,8 @@ public:
             return;
         }
         auto window = CreatePhoneDialogWindow(PopupRecord(anchorId, hui::kAnchorBelow, 0.0f),
-                                              SettingVoicemailDropdownMenu(weak_from_this(), items, width));
+                                              hui::View(SettingVoicemailDropdownMenu(weak_from_this(), items, width))
+                                                  .width(width));
         menuWindow = window;
         if (!window) return;
         menuActive = true;
@@ -83,7 +84,8 @@ public:
             return;
         }
         auto window = CreatePhoneDialogWindow(PopupRecord(anchorId, hui::kAnchorRight, 8.0f),
-                                              SettingVoicemailSubmenu(weak_from_this(), items, width));
+                                              hui::View(SettingVoicemailSubmenu(weak_from_this(), items, width))
+                                                  .width(width));
         submenuWindow = window;
         if (!window) return;
         submenuActive = true;
