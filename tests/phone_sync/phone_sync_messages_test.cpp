@@ -74,3 +74,47 @@ TEST(PhoneSyncMessagesTest, ARefusedElementKeepsTheOnesBeforeIt) {
 }
 
 }  // namespace
+
+namespace {
+
+using halvo_sipcall_app::Text;
+
+std::optional<Text> T(const char* s) { return Text(s); }
+
+TEST(PhoneSyncMessagesTest, HostRecordsAndMessagesConvertBothWays) {
+    using Voice = halvo_sipcall_app::VekCallHandlingVoice;
+    using Country = halvo_sipcall_app::VekCallHandlingPhoneNumberCountry;
+    // Towards the message absent fields become ""/false/0; back, empty texts stay absent
+    // and flags and numbers are always present.
+    const struct {
+        const char* what;
+        Voice record;
+        Voice back;
+    } voices[] = {
+        {"every field", {T("L"), T("V"), T("F"), true, T("U"), T("P")}, {T("L"), T("V"), T("F"), true, T("U"), {}}},
+        {"current without url", {{}, {}, T("F"), true, {}, {}}, {{}, {}, T("F"), true, {}, {}}},
+        {"nothing present", {}, {{}, {}, {}, false, {}, {}}},
+        {"empty texts", {T(""), T(""), T(""), false, T(""), {}}, {{}, {}, {}, false, {}, {}}},
+    };
+    for (const auto& c : voices) {
+        const CallHandlingVoiceIPCMessage m = ToIpcMessage(c.record);
+        EXPECT_EQ(m.current, c.record.current.value_or(false)) << c.what;
+        EXPECT_EQ(m.fileId, c.record.fileId ? c.record.fileId->str() : std::string()) << c.what;
+        EXPECT_EQ(ToHostRecord(m), c.back) << c.what;
+    }
+    const struct {
+        const char* what;
+        Country record;
+        Country back;
+    } countries[] = {
+        {"every field", {T("Norway"), T("47"), T("NO"), 1}, {T("Norway"), T("47"), T("NO"), 1}},
+        {"only a name", {T("Norway"), {}, {}, {}}, {T("Norway"), {}, {}, 0}},
+    };
+    for (const auto& c : countries) {
+        const CallHandlingPhoneNumberCountryIPCMessage m = ToIpcMessage(c.record);
+        EXPECT_EQ(m.callOutSupported, c.record.callOutSupported.value_or(0)) << c.what;
+        EXPECT_EQ(ToHostRecord(m), c.back) << c.what;
+    }
+}
+
+}  // namespace
