@@ -72,7 +72,7 @@ TEST_F(PhoneModelTest, ANewInstanceStartsFromTheInitialValues) {
     EXPECT_FALSE(fresh.emergencyAddressTitle.flag.Get());
     EXPECT_TRUE(fresh.emergencyAddressUpdate.flag.Get());
     EXPECT_TRUE(fresh.hasEmergencyAddress.Get());
-    EXPECT_TRUE(fresh._inProcessMode);
+    EXPECT_TRUE(fresh.IsInProcessMode());
     // A three-line sample address until the host assigns the user's.
     const std::string address = fresh.emergencyAddressText.Get();
     EXPECT_EQ(std::count(address.begin(), address.end(), '\n'), 2) << address;

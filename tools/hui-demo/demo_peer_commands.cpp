@@ -173,6 +173,18 @@ bool RunPeerCommand(fake_host::FakeHost& host, std::ostream& out, const std::str
         return true;
     }
     if (w[0] == "resolve" || w[0] == "reject" || w[0] == "transport") return Answer(host, out, w, rest);
+    if (w[0] == "send" && w.size() >= 3) {
+        // As the other process would send it: the text goes out unchecked, the library must cope.
+        unsigned int type = 0;
+        const auto* end = w[1].data() + w[1].size();
+        auto [p, ec] = std::from_chars(w[1].data(), end, type);
+        if (ec != std::errc() || p != end) {
+            out << "  usage: peer send TYPE TEXT\n";
+            return false;
+        }
+        phone.Send(type, After(rest, 2));
+        return true;
+    }
     if (w[0] == "notes" && w.size() == 3) {
         const std::string field = w[1] == "value"     ? "PhoneSettings._autoStartMyNotesValue"
                                   : w[1] == "enable"  ? "PhoneSettings._autoStartMyNotesEnable"
@@ -194,6 +206,9 @@ void PrintPeerHelp(std::ostream& out) {
            "  peer calls      the library's calls the phone application has not answered\n"
            "  peer resolve ID|latest [JSON] | peer reject ID|latest [JSON] | peer transport ID|latest CODE\n"
            "                  the phone application answers or refuses a call\n"
+           "  peer send TYPE TEXT\n"
+           "                  the other process sends TEXT as a setting-transfer message of TYPE\n"
+           "                  (60: the phone sync, after phone sync)\n"
            "  peer notes value|enable|visible true|false\n"
            "                  the phone application changes the automatic-notes option\n"
            "                  (every setting-transfer message sent is printed)\n";

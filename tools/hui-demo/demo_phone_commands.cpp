@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include <hUI/print_escape.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
 #include <vekbase/run_loop.h>
@@ -186,6 +187,27 @@ bool Routing(const std::vector<std::string>& w, std::ostream& out) {
     return true;
 }
 
+// sync: the host starts the phone sync of the model; every type-60 message
+// is printed, and routing data or events from the peer show in the routing lines.
+bool Sync(const std::vector<std::string>& w, std::ostream& out) {
+    if (w.size() != 1) return false;
+    CPhoneSettingDataModel::GetInstance()->InitPhoneSyncService();
+    out << "  phone sync started\n";
+    return true;
+}
+
+// The routing blocks as the voicemail section shows them.
+void PrintRouting(std::ostream& out) {
+    auto* m = CPhoneSettingDataModel::GetInstance();
+    for (int t = 1; t <= 4; ++t) {
+        auto& b = m->GetRoutingTypeData(static_cast<halvo_sipcall_app::RoutingType>(t));
+        out << "  routing " << t << ": action " << static_cast<int>(b.GetSelectedRoutingAction()) << " (index "
+            << b.actionIndex.Get() << ")";
+        if (!b.forwardText.Get().empty()) out << " forward \"" << hui::EscapeForPrint(b.forwardText.Get()) << "\"";
+        out << "\n";
+    }
+}
+
 // answer ok | answer error TEXT: the host answers the latest routing save.
 bool AnswerSave(DemoHost& host, const std::vector<std::string>& w, const std::string& rest, std::ostream& out) {
     if (w.size() < 2 || (w[1] != "ok" && w[1] != "error")) return false;
@@ -308,6 +330,8 @@ void PrintPhoneHelp(std::ostream& out) {
            "  phone block add ID PATTERN TYPE KEY [LEVEL] | block remove ID | block reload\n"
            "  phone plug spk|mic ID NAME   plug in an audio device; phone unplug spk|mic ID\n"
            "  phone routing TYPE INDEX     choose a routing action; phone answer ok|error TEXT\n"
+           "  phone sync                   start the phone sync (peer send 60 JSON plays the other process)\n"
+           "  phone show                   the four routing types' actions and forward texts\n"
            "  phone play TYPE [FILEID]     play a greeting for play type 1 to 7 on the fake player\n";
 }
 
@@ -319,6 +343,8 @@ bool RunPhoneCommand(DemoHost& host, std::ostream& out, const std::string& rest)
     else if (!w.empty() && (w[0] == "plug" || w[0] == "unplug")) ok = Plug(host, w, rest, out);
     else if (!w.empty() && w[0] == "routing") ok = Routing(w, out);
     else if (!w.empty() && w[0] == "answer") ok = AnswerSave(host, w, rest, out);
+    else if (!w.empty() && w[0] == "sync") ok = Sync(w, out);
+    else if (w.size() == 1 && w[0] == "show") ok = (PrintRouting(out), true);
     else if (!w.empty() && w[0] == "play") ok = Play(host, w, out);
     if (!ok) {
         out << "unknown phone command: " << rest << "\n";

@@ -12,6 +12,7 @@
 #include <hUIModule/theme_mgr.h>
 #include <hVideoUIVelum/ConfAction/hui_conf_user_action_manager.h>
 #include <hVideoUIVelum/FarEndControl/far_end_audio_control.h>
+#include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/holiday_hours_service.h>
 #include <hVideoUIVelum/MeetingHostControl/meeting_host_control_bva_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_component_string.h>
@@ -81,6 +82,7 @@ constexpr Reset kResets[] = {
     {"voice-translation model", [] { CVoiceTranslationDataModel::ReleaseInstance(); }},
     {"phone model", [] { CPhoneSettingDataModel::ReleaseInstance(); }},
     {"phone view helper", [] { CNewSettingPanelPhoneViewHelper::ReleaseInstance(); }},
+    {"phone sync services", [] { hui::PhoneSyncServiceImpl::ReleaseProcessServices(); }},
     {"holiday-hours screens' model", [] { HolidayHoursUiDataModel::ReleaseInstance(); }},
     // Its pending calls are rejected now; the models they acted on are gone.
     {"holiday-hours service", [] { halvo_sipcall_app::HolidayHoursService::ReleaseInstance(); }},

@@ -125,5 +125,5 @@ std::vector<int> CNewSettingPanelPhoneViewHelper::GetForwardToExtensionGreetingC
 }
 
 void SetAddVoicemailSource(AddVoicemailSource source) {
-    CNewSettingPanelPhoneViewHelper::GetInstance()->addVoicemailSource.Set(source);
+    SetAddVoicemailSource(source, *CPhoneSettingDataModel::GetInstance());
 }

@@ -1,6 +1,7 @@
 // Greeting playback in the phone model: the host turns a greeting or a
 // text-to-speech message into an address, the greeting player plays it, and
 // the player's reports become the playback states of the play type that asked.
+#include <json/value.h>
 #include <vekbase/logging.h>
 
 #include "hUIModule/hUIModule/hui_vek_interface.h"
@@ -208,12 +209,22 @@ void CPhoneSettingDataModel::OnPlayTerminated() {
 
 void CPhoneSettingDataModel::SendIpcEventReqeustPlayGreeting(RoutingType type, const Text& fileId,
                                                              const Text& customRoutingType) {
-    // In process the model asks the host itself; a relayed model sends the
-    // request to its peer once the phone sync exists.
-    if (_inProcessMode) RequestPlayGreeting(type, fileId, kPlayRoutingGreeting, customRoutingType);
+    // In process the model asks the host itself; a relayed model asks its peer.
+    if (_inProcessMode) {
+        RequestPlayGreeting(type, fileId, kPlayRoutingGreeting, customRoutingType);
+        return;
+    }
+    _curPlayType = kPlayPeerGreeting;
+    Json::Value payload(Json::objectValue);
+    payload["fileId"] = fileId.str();
+    payload["customRoutingType"] = customRoutingType.str();
+    payload["routingType"] = static_cast<int>(type);
+    SendSyncEvent(2, payload);
 }
 
 void CPhoneSettingDataModel::SendIpcEventRequestPlayGreetingDone(const Text& url) {
-    (void)url;  // sent to the peer once the phone sync exists
     _curPlayType = kPlayNone;
+    Json::Value payload(Json::objectValue);
+    payload["url"] = url.str();
+    SendSyncEvent(3, payload);
 }

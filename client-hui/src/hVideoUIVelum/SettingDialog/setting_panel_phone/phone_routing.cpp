@@ -2,6 +2,7 @@
 // its saves through the host and the answers that fill the routing blocks.
 #include <algorithm>
 
+#include <json/value.h>
 #include <vekbase/vek_number.h>
 
 #include "hUIModule/hResString.h"
@@ -127,8 +128,15 @@ void CPhoneSettingDataModel::OnRoutingActionIndexChanged(RoutingType type) {
     block.saveForwardExtensionVisible.Set(true);
     // Forwarding to an extension or a contact is saved by its dialog.
     if (action != halvo_sipcall_app::kRoutingActionForwardToExtension &&
-        action != halvo_sipcall_app::kRoutingActionForwardToExternalContact)
+        action != halvo_sipcall_app::kRoutingActionForwardToExternalContact) {
         RequestUpdateRoutingAction(type);
+        return;
+    }
+    // The peer shows the choice while the dialog is open.
+    Json::Value payload(Json::objectValue);
+    payload["actionIndexRoutingType"] = static_cast<int>(type);
+    payload["actionIndex"] = block.actionIndex.Get();
+    SendSyncEvent(10, payload);
 }
 
 CPhoneSettingDataModel::Text CPhoneSettingDataModel::NotifyUpdateRoutingEx(const VekCallHandlingRoutingEx& routing) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <iterator>
 
+#include <json/value.h>
 #include <vekbase/logging.h>
 #include <vekbiz/policy.h>
 
@@ -132,18 +133,30 @@ void CPhoneSettingDataModel::ReleaseInstance() {
     delete model;
 }
 
-CPhoneSettingDataModel::CPhoneSettingDataModel() : serial_(++g_lastSerial) {
+void CPhoneSettingDataModel::RelayModelDeleter::operator()(CPhoneSettingDataModel* model) const { delete model; }
+
+CPhoneSettingDataModel::RelayModel CPhoneSettingDataModel::CreateRelayModel() {
+    return RelayModel(new CPhoneSettingDataModel(false));
+}
+
+CPhoneSettingDataModel::CPhoneSettingDataModel() : CPhoneSettingDataModel(true) {}
+
+CPhoneSettingDataModel::CPhoneSettingDataModel(bool inProcessMode) : serial_(++g_lastSerial) {
     emergencyAddressTitle.flag.SetWithoutNotify(false);
     emergencyAddressText.SetWithoutNotify(kSampleAddress);
     InitTimePoints();
     for (const char* key : kWeekdayKeys) weekdayNames.push_back(hResString::LoadResString(key));
     InitCustomHours();
+    // The role is known before registering: a relay model has no host module to register with.
+    _inProcessMode = inProcessMode;
     RegisterCallHandingListenter();
     RegisterFaxSettingListener();
-    _inProcessMode = true;
 }
 
 CPhoneSettingDataModel::~CPhoneSettingDataModel() {
+    // No peer message may reach a model that is being taken apart.
+    _phoneSyncDataConnection.disconnect();
+    _phoneSyncEventConnection.disconnect();
     // The audio model outlives this one: its tests go back to the meeting devices.
     if (phoneAudioPageOpen.Get()) CAudioPanelDataModel::GetInstance()->SetPhoneAudioTestOverride(false, "", "");
     UnRegisterCallHandingListenter();
@@ -185,7 +198,8 @@ int CPhoneSettingDataModel::GetCustomHoursListIndex(const std::string& time) con
 void CPhoneSettingDataModel::initializeState() {
     CNewSettingPanelPhoneViewHelper::GetInstance()->Initialize();
     InitPhoneAudioSettingsUI();
-    InitShowFaxInToolbar();
+    if (_inProcessMode) InitShowFaxInToolbar();
+    else SendIpcEventRequestMoveFaxInPhone();
 }
 
 template <class T, class F>
@@ -308,9 +322,11 @@ void CPhoneSettingDataModel::InitVoicemailGreetingPlocyAndOp() {
 }
 
 void CPhoneSettingDataModel::NotifyRequestCallOverflowPolicy() {
-    // A relayed model asks its peer instead, once the phone sync exists.
-    if (!_inProcessMode) return;
     if (!callHandlingEnabled.Get() || !forwardingActionsEnabled.Get()) return;
+    if (!_inProcessMode) {
+        SendSyncEvent(7, Json::Value());
+        return;
+    }
     if (auto* api = GetCallHandlingSettingsAPI()) {
         Text id;
         api->RequestCallOverflowPolicy(id);
@@ -341,6 +357,7 @@ void CPhoneSettingDataModel::InitRoutingAction() {
 }
 
 void CPhoneSettingDataModel::RegisterCallHandingListenter() {
+    if (!_inProcessMode) return;
     UnRegisterCallHandingListenter();
     if (auto* api = GetCallHandlingSettingsAPI()) api->AddListener(this);
 }
@@ -350,6 +367,7 @@ void CPhoneSettingDataModel::UnRegisterCallHandingListenter() {
 }
 
 void CPhoneSettingDataModel::RegisterFaxSettingListener() {
+    if (!_inProcessMode) return;
     UnRegisterFaxSettingListener();
     if (auto* fax = GetFaxSetting()) fax->AddListener(this);
 }
@@ -395,11 +413,6 @@ void CPhoneSettingDataModel::OnRequestAllCountriesDone(
     if (result != 0) return;
     phoneNumberCountries.Set(countries);
     SyncCallHandlingPhoneNumberCountries(countries);
-}
-
-void CPhoneSettingDataModel::SyncCallHandlingPhoneNumberCountries(
-    const std::vector<halvo_sipcall_app::VekCallHandlingPhoneNumberCountry>&) {
-    // Published to the peer once the phone sync exists.
 }
 
 void CPhoneSettingDataModel::RequestTtsLanguage() {
@@ -505,6 +518,9 @@ void CPhoneSettingDataModel::ChoosePhoneAudioDevice(int deviceType, int index) {
                 HUI_LOG(logging::LOG_INFO) << "[PhoneAudioSeparate] UpdatePhoneAudioDevicePolicy type=" << deviceType
                                            << " chose=specific, device.device_name_ = {E}" << it->name.str() << "{/E}";
                 Notify(kPhoneAudioChangedEvent);
+                SendIpcEventSyncPhoneAudioDeviceSelection(
+                    deviceType == 0 ? halvo_sipcall_app::SSB_MC_DEVICE_SPEAKER : halvo_sipcall_app::SSB_MC_DEVICE_MICROPHONE,
+                    it->id, it->name);
                 if (deviceType == 0) InitPhoneAudioSettingsUI();
             }
         }
@@ -523,6 +539,7 @@ void CPhoneSettingDataModel::ChooseRingerDevice(int index) {
     Vek::UpdateUserSettingAsString(kRingerNamePolicy, it->name, 1, nullptr);
     InitPhoneAudioSettingsUI();
     Notify(kPhoneAudioChangedEvent);
+    SendIpcEventSyncPhoneAudioDeviceSelection(halvo_sipcall_app::SSB_MC_DEVICE_RINGER, it->id, it->name);
 }
 
 // The host's start-up entry.

@@ -6,7 +6,10 @@
 // settings events, policy writes and host calls. The listener answers arrive
 // later on the main thread.
 //
-// Shell in parts: the phone sync keeps its defaults until it is built.
+// A model plays one of two roles in the phone sync: the in-process side acts
+// on the host's phone services itself and serves its peer's requests; the
+// relay side sends those requests to its peer instead. Every model the host
+// gets is in-process; CreateRelayModel builds the other kind.
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -29,11 +32,21 @@
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_dialog_type.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_records.h"
 
+namespace Json {
+class Value;
+}
 namespace hui {
 class ISettingPanelPhoneAudioPlayer;
-}
-class CPhoneSyncService;
+class HUISyncService;
+struct PhoneSyncServiceEvent;
+struct PhoneSyncServiceData;
+}  // namespace hui
 struct HolidayHoursEntry;
+enum AddVoicemailSource : std::int32_t;
+class CPhoneSettingDataModel;
+// Records which flow is adding a greeting in model's process; a relay model
+// tells its peer too.
+void SetAddVoicemailSource(AddVoicemailSource source, CPhoneSettingDataModel& model);
 
 class CPhoneSettingDataModel final : public IInitializable,
                                      public halvo_sipcall_app::ICallHandlingSettingsAPI::CallHandlingSettingsListener,
@@ -109,6 +122,17 @@ public:
 
     static CPhoneSettingDataModel* GetInstance();
     static void ReleaseInstance();
+
+    // A model in the relay role, for a process without phone services of its
+    // own: it neither registers with the host's cloud-phone module nor calls
+    // it for what its sync peer serves. Its role is fixed for its life.
+    struct RelayModelDeleter {
+        void operator()(CPhoneSettingDataModel* model) const;
+    };
+    using RelayModel = std::unique_ptr<CPhoneSettingDataModel, RelayModelDeleter>;
+    static RelayModel CreateRelayModel();
+    // True for every model but a relay one, from construction on.
+    bool IsInProcessMode() const { return _inProcessMode; }
     // Grows with every model built, so a holder can tell a new model from an old one.
     std::uint64_t InstanceSerial() const { return serial_; }
 
@@ -250,9 +274,29 @@ public:
     void RefreshPhoneAudioDevicesOnHotPlug();
     void ReapplyPhoneAudioTestOverride();
 
-    // Phone sync: publishes the country list to the peer.
+    // Phone sync. The host starts it in each process that takes part; a
+    // second start keeps only the newest service.
+    void InitPhoneSyncService();
+    void OnIpcEventReceived(const hui::PhoneSyncServiceEvent& event);
+    void OnIpcDataChaned(const hui::PhoneSyncServiceData& data);
+    void HandleIpcEventRequestPlayGreeting(const Json::Value& payload);
+    void HandleIpcEventRequestPlayGreetingDone(const Json::Value& payload);
+    void HandleIpcEventMoveFaxInPhoneChanged(const Json::Value& payload);
+    void HandleIpcEventRequestMoveFaxInPhone(const Json::Value& payload);
+    void HandleIpcEventRequestCallOverflowPolicy(const Json::Value& payload);
+    void HandleIpcEventSyncPhoneAudioDeviceSelection(const Json::Value& payload);
+    // Publish to the peer: the routing data of a type (1 to 4) and the country list.
+    void SyncRoutingTypeData(halvo_sipcall_app::RoutingType type);
     void SyncCallHandlingPhoneNumberCountries(
         const std::vector<halvo_sipcall_app::VekCallHandlingPhoneNumberCountry>& countries);
+    // The greeting requests' senders stand with greeting playback.
+    void SendIpcEventRequestMoveFaxInPhone();
+    void SendIpcEventSyncPhoneAudioDeviceSelection(halvo_sipcall_app::SSB_MC_DEVICE_TYPE deviceType,
+                                                   const Text& deviceId, const Text& deviceName);
+    // Kept for the host; they do nothing.
+    void SendIpcEventMoveFaxInPhoneChanged(bool moveFaxValue, bool moveFaxVisible);
+    void ApplyPhoneAudioDeviceSelectionToActiveCall(halvo_sipcall_app::SSB_MC_DEVICE_TYPE deviceType,
+                                                    const Text& deviceId, const Text& deviceName);
 
     // Business hours.
     void GenerateBusinessHourEx();
@@ -291,7 +335,8 @@ public:
     void OnPlayProgressChanged(unsigned int position);
     void OnPlayTerminated();
     // Phone sync entries of greeting playback. In process the greeting is
-    // requested here; the relay to the peer comes with the phone sync.
+    // requested here; a relay model asks its peer, which fetches the address
+    // and hands it back to be played here.
     void SendIpcEventReqeustPlayGreeting(halvo_sipcall_app::RoutingType type, const Text& fileId,
                                          const Text& customRoutingType);
     void SendIpcEventRequestPlayGreetingDone(const Text& url);
@@ -427,8 +472,6 @@ public:
     hui::State<int> businessHoursType{1};  // 0 custom hours, else 24 hours on 7 days
     hui::State<std::vector<hui::any>> customHours;  // each a CustomHours
 
-    bool _inProcessMode = false;
-
     // Feature flags from the host's feature options.
     hui::State<bool> callHandlingEnabled{true};
     hui::State<bool> sipOptionBit27{true};
@@ -465,8 +508,10 @@ public:
     hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus3{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};
     hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus7{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};
 
-    // Phone sync.
-    CPhoneSyncService* _phoneSyncService = nullptr;
+    // Phone sync. The service lives on for the process; the model takes no reference.
+    hui::HUISyncService* _phoneSyncService = nullptr;
+    signals2::connection _phoneSyncDataConnection;
+    signals2::connection _phoneSyncEventConnection;
     Text _phoneSyncPeerName;
 
     // Directory searches, each with the last raw answer beside it.
@@ -512,7 +557,12 @@ public:
 
 private:
     CPhoneSettingDataModel();
+    explicit CPhoneSettingDataModel(bool inProcessMode);
     ~CPhoneSettingDataModel() override;
+
+    friend void SetAddVoicemailSource(AddVoicemailSource source, CPhoneSettingDataModel& model);
+    // Sends an event to the peer when the sync was started.
+    void SendSyncEvent(std::uint32_t code, const Json::Value& payload);
 
     void InitTimePoints();
     void InitCustomHours();
@@ -533,6 +583,7 @@ private:
     void ChooseRingerDevice(int index);
     void ShowUploadFailure();
 
+    bool _inProcessMode = false;
     std::uint64_t serial_ = 0;
     Text latestExtensionSearchId_;
     Text latestExternalSearchId_;

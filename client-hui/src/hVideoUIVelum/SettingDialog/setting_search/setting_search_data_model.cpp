@@ -190,7 +190,10 @@ void CSettingSearchDataModel::Search(const std::string& keyword) {
                 for (auto& word : titleWords) word = Lower(std::move(word));
                 std::int32_t score = 0;
                 bool allMatched = true;
-                for (const auto& [kw, count] : keywordWords) {
+                for (const auto& keyword : keywordWords) {
+                    // Named copies: a lambda cannot capture a structured binding in every compiler.
+                    const std::string& kw = keyword.first;
+                    const std::int64_t count = keyword.second;
                     const bool matched = std::any_of(titleWords.begin(), titleWords.end(), [&](const std::string& tw) {
                         return tw.find(kw) != std::string::npos;
                     });

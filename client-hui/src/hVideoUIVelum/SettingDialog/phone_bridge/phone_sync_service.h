@@ -1,0 +1,91 @@
+#pragma once
+// The phone sync between the phone models of two processes, over setting
+// transfer message type 60. Two kinds of traffic: one-off events (a code and
+// a JSON payload) and a small keyed store of JSON values that each side
+// mirrors from the other. A local change sends the whole store; a peer's
+// store is applied key by key and only changed keys are emitted.
+//
+// Wire format: one JSON object per message holding exactly one of
+// {"event": {"event": N, "value": ...}}, {"data": [{"key": N, "value": ...}]}
+// (the whole store, ascending keys) or {"sync": true} (asks for the store).
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include <json/value.h>
+#include <vekbase/ref_counter.h>
+#include <vekbiz/setting_transfer.h>
+
+#include "hVideoUIVelum/SettingDialog/phone_bridge/signals2.h"
+
+namespace hui {
+
+struct PhoneSyncServiceEvent {
+    std::uint32_t event = 0;
+    Json::Value value;
+};
+
+struct PhoneSyncServiceData {
+    std::uint32_t key = 0;
+    Json::Value value;
+};
+
+class HUISyncService : public Vek::RefCounter<Vek::ThreadSafeCounter> {
+public:
+    using EventSignalType = signals2::signal_impl<void, const PhoneSyncServiceEvent&>;
+    using DataSignalType = signals2::signal_impl<void, const PhoneSyncServiceData&>;
+
+    ~HUISyncService() override = default;
+    virtual void SendEvent(const PhoneSyncServiceEvent& event) = 0;
+    virtual EventSignalType& EventSignal() = 0;
+    // A local change: the whole store goes out when the value differs from the stored one.
+    virtual void SetData(const PhoneSyncServiceData& data) = 0;
+    virtual void RemoveData(std::uint32_t key) = 0;
+    virtual std::optional<Json::Value> GetData(std::uint32_t key) const = 0;
+    virtual DataSignalType& DataSignal() = 0;
+    virtual void RequestSync() = 0;
+    virtual void SendAllData() = 0;
+};
+
+class PhoneSyncServiceImpl final : public HUISyncService, public hstref::ISettingTransferObserver {
+public:
+    static constexpr hstref::MessageType kMessageType = 60;
+    // A text longer than this is not read.
+    static constexpr std::size_t kMaxMessageBytes = 1 << 20;
+
+    // A new service registered with the setting transfer (when there is one).
+    // The process keeps one reference on it until ReleaseProcessServices.
+    static PhoneSyncServiceImpl* Create();
+    // Lets go of the process's references: for a host that unloads the
+    // library. Services nobody else holds are destroyed.
+    static void ReleaseProcessServices();
+
+    void SendEvent(const PhoneSyncServiceEvent& event) override;
+    EventSignalType& EventSignal() override { return eventSignal_; }
+    void SetData(const PhoneSyncServiceData& data) override;
+    void RemoveData(std::uint32_t key) override;
+    std::optional<Json::Value> GetData(std::uint32_t key) const override;
+    DataSignalType& DataSignal() override { return dataSignal_; }
+    void RequestSync() override;
+    void SendAllData() override;
+
+    bool InterestedIn(hstref::MessageType type) override;
+    void OnTransferSettingUpdated(hpref::hPolicyScene scene, unsigned int type,
+                                  const Vek::CStringT<char>& text) override;
+
+private:
+    enum class Source { kLocal, kPeer };
+
+    PhoneSyncServiceImpl() = default;
+    ~PhoneSyncServiceImpl() override;
+
+    void StoreData(const PhoneSyncServiceData& data, Source source);
+    void Send(const Json::Value& message);
+
+    EventSignalType eventSignal_;
+    DataSignalType dataSignal_;
+    // Keys compare as signed numbers, as the peer's store does.
+    std::map<std::int32_t, PhoneSyncServiceData> store_;
+};
+
+}  // namespace hui

@@ -1,0 +1,440 @@
+// Two phone models in two simulated processes of the fake setting transfer:
+// the host's in-process model in "main" and a relay model in "phone".
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <hVideoUIVelum/SettingDialog/phone_bridge/json_auto_converter.h>
+#include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_messages.h>
+#include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/helper/setting_panel_phone_audio_player.h>
+
+#include "../phone_model/phone_model_fixture.h"
+
+namespace {
+
+using halvo_sipcall_app::RoutingAction;
+using phone_tests::Options;
+using phone_tests::Text;
+
+Json::Value Parse(const std::string& text) {
+    Json::Value v;
+    EXPECT_TRUE(json_auto::ParseText(text, v)) << text;
+    return v;
+}
+
+// The player a test gives the relay model: it records what it is asked to play.
+class RecordingPlayer final : public hui::ISettingPanelPhoneAudioPlayer {
+public:
+    std::vector<std::string> started;
+
+    halvo_sipcall_app::SIPAudioFilePlayerStatus GetPlayerStatus() override { return {}; }
+    unsigned int GetCurrentProgress() override { return 0; }
+    unsigned int GetDuration() override { return 0; }
+    void StartPlay(const Vek::CStringT<char>& address, unsigned int) override { started.push_back(address.str()); }
+    void StopPlay() override {}
+    void PausePlay() override {}
+    void ResumePlay() override {}
+    void ChangePlayProgress(unsigned int) override {}
+    StatusSignal& OnPlayStatus() override { return status_; }
+    ProgressSignal& OnPlayProgressChanged() override { return progress_; }
+    TerminatedSignal& OnPlayTerminated() override { return terminated_; }
+
+private:
+    StatusSignal status_;
+    ProgressSignal progress_;
+    TerminatedSignal terminated_;
+};
+
+class PhoneSyncModelTest : public phone_tests::PhoneModelTest {
+protected:
+    PhoneSyncModelTest() {
+        Sip().SetFeatureOptions(Options({23}));  // call handling on
+        main = &Model();
+        main->Initialize();
+    }
+    ~PhoneSyncModelTest() override { relay.reset(); }
+
+    // Starts the sync in both processes, the host's model first.
+    void StartBoth() {
+        Transfer().SetCurrentProcess("main");
+        main->InitPhoneSyncService();
+        Transfer().SetCurrentProcess("phone");
+        relay = CPhoneSettingDataModel::CreateRelayModel();
+        relay->InitPhoneSyncService();
+        relay->Initialize();
+        Transfer().SetCurrentProcess("");
+        host.RunPending();
+        Transfer().ClearSentMessages();
+        Api().ClearRequests();
+    }
+
+    // The relay's process has no phone services: what its model does there
+    // cannot reach the host's cloud-phone module.
+    template <class F>
+    void InRelayProcess(F&& f) {
+        Sip().SetCallHandlingSettingsAPI(nullptr);
+        Sip().SetFaxSetting(nullptr);
+        f();
+        Sip().SetCallHandlingSettingsAPI(&Api());
+        Sip().SetFaxSetting(&Sip().Fax());
+    }
+
+    fake_host::SettingTransferService& Transfer() { return host.SettingTransfer(); }
+
+    // Type-60 messages sent from a process since the last call, parsed.
+    std::vector<Json::Value> SentFrom(const std::string& process) {
+        std::vector<Json::Value> out;
+        for (const auto& m : Transfer().SentMessages())
+            if (m.type == 60 && m.process == process) out.push_back(Parse(m.payload));
+        return out;
+    }
+    void Deliver() {
+        host.RunPending();
+    }
+    // An event as the main process's service sends it.
+    void SendFromMain(std::uint32_t code, const std::string& payload) {
+        main->_phoneSyncService->SendEvent({code, payload.empty() ? Json::Value() : Parse(payload)});
+        Deliver();
+    }
+    void SendFromRelay(std::uint32_t code, const std::string& payload) {
+        relay->_phoneSyncService->SendEvent({code, payload.empty() ? Json::Value() : Parse(payload)});
+        Deliver();
+    }
+    std::vector<halvo_sipcall_app::VekCallHandlingRoutingEx> RoutingSaves() {
+        std::vector<halvo_sipcall_app::VekCallHandlingRoutingEx> out;
+        for (const auto& r : Api().Requests())
+            if (r.name == "UpdateRoutingEx")
+                if (const auto* routing = r.args.get_if<halvo_sipcall_app::VekCallHandlingRoutingEx>()) out.push_back(*routing);
+        return out;
+    }
+
+    CPhoneSettingDataModel* main = nullptr;
+    CPhoneSettingDataModel::RelayModel relay;
+};
+
+TEST_F(PhoneSyncModelTest, StartingTheSyncAsksOnceAndAnEmptyStoreAnswersWithAnEmptyList) {
+    Transfer().SetCurrentProcess("main");
+    main->InitPhoneSyncService();
+    EXPECT_EQ(SentFrom("main"), std::vector<Json::Value>{Parse(R"({"sync": true})")});
+    Deliver();
+    Transfer().SetCurrentProcess("phone");
+    relay = CPhoneSettingDataModel::CreateRelayModel();
+    Transfer().ClearSentMessages();
+    relay->InitPhoneSyncService();
+    Transfer().SetCurrentProcess("");
+    Deliver();
+    EXPECT_EQ(SentFrom("phone"), std::vector<Json::Value>{Parse(R"({"sync": true})")});
+    EXPECT_EQ(SentFrom("main"), std::vector<Json::Value>{Parse(R"({"data": []})")});
+}
+
+TEST_F(PhoneSyncModelTest, TheRoleIsFixedAtConstruction) {
+    StartBoth();
+    EXPECT_TRUE(main->IsInProcessMode());
+    EXPECT_FALSE(relay->IsInProcessMode());
+    // A relay model is no listener of the host's cloud-phone module.
+    Api().PostToListeners([](auto& l) { l.OnRequestCallOverflowPolicyDone(Text("x"), 0, Text(), halvo_sipcall_app::OverflowType(3)); });
+    Deliver();
+    EXPECT_EQ(static_cast<int>(main->overflowType.Get()), 3);
+    EXPECT_EQ(static_cast<int>(relay->overflowType.Get()), 0);
+}
+
+TEST_F(PhoneSyncModelTest, PublishingSendsTheWholeStoreOnlyWhenSomethingChanged) {
+    StartBoth();
+    main->OnRequestAllCountriesDone(Text("c"), 0, Text(), {});
+    main->SyncRoutingTypeData(halvo_sipcall_app::kRoutingTypeBusinessUnanswered);
+    main->SyncRoutingTypeData(halvo_sipcall_app::kRoutingTypeBusinessUnanswered);
+    auto sent = SentFrom("main");
+    ASSERT_EQ(sent.size(), 2u) << "the countries, then the routing data once";
+    Transfer().ClearSentMessages();
+
+    main->routingBusinessUnanswered.forwardText = std::string("changed");
+    main->SyncRoutingTypeData(halvo_sipcall_app::kRoutingTypeBusinessUnanswered);
+    sent = SentFrom("main");
+    ASSERT_EQ(sent.size(), 1u);
+    const Json::Value& data = sent[0]["data"];
+    ASSERT_EQ(data.size(), 2u);
+    EXPECT_EQ(data[0]["key"], Json::Value(1));
+    EXPECT_EQ(data[0]["value"]["forwardText"], Json::Value("changed"));
+    EXPECT_EQ(data[1]["key"], Json::Value(4));
+
+    // Routing types without a data key publish nothing.
+    Transfer().ClearSentMessages();
+    main->SyncRoutingTypeData(halvo_sipcall_app::RoutingType(7));
+    EXPECT_TRUE(SentFrom("main").empty());
+}
+
+TEST_F(PhoneSyncModelTest, APublishedForwardTargetAppearsInThePeer) {
+    StartBoth();
+    RoutingTypeData& mine = main->routingBusinessUnanswered;
+    mine.extensionId = Text("ext-7");
+    mine.extensionLevel = 5;
+    mine.forwardText = std::string("Alice Ext. 7");
+    halvo_sipcall_app::VekCallHandlingVoice voice;
+    voice.label = Text("Default");
+    voice.fileId = Text("f1");
+    voice.current = true;
+    mine.voicemailGreeting.voiceDtos = std::vector<halvo_sipcall_app::VekCallHandlingVoice>{voice};
+    main->SyncRoutingTypeData(halvo_sipcall_app::kRoutingTypeBusinessUnanswered);
+    Deliver();
+    const RoutingTypeData& theirs = relay->routingBusinessUnanswered;
+    EXPECT_EQ(theirs.extensionId.Get(), Text("ext-7"));
+    EXPECT_EQ(theirs.extensionLevel.Get(), 5);
+    EXPECT_EQ(theirs.forwardText.Get(), "Alice Ext. 7");
+    ASSERT_EQ(theirs.voicemailGreeting.voiceDtos.Get().size(), 1u);
+    // Empty texts come back absent; the current flag is always there.
+    const auto& got = theirs.voicemailGreeting.voiceDtos.Get()[0];
+    EXPECT_EQ(got.fileId, std::optional<Text>(Text("f1")));
+    EXPECT_FALSE(got.url.has_value());
+    EXPECT_EQ(got.current, std::optional<bool>(true));
+
+    // An empty id leaves the peer's as it was; an empty text empties the peer's.
+    mine.extensionId = Text();
+    mine.forwardText = std::string();
+    main->SyncRoutingTypeData(halvo_sipcall_app::kRoutingTypeBusinessUnanswered);
+    Deliver();
+    EXPECT_EQ(theirs.extensionId.Get(), Text("ext-7"));
+    EXPECT_EQ(theirs.forwardText.Get(), "");
+    EXPECT_TRUE(RoutingSaves().empty()) << "the same index runs no save";
+}
+
+TEST_F(PhoneSyncModelTest, ARelayActionChangeIsSavedByTheInProcessSideWithTheNewList) {
+    StartBoth();
+    RoutingTypeData& theirs = relay->routingBusinessBusy;
+    // The relay's list differs from the host side's: its second action plays a message.
+    ASSERT_EQ(main->routingBusinessBusy.GetSelectedRoutingAction(), halvo_sipcall_app::kRoutingActionCallWaiting);
+    InRelayProcess([&] {
+        theirs.routingActions = std::vector<RoutingAction>{halvo_sipcall_app::kRoutingActionCallWaiting,
+                                                           halvo_sipcall_app::kRoutingActionPlayMessageThenDisconnect};
+        theirs.actionIndex = 1;
+        relay->SyncRoutingTypeData(halvo_sipcall_app::kRoutingTypeBusinessBusy);
+    });
+    Transfer().ClearSentMessages();
+    Deliver();
+    const auto saves = RoutingSaves();
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].routingType, std::optional(halvo_sipcall_app::kRoutingTypeBusinessBusy));
+    EXPECT_EQ(saves[0].routingAction, std::optional(halvo_sipcall_app::kRoutingActionPlayMessageThenDisconnect));
+    EXPECT_EQ(main->routingBusinessBusy.routingActions.Get(), theirs.routingActions.Get());
+    EXPECT_TRUE(SentFrom("main").empty()) << "the save sends nothing back";
+}
+
+TEST_F(PhoneSyncModelTest, AForwardChoiceIsShownByThePeerWithoutASaveOrAnEcho) {
+    Sip().SetFeatureOptions(Options({23}));
+    main->overflowType = halvo_sipcall_app::OverflowType(1);  // forwarding to an extension is offered
+    StartBoth();
+    relay->overflowType = halvo_sipcall_app::OverflowType(1);
+    RoutingTypeData& mine = main->routingBusinessUnanswered;
+    const auto& actions = mine.routingActions.Get();
+    const auto at = std::find(actions.begin(), actions.end(), halvo_sipcall_app::kRoutingActionForwardToExtension);
+    ASSERT_NE(at, actions.end());
+    const int index = static_cast<int>(at - actions.begin());
+    mine.actionIndex = index;
+    EXPECT_EQ(SentFrom("main"), std::vector<Json::Value>{Parse(
+                                    R"({"event": {"event": 10, "value": {"actionIndexRoutingType": 2, "actionIndex": )" +
+                                    std::to_string(index) + "}}}")});
+    Transfer().ClearSentMessages();
+    Deliver();
+    EXPECT_EQ(relay->routingBusinessUnanswered.actionIndex.Get(), index);
+    EXPECT_TRUE(RoutingSaves().empty());
+    EXPECT_TRUE(SentFrom("phone").empty());
+
+    // A routing type outside 1 to 4 addresses the block of type 2.
+    SendFromMain(10, R"({"actionIndexRoutingType": 7, "actionIndex": 0})");
+    EXPECT_EQ(relay->routingBusinessUnanswered.actionIndex.Get(), 0);
+    // Both members are needed.
+    SendFromMain(10, R"({"actionIndex": 2})");
+    EXPECT_EQ(relay->routingBusinessUnanswered.actionIndex.Get(), 0);
+}
+
+TEST_F(PhoneSyncModelTest, EventsActOnlyOnTheSideTheyBelongTo) {
+    StartBoth();
+    auto* helper = &Helper();
+    // 6: the add-greeting source, on the in-process side only.
+    SendFromMain(6, R"({"addVoicemailSource": 2})");
+    EXPECT_EQ(helper->addVoicemailSource.Get(), kAddVoicemailNone) << "the relay ignores 6";
+    SendFromRelay(6, R"({})");
+    EXPECT_EQ(helper->addVoicemailSource.Get(), kAddVoicemailNone) << "6 needs its member";
+    SendFromRelay(6, R"({"addVoicemailSource": 2})");
+    EXPECT_EQ(helper->addVoicemailSource.Get(), kAddVoicemailIvrMenu);
+    // 8: the overflow type, on the relay side only.
+    SendFromRelay(8, R"({"callOverflowType": 3})");
+    EXPECT_EQ(static_cast<int>(main->overflowType.Get()), 0);
+    SendFromMain(8, R"({})");
+    EXPECT_EQ(static_cast<int>(relay->overflowType.Get()), 0);
+    SendFromMain(8, R"({"callOverflowType": 3})");
+    EXPECT_EQ(static_cast<int>(relay->overflowType.Get()), 3);
+    // 11 and codes without a receiver change nothing and send nothing.
+    Transfer().ClearSentMessages();
+    for (std::uint32_t code : {11u, 0u, 1u, 12u}) {
+        SendFromRelay(code, R"({"deviceType": 0, "deviceId": "spk", "deviceName": "Speaker"})");
+        EXPECT_EQ(RequestNames(), std::vector<std::string>{}) << code;
+    }
+    EXPECT_TRUE(SentFrom("main").empty());
+}
+
+TEST_F(PhoneSyncModelTest, AMemberOfAnotherTypeLeavesEverythingUnchanged) {
+    StartBoth();
+    const struct {
+        std::uint32_t code;
+        const char* payload;
+    } cases[] = {
+        {10, R"({"actionIndexRoutingType": 2, "actionIndex": "1"})"},
+        {10, R"({"actionIndexRoutingType": 2.5, "actionIndex": 1})"},
+        {8, R"({"callOverflowType": true})"},
+        {6, R"({"addVoicemailSource": "2"})"},
+        {2, R"({"fileId": "f", "customRoutingType": "", "routingType": "1"})"},
+        {2, R"({"fileId": 5, "routingType": 1})"},
+        {9, R"({"ivrRoutingType": 1, "ivrConnectToOperator": 1})"},
+        {9, R"([1, 2])"},
+        {4, R"({"moveFaxValue": "yes", "moveFaxVisible": true})"},
+        {3, R"({"url": 7})"},
+    };
+    Sip().Fax().SeedOption("fax.movefaxinphone", false);
+    for (const auto& c : cases) {
+        SendFromMain(c.code, c.payload);
+        SendFromRelay(c.code, c.payload);
+        EXPECT_EQ(relay->routingBusinessUnanswered.actionIndex.Get(), 0) << c.payload;
+        EXPECT_EQ(main->routingBusinessUnanswered.actionIndex.Get(), 0) << c.payload;
+        EXPECT_EQ(static_cast<int>(relay->overflowType.Get()), 0) << c.payload;
+        EXPECT_EQ(Helper().addVoicemailSource.Get(), kAddVoicemailNone) << c.payload;
+        EXPECT_TRUE(Api().Requests().empty()) << c.payload;
+        EXPECT_TRUE(Sip().Fax().Writes().empty()) << c.payload;
+        EXPECT_EQ(main->_curPlayType, CPhoneSettingDataModel::kPlayNone) << c.payload;
+    }
+}
+
+TEST_F(PhoneSyncModelTest, TheRelaySideAsksItsPeerForWhatTheHostServes) {
+    Sip().Fax().SeedOption("fax.movefaxinphone", true);
+    StartBoth();
+    // Building the relay's page asks the peer for the fax option instead of the host.
+    main->faxTabItem.SetCheckedWithoutNotify(true);
+    InRelayProcess([&] { relay->initializeState(); });
+    EXPECT_EQ(SentFrom("phone"), std::vector<Json::Value>{Parse(R"({"event": {"event": 5, "value": null}})")});
+    Deliver();
+    EXPECT_FALSE(main->faxTabItem.value.Get()) << "the in-process side read the option";
+
+    // The overflow policy, the add-greeting source and the device choice go to the peer too.
+    Transfer().ClearSentMessages();
+    InRelayProcess([&] {
+        relay->NotifyRequestCallOverflowPolicy();
+        SetAddVoicemailSource(kAddVoicemailDisconnectGreeting, *relay);
+        relay->SendIpcEventSyncPhoneAudioDeviceSelection(halvo_sipcall_app::SSB_MC_DEVICE_RINGER, Text("r1"), Text("Bell"));
+    });
+    EXPECT_EQ(SentFrom("phone"),
+              (std::vector<Json::Value>{
+                  Parse(R"({"event": {"event": 7, "value": null}})"),
+                  Parse(R"({"event": {"event": 6, "value": {"addVoicemailSource": 3}}})"),
+                  Parse(R"({"event": {"event": 11, "value": {"deviceType": 2, "deviceId": "r1", "deviceName": "Bell"}}})")}));
+    Deliver();
+    EXPECT_EQ(RequestNames(), std::vector<std::string>{"RequestCallOverflowPolicy"});
+
+    // The in-process side asks the host itself and tells the peer nothing.
+    Transfer().ClearSentMessages();
+    Api().ClearRequests();
+    main->NotifyRequestCallOverflowPolicy();
+    SetAddVoicemailSource(kAddVoicemailRoutingGreeting, *main);
+    main->SendIpcEventSyncPhoneAudioDeviceSelection(halvo_sipcall_app::SSB_MC_DEVICE_SPEAKER, Text("s"), Text("S"));
+    EXPECT_TRUE(SentFrom("main").empty());
+    EXPECT_EQ(RequestNames(), std::vector<std::string>{"RequestCallOverflowPolicy"});
+}
+
+TEST_F(PhoneSyncModelTest, AGreetingTheRelayAsksForIsFetchedByItsPeerAndPlayedWhereItWasAsked) {
+    StartBoth();
+    auto player = std::make_shared<RecordingPlayer>();
+    relay->SetPhoneAudioPlayer(player);
+    InRelayProcess([&] {
+        relay->SendIpcEventReqeustPlayGreeting(halvo_sipcall_app::kRoutingTypeClosedBusy, Text("file-9"), Text("custom"));
+    });
+    EXPECT_EQ(relay->_curPlayType, CPhoneSettingDataModel::kPlayPeerGreeting);
+    EXPECT_EQ(SentFrom("phone"), std::vector<Json::Value>{Parse(
+                                     R"({"event": {"event": 2, "value": {"fileId": "file-9", "customRoutingType": "custom",
+                                        "routingType": 3}}})")});
+    Transfer().ClearSentMessages();
+    Deliver();
+
+    const auto asked = Api().RequestsNamed("RequestPlayUrl");
+    ASSERT_EQ(asked.size(), 1u);
+    const auto request = asked[0].args.value_or(halvo_sipcall_app::VekCallHandlingPlayRequest{});
+    EXPECT_EQ(request.kind, std::optional<std::int32_t>(2));
+    EXPECT_EQ(request.fileId, std::optional<Text>(Text("file-9")));
+    EXPECT_EQ(request.customRoutingType, std::optional<Text>(Text("custom")));
+    EXPECT_EQ(main->_curPlayType, CPhoneSettingDataModel::kPlayPeerGreeting);
+
+    const Text id = asked[0].id;
+    Api().PostToListeners([id](auto& l) { l.OnRequestPlayUrlDone(id, 0, Text(), Text("https://files.example/g9")); });
+    Deliver();
+    EXPECT_EQ(main->_curPlayType, CPhoneSettingDataModel::kPlayNone);
+    EXPECT_EQ(SentFrom("main"), std::vector<Json::Value>{Parse(
+                                    R"({"event": {"event": 3, "value": {"url": "https://files.example/g9"}}})")});
+    EXPECT_EQ(player->started, std::vector<std::string>{"https://files.example/g9"});
+
+    // A failed fetch hands nothing back.
+    Transfer().ClearSentMessages();
+    InRelayProcess([&] {
+        relay->SendIpcEventReqeustPlayGreeting(halvo_sipcall_app::kRoutingTypeClosedBusy, Text("file-9"), Text());
+    });
+    Deliver();
+    const Text second = Api().RequestsNamed("RequestPlayUrl").back().id;
+    Api().PostToListeners([second](auto& l) { l.OnRequestPlayUrlDone(second, 1, Text("no greeting"), Text()); });
+    Deliver();
+    EXPECT_TRUE(SentFrom("main").empty());
+    EXPECT_EQ(player->started.size(), 1u);
+}
+
+TEST_F(PhoneSyncModelTest, TheCountryListFollowsTheHostsAnswer) {
+    StartBoth();
+    halvo_sipcall_app::VekCallHandlingPhoneNumberCountry norway;
+    norway.name = Text("Norway");
+    norway.isoCode = Text("NO");
+    main->OnRequestAllCountriesDone(Text("c"), 0, Text(), {norway});
+    Deliver();
+    ASSERT_EQ(relay->phoneNumberCountries.Get().size(), 1u);
+    const auto& got = relay->phoneNumberCountries.Get()[0];
+    EXPECT_EQ(got.name, std::optional<Text>(Text("Norway")));
+    EXPECT_FALSE(got.countryCode.has_value());
+    EXPECT_EQ(got.callOutSupported, std::optional<std::int32_t>(0));
+}
+
+TEST_F(PhoneSyncModelTest, AValueThatDoesNotReadCompletelyIsNotApplied) {
+    StartBoth();
+    relay->routingBusinessBusy.forwardText = std::string("kept");
+    relay->routingBusinessBusy.actionIndex.SetWithoutNotify(1);
+    RoutingTypeDataIPCMessage full;
+    full.forwardText = "from the peer";
+    Json::Value missing = full.ToJson();
+    missing.removeMember("actionIndex");
+    Json::Value mistyped = full.ToJson();
+    mistyped["extensionId"] = 5;
+    for (const Json::Value& value : {missing, mistyped, Json::Value(), Json::Value(Json::objectValue)}) {
+        hui::PhoneSyncServiceData d;
+        d.key = 0;
+        d.value = value;
+        main->_phoneSyncService->SetData(d);
+        Deliver();
+        EXPECT_EQ(relay->routingBusinessBusy.forwardText.Get(), "kept") << value.toStyledString();
+        EXPECT_EQ(relay->routingBusinessBusy.actionIndex.Get(), 1);
+    }
+    Json::Value countries = Parse(R"({"countries": [{"name": "a"}, {"name": 5}]})");
+    main->_phoneSyncService->SetData({4, countries});
+    Deliver();
+    EXPECT_TRUE(relay->phoneNumberCountries.Get().empty());
+}
+
+TEST_F(PhoneSyncModelTest, AGoneModelHearsNothingAndItsServiceStillAnswers) {
+    StartBoth();
+    relay->routingBusinessBusy.forwardText = std::string("relay");
+    relay->SyncRoutingTypeData(halvo_sipcall_app::kRoutingTypeBusinessBusy);
+    auto* service = relay->_phoneSyncService;
+    Deliver();
+    relay.reset();
+    main->routingBusinessBusy.forwardText = std::string("main");
+    main->SyncRoutingTypeData(halvo_sipcall_app::kRoutingTypeBusinessBusy);
+    Deliver();
+    ASSERT_TRUE(service->GetData(0).has_value());
+    EXPECT_EQ((*service->GetData(0))["forwardText"], Json::Value("main"));
+}
+
+}  // namespace
