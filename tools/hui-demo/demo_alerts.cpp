@@ -1,4 +1,5 @@
 #include "demo_alerts.h"
+#include "demo_input.h"
 
 #include <sstream>
 #include <vector>
@@ -24,13 +25,6 @@ bool ParseInt(const std::string& word, int low, int high, int& value) {
     } catch (...) {
         return false;
     }
-}
-
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
 }
 
 IAlertDialogMgr* Alerts() {

@@ -1,4 +1,5 @@
 #include "demo_audio.h"
+#include "demo_input.h"
 
 #include <sstream>
 #include <vector>
@@ -10,13 +11,6 @@
 namespace hui_demo {
 
 namespace {
-
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
-}
 
 bool ToInt(const std::string& s, long& out) {
     try {

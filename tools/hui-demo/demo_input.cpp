@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <sstream>
 
 #include <hUI/print_escape.h>
 
@@ -102,6 +103,25 @@ bool ReadBoundedLine(std::istream& in, std::size_t limit, std::string* line, boo
         }
         line->push_back(static_cast<char>(c));
     }
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::string After(const std::string& text, std::size_t n) {
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        pos = text.find_first_not_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+        pos = text.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+    }
+    pos = text.find_first_not_of(" \t", pos);
+    return pos == std::string::npos ? std::string() : text.substr(pos);
 }
 
 }  // namespace hui_demo

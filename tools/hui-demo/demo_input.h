@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <vector>
 
 namespace hui_demo {
 
@@ -26,5 +27,12 @@ FileRead ReadBoundedFile(const std::string& path, std::size_t limit, std::string
 // is skipped up to its newline and *tooLong set. False at the end of input
 // with nothing read.
 bool ReadBoundedLine(std::istream& in, std::size_t limit, std::string* line, bool* tooLong);
+
+// The whitespace-separated words of a command's arguments.
+std::vector<std::string> Words(const std::string& text);
+
+// What follows the first n words of text, from the next word on (empty when
+// text has no more).
+std::string After(const std::string& text, std::size_t n);
 
 }  // namespace hui_demo

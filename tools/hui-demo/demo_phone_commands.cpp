@@ -1,4 +1,5 @@
 #include "demo_phone_commands.h"
+#include "demo_input.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,26 +16,6 @@
 namespace hui_demo {
 
 namespace {
-
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
-}
-
-// The rest of text after n words.
-std::string After(const std::string& text, std::size_t n) {
-    std::size_t pos = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        pos = text.find_first_not_of(" \t", pos);
-        if (pos == std::string::npos) return {};
-        pos = text.find_first_of(" \t", pos);
-        if (pos == std::string::npos) return {};
-    }
-    pos = text.find_first_not_of(" \t", pos);
-    return pos == std::string::npos ? std::string() : text.substr(pos);
-}
 
 bool ParseBool(const std::string& s, bool& out) {
     if (s == "true" || s == "1" || s == "on") return out = true, true;

@@ -1,4 +1,5 @@
 #include "demo_user_actions.h"
+#include "demo_input.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -15,13 +16,6 @@ namespace {
 namespace uui = ns_hv_conf_universal_ui;
 
 constexpr std::uint32_t kRemoteNode = 900;
-
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
-}
 
 bool Has(const std::vector<std::string>& words, const char* flag) {
     for (std::size_t i = 1; i < words.size(); ++i)

@@ -1,4 +1,5 @@
 #include "demo_voice.h"
+#include "demo_input.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -34,13 +35,6 @@ bool ReadNumber(const std::string& word, long long lo, long long hi, long long* 
     if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
     *out = v;
     return true;
-}
-
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
 }
 
 }  // namespace

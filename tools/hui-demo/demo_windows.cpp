@@ -1,4 +1,5 @@
 #include "demo_windows.h"
+#include "demo_input.h"
 
 #include <cstdint>
 #include <sstream>
@@ -52,13 +53,6 @@ std::shared_ptr<hui::HUIWindow> NewestShown() {
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         if ((*it)->IsVisible()) return *it;
     return nullptr;
-}
-
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
 }
 
 }  // namespace
