@@ -210,6 +210,19 @@ TEST(JsonAutoConverterTest, WritesEveryMemberCompactlyInKeyOrderWithEmptyListsAs
     EXPECT_THAT(empty.names, IsEmpty());
 }
 
+TEST(JsonAutoConverterTest, TextsGoBackOutByteForByte) {
+    // Valid UTF-8, a control character, and a peer's stray byte that is not
+    // UTF-8: what is read is what is written again.
+    for (const std::string& text : {std::string("caf\xC3\xA9"), std::string("tab\there"), std::string("m0\x93" "0")}) {
+        Probe probe;
+        probe.text = text;
+        Probe back;
+        ASSERT_TRUE(back.FromJsonString(probe.ToJsonString()));
+        EXPECT_EQ(back.text, text);
+        EXPECT_EQ(back.ToJsonString(), probe.ToJsonString());
+    }
+}
+
 TEST(JsonAutoConverterTest, TextsThatDoNotParseAndObjectsWithoutTheMembers) {
     for (const char* text : {"", "{", "not json", "{\"text\":}", "\"unterminated"}) {
         Probe probe;

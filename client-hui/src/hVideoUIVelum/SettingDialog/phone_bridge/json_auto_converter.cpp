@@ -11,6 +11,9 @@ namespace json_auto {
 std::string WriteCompact(const Json::Value& value) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
+    // Texts go out byte for byte: escaping would replace a peer's invalid
+    // UTF-8 with U+FFFD, so a value sent back would differ from the one read.
+    builder["emitUTF8"] = true;
     return Json::writeString(builder, value);
 }
 
