@@ -94,6 +94,51 @@ TEST_F(HalvoTaskTest, CancelFromInsideATaskDropsPendingOnesOfThatKey) {
     EXPECT_TRUE(runs.empty());
 }
 
+TEST_F(HalvoTaskTest, StopEndsATaskFromInsideOrOutsideAndReleasesItsBody) {
+    // A clock that stops itself on its third tick, as a recording at its limit does.
+    TaskAttr clock;
+    clock.ownerKey = 7;
+    clock.repeat = 240;
+    clock.interval = 1000;
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<ITask> self;
+    int ticks = 0;
+    auto clockTask = CreateHalvoTask(std::move(clock), [&ticks, &self, held] {
+        if (++ticks != 3) return;
+        if (auto task = self.lock()) task->Stop("");
+    });
+    self = clockTask;
+    ASSERT_TRUE(PostTaskToMainThread(clockTask));
+    clockTask.reset();  // the loop's hold is all that keeps the clock now
+
+    // A delayed task and a repeating one, stopped from outside before they are due.
+    TaskAttr later;
+    later.delay = 500;
+    auto delayed = Recording("delayed", std::move(later));
+    TaskAttr again;
+    again.repeat = 5;
+    again.interval = 100;
+    auto repeating = Recording("repeating", std::move(again));
+    PostTaskToMainThread(delayed);
+    PostTaskToMainThread(repeating);
+    Vek::RunLoop::Main().AdvanceBy(150);
+    delayed->Stop("");
+    repeating->Stop("");
+
+    Vek::RunLoop::Main().AdvanceBy(10000);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_THAT(runs, ElementsAre("repeating@0", "repeating@100"));
+    EXPECT_EQ(held.use_count(), 1);  // the stopped clock's body is gone
+    EXPECT_EQ(Vek::RunLoop::Main().PendingCount(), 0u);
+
+    // Stopped before it is posted: it never runs.
+    auto early = Recording("early");
+    early->Stop("");
+    PostTaskToMainThread(early);
+    Vek::RunLoop::Main().RunUntilIdle();
+    EXPECT_THAT(runs, ElementsAre("repeating@0", "repeating@100"));
+}
+
 TEST_F(HalvoTaskTest, OwnerKeyTwoInheritsTheKeyOfTheRunningTask) {
     const std::uint64_t owner = GenerateUniqueKey("inherit-owner");
     std::uint64_t seenInParent = 1, seenInChild = 1, childAttrKey = 1;

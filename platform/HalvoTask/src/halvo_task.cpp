@@ -26,6 +26,7 @@ class HalvoTask final : public ITask {
 public:
     HalvoTask(TaskAttr attr, std::function<void()> fn) : ITask(std::move(attr)), fn_(std::move(fn)) {}
     void Run() override {
+        if (IsStopped()) return;
         CurrentKeyScope scope(Attr().ownerKey);
         if (fn_) fn_();
     }
@@ -71,14 +72,22 @@ public:
             [task, entry, guard, owner] {
                 // Checked as well as cancelled in the loop: a cancel may race
                 // with a post from another thread.
-                if (entry->cancelled.load()) return;
+                if (entry->cancelled.load() || task->IsStopped()) return;
                 CurrentKeyScope scope(owner);
                 task->Run();
             },
             std::move(o));
 
-        std::lock_guard<std::mutex> lock(mu_);
-        entry->loopId = id;
+        {
+            std::lock_guard<std::mutex> lock(mu_);
+            entry->loopId = id;
+        }
+        // A stop drops the pending runs at once, so a stopped task's body and
+        // what it holds are released without waiting for its next turn.
+        task->SetStopHook([entry, id] {
+            entry->cancelled = true;
+            Vek::RunLoop::Main().CancelTask(id);
+        });
         return true;
     }
 
@@ -134,6 +143,29 @@ void SetManagerAvailable(bool available) { g_managerAvailable = available; }
 }  // namespace halvo_task
 
 ITask::~ITask() = default;
+
+void ITask::Stop(const std::string& reason) {
+    (void)reason;
+    stopped_ = true;
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(hookMu_);
+        hook = std::move(stopHook_);
+        stopHook_ = nullptr;
+    }
+    if (hook) hook();
+}
+
+void ITask::SetStopHook(std::function<void()> hook) {
+    {
+        std::lock_guard<std::mutex> lock(hookMu_);
+        if (!stopped_.load()) {
+            stopHook_ = std::move(hook);
+            return;
+        }
+    }
+    if (hook) hook();
+}
 IHVTManager::~IHVTManager() = default;
 
 std::shared_ptr<ITask> CreateHalvoTask(TaskAttr&& attr, std::function<void()>&& fn) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <typeinfo>
@@ -40,8 +41,18 @@ public:
     virtual void Run() = 0;
     const TaskAttr& Attr() const { return attr_; }
 
+    // The task never runs again, also when stopped from inside its own body;
+    // the reason is only for the host's log.
+    void Stop(const std::string& reason);
+    bool IsStopped() const { return stopped_.load(); }
+    // For the runner: drops the posted entry when the task is stopped.
+    void SetStopHook(std::function<void()> hook);
+
 private:
     TaskAttr attr_;
+    std::atomic<bool> stopped_{false};
+    std::mutex hookMu_;
+    std::function<void()> stopHook_;
 };
 
 // An owner key of 2 is resolved here, against the task running when the task
