@@ -157,4 +157,42 @@ TEST_F(ControlsTest, EachWindowKeepsItsOwnKeyboardFocus) {
     EXPECT_EQ(mainWindow->FocusedNode(), mainWindow->Content()->FindById("second"));
 }
 
+// A custom view that counts its builds, to find the toolkit's own copy.
+class Counted : public hui::CustomView<Counted> {
+public:
+    hui::View Build() override {
+        ++builds;
+        return hui::Text("counted").id("counted");
+    }
+    int builds = 0;
+};
+
+TEST(ControlsBindingsTest, IconButtonSpinnerTabTitlesAndTheLiveCustomView) {
+    hui::State<bool> busy{false};
+    hui::State<std::string> title{std::string("Business hours")};
+    hui::State<int> selected{0};
+    Counted counted;
+    auto tree = hui::Mount(hui::VerticalStack(
+        {hui::IconButton("_Play").id("play").loading(busy),
+         hui::TabView(selected).tab(title, hui::Text("first").id("first")).tab("Closed hours", hui::Text("second")),
+         hui::View(counted).id("custom")}));
+    hui::Node* play = tree->FindById("play");
+    EXPECT_FALSE(play->PropOr("loading", true));
+    busy.Set(true);
+    EXPECT_TRUE(play->PropOr("loading", false));
+
+    EXPECT_EQ(tree->FindById("first")->PropOr("tabTitle", std::string()), "Business hours");
+    title.Set("Open hours");
+    EXPECT_EQ(tree->FindById("first")->PropOr("tabTitle", std::string()), "Open hours");
+
+    // The node holds the copy Build ran on, not the object the view was made from.
+    hui::Node* custom = tree->FindById("custom");
+    ASSERT_TRUE(custom && custom->Custom());
+    auto* live = dynamic_cast<Counted*>(custom->Custom());
+    ASSERT_TRUE(live);
+    EXPECT_EQ(live->builds, 1);
+    EXPECT_EQ(counted.builds, 0);
+    EXPECT_EQ(tree->FindById("first")->Custom(), nullptr);
+}
+
 }  // namespace

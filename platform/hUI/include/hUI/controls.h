@@ -318,8 +318,9 @@ public:
 class TabView : public ContainerView<TabView> {
 public:
     explicit TabView(Bind<int> selected) : ContainerView("TabView", {}) { prop("selectedIndex", std::move(selected)); }
-    TabView& tab(const std::string& title, View content, Bind<bool> tabVisible = true) {
-        content.prop<std::string>("tabTitle", title).prop("tabVisible", std::move(tabVisible));
+    // The title is fixed or follows a binding.
+    TabView& tab(Bind<std::string> title, View content, Bind<bool> tabVisible = true) {
+        content.prop("tabTitle", std::move(title)).prop("tabVisible", std::move(tabVisible));
         return add(std::move(content));
     }
 };
@@ -418,6 +419,8 @@ public:
     IconButton& buttonSize(int v) { return prop<int>("buttonSize", v); }
     // Moves the drawn icon by (x, y) points from where layout puts it.
     IconButton& offset(float x, float y) { return prop<float>("offsetX", x).prop<float>("offsetY", y); }
+    // Shows an activity indicator in place of the icon while true.
+    IconButton& loading(Bind<bool> v) { return prop("loading", std::move(v)); }
 };
 
 class Image : public ViewSetters<Image> {

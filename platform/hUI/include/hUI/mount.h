@@ -77,6 +77,9 @@ public:
     const ControlBehavior& Behavior() const { return *behavior_; }
     bool IsMounted() const { return mounted_; }
     MountedTree* Tree() const { return tree_; }
+    // The toolkit's own copy of the custom view this node shows (the live
+    // one, which Build ran on); null for other nodes.
+    CustomViewBase* Custom() const { return custom_.get(); }
 
     // Shown: own visible/hidden flags and every ancestor's.
     bool IsShown() const;
