@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using halvo_sipcall_app::VekCallHandlingUploadFile;
 
-const char kFailureText[] = "The greeting could not be added. Try again.";
+const char kFailureText[] = "The change could not be saved. Try again.";
 
 std::shared_ptr<hui::HUIWindow> ErrorWindow() { return CNewSettingPanelPhoneViewHelper::GetInstance()->errorWindow; }
 

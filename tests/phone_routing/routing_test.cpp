@@ -194,6 +194,27 @@ TEST_F(RoutingTest, EachSaveBuildsItsSettings) {
     EXPECT_EQ(Saves()[0].settings[0].kind, 6);
 }
 
+TEST_F(RoutingTest, ForwardTargetSavesReturnTheRequestTheySent) {
+    auto& m = Model();
+    const RoutingType t = kRoutingTypeBusinessBusy;
+    using Save = Text (CPhoneSettingDataModel::*)(RoutingType);
+    const std::vector<std::pair<RoutingAction, Save>> saves = {
+        {kRoutingActionForwardToExtension, &CPhoneSettingDataModel::RequestUpdateExtension},
+        {kRoutingActionForwardToExternalContact, &CPhoneSettingDataModel::RequestUpdateExternalExtension},
+        {kRoutingActionForwardToExternalNumber, &CPhoneSettingDataModel::RequestUpdateExternalPhoneNumber}};
+    for (const auto& [action, save] : saves) {
+        Select(t, action);
+        Api().ClearRequests();
+        const Text id = (m.*save)(t);
+        const auto sent = Api().RequestsNamed("UpdateRoutingEx");
+        ASSERT_EQ(sent.size(), 1u) << action;
+        EXPECT_EQ(id, sent[0].id);
+        EXPECT_EQ(m.pendingRoutingRequestId, id);
+    }
+    Sip().SetCallHandlingSettingsAPI(nullptr);
+    for (const auto& [action, save] : saves) EXPECT_EQ((m.*save)(t), Text()) << action;
+}
+
 TEST_F(RoutingTest, IvrSaveClosesTheMenuDialog) {
     auto window = Model().PopupDialog(hui::kDialogIvrMenuOptions, DialogData{1, 2});
     Model().SaveIVRMenuOption(kRoutingTypeBusinessUnanswered, false, false, false, "", "");

@@ -110,6 +110,14 @@ void DemoHost::PrintNewPhoneCalls() {
         out_ << "\n";
     }
     blockDeletesPrinted_ = deletes.size();
+    const auto& saves = sip.Block().Saves();
+    for (std::size_t i = blockSavesPrinted_; i < saves.size(); ++i) {
+        const auto& r = saves[i].second;
+        out_ << "  block service: SaveBlockNumberInList " << saves[i].first.str() << " match " << r.matchType
+             << " iso " << hui::EscapeForPrint(r.isoCode.str()) << " value " << hui::QuoteForPrint(r.value.str())
+             << "\n";
+    }
+    blockSavesPrinted_ = saves.size();
     const auto& fax = sip.Fax().Writes();
     for (std::size_t i = faxWritesPrinted_; i < fax.size(); ++i)
         out_ << "  fax option: " << fax[i].first << " = " << (fax[i].second ? "true" : "false") << "\n";

@@ -59,6 +59,7 @@ private:
     std::size_t writesPrinted_ = 0;
     std::size_t audioCallsPrinted_ = 0;
     std::size_t blockDeletesPrinted_ = 0;
+    std::size_t blockSavesPrinted_ = 0;
     std::size_t faxWritesPrinted_ = 0;
     unsigned int speakerVolumeSeen_ = 0;
     unsigned int micVolumeSeen_ = 0;

@@ -2,6 +2,7 @@
 
 #include "demo_peer_commands.h"
 #include "demo_phone_commands.h"
+#include "demo_phone_dialogs.h"
 
 #include <functional>
 
@@ -115,6 +116,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  toggle ID       flip the switch of a node (or of the row it is in)\n"
            "  type ID TEXT    replace the text of an input field\n"
            "  dialog phone-error TEXT  show the phone error window with TEXT\n"
+           "  dialog phone TYPE [ROUTING]  open phone dialog TYPE (0 to 11) through the phone model\n"
            "  dialog translation-selector  the meeting asks to switch caption translation on\n"
            "  dialog greeting-dropdown N  a greeting drop-down with N greetings (click its trigger)\n"
            "  dialog make-host NAME [immersive] [apps] [psl] [grant] | dialog make-cohost NAME [grant]\n"
@@ -310,6 +312,7 @@ void DemoSession::ShowDialog(const std::string& rest) {
     auto [name, text] = SplitWord(rest);
     // The audio and meeting windows' dialogs are opened by their own commands.
     if (ExecuteAudioCommand(host_, "dialog", rest, out_) || meeting_.Execute("dialog", rest)) return;
+    if (name == "phone") return OpenPhoneDialog(host_, text, out_), Settle();
     if (name == "leave-message" || name == "chat-promotion") {
         Unmount();
         windows_.Dialog(rest);

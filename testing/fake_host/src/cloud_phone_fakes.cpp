@@ -62,6 +62,36 @@ void FakeBlockService::PostChange(const halvo_sipcall_app::VekBlockListChange& c
     });
 }
 
+halvo_sipcall_app::BlockRuleSaveOutput FakeBlockService::SaveBlockNumberInList(
+    const halvo_sipcall_app::BlockRuleRequest& request) {
+    halvo_sipcall_app::BlockRuleSaveOutput output;
+    output.requestId = halvo_sipcall_app::Text("block-save-" + std::to_string(nextSaveId_++));
+    output.err_code = saveErrorCode_;
+    saves_.emplace_back(output.requestId, request);
+    return output;
+}
+
+void FakeBlockService::PostSaveResult(std::int32_t result, const halvo_sipcall_app::Text& requestId) {
+    if (result == 0) {
+        auto it = std::find_if(saves_.begin(), saves_.end(), [&](const auto& s) { return s.first == requestId; });
+        if (it != saves_.end()) {
+            halvo_sipcall_app::VekBlockItem item;
+            item.id = requestId;
+            item.pattern = it->second.value;
+            item.matchType = it->second.matchType;
+            std::int64_t top = 0;
+            for (const auto& e : items_) top = std::max(top, e.orderKey);
+            item.orderKey = top + 1;
+            PostChange(halvo_sipcall_app::VekBlockListChange{{item}, {}, 0});
+        }
+    }
+    Vek::RunLoop::Main().Post([this, result, requestId] {
+        RunOnMembers(sinks_, [&](halvo_sipcall_app::VekBlockServiceSink& s) {
+            s.OnSaveBlockNumberInListResult(result, requestId);
+        });
+    });
+}
+
 // Phone audio settings.
 
 bool FakeSIPAudioSettingAPI::GetSpeakerVolume(unsigned int& volume) {

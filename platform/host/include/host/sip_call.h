@@ -12,9 +12,15 @@
 
 namespace halvo_sipcall_app {
 
+// Presents, validates and formats phone numbers. Every call returns at once.
 class IPhoneNumberService {
 public:
     virtual ~IPhoneNumberService() = default;
+    // Nonzero on success.
+    virtual int ParsePhoneNumber(ParsedPhoneNumber& out, const Text& number, const Text& countryCode,
+                                 const Text& extra, int flags) = 0;
+    virtual bool IsValidPhoneNumber(const Text& number, const Text& countryCode, const Text& extra) = 0;
+    virtual bool FormatE164Number(Text& out, const Text& number, const Text& countryCode, const Text& extra) = 0;
 };
 
 // Receives the block service's reports. Every operation has an empty default.
@@ -25,8 +31,9 @@ public:
     virtual void OnGetAllBlockItemsResult(std::int32_t result) { (void)result; }
     virtual void OnDeleteBlockItemsResult(std::int32_t result, const std::vector<Text>& ids) { (void)result, (void)ids; }
     virtual void OnUpdateBlockItemResult(std::int32_t result, const Text& id) { (void)result, (void)id; }
-    virtual void OnSaveBlockNumberInListResult(std::int32_t result, const Text& errorText) {
-        (void)result, (void)errorText;
+    // The answer to SaveBlockNumberInList, with the request id it handed back.
+    virtual void OnSaveBlockNumberInListResult(std::int32_t result, const Text& requestId) {
+        (void)result, (void)requestId;
     }
     virtual void OnBlockListSyncStateChanged(std::int32_t state) { (void)state; }
     virtual void OnBlockListChanged(const VekBlockListChange& change) { (void)change; }
@@ -41,6 +48,8 @@ public:
     virtual bool GetAllBlockItems(std::vector<VekBlockItem>& out) = 0;
     // The request id, empty when refused; the change arrives on the sinks.
     virtual Text DeleteBlockItems(const std::vector<Text>& ids) = 0;
+    // Starts saving one rule; the outcome arrives on the sinks.
+    virtual BlockRuleSaveOutput SaveBlockNumberInList(const BlockRuleRequest& request) = 0;
 };
 
 class ICallHandlingSettingsAPI {

@@ -275,6 +275,32 @@ struct VekBlockItem {
     bool operator==(const VekBlockItem&) const = default;
 };
 
+// A block-list rule to save: what it matches and the country it is for.
+struct BlockRuleRequest {
+    std::int32_t kind = 1;
+    std::int32_t matchType = 0;  // as in VekBlockItem
+    Text isoCode;
+    Text value;
+    std::int32_t secondKind = 1;
+    bool operator==(const BlockRuleRequest&) const = default;
+};
+
+// What a save hands back at once; err_code 0 or 11 means the save has started.
+struct BlockRuleSaveOutput {
+    Text requestId;
+    std::int32_t err_code = 0;
+};
+
+// A number as the phone-number service parsed it; the first text is the
+// form to show.
+struct ParsedPhoneNumber {
+    Text displayNumber;
+    Text nationalNumber;
+    Text countryCode;
+    Text regionCode;
+    Text extension;
+};
+
 struct VekBlockListChange {
     std::vector<VekBlockItem> changed;  // added or replaced
     std::vector<Text> removed;

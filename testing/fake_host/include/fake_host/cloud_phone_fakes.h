@@ -40,6 +40,22 @@ public:
     // Applies the change to the entries and posts it to every sink.
     void PostChange(const halvo_sipcall_app::VekBlockListChange& change);
 
+    // Saves: each recorded, answered at once with a fresh request id and the
+    // error code a test chose (0 by default); the outcome comes only when a
+    // test posts it.
+    halvo_sipcall_app::BlockRuleSaveOutput SaveBlockNumberInList(
+        const halvo_sipcall_app::BlockRuleRequest& request) override;
+    void SetSaveErrorCode(std::int32_t code) { saveErrorCode_ = code; }
+    // Every save, with the id it was handed back; the id of the last one ("" before any).
+    const std::vector<std::pair<halvo_sipcall_app::Text, halvo_sipcall_app::BlockRuleRequest>>& Saves() const {
+        return saves_;
+    }
+    halvo_sipcall_app::Text LastSaveId() const { return saves_.empty() ? halvo_sipcall_app::Text() : saves_.back().first; }
+    // The service's later answer to a save. Result 0 for a recorded save also
+    // adds its rule to the entries and reports the change first, as the
+    // service lists a saved rule.
+    void PostSaveResult(std::int32_t result, const halvo_sipcall_app::Text& requestId);
+
 private:
     std::vector<halvo_sipcall_app::VekBlockItem> items_;
     std::vector<halvo_sipcall_app::VekBlockServiceSink*> sinks_;
@@ -47,6 +63,9 @@ private:
     bool available_ = true;
     bool deleteAccepted_ = true;
     int nextDeleteId_ = 1;
+    std::vector<std::pair<halvo_sipcall_app::Text, halvo_sipcall_app::BlockRuleRequest>> saves_;
+    std::int32_t saveErrorCode_ = 0;
+    int nextSaveId_ = 1;
 };
 
 class FakeSIPAudioSettingAPI final : public halvo_sipcall_app::ISIPAudioSettingAPI {

@@ -1,12 +1,62 @@
 #pragma once
 // Fakes of the SIP-call interface. FakeSIPCall comes with every part
 // connected; Set...(nullptr) cuts one.
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
 #include <fake_host/cloud_phone_fakes.h>
 #include <host/sip_call.h>
 
 namespace fake_host {
 
-class FakePhoneNumberService final : public halvo_sipcall_app::IPhoneNumberService {};
+// The phone-number service: a number is its digits (blanks, "-", "(", ")"
+// and "." are dropped; a leading "+" is kept for a number in E.164 form) and
+// is valid when their count is within the rule of its country calling code
+// (the default rule for a code without one of its own). Every call is
+// recorded; each operation can be made to fail.
+class FakePhoneNumberService final : public halvo_sipcall_app::IPhoneNumberService {
+public:
+    struct Rule {
+        std::size_t minDigits = 4;
+        std::size_t maxDigits = 15;
+    };
+    struct Call {
+        std::string name;  // "ParsePhoneNumber", "IsValidPhoneNumber" or "FormatE164Number"
+        std::string number;
+        std::string countryCode;
+        bool operator==(const Call&) const = default;
+    };
+
+    int ParsePhoneNumber(halvo_sipcall_app::ParsedPhoneNumber& out, const halvo_sipcall_app::Text& number,
+                         const halvo_sipcall_app::Text& countryCode, const halvo_sipcall_app::Text& extra,
+                         int flags) override;
+    bool IsValidPhoneNumber(const halvo_sipcall_app::Text& number, const halvo_sipcall_app::Text& countryCode,
+                            const halvo_sipcall_app::Text& extra) override;
+    bool FormatE164Number(halvo_sipcall_app::Text& out, const halvo_sipcall_app::Text& number,
+                          const halvo_sipcall_app::Text& countryCode, const halvo_sipcall_app::Text& extra) override;
+
+    // The rule of one calling code (without "+"); "" sets the default rule.
+    void SetRule(const std::string& countryCode, Rule rule);
+    // The named operation fails from now on (or works again).
+    void SetFails(const std::string& operation, bool fails);
+    const std::vector<Call>& Calls() const { return calls_; }
+    std::size_t CountNamed(const std::string& name) const;
+    void ClearCalls() { calls_.clear(); }
+
+    // The number's digits (with a leading "+" kept); empty when it holds anything else.
+    static std::string Digits(const std::string& number);
+    bool Valid(const std::string& number, const std::string& countryCode) const;
+
+private:
+    bool Fails(const std::string& operation) const;
+
+    Rule defaultRule_;
+    std::map<std::string, Rule> rules_;
+    std::vector<std::string> failing_;
+    std::vector<Call> calls_;
+};
 class FakeBlockServiceProvider final : public halvo_sipcall_app::IBlockServiceProvider {
 public:
     void SetBlockService(halvo_sipcall_app::IBlockService* service) { block_ = service; }

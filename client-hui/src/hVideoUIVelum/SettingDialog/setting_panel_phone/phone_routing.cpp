@@ -156,11 +156,13 @@ VekCallHandlingRoutingEx Routing(RoutingType type, RoutingAction action) {
 }
 }  // namespace
 
-void CPhoneSettingDataModel::SaveRouting(RoutingType type, const VekCallHandlingRoutingEx& routing,
-                                         bool forwardContact) {
+CPhoneSettingDataModel::Text CPhoneSettingDataModel::SaveRouting(RoutingType type,
+                                                                 const VekCallHandlingRoutingEx& routing,
+                                                                 bool forwardContact) {
     pendingRoutingType = type;
     pendingForwardContactSave = forwardContact;
     pendingRoutingRequestId = NotifyUpdateRoutingEx(routing);
+    return pendingRoutingRequestId;
 }
 
 void CPhoneSettingDataModel::RequestUpdateRoutingAction(RoutingType type) {
@@ -168,25 +170,25 @@ void CPhoneSettingDataModel::RequestUpdateRoutingAction(RoutingType type) {
     SaveRouting(type, routing, false);
 }
 
-void CPhoneSettingDataModel::RequestUpdateExtension(RoutingType type) {
+CPhoneSettingDataModel::Text CPhoneSettingDataModel::RequestUpdateExtension(RoutingType type) {
     RoutingTypeData& b = GetRoutingTypeData(type);
     auto routing = Routing(type, b.GetSelectedRoutingAction());
     VekCallHandlingRoutingOption option;
     option.overflowPlayCalleeVmGreeting = b.overflowPlayCalleeVmGreeting.Get() == 1;
     routing.settings = {OptionSetting(option), Setting(3, b.extensionId.Get())};
-    SaveRouting(type, routing, false);
+    return SaveRouting(type, routing, false);
 }
 
-void CPhoneSettingDataModel::RequestUpdateExternalExtension(RoutingType type) {
+CPhoneSettingDataModel::Text CPhoneSettingDataModel::RequestUpdateExternalExtension(RoutingType type) {
     RoutingTypeData& b = GetRoutingTypeData(type);
     auto routing = Routing(type, b.GetSelectedRoutingAction());
     VekCallHandlingRoutingOption option;
     option.pressOneBeforeConnect = b.pressOneBeforeConnectValue.Get();
     routing.settings = {OptionSetting(option), Setting(5, b.externalExtensionId.Get())};
-    SaveRouting(type, routing, true);
+    return SaveRouting(type, routing, true);
 }
 
-void CPhoneSettingDataModel::RequestUpdateExternalPhoneNumber(RoutingType type) {
+CPhoneSettingDataModel::Text CPhoneSettingDataModel::RequestUpdateExternalPhoneNumber(RoutingType type) {
     RoutingTypeData& b = GetRoutingTypeData(type);
     auto routing = Routing(type, b.GetSelectedRoutingAction());
     VekCallHandlingRoutingOption option;
@@ -209,7 +211,7 @@ void CPhoneSettingDataModel::RequestUpdateExternalPhoneNumber(RoutingType type) 
     target.externalNumber = external;
     number.target = target;
     routing.settings = {OptionSetting(option), number, Setting(12, b.externalPhoneNumberDesc.Get())};
-    SaveRouting(type, routing, false);
+    return SaveRouting(type, routing, false);
 }
 
 void CPhoneSettingDataModel::RequestUpdateVoiemail(RoutingType type, const Text& fileId) {

@@ -226,9 +226,10 @@ public:
     static std::string GetInitForwardText(halvo_sipcall_app::RoutingAction action);
     // Saves: each keeps the request id as the pending save.
     void RequestUpdateRoutingAction(halvo_sipcall_app::RoutingType type);
-    void RequestUpdateExtension(halvo_sipcall_app::RoutingType type);
-    void RequestUpdateExternalExtension(halvo_sipcall_app::RoutingType type);
-    void RequestUpdateExternalPhoneNumber(halvo_sipcall_app::RoutingType type);
+    // The forward-target saves return the request id, empty when nothing was sent.
+    Text RequestUpdateExtension(halvo_sipcall_app::RoutingType type);
+    Text RequestUpdateExternalExtension(halvo_sipcall_app::RoutingType type);
+    Text RequestUpdateExternalPhoneNumber(halvo_sipcall_app::RoutingType type);
     void RequestUpdateVoiemail(halvo_sipcall_app::RoutingType type, const Text& fileId);
     void RequestUpdateVoicemailWelcome(halvo_sipcall_app::RoutingType type, const Text& fileId);
     void SaveIVRMenuOption(halvo_sipcall_app::RoutingType type, bool reachOperator, bool checkVoicemail,
@@ -344,6 +345,10 @@ public:
     // Dialog hosting. PopupDialog returns the window, empty when none could be made.
     void NotifyPopupDialog(hui::DialogType type, const DialogData& data);
     std::shared_ptr<hui::HUIWindow> PopupDialog(hui::DialogType type, const DialogData& data);
+    // Constructs the dialog of the type with what it needs of the model and
+    // makes it the window's content; nothing for an empty window or a type above 11.
+    void AttachDialogView(hui::DialogType type, const DialogData& data, std::shared_ptr<hui::HUIWindow> window);
+    // Closing releases the dialog: the window is closed and leaves the map.
     void CloseDialog(hui::DialogType type);
     std::shared_ptr<hui::HUIWindow> DialogWindow(hui::DialogType type) const;
 
@@ -447,6 +452,7 @@ public:
     BoolPairState phoneAudioIndependent{false};
 
     hui::State<bool> showVoicemailTopics{true};
+    hui::State<bool> voicemailTopicsSetUp{false};  // the topics card shows the switch, else a set-up row
     DefaultOnSettingItemState voicemailTopicsSwitchItem;
     DefaultOnSettingItemState autoStartLiveItem;
     DefaultOnSettingItemState autoStartMyNotesItem;  // mirrored with the phone application by the fields below
@@ -486,6 +492,23 @@ public:
     hui::State<bool> sipOptionBit25{true};
     hui::State<bool> sipOptionBit26{true};
     hui::State<bool> holidayHoursEnabled{false};
+    // The feature flags by the role the phone views and dialogs read them in:
+    //   call-handling card shown          callHandlingEnabled
+    //   call-handling edit flag           sipOptionWord2Bit16
+    //   reach-operator feature            reachOperatorOptionEnabled
+    //   reach-operator enabled            sipOptionNoBit28
+    //   check-voicemail feature           checkVoicemailOptionEnabled
+    //   unanswered-call voicemail         voicemailActionsEnabled
+    //   greeting picker feature           sipOptionBit24   (GreetingPickerFeature)
+    //   extension phone menu feature      sipOptionBit25   (ExtensionPhoneMenuFeature)
+    //   external-contact operator         sipOptionBit27   (ExternalContactOperatorFeature)
+    //   upload-greeting flag              uploadGreetingEnabled (the host's alone)
+    //   several-messages flag             multipleTtsMessagesEnabled (the host's alone)
+    hui::State<bool>& GreetingPickerFeature() { return sipOptionBit24; }
+    hui::State<bool>& ExtensionPhoneMenuFeature() { return sipOptionBit25; }
+    hui::State<bool>& ExternalContactOperatorFeature() { return sipOptionBit27; }
+    hui::State<bool> uploadGreetingEnabled{true};
+    hui::State<bool> multipleTtsMessagesEnabled{true};
 
     // Routing types 1 to 4.
     RoutingTypeData routingBusinessBusy;
@@ -571,7 +594,7 @@ private:
     void Install(hui::State<T>& state, F&& fn);
     void OnRoutingActionIndexChanged(halvo_sipcall_app::RoutingType type);
     // Sends routing and keeps it as the pending save.
-    void SaveRouting(halvo_sipcall_app::RoutingType type, const halvo_sipcall_app::VekCallHandlingRoutingEx& routing,
+    Text SaveRouting(halvo_sipcall_app::RoutingType type, const halvo_sipcall_app::VekCallHandlingRoutingEx& routing,
                      bool forwardContact);
     void ApplyBusinessHours(const halvo_sipcall_app::VekBusinessHourEx& hours);
     void ApplyRoutingAnswer(const Text& requestId, unsigned int result, const Text& errorText,
@@ -582,6 +605,8 @@ private:
     void PopulatePhoneAudioDeviceDropdown(int kind, int followDefaultPolicy, int idPolicy, PhoneAudioDeviceBlock& block);
     void ChooseRingerDevice(int index);
     void ShowUploadFailure();
+    // Stops the greeting previews that belong to a dialog of the type.
+    void StopDialogPreviews(hui::DialogType type);
 
     bool _inProcessMode = false;
     std::uint64_t serial_ = 0;

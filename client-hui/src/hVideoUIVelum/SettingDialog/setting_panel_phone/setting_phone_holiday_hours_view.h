@@ -45,6 +45,13 @@ public:
     static void ReleaseInstance();
 
     hui::State<std::vector<hui::any>> entries;  // each a HolidayHoursEntry
+    // What the holiday dialogs are opened with: the editor edits an existing
+    // holiday, the holiday the delete dialog asks about, the alert's texts.
+    hui::State<bool> isEditing{false};
+    hui::State<std::string> pendingDeleteId;
+    hui::State<std::string> pendingDeleteName;
+    hui::State<std::string> alertTitle;
+    hui::State<std::string> alertMessage;
 
     HolidayHoursUiDataModel();
     ~HolidayHoursUiDataModel();

@@ -101,10 +101,6 @@ hui::View SettingPhoneBlocklistView::Build() {
                     })});
 }
 
-hui::View SettingPhoneVoiceMailView::Build() {
-    return Section("setting.item.PhoneVoicemail", {Heading("Voicemail")}).visible(b_.showSection);
-}
-
 SettingPhoneDelegation::SettingPhoneDelegation(hui::Bind<std::vector<hui::any>> delegates, hui::State<bool> flag1,
                                                hui::State<bool> flag2, std::string title)
     : delegates_(std::move(delegates)), flag1_(std::move(flag1)), flag2_(std::move(flag2)), title_(std::move(title)) {}

@@ -102,7 +102,15 @@ public:
         std::vector<hui::Bind<int>> actionIndexes;  // routing types 1 to 4
     };
     explicit SettingPhoneVoiceMailView(Bindings bindings) : b_(std::move(bindings)) {}
+    SettingPhoneVoiceMailView(const SettingPhoneVoiceMailView&) = default;
+    ~SettingPhoneVoiceMailView() override;
     hui::View Build() override;
+
+    void ApplyTitleRule();
+    void ApplyManageButtonRule();
+    void ApplyVisibilityRule();
+    void ApplyTabsRule();
+    const Bindings& Bound() const { return b_; }
 
 private:
     Bindings b_;
