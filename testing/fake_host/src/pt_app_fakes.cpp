@@ -44,6 +44,18 @@ void FakePTApp::RemoveApiInterface() {
     if (module_) module_->RemoveInterface(kPTAppInterfaceId);
 }
 
+int FakePTApp::NavWebWithDefaultBrowser(PT_NAVWEB_TYPE type, const Vek::CStringT<char>& url) {
+    webCalls_.push_back("nav " + std::to_string(static_cast<int>(type)) + (url.IsEmpty() ? "" : " " + Vek::ToStd(url)));
+    if (webListener_) webListener_(webCalls_.back());
+    return 1;
+}
+
+Vek::CStringT<char> FakePTApp::GetOpenSourceLinkURL(int languageIndex, const Vek::CStringT<char>&) {
+    webCalls_.push_back("open-source " + std::to_string(languageIndex));
+    if (webListener_) webListener_(webCalls_.back());
+    return Vek::FromStd(openSourceUrl_);
+}
+
 void FakePTApp::ConnectStandardModules() {
     modules_.Module(kPTAppModuleMeetingStatus)
         .SetInterface(kPTAppInterfaceMeetingStatus, static_cast<IPTMeetingStatusService*>(&meetingStatus_));

@@ -145,6 +145,13 @@ public:
     virtual IPTChatUISettingsStore* GetSettingsStore() = 0;
 };
 
+// Web targets the main application opens in the default browser; the host
+// resolves what each one leads to.
+enum PT_NAVWEB_TYPE : int {
+    PT_NAVWEB_STORE_PAGE = 5,      // the address given
+    PT_NAVWEB_MOBILE_APP_INFO = 64,  // the host's page about the mobile app; no address
+};
+
 class IKTPTAppAPI {
 public:
     virtual ~IKTPTAppAPI() = default;
@@ -161,4 +168,8 @@ public:
     virtual void SendFeedback(const Vek::CStringT<char>& text, int kind, PTFeedbackFields& fields) = 0;
     // Null when the messenger is not running.
     virtual IPTMessenger* GetMessenger() = 0;
+    // Opens the target in the default browser; the result is not used.
+    virtual int NavWebWithDefaultBrowser(PT_NAVWEB_TYPE type, const Vek::CStringT<char>& url) = 0;
+    // The address of the open-source notices for a language index.
+    virtual Vek::CStringT<char> GetOpenSourceLinkURL(int languageIndex, const Vek::CStringT<char>& text) = 0;
 };

@@ -204,6 +204,15 @@ public:
     IPTUserProfile* GetCurrentUserProfile() override { return profilePtr_; }
     int GetAccountType() override { return accountType_; }
 
+    // Browser navigations and open-source address requests, in order:
+    // "nav 5 https://..." and "open-source 3".
+    const std::vector<std::string>& WebCalls() const { return webCalls_; }
+    void ClearWebCalls() { webCalls_.clear(); }
+    void OnWebCall(std::function<void(const std::string&)> listener) { webListener_ = std::move(listener); }
+    void SetOpenSourceLinkURL(const std::string& url) { openSourceUrl_ = url; }
+    int NavWebWithDefaultBrowser(PT_NAVWEB_TYPE type, const Vek::CStringT<char>& url) override;
+    Vek::CStringT<char> GetOpenSourceLinkURL(int languageIndex, const Vek::CStringT<char>& text) override;
+
 private:
     FakePTAppModuleRegistry modules_;
     FakePTMeetingStatusService meetingStatus_;
@@ -229,6 +238,9 @@ private:
     FakePTChatUIAPI chatUI_;
     IPTChatUIAPI* chatUIPtr_ = &chatUI_;
     bool gifOption_ = false;
+    std::vector<std::string> webCalls_;
+    std::function<void(const std::string&)> webListener_;
+    std::string openSourceUrl_ = "https://legal.example.invalid/open-source";
     std::shared_ptr<veklib_fake::Module> module_;
 };
 
