@@ -1,9 +1,8 @@
 #include "hChatUIVelum/UploadRecord/upload_record_popup_model.h"
 
-#include <cmath>
-
 #include "hChatUIVelum/UploadRecord/upload_record_popup_view.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hUIModule/hui_dialog_window.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ CUploadRecordPopupModel::~CUploadRecordPopupModel() {
     notInMeeting.SetUpdate(nullptr);
     isPaused.SetUpdate(nullptr);
     // The window's views point at this model: nothing of it may outlive it.
-    ReleaseWindow();
+    hui_dialog::ReleaseWindow(window_);
 }
 
 void CUploadRecordPopupModel::initializeState() { UpdateData(); }
@@ -86,23 +85,9 @@ void CUploadRecordPopupModel::UpdateProgressValue(int index, float value) {
     shared.progress = value;
 }
 
-void CUploadRecordPopupModel::ReleaseWindow() {
-    std::shared_ptr<hui::HUIWindow> old = std::move(window_);
-    window_.reset();
-    if (!old) return;
-    old->SetEventSink(nullptr);
-    old->Hide();
-    old->Close();
-}
-
 void CUploadRecordPopupModel::ShowDialog() {
-    ReleaseWindow();
-    hui::HUIWindow::WindowData data;
-    data.styleFlags = kUploadPopupStyle;
-    data.width = NAN;
-    data.height = NAN;
-    data.parentNativeWindow = nullptr;
-    window_ = hui::HUIWindow::Create(data);
+    hui_dialog::ReleaseWindow(window_);
+    window_ = hui_dialog::CreateContentSizedWindow(kUploadPopupStyle, nullptr);
     if (!window_) return;
     window_->SetTitle(title.Get());
     window_->SetContent(UploadRecordPopupView(this));

@@ -66,7 +66,5 @@ public:
     const std::shared_ptr<hui::HUIWindow>& Window() const { return window_; }
 
 private:
-    void ReleaseWindow();
-
     std::shared_ptr<hui::HUIWindow> window_;
 };

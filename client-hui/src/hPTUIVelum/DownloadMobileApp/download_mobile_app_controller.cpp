@@ -1,9 +1,8 @@
 #include "hPTUIVelum/DownloadMobileApp/download_mobile_app_controller.h"
 
-#include <cmath>
-
 #include "hPTUIVelum/DownloadMobileApp/download_mobile_app_view.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hUIModule/hui_dialog_window.h"
 #include "hUIModule/hUIModule/hui_help_links.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 
@@ -11,26 +10,12 @@ namespace {
 constexpr std::uint32_t kDownloadDialogStyle = 0x10000;
 }  // namespace
 
-CDownloadMobileAppController::~CDownloadMobileAppController() { ReleaseWindow(); }
-
-void CDownloadMobileAppController::ReleaseWindow() {
-    std::shared_ptr<hui::HUIWindow> old = std::move(window_);
-    window_.reset();
-    if (!old) return;
-    old->SetEventSink(nullptr);
-    old->Hide();
-    old->Close();
-}
+CDownloadMobileAppController::~CDownloadMobileAppController() { hui_dialog::ReleaseWindow(window_); }
 
 void CDownloadMobileAppController::ShowDialog(void* parent) {
     // The previous window's view points at this controller: it goes first.
-    ReleaseWindow();
-    hui::HUIWindow::WindowData data;
-    data.styleFlags = kDownloadDialogStyle;
-    data.width = NAN;
-    data.height = NAN;
-    data.parentNativeWindow = parent;
-    window_ = hui::HUIWindow::Create(data);
+    hui_dialog::ReleaseWindow(window_);
+    window_ = hui_dialog::CreateContentSizedWindow(kDownloadDialogStyle, parent);
     if (!window_) return;
     window_->SetTitle(hResString::LoadResString("LN_HUI_Get_Mobile_App_Title_1057446"));
     window_->SetContent(DownloadMobileAppView(this));

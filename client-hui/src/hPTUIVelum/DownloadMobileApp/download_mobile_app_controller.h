@@ -58,7 +58,5 @@ public:
     void AsyncNavWebWithDefaultBrowser(PT_NAVWEB_TYPE type, const Vek::CStringT<char>& url);
 
 private:
-    void ReleaseWindow();
-
     std::shared_ptr<hui::HUIWindow> window_;
 };

@@ -1,11 +1,10 @@
 #include "hPTUIVelum/VersionDialog/version_dialog_controller.h"
 
-#include <cmath>
-
 #include <vekbiz/app_services.h>
 
 #include "hPTUIVelum/VersionDialog/version_dialog_view.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hUIModule/hui_dialog_window.h"
 
 namespace {
 constexpr std::uint32_t kVersionDialogStyle = 0x10000;
@@ -34,12 +33,7 @@ void CVersionDialogController::UpdateVersionText() {
 void CVersionDialogController::ShowDialog(void* parent) {
     UpdateVersionText();
     CloseDialog();
-    hui::HUIWindow::WindowData data;
-    data.styleFlags = kVersionDialogStyle;
-    data.width = NAN;
-    data.height = NAN;
-    data.parentNativeWindow = parent;
-    window_ = hui::HUIWindow::Create(data);
+    window_ = hui_dialog::CreateContentSizedWindow(kVersionDialogStyle, parent);
     if (!window_) return;
     window_->SetTitle(kVersionDialogTitle);
     window_->SetContent(VersionDialogView(this));
@@ -52,11 +46,7 @@ void CVersionDialogController::HideDialog() {
 
 void CVersionDialogController::CloseDialog() {
     copyFeedbackTimer_.Stop();
-    if (!window_) return;
-    std::shared_ptr<hui::HUIWindow> window = std::move(window_);
-    window_.reset();
-    window->Hide();
-    window->Close();
+    hui_dialog::ReleaseWindow(window_);
 }
 
 bool CVersionDialogController::IsDialogVisible() { return window_ && window_->IsVisible(); }
