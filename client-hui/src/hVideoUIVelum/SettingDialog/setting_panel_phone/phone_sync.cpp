@@ -7,9 +7,11 @@
 #include <utility>
 
 #include <json/value.h>
+#include <vekbase/logging.h>
 
 #include "hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_messages.h"
 #include "hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h"
+#include "hUIModule/hUIModule/hui_safe_link.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone_view_helper.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h"
@@ -104,7 +106,7 @@ void CPhoneSettingDataModel::InitPhoneSyncService() {
     service->RequestSync();
 }
 
-void CPhoneSettingDataModel::SendSyncEvent(std::uint32_t code, const Json::Value& payload) {
+void CPhoneSettingDataModel::SendSyncEvent(hui::PhoneSyncEvent code, const Json::Value& payload) {
     if (!_phoneSyncService) return;
     hui::PhoneSyncServiceEvent event;
     event.event = code;
@@ -115,28 +117,29 @@ void CPhoneSettingDataModel::SendSyncEvent(std::uint32_t code, const Json::Value
 // Receiving events.
 
 void CPhoneSettingDataModel::OnIpcEventReceived(const hui::PhoneSyncServiceEvent& event) {
+    using Event = hui::PhoneSyncEvent;
     const Json::Value& payload = event.value;
     switch (event.event) {
-        case 2: HandleIpcEventRequestPlayGreeting(payload); break;
-        case 3: HandleIpcEventRequestPlayGreetingDone(payload); break;
-        case 4: HandleIpcEventMoveFaxInPhoneChanged(payload); break;
-        case 5: HandleIpcEventRequestMoveFaxInPhone(payload); break;
-        case 6: {
+        case Event::kRequestPlayGreeting: HandleIpcEventRequestPlayGreeting(payload); break;
+        case Event::kRequestPlayGreetingDone: HandleIpcEventRequestPlayGreetingDone(payload); break;
+        case Event::kMoveFaxInPhoneChanged: HandleIpcEventMoveFaxInPhoneChanged(payload); break;
+        case Event::kRequestMoveFaxInPhone: HandleIpcEventRequestMoveFaxInPhone(payload); break;
+        case Event::kAddVoicemailSource: {
             auto* helper = CNewSettingPanelPhoneViewHelper::GetInstance();
             if (!_inProcessMode || !PayloadFits(payload, {{"addVoicemailSource", Kind::kNumber}})) break;
             if (isMemberWithValidFormat(payload, "addVoicemailSource"))
                 helper->addVoicemailSource.Set(static_cast<AddVoicemailSource>(payload["addVoicemailSource"].asInt()));
             break;
         }
-        case 7: HandleIpcEventRequestCallOverflowPolicy(payload); break;
-        case 8: {
+        case Event::kRequestCallOverflowPolicy: HandleIpcEventRequestCallOverflowPolicy(payload); break;
+        case Event::kCallOverflowType: {
             CNewSettingPanelPhoneViewHelper::GetInstance();
             if (_inProcessMode || !PayloadFits(payload, {{"callOverflowType", Kind::kNumber}})) break;
             if (isMemberWithValidFormat(payload, "callOverflowType"))
                 overflowType.Set(static_cast<halvo_sipcall_app::OverflowType>(payload["callOverflowType"].asInt()));
             break;
         }
-        case 9: {
+        case Event::kSaveIvrMenuOption: {
             CNewSettingPanelPhoneViewHelper::GetInstance();
             if (!PayloadFits(payload, {{"ivrRoutingType", Kind::kNumber},
                                        {"ivrConnectToOperator", Kind::kBool},
@@ -145,13 +148,17 @@ void CPhoneSettingDataModel::OnIpcEventReceived(const hui::PhoneSyncServiceEvent
                                        {"ivrExtensionValue", Kind::kText},
                                        {"ivrVoicemailValue", Kind::kText}}))
                 break;
+            if (!IsDefinedRoutingType(NumberOf(payload, "ivrRoutingType"))) {
+                HUI_LOG(logging::LOG_WARNING) << "phone sync: refused a menu option of an unknown routing type";
+                break;
+            }
             SaveIVRMenuOption(static_cast<RoutingType>(NumberOf(payload, "ivrRoutingType")),
                               BoolOf(payload, "ivrConnectToOperator"), BoolOf(payload, "ivrAllowToCheckVoicemail"),
                               BoolOf(payload, "ivrPlayCalleeVmGreeting"), TextOf(payload, "ivrExtensionValue"),
                               TextOf(payload, "ivrVoicemailValue"));
             break;
         }
-        case 10: {
+        case Event::kActionIndexChosen: {
             CNewSettingPanelPhoneViewHelper::GetInstance();
             if (!PayloadFits(payload, {{"actionIndexRoutingType", Kind::kNumber}, {"actionIndex", Kind::kNumber}})) break;
             if (!isMemberWithValidFormat(payload, "actionIndexRoutingType") || !isMemberWithValidFormat(payload, "actionIndex")) break;
@@ -160,7 +167,8 @@ void CPhoneSettingDataModel::OnIpcEventReceived(const hui::PhoneSyncServiceEvent
                 .actionIndex.SetWithoutNotify(payload["actionIndex"].asInt());
             break;
         }
-        case 11: HandleIpcEventSyncPhoneAudioDeviceSelection(payload); break;
+        case Event::kPhoneAudioDeviceSelection: HandleIpcEventSyncPhoneAudioDeviceSelection(payload); break;
+        case Event::kNone: break;
         default: break;
     }
 }
@@ -174,7 +182,19 @@ void CPhoneSettingDataModel::HandleIpcEventRequestPlayGreeting(const Json::Value
 
 void CPhoneSettingDataModel::HandleIpcEventRequestPlayGreetingDone(const Json::Value& payload) {
     if (!PayloadFits(payload, {{"url", Kind::kText}})) return;
-    PlayUrl(TextOf(payload, "url"));
+    // Only the answer to this side's own request plays, and only from the
+    // web: a peer never names a local file.
+    if (!_peerGreetingAsked || _curPlayType != kPlayPeerGreeting) {
+        HUI_LOG(logging::LOG_WARNING) << "phone sync: refused a greeting address nobody asked for";
+        return;
+    }
+    const Text url = TextOf(payload, "url");
+    if (!IsSafeWebLink(url.str())) {
+        HUI_LOG(logging::LOG_WARNING) << "phone sync: refused a greeting address that is not http(s)";
+        return;
+    }
+    _peerGreetingAsked = false;
+    PlayUrl(url);
 }
 
 
@@ -329,7 +349,7 @@ void CPhoneSettingDataModel::SyncCallHandlingPhoneNumberCountries(
 
 // Sending events.
 
-void CPhoneSettingDataModel::SendIpcEventRequestMoveFaxInPhone() { SendSyncEvent(5, Json::Value()); }
+void CPhoneSettingDataModel::SendIpcEventRequestMoveFaxInPhone() { SendSyncEvent(hui::PhoneSyncEvent::kRequestMoveFaxInPhone, Json::Value()); }
 
 void CPhoneSettingDataModel::SendIpcEventSyncPhoneAudioDeviceSelection(halvo_sipcall_app::SSB_MC_DEVICE_TYPE deviceType,
                                                                        const Text& deviceId, const Text& deviceName) {
@@ -338,7 +358,7 @@ void CPhoneSettingDataModel::SendIpcEventSyncPhoneAudioDeviceSelection(halvo_sip
     payload["deviceType"] = static_cast<int>(deviceType);
     payload["deviceId"] = deviceId.str();
     payload["deviceName"] = deviceName.str();
-    SendSyncEvent(11, payload);
+    SendSyncEvent(hui::PhoneSyncEvent::kPhoneAudioDeviceSelection, payload);
 }
 
 void CPhoneSettingDataModel::SendIpcEventMoveFaxInPhoneChanged(bool, bool) {}
@@ -353,5 +373,5 @@ void SetAddVoicemailSource(AddVoicemailSource source, CPhoneSettingDataModel& mo
     if (model.IsInProcessMode()) return;
     Json::Value payload(Json::objectValue);
     payload["addVoicemailSource"] = static_cast<int>(source);
-    model.SendSyncEvent(6, payload);
+    model.SendSyncEvent(hui::PhoneSyncEvent::kAddVoicemailSource, payload);
 }
