@@ -8,7 +8,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <vekbase/logging.h>
+#include <vekbase/refused_input.h>
 
 #include "bridge_fixture.h"
 #include "hVideoUIVelum/SettingDialog/phone_bridge/field.h"
@@ -63,6 +63,13 @@ protected:
         host.RunPending();
     }
 
+    // A refusal of the bridge whose reason holds part.
+    bool Refused(const std::string& part) const {
+        for (const logging::RefusedInput& r : host.RefusedInputs())
+            if (r.source == "phone bridge" && r.reason.find(part) != std::string::npos) return true;
+        return false;
+    }
+
     using FakePhoneApplication = fake_host::FakePhoneApplication;
     HolidayHoursService& service = GetHolidayHoursService();
     signals2::connection connection;
@@ -80,7 +87,7 @@ TEST_F(BridgeLimitsTest, AListOverTheBoundOrOfTheWrongKindIsRefusedWholeAndTheSt
         std::string text;
         const char* warning;
     } refused[] = {
-        {"one element over the bound", StateWith(json_auto::kMaxListElements + 1, "{}"), "refused a list of 1001"},
+        {"one element over the bound", StateWith(json_auto::kMaxListElements + 1, "{}"), "a list of 1001 elements"},
         {"numbers for holidays", R"({"state":1,"holidayHours":[1,2]})", "a value does not read"},
         {"a null holiday", R"({"state":1,"holidayHours":[null]})", "a value does not read"},
         {"texts for holidays", R"({"holidayHours":["a"]})", "a value does not read"},
@@ -90,20 +97,21 @@ TEST_F(BridgeLimitsTest, AListOverTheBoundOrOfTheWrongKindIsRefusedWholeAndTheSt
         {"a state that is a list", R"([{"holidayHours":[]}])", "a value does not read"},
     };
     for (const auto& c : refused) {
-        logging::CapturedLogs logs;
+        host.ClearRefusedInputs();
         PublishText(c.text);
         EXPECT_EQ(changes, 1) << c.what;
         EXPECT_EQ(service.state.value().ToJson(), before) << c.what;
-        EXPECT_TRUE(logs.Contains(c.warning)) << c.what;
+        EXPECT_TRUE(Refused(c.warning)) << c.what;
     }
 
-    // Too deep to be read at all: the text is refused before any receiver looks.
-    logging::CapturedLogs logs;
+    // Too deep to be read at all: the text is refused before any receiver looks, once.
+    host.ClearRefusedInputs();
     phone.Send(84, R"({"name":"phone.holiday_hours.state","args":[{"holidayHours":)" +
                        Nested(json_auto::kMaxNestingDepth) + "}]}");
     host.RunPending();
     EXPECT_EQ(service.state.value().ToJson(), before);
-    EXPECT_TRUE(logs.Contains("phone bridge: refused a message of"));
+    EXPECT_TRUE(Refused("that is not JSON, too long or nested too deep"));
+    EXPECT_EQ(host.RefusedInputs().size(), 1u) << "one report, not one per receiver";
 
     // The bound itself is read, element by element.
     PublishText(StateWith(json_auto::kMaxListElements, R"({"holidayHourId":"x"})"));
@@ -113,9 +121,10 @@ TEST_F(BridgeLimitsTest, AListOverTheBoundOrOfTheWrongKindIsRefusedWholeAndTheSt
 
 TEST_F(BridgeLimitsTest, ASlotThatThrowsDropsItsMessageAndNothingLeavesTheReceiver) {
     auto throwing = service.state.changed.connect([](const HolidayHoursStateDTO&) { throw std::runtime_error("x"); });
-    logging::CapturedLogs logs;
     EXPECT_NO_THROW(PublishText(StateWith(1, "{}")));
-    EXPECT_TRUE(logs.Contains("phone bridge: dropped a message on \"phone.holiday_hours.state\": its receiver failed"));
+    EXPECT_EQ(host.RefusedInputs(),
+              (std::vector<logging::RefusedInput>{
+                  {"phone bridge", "a message on \"phone.holiday_hours.state\" whose receiver failed"}}));
 
     // The bridge goes on: a call's reply still reaches its continuation.
     bool resolved = false;
@@ -161,6 +170,7 @@ TEST_F(BridgeLimitsTest, AStreamOfMessagesLeavesTheRetainedMemoryFlat) {
             }
             host.RunPending();
             ClearSent();
+            host.ClearRefusedInputs();
         }
     };
     stream(500);  // every kind of message once, and the bridge's first-use tables built

@@ -10,6 +10,7 @@
 #include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_messages.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/helper/setting_panel_phone_audio_player.h>
+#include <vekbase/refused_input.h>
 
 #include "../phone_model/phone_model_fixture.h"
 
@@ -465,9 +466,18 @@ TEST_F(PhoneSyncModelTest, APeersGreetingAddressPlaysOnlyWhenAskedForAndOnlyFrom
     for (const char* url : notWeb) peerSends(url);
     EXPECT_TRUE(player->started.empty());
 
+    const logging::RefusedInput unasked{"phone sync", "a greeting address nobody asked for"};
+    EXPECT_EQ(host.RefusedInputs().back(), unasked);
+
     // Asked: every address that is not http(s) is refused, and the request stays open for the real answer.
     ask();
-    for (const char* url : notWeb) peerSends(url);
+    for (const char* url : notWeb) {
+        host.ClearRefusedInputs();
+        peerSends(url);
+        EXPECT_EQ(host.RefusedInputs(), (std::vector<logging::RefusedInput>{
+                                            {"phone sync", "a greeting address that is not http(s)"}}))
+            << url;
+    }
     EXPECT_TRUE(player->started.empty());
     peerSends("https://files.example/g9");
     EXPECT_EQ(player->started, std::vector<std::string>{"https://files.example/g9"});
@@ -492,9 +502,16 @@ TEST_F(PhoneSyncModelTest, AnUnknownRoutingTypeFromThePeerSavesNothing) {
     StartBoth();
     const char* const unknown[] = {"-7", "0", "5", "4294967289"};
     for (const char* type : unknown) {
+        host.ClearRefusedInputs();
         SendFromRelay(9, std::string(R"({"ivrRoutingType": )") + type +
                              R"(, "ivrConnectToOperator": true, "ivrAllowToCheckVoicemail": true,
                                  "ivrExtensionValue": "ext", "ivrVoicemailValue": "vm"})");
+        EXPECT_FALSE(host.RefusedInputs().empty()) << type;
+        if (std::string(type) != "4294967289") {
+            EXPECT_EQ(host.RefusedInputs().back(),
+                      (logging::RefusedInput{"phone sync", "a menu option of an unknown routing type"}))
+                << type;
+        }
         SendFromRelay(10, std::string(R"({"actionIndexRoutingType": )") + type + R"(, "actionIndex": 1})");
         EXPECT_TRUE(RoutingSaves().empty()) << type;
     }

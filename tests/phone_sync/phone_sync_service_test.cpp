@@ -9,7 +9,7 @@
 #include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_messages.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h>
 #include <json/json.h>
-#include <vekbase/logging.h>
+#include <vekbase/refused_input.h>
 
 namespace {
 
@@ -226,7 +226,7 @@ TEST_F(PhoneSyncServiceTest, TheStoreKeepsOnlyItsKeysInTheirRecordsShape) {
         {"deep arrays", 1, Parse(std::string(20, '[') + std::string(20, ']'))},
     };
     for (const auto& c : refused) {
-        logging::CapturedLogs logs;
+        host.ClearRefusedInputs();
         Json::Value entry;
         entry["key"] = c.key;
         entry["value"] = c.value;
@@ -235,7 +235,9 @@ TEST_F(PhoneSyncServiceTest, TheStoreKeepsOnlyItsKeysInTheirRecordsShape) {
         DeliverValue(message);
         EXPECT_TRUE(stored.empty()) << c.what;
         EXPECT_EQ(service->GetData(1), Block(7)) << c.what;
-        EXPECT_TRUE(logs.Contains("phone sync: refused a value")) << c.what;
+        ASSERT_EQ(host.RefusedInputs().size(), 1u) << c.what;
+        EXPECT_EQ(host.RefusedInputs()[0].source, "phone sync") << c.what;
+        EXPECT_EQ(host.RefusedInputs()[0].reason.rfind("a value ", 0), 0u) << c.what << ": " << host.RefusedInputs()[0];
         if (c.key.isUInt()) {
             service->SetData({c.key.asUInt(), c.value});
             EXPECT_TRUE(Sent().empty()) << "nor from this side: " << c.what;

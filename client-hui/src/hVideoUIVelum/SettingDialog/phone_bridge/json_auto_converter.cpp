@@ -4,7 +4,7 @@
 #include <memory>
 #include <sstream>
 
-#include <vekbase/logging.h>
+#include <vekbase/refused_input.h>
 
 bool isMemberWithValidFormat(const Json::Value& v, const std::string& key) {
     return v.isObject() && v.isMember(key);
@@ -90,8 +90,8 @@ void AppendText(std::string& out, std::int32_t n) {
 }
 
 void WarnListTooLong(std::size_t size) {
-    HUI_LOG(logging::LOG_WARNING) << "json_auto: refused a list of " << size << " elements (at most "
-                                  << kMaxListElements << ")";
+    logging::ReportRefusedInput("phone bridge", "a list of " + std::to_string(size) + " elements (at most " +
+                                                    std::to_string(kMaxListElements) + ")");
 }
 
 bool Read(const Json::Value& v, std::string& out) {

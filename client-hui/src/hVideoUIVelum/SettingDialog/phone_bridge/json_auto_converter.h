@@ -71,7 +71,8 @@ std::string WriteCompact(const Json::Value& value);
 // anything JsonCpp throws. One reader set-up per thread, built on first use.
 bool ParseText(std::string_view text, Json::Value& out);
 
-// Logs a warning that a list of `size` elements was refused (over kMaxListElements).
+// Reports a list of `size` elements refused (over kMaxListElements) as
+// refused input of the phone bridge.
 void WarnListTooLong(std::size_t size);
 
 // Appends a member's compact text, exactly as WriteCompact writes its JSON

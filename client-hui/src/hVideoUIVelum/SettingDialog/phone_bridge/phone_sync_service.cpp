@@ -7,7 +7,7 @@
 #include <vector>
 
 #include <json/json.h>
-#include <vekbase/logging.h>
+#include <vekbase/refused_input.h>
 
 #include "hVideoUIVelum/SettingDialog/phone_bridge/json_auto_converter.h"
 #include "hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_messages.h"
@@ -24,7 +24,7 @@ std::vector<PhoneSyncServiceImpl*>& ProcessServices() {
 
 std::uint32_t UnsignedOrZero(const Json::Value& v) { return v.isUInt() ? v.asUInt() : 0; }
 
-void Refuse(const char* what) { HUI_LOG(logging::LOG_WARNING) << "phone sync: " << what; }
+void Refuse(const char* what) { logging::ReportRefusedInput("phone sync", what); }
 
 // The value in T's own form when it holds every member of T and reads
 // without a refusal; null otherwise.
@@ -111,7 +111,7 @@ std::optional<Json::Value> PhoneSyncServiceImpl::GetData(std::uint32_t key) cons
 
 void PhoneSyncServiceImpl::StoreData(const PhoneSyncServiceData& data, Source source) {
     if (!IsDefinedKey(data.key)) {
-        Refuse("refused a value under a key the sync does not define");
+        Refuse("a value under a key the sync does not define");
         return;
     }
     const auto key = static_cast<std::int32_t>(data.key);
@@ -120,11 +120,11 @@ void PhoneSyncServiceImpl::StoreData(const PhoneSyncServiceData& data, Source so
     if (it != store_.end() && it->second.value == data.value) return;
     PhoneSyncServiceData checked{data.key, InShapeOfKey(data.key, data.value)};
     if (checked.value.isNull()) {
-        Refuse("refused a value that is not in its record's shape");
+        Refuse("a value that is not in its record's shape");
         return;
     }
     if (json_auto::WriteCompact(checked.value).size() > kMaxValueBytes) {
-        Refuse("refused a value longer than a store message can carry");
+        Refuse("a value longer than a store message can carry");
         return;
     }
     if (it != store_.end() && it->second.value == checked.value) return;
@@ -142,23 +142,26 @@ void PhoneSyncServiceImpl::OnTransferSettingUpdated(hpref::hPolicyScene, unsigne
         Receive(text);
     } catch (...) {
         // Running out of memory, or a slot that threw: the rest of the message is dropped.
-        Refuse("dropped a message its receiver could not finish");
+        Refuse("a message its receiver could not finish");
     }
 }
 
 void PhoneSyncServiceImpl::Receive(const Vek::CStringT<char>& text) {
     if (text.GetLength() > kMaxMessageBytes) {
-        Refuse("refused a message longer than the read limit");
+        Refuse("a message longer than the read limit");
         return;
     }
     // A text cut short would apply what came before the cut: drop it whole.
     Json::Value root;
     if (!json_auto::ParseText(std::string_view(text.GetString(), text.GetLength()), root) || !root.isObject()) {
-        Refuse("refused a message that is not a JSON object, or nested too deep");
+        Refuse("a message that is not a JSON object, or nested too deep");
         return;
     }
 
+    if (!root.isMember("event") && !root.isMember("data") && !root.isMember("sync"))
+        Refuse("a message without an event, data or a sync request");
     const Json::Value& event = root["event"];
+    if (!event.isNull() && !event.isObject()) Refuse("an event that is not an object");
     if (event.isObject()) {
         PhoneSyncServiceEvent e;
         e.event = static_cast<PhoneSyncEvent>(UnsignedOrZero(event["event"]));
@@ -167,9 +170,13 @@ void PhoneSyncServiceImpl::Receive(const Vek::CStringT<char>& text) {
     }
 
     const Json::Value& data = root["data"];
+    if (!data.isNull() && !data.isArray()) Refuse("store data that is not a list");
     if (data.isArray()) {
         for (const Json::Value& element : data) {
-            if (!element.isObject()) continue;
+            if (!element.isObject()) {
+                Refuse("a store entry that is not an object");
+                continue;
+            }
             PhoneSyncServiceData d;
             d.key = UnsignedOrZero(element["key"]);
             // A key that is not an unsigned number is no key of the store.

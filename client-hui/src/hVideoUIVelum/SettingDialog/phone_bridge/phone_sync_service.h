@@ -10,7 +10,8 @@
 // CallHandlingPhoneNumberCountriesIPCMessage) and at most kMaxValueBytes of
 // compact text, so the whole store always fits one message. A peer's value
 // is kept in its record's own form (members the record does not define are
-// dropped); anything else is refused with a warning line.
+// dropped); anything else is refused and reported (logging::ReportRefusedInput,
+// source "phone sync"), as is every message the service drops.
 //
 // Wire format: one compact JSON object per message holding exactly one of
 // {"event": {"event": N, "value": ...}}, {"data": [{"key": N, "value": ...}]}

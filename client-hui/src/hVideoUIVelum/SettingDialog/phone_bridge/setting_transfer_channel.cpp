@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include <vekbase/logging.h>
+#include <vekbase/refused_input.h>
 #include <vekbase/vek_guid.h>
 
 #include "hVideoUIVelum/SettingDialog/phone_bridge/async_function.h"
@@ -10,6 +10,8 @@
 namespace halvo_sipcall_app::detail {
 
 namespace {
+
+constexpr char kSource[] = "phone bridge";
 
 // The last text the receivers saw and its parse. Only the main thread
 // delivers setting-transfer messages; another thread keeps its own.
@@ -26,15 +28,16 @@ LastEnvelope& Last() {
 std::shared_ptr<const Envelope> Parse(std::string_view text) {
     auto envelope = std::make_shared<Envelope>();
     if (!json_auto::ParseText(text, envelope->root) || !envelope->root.isObject()) {
-        HUI_LOG(logging::LOG_WARNING) << "phone bridge: refused a message of " << text.size()
-                                      << " bytes: not JSON, too long or nested too deep";
+        logging::ReportRefusedInput(kSource, "a message of " + std::to_string(text.size()) +
+                                                 " bytes that is not JSON, too long or nested too deep");
         envelope->root = Json::Value();
         return envelope;
     }
-    const Json::Value* name = envelope->root.find("name", "name" + 4);
-    const Json::Value* args = envelope->root.find("args", "args" + 4);
+    constexpr std::string_view kName = "name", kArgs = "args";
+    const Json::Value* name = envelope->root.find(kName.data(), kName.data() + kName.size());
+    const Json::Value* args = envelope->root.find(kArgs.data(), kArgs.data() + kArgs.size());
     if (!name || !name->isString() || !args || !args->isArray() || name->asString().empty()) {
-        HUI_LOG(logging::LOG_WARNING) << "phone bridge: refused a message without a name and a list of values";
+        logging::ReportRefusedInput(kSource, "a message without a name and a list of values");
         envelope->root = Json::Value();
         return envelope;
     }
@@ -85,12 +88,11 @@ void ForgetSharedEnvelope() {
 
 void ReportRefusedValues(const std::string& name, const char* reason) {
     // The name is this side's own channel's (the message matched it).
-    HUI_LOG(logging::LOG_WARNING) << "phone bridge: refused a message on \"" << name << "\": " << reason;
+    logging::ReportRefusedInput(kSource, "a message on \"" + name + "\": " + reason);
 }
 
 void ReportReceiverFailure(const std::string& name) {
-    HUI_LOG(logging::LOG_WARNING) << "phone bridge: dropped a message on \"" << name
-                                  << "\": its receiver failed";
+    logging::ReportRefusedInput(kSource, "a message on \"" + name + "\" whose receiver failed");
 }
 
 std::string NewCallId() { return Vek::VekGUID().GetStr(1).str(); }

@@ -8,7 +8,8 @@
 // parsed once, by the first receiver that sees it, and the others share that
 // parse: a receiver of another name compares the name and stops, and only the
 // receiver of the name decodes the values. A text that is no envelope, and
-// values that do not decode, are refused with a warning line; nothing a
+// values that do not decode, are refused and reported (source "phone
+// bridge", logging::ReportRefusedInput); nothing a
 // message holds makes an exception leave a receiver. Messages a process sends
 // come back to it or not, as the host decides: a receiver treats its own
 // process's messages like any other, and the protocol needs neither.
@@ -55,9 +56,10 @@ std::shared_ptr<const Envelope> SharedEnvelope(std::string_view text);
 // Lets go of the last text's parse (the host's reset between tests).
 void ForgetSharedEnvelope();
 
-// A message on the channel `name` whose values do not read: a warning line.
+// A message on the channel `name` whose values do not read, reported as
+// refused input (logging::ReportRefusedInput, source "phone bridge").
 void ReportRefusedValues(const std::string& name, const char* reason);
-// An exception that a receiver caught: a warning line.
+// A message whose receiver caught an exception, reported the same way.
 void ReportReceiverFailure(const std::string& name);
 
 // One value of a channel: texts, message types, lists of message types and bools.

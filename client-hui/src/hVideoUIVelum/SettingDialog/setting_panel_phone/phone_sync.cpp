@@ -4,10 +4,11 @@
 // JSON type than its event reads, or a routing or country value that does
 // not read completely, changes nothing.
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include <json/value.h>
-#include <vekbase/logging.h>
+#include <vekbase/refused_input.h>
 
 #include "hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_messages.h"
 #include "hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h"
@@ -43,11 +44,18 @@ bool HasKind(const Json::Value& v, Kind kind) {
 
 // True when every listed member the payload holds has its kind. A payload
 // that is neither an object nor null holds no members it could be read from.
+// A payload that does not fit is reported as refused.
 bool PayloadFits(const Json::Value& payload, std::initializer_list<Member> members) {
     if (payload.isNull()) return true;
-    if (!payload.isObject()) return false;
+    if (!payload.isObject()) {
+        logging::ReportRefusedInput("phone sync", "an event payload that is not an object");
+        return false;
+    }
     for (const Member& m : members)
-        if (payload.isMember(m.name) && !HasKind(payload[m.name], m.kind)) return false;
+        if (payload.isMember(m.name) && !HasKind(payload[m.name], m.kind)) {
+            logging::ReportRefusedInput("phone sync", std::string("an event member \"") + m.name + "\" of another type");
+            return false;
+        }
     return true;
 }
 
@@ -149,7 +157,7 @@ void CPhoneSettingDataModel::OnIpcEventReceived(const hui::PhoneSyncServiceEvent
                                        {"ivrVoicemailValue", Kind::kText}}))
                 break;
             if (!IsDefinedRoutingType(NumberOf(payload, "ivrRoutingType"))) {
-                HUI_LOG(logging::LOG_WARNING) << "phone sync: refused a menu option of an unknown routing type";
+                logging::ReportRefusedInput("phone sync", "a menu option of an unknown routing type");
                 break;
             }
             SaveIVRMenuOption(static_cast<RoutingType>(NumberOf(payload, "ivrRoutingType")),
@@ -168,8 +176,7 @@ void CPhoneSettingDataModel::OnIpcEventReceived(const hui::PhoneSyncServiceEvent
             break;
         }
         case Event::kPhoneAudioDeviceSelection: HandleIpcEventSyncPhoneAudioDeviceSelection(payload); break;
-        case Event::kNone: break;
-        default: break;
+        default: logging::ReportRefusedInput("phone sync", "an event of a code nobody handles"); break;
     }
 }
 
@@ -185,12 +192,12 @@ void CPhoneSettingDataModel::HandleIpcEventRequestPlayGreetingDone(const Json::V
     // Only the answer to this side's own request plays, and only from the
     // web: a peer never names a local file.
     if (!_peerGreetingAsked || _curPlayType != kPlayPeerGreeting) {
-        HUI_LOG(logging::LOG_WARNING) << "phone sync: refused a greeting address nobody asked for";
+        logging::ReportRefusedInput("phone sync", "a greeting address nobody asked for");
         return;
     }
     const Text url = TextOf(payload, "url");
     if (!IsSafeWebLink(url.str())) {
-        HUI_LOG(logging::LOG_WARNING) << "phone sync: refused a greeting address that is not http(s)";
+        logging::ReportRefusedInput("phone sync", "a greeting address that is not http(s)");
         return;
     }
     _peerGreetingAsked = false;
@@ -230,7 +237,10 @@ void CPhoneSettingDataModel::OnIpcDataChaned(const hui::PhoneSyncServiceData& da
     if (!_phoneSyncService) return;
     if (data.key <= 3) {
         const auto message = ReadWhole<RoutingTypeDataIPCMessage>(data.value);
-        if (!message) return;
+        if (!message) {
+            logging::ReportRefusedInput("phone sync", "routing data that does not read completely");
+            return;
+        }
         const RoutingTypeDataIPCMessage& m = *message;
         RoutingTypeData& block = GetRoutingTypeData(static_cast<RoutingType>(data.key + 1));
         // The list goes first, so the index handler saves the action the peer chose from it.
@@ -277,7 +287,10 @@ void CPhoneSettingDataModel::OnIpcDataChaned(const hui::PhoneSyncServiceData& da
     }
     if (data.key == 4) {
         const auto message = ReadWhole<CallHandlingPhoneNumberCountriesIPCMessage>(data.value);
-        if (!message) return;
+        if (!message) {
+            logging::ReportRefusedInput("phone sync", "a country list that does not read completely");
+            return;
+        }
         std::vector<VekCallHandlingPhoneNumberCountry> countries;
         countries.reserve(message->countries.size());
         for (const auto& c : message->countries) countries.push_back(ToHostRecord(c));
