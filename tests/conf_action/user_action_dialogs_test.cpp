@@ -267,9 +267,15 @@ TEST_F(UserActionDialogs, TheGrantLinkOpensOnlyASoundWebAddress) {
         SCOPED_TRACE(std::string(c.domain) + " + " + c.relative);
         host.ConfApp().SetWebDomain(c.domain);
         auto& logic = Api().MakeHostLogic();
+        logic.SetFlag(uui::kStopHapp, 1);
+        logic.SetStopHappType(uui::kStopHappCollaboration);
+        logic.SetFlag(uui::kStopImmersive, 1);
         logic.SetFlag(uui::kGrantCoOwner, 1);
         uui::UuiGrantCoOwnerData data;
+        data.canModifyCoOwner = 1;
         data.webSettingUrl = c.relative;
+        data.checkboxes[1] = {1, 1, 0};
+        data.checkboxes[2] = {1, 1, 1};
         logic.Provider().SetData(data);
         HostSink()->ShowDialog(1, Key(7));
         auto w = Window(1, 7);
