@@ -1,6 +1,7 @@
 #include "demo_alerts.h"
 #include "demo_input.h"
 
+#include <hUI/print_escape.h>
 #include <sstream>
 #include <vector>
 
@@ -37,7 +38,7 @@ IAlertDialogMgr* Alerts() {
 DemoAlerts::DemoAlerts(DemoHost& host, std::ostream& out) : host_(host), out_(out) {
     fake_host::FakeUniversalUi& uui = host_.Host().UniversalUi();
     auto print = [this](const char* who) {
-        return [this, who](const std::string& report) { out_ << "  " << who << ": " << report << "\n"; };
+        return [this, who](const std::string& report) { out_ << "  " << who << ": " << hui::EscapeForPrint(report) << "\n"; };
     };
     uui.LeaveSession().AutoEnd().SetListener(print("conference"));
     uui.Archive().JoinLogic().SetListener(print("conference"));
@@ -97,7 +98,7 @@ void DemoAlerts::Disclaimer(const std::string& args) {
     uui::IUuiCustomDisclaimerApiSink* custom = sink ? sink->GetCustomDisclaimerApiSink() : nullptr;
     uui::IUuiStandaloneDisclaimerApiSink* standalone = custom ? custom->GetStandaloneDisclaimerApiSink() : nullptr;
     if (!standalone) return;
-    out_ << "  host shows: standalone disclaimer {" << kind << ", " << words[2] << "}\n";
+    out_ << "  host shows: standalone disclaimer {" << kind << ", " << hui::EscapeForPrint(words[2]) << "}\n";
     standalone->ShowStandaloneCustomDisclaimer(id);
 }
 

@@ -223,7 +223,7 @@ int DemoSession::Render(const std::string& file) {
     std::string text, error;
     switch (ReadBoundedFile(file, json_page::kMaxPageBytes, &text, &error)) {
         case FileRead::kOk: break;
-        case FileRead::kNotRegular: err_ << error << "\n"; return 1;
+        case FileRead::kNotRegular: err_ << error << "\n"; return 1;  // error holds the escaped path
         case FileRead::kFailed: err_ << error << "\n"; return 2;
     }
     IHUIJsonPageRenderer* renderer = HUIClientMgr::getInstance()->GetJsonPageRenderer();
@@ -421,7 +421,7 @@ void DemoSession::Status(const std::string& id, const std::string& status) {
     if (!node) return;
     hui::Node* box = Nearest(node, [](hui::Node* n) { return n->Kind() == "Checkbox" ? n : n->FindByKind("Checkbox"); });
     if (!box || (status != "0" && status != "1")) {
-        out_ << "  no check box at \"" << id << "\" or a status other than 0 and 1\n";
+        out_ << "  no check box at \"" << EscapeForPrint(id) << "\" or a status other than 0 and 1\n";
         return;
     }
     out_ << "  " << Describe(*box) << " -> status=" << status << "\n";
@@ -441,14 +441,14 @@ void DemoSession::Adjust(const std::string& kind, const std::string& id, const s
     try {
         number = std::stof(value);
     } catch (...) {
-        out_ << "  " << value << " is not a number\n";
+        out_ << "  " << EscapeForPrint(value) << " is not a number\n";
         return;
     }
     if (!control) {
-        out_ << "  no " << kind << " at \"" << id << "\"\n";
+        out_ << "  no " << kind << " at \"" << EscapeForPrint(id) << "\"\n";
         return;
     }
-    out_ << "  " << Describe(*control) << " <- " << value << "\n";
+    out_ << "  " << Describe(*control) << " <- " << EscapeForPrint(value) << "\n";
     const bool acted = kind == "Dropdown" ? control->Select(static_cast<int>(number)) : control->Slide(number);
     if (!acted) {
         out_ << "  did not react (hidden, disabled or out of range)\n";

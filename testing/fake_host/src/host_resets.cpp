@@ -14,6 +14,7 @@
 #include <hVideoUIVelum/FarEndControl/far_end_audio_control.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/holiday_hours_service.h>
+#include <hVideoUIVelum/SettingDialog/phone_bridge/setting_transfer_channel.h>
 #include <hVideoUIVelum/MeetingHostControl/meeting_host_control_bva_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_component_string.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h>
@@ -37,6 +38,7 @@
 #include <hVideoUIVelum/conf_voice_translation/conf_voice_translation_data_model.h>
 #include <vekbase/logging.h>
 #include <vekbase/run_loop.h>
+#include <vekbase/time.h>
 #include <vekbase/vek_guid_fake.h>
 #include <vekbiz/vekbiz_fake.h>
 #include <veklib/veklib_fake.h>
@@ -86,12 +88,18 @@ constexpr Reset kResets[] = {
     {"holiday-hours screens' model", [] { HolidayHoursUiDataModel::ReleaseInstance(); }},
     // Its pending calls are rejected now; the models they acted on are gone.
     {"holiday-hours service", [] { halvo_sipcall_app::HolidayHoursService::ReleaseInstance(); }},
+    {"setting-transfer bridge's last message", [] { halvo_sipcall_app::detail::ForgetSharedEnvelope(); }},
     {"settings search", [] { CSettingSearchDataModel::ReleaseInstance(); }},
     {"recording manager", [] { IMRecordMettingHuiMgr::ReleaseInstance(); }},
     {"theme", [] { hui::ThemeMgr::ReleaseInstance(); }},
     {"shared widget texts", [] { CSettingComponentString::ReleaseInstance(); }},
     {"toolkit environment", [] { hui::Environment::Instance().Reset(); }},
     {"main loop", [] { Vek::RunLoop::Main().Reset(); }},
+    {"wall clock",
+     [] {
+         Vek::WallClock::SetBaseUnixMs(Vek::WallClock::kDefaultBaseUnixMs);
+         Vek::WallClock::SetTimeZoneOffsetMinutes(0);
+     }},
     {"vekbiz services", [] { vekbiz_fake::ResetAll(); }},
     {"GUIDs", [] { vekbase_fake::guid::Reset(); }},
     {"module registry", [] { veklib_fake::Registry::Reset(); }},
