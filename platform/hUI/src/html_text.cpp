@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include <hUI/mount.h>
+#include <vekbase/refused_input.h>
 
 namespace hui {
 
@@ -112,9 +113,14 @@ bool IsWebUrl(const std::string& url) {
     return l.rfind("http://", 0) == 0 || l.rfind("https://", 0) == 0;
 }
 
-std::vector<HtmlSegment> ParseHtmlText(const std::string& html) {
+namespace {
+
+// Finding and printing read the text often; only a reader of the segments
+// (a link click, a test) reports what was refused.
+std::vector<HtmlSegment> Segments(const std::string& html, bool report) {
     std::vector<HtmlSegment> out;
     if (html.size() > kMaxHtmlTextBytes) {
+        if (report) logging::ReportRefusedInput("html text", "markup exceeds the maximum size; shown as plain text");
         out.push_back(HtmlSegment{html, false, false, {}});
         return out;
     }
@@ -129,6 +135,8 @@ std::vector<HtmlSegment> ParseHtmlText(const std::string& html) {
         seg.bold = boldDepth > 0;
         seg.isLink = inLink && IsWebUrl(href);
         if (seg.isLink) seg.href = href;
+        if (report && inLink && !seg.isLink)
+            logging::ReportRefusedInput("html text", "link target \"" + href + "\" is not a web address; shown as text");
         pending.clear();
         if (!out.empty() && out.back().bold == seg.bold && out.back().isLink == seg.isLink && out.back().href == seg.href &&
             !seg.isLink) {
@@ -175,9 +183,13 @@ std::vector<HtmlSegment> ParseHtmlText(const std::string& html) {
     return out;
 }
 
+}  // namespace
+
+std::vector<HtmlSegment> ParseHtmlText(const std::string& html) { return Segments(html, true); }
+
 std::string PlainTextOfHtml(const std::string& html) {
     std::string out;
-    for (const auto& s : ParseHtmlText(html)) out += s.text;
+    for (const auto& s : Segments(html, false)) out += s.text;
     return out;
 }
 
