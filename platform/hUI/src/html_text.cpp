@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include <hUI/mount.h>
+#include <vekbase/refused_input.h>
 
 #include "html_scan.h"
 
@@ -66,9 +67,14 @@ bool IsWebUrl(const std::string& url) {
            FindLower(std::string_view(url).substr(0, 8), "https://", 0) == 0;
 }
 
-std::vector<HtmlSegment> ParseHtmlText(const std::string& html) {
+namespace {
+
+// Finding and printing read the text often; only a reader of the segments
+// (a link click, a test) reports what was refused.
+std::vector<HtmlSegment> Segments(const std::string& html, bool report) {
     std::vector<HtmlSegment> out;
     if (html.size() > kMaxHtmlTextBytes) {
+        if (report) logging::ReportRefusedInput("html text", "markup exceeds the maximum size; shown as plain text");
         out.push_back(HtmlSegment{html, false, false, {}});
         return out;
     }
@@ -86,6 +92,8 @@ std::vector<HtmlSegment> ParseHtmlText(const std::string& html) {
         seg.bold = boldDepth > 0;
         seg.isLink = inLink && IsWebUrl(href);
         if (seg.isLink) seg.href = href;
+        if (report && inLink && !seg.isLink)
+            logging::ReportRefusedInput("html text", "link target \"" + href + "\" is not a web address; shown as text");
         pending.clear();
         if (!out.empty() && out.back().bold == seg.bold && out.back().isLink == seg.isLink && out.back().href == seg.href &&
             !seg.isLink) {
@@ -128,9 +136,13 @@ std::vector<HtmlSegment> ParseHtmlText(const std::string& html) {
     return out;
 }
 
+}  // namespace
+
+std::vector<HtmlSegment> ParseHtmlText(const std::string& html) { return Segments(html, true); }
+
 std::string PlainTextOfHtml(const std::string& html) {
     std::string out;
-    for (const auto& s : ParseHtmlText(html)) out += s.text;
+    for (const auto& s : Segments(html, false)) out += s.text;
     return out;
 }
 
