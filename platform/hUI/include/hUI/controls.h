@@ -384,6 +384,8 @@ public:
     Link& destinationType(int v) { return prop<int>("destinationType", v); }
     Link& typography(int v) { return prop<int>("typography", v); }
     Link& color(Bind<std::string> token) { return prop("color", std::move(token)); }
+    // Text::WrapMode.
+    Link& wrapMode(int v) { return prop<int>("wrapMode", v); }
     // Called with the destination kind and target of the clicked segment.
     Link& onLinkClicked(std::function<void(DestType, const std::string&)> fn) {
         return on("linkClicked", fn ? detail::Handler([fn](const any& a) {

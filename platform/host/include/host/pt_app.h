@@ -19,12 +19,14 @@ inline constexpr int kPTAppModuleSIPCall = 14;          // interface 16
 inline constexpr int kPTAppModuleNotes = 55;            // interface 65
 inline constexpr int kPTAppModuleAccount = 4;           // interface 5
 inline constexpr int kPTAppModuleUpdate = 40;           // interface 48
+inline constexpr int kPTAppModuleDownloader = 49;       // interface 59
 inline constexpr int kPTAppInterfaceMeetingStatus = 34;
 inline constexpr int kPTAppInterfaceLeaveMeeting = 25;
 inline constexpr int kPTAppInterfaceSIPCall = 16;
 inline constexpr int kPTAppInterfaceNotes = 65;
 inline constexpr int kPTAppInterfaceAccount = 5;
 inline constexpr int kPTAppInterfaceUpdate = 48;
+inline constexpr int kPTAppInterfaceDownloader = 59;
 
 class IPTAppModule {
 public:
