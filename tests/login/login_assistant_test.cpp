@@ -27,7 +27,9 @@ TEST_F(SignedOut, LoginImagesResolveFromEitherResourceFolder) {
     EXPECT_EQ(ResolveLoginImage("../hMacRes.bundle/host-only.png"), "../hMacRes.bundle/host-only.png");
     // The library's own resources come first.
     const std::string own = FindResourcePathInBundle(HUIClientResource::Bundle(), "halvo@2x.png");
-    if (!own.empty()) EXPECT_EQ(ResolveLoginImage("halvo@2x.png"), own);
+    if (!own.empty()) {
+        EXPECT_EQ(ResolveLoginImage("halvo@2x.png"), own);
+    }
 }
 
 TEST_F(SignedOut, TheAssistantCardListsItsSixItems) {

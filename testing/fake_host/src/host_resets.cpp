@@ -58,9 +58,10 @@ namespace {
 // Each test gets host folders of its own, so files one test leaves (a
 // downloaded picture, a recording) are never another test's cache. The
 // previous test's root goes with it.
+// Never destroyed: the exit handler below still reads it.
 std::string& HostFoldersRoot() {
-    static std::string root;
-    return root;
+    static std::string* root = new std::string;
+    return *root;
 }
 
 void FreshHostFolders() {
