@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include <hChatUIVelum/RecordMeeting/IMRecordMeetingHuiMgr.h>
 #include <hChatUIVelum/UploadRecord/upload_record_popup_model.h>
+#include <hPTUIVelum/Login/hui_login_mgr.h>
+#include <hPTUIVelum/Login/hui_login_tabs_introduction_view.h>
 #include <hPTUIVelum/DownloadMobileApp/download_mobile_app_controller.h>
 #include <hPTUIVelum/MarketingNotice/marketing_notice_dialog.h>
 #include <hPTUIVelum/PTMgrHub/pt_mgr_hub.h>
@@ -38,6 +41,9 @@ CUploadRecordPopupModel::ProgressData Recording(const std::string& name, float p
 }  // namespace
 
 DemoPopups::DemoPopups(DemoHost& host, std::ostream& out) : host_(host), out_(out) {
+    loginSink_.SetListener([this](const std::string& call) { out_ << "  login sink: " << hui::EscapeForPrint(call) << "\n"; });
+    if (IPTMgrHub* pt = HUIClientMgr::getInstance()->GetPTMgrHub()) pt->GetLoginMgr()->SetSink(&loginSink_);
+    IMRecordMettingHuiMgr::GetInstance()->RegisterEventHandler(&recordEvents_);
     versionSink_.SetListener([this](const std::string& call) { out_ << "  version sink: " << hui::EscapeForPrint(call) << "\n"; });
     hui::Environment::Instance().RegisterFunc(hui::Environment::openUrl, [this](const std::string& url) {
         out_ << "  open url " << hui::QuoteForPrint(url) << "\n";
@@ -45,6 +51,9 @@ DemoPopups::DemoPopups(DemoHost& host, std::ostream& out) : host_(host), out_(ou
 }
 
 DemoPopups::~DemoPopups() {
+    IMRecordMettingHuiMgr::GetInstance()->RegisterEventHandler(nullptr);
+    if (IPTMgrHub* pt = HUIClientMgr::getInstance()->GetPTMgrHub())
+        if (pt->GetLoginMgr()->GetSink() == &loginSink_) pt->GetLoginMgr()->SetSink(nullptr);
     if (IPTDialogHub* hub = DialogHub())
         if (hub->GetVersionDialogController()->GetSink() == &versionSink_) hub->GetVersionDialogController()->SetSink(nullptr);
     if (marketingWindow_) marketingWindow_->Close();
@@ -52,10 +61,13 @@ DemoPopups::~DemoPopups() {
 }
 
 bool DemoPopups::HandlesDialog(const std::string& name) {
-    return name == "upload" || name == "download-app" || name == "marketing" || name == "version";
+    return name == "upload" || name == "download-app" || name == "marketing" || name == "version" ||
+           name == "recording-first-experience";
 }
 
-const char* DemoPopups::Usage() { return "upload, download-app, marketing image|animation|video, version"; }
+const char* DemoPopups::Usage() {
+    return "upload, download-app, marketing image|animation|video, version, recording-first-experience";
+}
 
 void DemoPopups::Dialog(const std::string& name, const std::string& args) {
     IPTDialogHub* hub = DialogHub();
@@ -77,6 +89,9 @@ void DemoPopups::Dialog(const std::string& name, const std::string& args) {
         hub->GetVersionDialogController()->ShowDialog(nullptr);
     } else if (name == "marketing") {
         Marketing(args);
+    } else if (name == "recording-first-experience") {
+        IMRecordMettingHuiMgr::GetInstance()->ShowFirstExperienceDialog();
+        if (!IMRecordMettingHuiMgr::GetInstance()->Window()) out_ << "  (no window: the host has no audio settings)\n";
     }
 }
 
@@ -163,6 +178,9 @@ bool DemoPopups::Execute(const std::string& command, const std::string& rest) {
         Upload(std::vector<std::string>(w.begin() + 1, w.end()));
         return true;
     }
+    if (w[0] == "record") return Record(std::vector<std::string>(w.begin() + 1, w.end()));
+    if (w[0] == "login") return Login(std::vector<std::string>(w.begin() + 1, w.end()));
+    if (w[0] == "download") return Download(std::vector<std::string>(w.begin() + 1, w.end()));
     if (w[0] == "version") {
         bool on = false;
         IPTDialogHub* hub = DialogHub();
@@ -174,6 +192,74 @@ bool DemoPopups::Execute(const std::string& command, const std::string& rest) {
         return true;
     }
     return false;
+}
+
+namespace {
+bool ReadInt(const std::string& text, int* value) {
+    try {
+        std::size_t used = 0;
+        *value = std::stoi(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+}  // namespace
+
+bool DemoPopups::Record(const std::vector<std::string>& w) {
+    IMRecordMettingHuiMgr* mgr = IMRecordMettingHuiMgr::GetInstance();
+    int value = 0;
+    if (w.size() == 2 && w[0] == "status" && ReadInt(w[1], &value)) {
+        host_.ConfApp().DefaultInst().Audio().SetAnswer("GetMicPermissionStatus", value);
+    } else if (w.size() == 2 && w[0] == "mic" && ReadInt(w[1], &value)) {
+        mgr->SetMicPermission(value);
+    } else if (w.size() == 2 && w[0] == "speaker" && ReadInt(w[1], &value)) {
+        mgr->SetSpkPermission(value);
+    } else if (w.size() == 1 && w[0] == "close-all") {
+        if (IPTDialogHub* hub = DialogHub()) hub->CloseAllDialogs();
+    } else {
+        out_ << "  host record status N | mic 0|1 | speaker 0|1 | close-all\n";
+        return true;
+    }
+    for (const auto& write : host_.Host().PolicyWriteTexts())
+        if (write.first == 643) out_ << "  setting 643 = " << write.second << "\n";
+    host_.Host().ClearPolicyWrites();
+    return true;
+}
+
+bool DemoPopups::Login(const std::vector<std::string>& w) {
+    IPTMgrHub* pt = HUIClientMgr::getInstance()->GetPTMgrHub();
+    auto* tabs = pt ? dynamic_cast<CLoginTabsIntroductionMgr*>(pt->GetLoginMgr()->GetLoginTabsIntroductionMgr()) : nullptr;
+    if (!tabs) return true;
+    if (w.size() == 2 && w[0] == "tab") {
+        tabs->onCurrentTabChange(w[1]);
+    } else if (w.size() == 2 && w[0] == "appearance" && (w[1] == "dark" || w[1] == "light")) {
+        host_.Host().Application().SetIsDarkMode(w[1] == "dark" ? 1 : 0);
+        HUILoginTabsIntroductionView(tabs).CheckAndUpdateSystemTheme();
+    } else {
+        out_ << "  host login tab ID | appearance dark|light\n";
+        return true;
+    }
+    out_ << "  card: picture " << hui::QuoteForPrint(tabs->backgroundImage.Get()) << ", icon "
+         << hui::QuoteForPrint(tabs->icon.Get()) << ", sentence " << hui::QuoteForPrint(tabs->description.Get()) << "\n";
+    return true;
+}
+
+bool DemoPopups::Download(const std::vector<std::string>& w) {
+    int result = 0;
+    auto& downloader = host_.PTApp().Downloader();
+    if (w.size() == 3 && w[0] == "finish" && ReadInt(w[2], &result)) {
+        const std::string contents = "picture";
+        if (!downloader.Finish(w[1], static_cast<std::uint32_t>(result), result == 0 ? &contents : nullptr))
+            out_ << "  no pending download of " << hui::QuoteForPrint(w[1]) << "\n";
+    } else if (w.size() == 2 && w[0] == "foreign" && ReadInt(w[1], &result)) {
+        downloader.FinishForeign(static_cast<std::uint32_t>(result));
+    } else {
+        out_ << "  host download finish FILE RESULT | foreign RESULT\n";
+        return true;
+    }
+    out_ << "  downloads pending: " << downloader.Pending().size() << "\n";
+    return true;
 }
 
 void DemoPopups::PrintNewCalls() {
