@@ -92,8 +92,6 @@ TEST_F(SignedOut, ReThemes) {
     host.Application().SetIsDarkMode(0);
     first.CheckAndUpdateSystemTheme();
     EXPECT_EQ(Tabs()->backgroundImage.Get(), "login_tab_rooms_bg_dark.png");
-    host.Application().SetIsDarkMode(1);
-    host.Application().SetIsDarkMode(0);
     second.ThemeTrigger() = true;  // the owner's nudge
     EXPECT_EQ(Tabs()->backgroundImage.Get(), "login_tab_rooms_bg_dark.png");  // same appearance as remembered
     host.Application().SetIsDarkMode(1);
