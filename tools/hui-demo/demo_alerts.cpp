@@ -17,17 +17,6 @@ namespace uui = ns_hv_conf_universal_ui;
 
 namespace {
 
-// A whole decimal number within [low, high].
-bool ParseInt(const std::string& word, int low, int high, int& value) {
-    try {
-        std::size_t used = 0;
-        value = std::stoi(word, &used);
-        return used == word.size() && value >= low && value <= high;
-    } catch (...) {
-        return false;
-    }
-}
-
 IAlertDialogMgr* Alerts() {
     IHuiVideoMgrHub* hub = HUIClientMgr::getInstance()->GetVideoMgrHub();
     return hub ? hub->GetAlertDialogMgr() : nullptr;

@@ -1,5 +1,6 @@
 #include "demo_popups.h"
 
+#include <climits>
 #include <vector>
 
 #include <hChatUIVelum/RecordMeeting/IMRecordMeetingHuiMgr.h>
@@ -146,9 +147,7 @@ void DemoPopups::Upload(const std::vector<std::string>& w) {
     bool flag = false;
     if (w.size() == 2 && w[0] == "type") {
         int type = 0;
-        try {
-            type = std::stoi(w[1]);
-        } catch (...) {
+        if (!ParseInt(w[1], INT_MIN, INT_MAX, type)) {
             out_ << "  host upload type N\n";
             return;
         }
@@ -194,26 +193,14 @@ bool DemoPopups::Execute(const std::string& command, const std::string& rest) {
     return false;
 }
 
-namespace {
-bool ReadInt(const std::string& text, int* value) {
-    try {
-        std::size_t used = 0;
-        *value = std::stoi(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
-}
-}  // namespace
-
 bool DemoPopups::Record(const std::vector<std::string>& w) {
     IMRecordMettingHuiMgr* mgr = IMRecordMettingHuiMgr::GetInstance();
     int value = 0;
-    if (w.size() == 2 && w[0] == "status" && ReadInt(w[1], &value)) {
+    if (w.size() == 2 && w[0] == "status" && ParseInt(w[1], INT_MIN, INT_MAX, value)) {
         host_.ConfApp().DefaultInst().Audio().SetAnswer("GetMicPermissionStatus", value);
-    } else if (w.size() == 2 && w[0] == "mic" && ReadInt(w[1], &value)) {
+    } else if (w.size() == 2 && w[0] == "mic" && ParseInt(w[1], INT_MIN, INT_MAX, value)) {
         mgr->SetMicPermission(value);
-    } else if (w.size() == 2 && w[0] == "speaker" && ReadInt(w[1], &value)) {
+    } else if (w.size() == 2 && w[0] == "speaker" && ParseInt(w[1], INT_MIN, INT_MAX, value)) {
         mgr->SetSpkPermission(value);
     } else if (w.size() == 1 && w[0] == "close-all") {
         if (IPTDialogHub* hub = DialogHub()) hub->CloseAllDialogs();
@@ -248,11 +235,11 @@ bool DemoPopups::Login(const std::vector<std::string>& w) {
 bool DemoPopups::Download(const std::vector<std::string>& w) {
     int result = 0;
     auto& downloader = host_.PTApp().Downloader();
-    if (w.size() == 3 && w[0] == "finish" && ReadInt(w[2], &result)) {
+    if (w.size() == 3 && w[0] == "finish" && ParseInt(w[2], INT_MIN, INT_MAX, result)) {
         const std::string contents = "picture";
         if (!downloader.Finish(w[1], static_cast<std::uint32_t>(result), result == 0 ? &contents : nullptr))
             out_ << "  no pending download of " << hui::QuoteForPrint(w[1]) << "\n";
-    } else if (w.size() == 2 && w[0] == "foreign" && ReadInt(w[1], &result)) {
+    } else if (w.size() == 2 && w[0] == "foreign" && ParseInt(w[1], INT_MIN, INT_MAX, result)) {
         downloader.FinishForeign(static_cast<std::uint32_t>(result));
     } else {
         out_ << "  host download finish FILE RESULT | foreign RESULT\n";
