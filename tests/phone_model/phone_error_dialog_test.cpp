@@ -78,22 +78,22 @@ TEST_F(PhoneModelTest, ErrorWindowThatCannotBeMadeLeavesNothing) {
 
 TEST_F(PhoneModelTest, TitlesReachOnlyOpenDialogs) {
     auto& model = Model();
-    SetPhoneDialogWindowTitle(hui::kDialogAddGreeting, "Add a greeting");
-    EXPECT_FALSE(model.DialogWindow(hui::kDialogAddGreeting));
+    SetPhoneDialogWindowTitle(hui::kDialogBusinessHoursConflict, "Conflict");
+    EXPECT_FALSE(model.DialogWindow(hui::kDialogBusinessHoursConflict));
     EXPECT_THAT(OpenWindows(), IsEmpty());
 
-    auto window = model.PopupDialog(hui::kDialogAddGreeting, DialogData{1, 2});
+    auto window = model.PopupDialog(hui::kDialogBusinessHoursConflict, DialogData{1, 0});
     ASSERT_TRUE(window);
     EXPECT_EQ(window->GetTitle(), "Halvo Suite");
-    SetPhoneDialogWindowTitle(hui::kDialogAddGreeting, "Add a greeting");
-    EXPECT_EQ(window->GetTitle(), "Add a greeting");
+    SetPhoneDialogWindowTitle(hui::kDialogBusinessHoursConflict, "Conflict");
+    EXPECT_EQ(window->GetTitle(), "Conflict");
     SetPhoneDialogWindowTitle(hui::kDialogIvrMenuOptions, "Menu");
     EXPECT_FALSE(model.DialogWindow(hui::kDialogIvrMenuOptions));
 
-    model.CloseDialog(hui::kDialogAddGreeting);
-    SetPhoneDialogWindowTitle(hui::kDialogAddGreeting, "After close");
-    EXPECT_EQ(window->GetTitle(), "Add a greeting");
-    EXPECT_FALSE(model.DialogWindow(hui::kDialogAddGreeting));
+    model.CloseDialog(hui::kDialogBusinessHoursConflict);
+    SetPhoneDialogWindowTitle(hui::kDialogBusinessHoursConflict, "After close");
+    EXPECT_EQ(window->GetTitle(), "Conflict");
+    EXPECT_FALSE(model.DialogWindow(hui::kDialogBusinessHoursConflict));
 }
 
 TEST_F(PhoneModelTest, DialogWindowsOnePerTypeWithTheirCreationValues) {

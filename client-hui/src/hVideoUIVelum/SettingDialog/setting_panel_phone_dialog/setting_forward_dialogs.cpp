@@ -14,8 +14,9 @@ SettingForwardExtensionDialog::SettingForwardExtensionDialog(
       extensions(std::move(results)) {}
 
 hui::View SettingForwardExtensionDialog::Build() {
-    return PhoneDialogShell(hui::kDialogForwardExtension, "LN_HUIST_Forward_To_Another_Extension_917148",
-                       "forwardExtensionDialog");
+    return PhoneDialogShell(hui::kDialogForwardExtension,
+                            hResString::LoadResString("LN_HUIST_Forward_To_Another_Extension_917148"),
+                            "forwardExtensionDialog");
 }
 
 SettingForwardContactDialog::SettingForwardContactDialog(
@@ -29,8 +30,9 @@ SettingForwardContactDialog::SettingForwardContactDialog(
       contacts(std::move(results)) {}
 
 hui::View SettingForwardContactDialog::Build() {
-    return PhoneDialogShell(hui::kDialogForwardContact, "LN_HUIST_Forward_To_External_Contact_917148",
-                       "forwardContactDialog");
+    return PhoneDialogShell(hui::kDialogForwardContact,
+                            hResString::LoadResString("LN_HUIST_Forward_To_External_Contact_917148"),
+                            "forwardContactDialog");
 }
 
 SettingForwardNumberDialog::SettingForwardNumberDialog(std::uint32_t routing, bool pressOneValue,
@@ -44,6 +46,7 @@ SettingForwardNumberDialog::SettingForwardNumberDialog(std::uint32_t routing, bo
       number(std::move(initialNumber)) {}
 
 hui::View SettingForwardNumberDialog::Build() {
-    return PhoneDialogShell(hui::kDialogForwardNumber, "LN_HUIST_Forward_To_External_Number_917148",
-                       "forwardNumberDialog");
+    return PhoneDialogShell(hui::kDialogForwardNumber,
+                            hResString::LoadResString("LN_HUIST_Forward_To_External_Number_917148"),
+                            "forwardNumberDialog");
 }
