@@ -30,6 +30,25 @@ Voice MakeVoice(std::optional<std::string> label, std::optional<std::string> fil
     return v;
 }
 
+// The forward target as the host lists it in its confirmation of a save.
+VekCallHandlingRoutingSettingEx ConfirmedTarget(RoutingAction action, const std::string& name) {
+    VekCallHandlingRoutingSettingEx s;
+    VekCallHandlingForwardTarget target;
+    if (action == kRoutingActionForwardToExtension) {
+        s.kind = 3;
+        target.extension = VekCallHandlingExtensionTarget{Text("ext-7"), 7, 1, Text(name)};
+    } else if (action == kRoutingActionForwardToExternalContact) {
+        s.kind = 5;
+        s.value = Text("contact-1");
+        target.externalContact = VekCallHandlingExternalContactTarget{Text(name), {}};
+    } else {
+        s.kind = 12;
+        s.value = Text(name);
+    }
+    s.target = target;
+    return s;
+}
+
 class CallHandlingTest : public PhonePageTest {
 protected:
     // Every forwarding action offered, so the lists the model rebuilds when
@@ -154,6 +173,7 @@ TEST_F(CallHandlingTest, TheOptionRowsFollowActionOverflowSavePendingAndTheMenuF
     // change of save pending hides the voicemail picker too.
     tree.reset();
     Block(kRoutingTypeBusinessUnanswered, kUnansweredActions, kRoutingActionForwardToVoicemail);
+    b.saveForwardExtensionVisible.SetWithoutNotify(true);  // as choosing the action leaves it
     MountView(SettingRoutingOptionView(2));
     b.actionIndex.SetWithoutNotify(99);
     b.actionIndex.Notify();
@@ -371,7 +391,8 @@ TEST_F(CallHandlingTest, TheForwardRowManagesAndSavesItsTarget) {
         save->Click();
         const auto again = Api().RequestsNamed(c.request);
         ASSERT_EQ(again.size(), 2u);
-        const auto routing = again[1].args.value_or(VekCallHandlingRoutingEx{});
+        auto routing = again[1].args.value_or(VekCallHandlingRoutingEx{});
+        routing.settings = {ConfirmedTarget(c.action, "Front desk")};
         Api().PostToListeners([id = again[1].id, routing](auto& l) { l.OnUpdateRoutingExDone(id, 0, {}, {routing}); });
         host.RunPending();
         EXPECT_FALSE(save->IsShown());
@@ -450,6 +471,23 @@ TEST_F(CallHandlingTest, TheGreetingCardsSendTheirEventsOncePerClick) {
     tree->FindById("setting.item.PhoneManageVideoGreeting")->Click();
     tree->FindById("setting.item.PhoneManageVoicemailTopics")->Click();
     EXPECT_THAT(Events(), ElementsAre(SentEvent{103, "", ""}, SentEvent{106, "", ""}));
+}
+
+TEST_F(CallHandlingTest, ChangingTheActionKeepsOneStatusFunctionPerView) {
+    auto& b = Block(kRoutingTypeBusinessUnanswered, kUnansweredActions, kRoutingActionForwardToVoicemail);
+    const std::size_t toExtension = b.forwardExtConnectToOperator.UpdateCount();
+    MountView(SettingRoutingOptionView(2));
+    const std::size_t overflow = b.overflowPlayCalleeVmGreeting.UpdateCount();
+    const std::size_t reach = b.allowToReachAnOperator.UpdateCount();
+    // Voicemail, disconnect, extension and back: the statuses are re-pointed
+    // each time, to the same states for every action but the extension.
+    for (int index : {1, 2, 3, 0, 1, 0}) {
+        b.actionIndex.SetWithoutNotify(index);
+        b.actionIndex.Notify();
+    }
+    EXPECT_EQ(b.overflowPlayCalleeVmGreeting.UpdateCount(), overflow);
+    EXPECT_EQ(b.allowToReachAnOperator.UpdateCount(), reach);
+    EXPECT_EQ(b.forwardExtConnectToOperator.UpdateCount(), toExtension);
 }
 
 TEST_F(CallHandlingTest, BuildingTheSectionAgainAndAgainLeavesNoFunctionsBehind) {

@@ -111,6 +111,10 @@ void SettingRoutingOptionView::PointStatusBindings() {
 }
 
 void SettingRoutingOptionView::InstallStatusUpdates() {
+    // A rebinding to the same state keeps what this view installed there.
+    reachOperatorStatus.SetUpdate(nullptr);
+    checkVoicemailStatus.SetUpdate(nullptr);
+    overflowStatus.SetUpdate(nullptr);
     reachOperatorStatus.SetUpdate([this] { UpdatePhoneMenuSummary(); });
     checkVoicemailStatus.SetUpdate([this] { UpdatePhoneMenuSummary(); });
     overflowStatus.SetUpdate([this] {
