@@ -150,6 +150,17 @@ void DemoHost::PrintPhoneRequest(const fake_host::CallHandlingRequest& r) {
     out_ << "  cloud-phone request: " << r.name << " id=" << hui::EscapeForPrint(r.id.str());
     const std::string args = r.args.ToString();
     if (!args.empty() && args != "<value>") out_ << " args=" << hui::EscapeForPrint(args);
+    // Routing saves and greeting plays: what the host is asked for.
+    if (auto routing = r.args.as<halvo_sipcall_app::VekCallHandlingRoutingEx>()) {
+        out_ << " routing " << static_cast<int>(routing->routingType.value_or(halvo_sipcall_app::RoutingType{}))
+             << " action " << static_cast<int>(routing->routingAction.value_or(halvo_sipcall_app::RoutingAction{}));
+        for (const auto& setting : routing->settings)
+            if (setting.value && !setting.value->IsEmpty())
+                out_ << " " << setting.kind.value_or(0) << "=" << hui::QuoteForPrint(setting.value->str());
+    }
+    if (auto play = r.args.as<halvo_sipcall_app::VekCallHandlingPlayRequest>())
+        out_ << " file " << hui::QuoteForPrint(play->fileId.value_or(Vek::CStringT<char>()).str()) << " custom "
+             << hui::QuoteForPrint(play->customRoutingType.value_or(Vek::CStringT<char>()).str());
     out_ << "\n";
 }
 

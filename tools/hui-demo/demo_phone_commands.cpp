@@ -190,6 +190,23 @@ void PrintRouting(std::ostream& out) {
     }
 }
 
+// The saved routing as the host lists it back: a chosen greeting comes with
+// its record marked current, as the block's greeting lists hold it.
+halvo_sipcall_app::VekCallHandlingRoutingEx AsConfirmed(halvo_sipcall_app::VekCallHandlingRoutingEx routing) {
+    if (!routing.routingType) return routing;
+    auto& block = CPhoneSettingDataModel::GetInstance()->GetRoutingTypeData(*routing.routingType);
+    for (auto& setting : routing.settings) {
+        if (!setting.value || !setting.voices.empty() || setting.target || setting.option) continue;
+        for (const VoiceSetting* group : {&block.voicemailGreeting, &block.disconnectGreeting, &block.voicemailWelcome})
+            for (const auto& voice : group->voiceDtos.Get())
+                if (voice.fileId && *voice.fileId == *setting.value && setting.voices.empty()) {
+                    setting.voices.push_back(voice);
+                    setting.voices.back().current = true;
+                }
+    }
+    return routing;
+}
+
 // answer ok | answer error TEXT: the host answers the latest routing save.
 bool AnswerSave(DemoHost& host, const std::vector<std::string>& w, const std::string& rest, std::ostream& out) {
     if (w.size() < 2 || (w[1] != "ok" && w[1] != "error")) return false;
@@ -204,7 +221,8 @@ bool AnswerSave(DemoHost& host, const std::vector<std::string>& w, const std::st
     const std::string error = ok ? std::string() : After(rest, 2);
     std::vector<halvo_sipcall_app::VekCallHandlingRoutingEx> routings;
     if (ok)
-        if (auto routing = save.args.as<halvo_sipcall_app::VekCallHandlingRoutingEx>()) routings.push_back(*routing);
+        if (auto routing = save.args.as<halvo_sipcall_app::VekCallHandlingRoutingEx>())
+            routings.push_back(AsConfirmed(*routing));
     api.PostToListeners([save, ok, error, routings](auto& l) {
         l.OnUpdateRoutingExDone(save.id, ok ? 0 : 1, error, routings);
     });
@@ -321,7 +339,7 @@ void PrintPhoneHelp(std::ostream& out) {
 bool RunPhoneCommand(DemoHost& host, std::ostream& out, const std::string& rest) {
     const auto w = Words(rest);
     bool ok = false;
-    if (IsPhoneDialogCommand(w)) ok = RunPhoneDialogCommand(host, w, out);
+    if (IsPhoneDialogCommand(w)) ok = RunPhoneDialogCommand(host, w, rest, out);
     else if (!w.empty() && w[0] == "set") ok = Set(w, rest, out);
     else if (!w.empty() && w[0] == "block") ok = Block(host, w, out);
     else if (!w.empty() && (w[0] == "plug" || w[0] == "unplug")) ok = Plug(host, w, rest, out);

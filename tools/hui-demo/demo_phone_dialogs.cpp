@@ -85,6 +85,33 @@ bool AnswerBlock(DemoHost& host, const std::vector<std::string>& w, std::ostream
     return true;
 }
 
+// forward TYPE ID TEXT: the target a forward dialog would choose for the
+// routing type's forward action (an extension id, a contact id or a number),
+// written into the block with its text, and published; the row's Save sends it.
+bool Forward(const std::vector<std::string>& w, const std::string& rest, std::ostream& out) {
+    long long type = 0;
+    if (w.size() < 4 || !ParseNumber(w[1], type) || type < 1 || type > 4) return false;
+    auto* model = CPhoneSettingDataModel::GetInstance();
+    const auto routing = static_cast<halvo_sipcall_app::RoutingType>(type);
+    auto& block = model->GetRoutingTypeData(routing);
+    const Vek::CStringT<char> id(w[2]);
+    const std::string text = After(rest, 3);
+    switch (block.GetSelectedRoutingAction()) {
+        case halvo_sipcall_app::kRoutingActionForwardToExtension: block.extensionId.Set(id); break;
+        case halvo_sipcall_app::kRoutingActionForwardToExternalContact: block.externalExtensionId.Set(id); break;
+        case halvo_sipcall_app::kRoutingActionForwardToExternalNumber:
+            block.externalPhoneNumber.Set(id);
+            block.externalPhoneNumberDesc.Set(text);
+            break;
+        default: out << "  routing " << type << " does not forward\n"; return true;
+    }
+    block.forwardText.Set(text);
+    block.saveForwardExtensionVisible.Set(true);
+    model->SyncRoutingTypeData(routing);
+    out << "  routing " << type << " forwards to \"" << hui::EscapeForPrint(text) << "\"\n";
+    return true;
+}
+
 }  // namespace
 
 void OpenPhoneDialog(DemoHost& host, const std::string& rest, std::ostream& out) {
@@ -109,11 +136,14 @@ void OpenPhoneDialog(DemoHost& host, const std::string& rest, std::ostream& out)
 }
 
 bool IsPhoneDialogCommand(const std::vector<std::string>& w) {
-    return !w.empty() && (w[0] == "countries" || w[0] == "numbers" || (w[0] == "answer" && w.size() > 1 && w[1] == "block"));
+    return !w.empty() && (w[0] == "countries" || w[0] == "numbers" || w[0] == "forward" ||
+                          (w[0] == "answer" && w.size() > 1 && w[1] == "block"));
 }
 
-bool RunPhoneDialogCommand(DemoHost& host, const std::vector<std::string>& w, std::ostream& out) {
+bool RunPhoneDialogCommand(DemoHost& host, const std::vector<std::string>& w, const std::string& rest,
+                           std::ostream& out) {
     if (w[0] == "countries") return Countries(host, w, out);
+    if (w[0] == "forward") return Forward(w, rest, out);
     if (w[0] == "numbers") return Numbers(host, w, out);
     return AnswerBlock(host, w, out);
 }
@@ -121,7 +151,8 @@ bool RunPhoneDialogCommand(DemoHost& host, const std::vector<std::string>& w, st
 void PrintPhoneDialogHelp(std::ostream& out) {
     out << "  phone countries NAME:CODE:ISO ...  the account's countries (every country request gets them)\n"
            "  phone numbers rule CODE|default MIN MAX | numbers fail OPERATION on|off\n"
-           "  phone answer block CODE       the block service's answer to the latest rule save\n";
+           "  phone answer block CODE       the block service's answer to the latest rule save\n"
+           "  phone forward TYPE ID TEXT    the forward target a forward dialog chooses for routing TYPE\n";
 }
 
 }  // namespace hui_demo
