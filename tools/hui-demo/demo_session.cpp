@@ -155,6 +155,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
     PrintAudioHelp(out);
     DemoMeeting::PrintHelp(out);
     DemoVoice::PrintHelp(out);
+    DemoMeetingInfo::PrintHelp(out);
     DemoHostTools::PrintHelp(out);
     out << "  help            this text\n"
            "  quit            leave\n"
@@ -509,12 +510,14 @@ bool DemoSession::Execute(const std::string& rawLine) {
         Settle();
     } else if (ExecuteAudioCommand(host_, command, rest, out_)) {
     } else if (voice_.Execute(command, rest)) {
+    } else if (meetingInfo_.Execute(command, rest)) {
     } else if (meeting_.Execute(command, rest)) {
     } else {
         out_ << "unknown command: " << EscapeForPrint(line) << "\n";
         PrintHelp(out_);
     }
     voice_.PrintNewCalls();  // what the voice translator's panel and windows asked of the host
+    meetingInfo_.PrintNewCalls();
     out_.flush();
     return true;
 }

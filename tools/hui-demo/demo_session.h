@@ -13,6 +13,7 @@
 #include "demo_host.h"
 #include "demo_host_tools.h"
 #include "demo_meeting.h"
+#include "demo_meeting_info.h"
 #include "demo_voice.h"
 #include "demo_pages.h"
 #include "demo_user_actions.h"
@@ -77,6 +78,7 @@ private:
     DemoWindows windows_;
     DemoMeeting meeting_{host_, out_};
     DemoVoice voice_{host_, out_};
+    DemoMeetingInfo meetingInfo_{host_, out_};
     DemoHostTools hostTools_{host_, out_};
     DemoUserActions userActions_;
     std::unique_ptr<DemoAlerts> alerts_;  // the meeting window, started on first use

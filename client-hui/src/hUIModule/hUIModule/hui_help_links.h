@@ -9,3 +9,8 @@ inline constexpr const char kLivePerformanceAudioHelpUrl[] =
 // The article about background noise suppression (audio settings).
 inline constexpr const char kNoiseSuppressionHelpUrl[] =
     "https://support.halvo.com/hc/en-us/articles/background-noise-suppression";
+
+// The article about enhanced media (meeting information window). The path and
+// query are the article's; the support host is this deployment's.
+inline constexpr const char kEnhancedMediaHelpUrl[] =
+    "https://support.halvo.com/hc/en/article?id=hv_kb&sysparm_article=KB0084387";

@@ -435,6 +435,12 @@ public:
     }
     explicit Image(Bind<std::string> name = std::string()) : ViewSetters("Image") { prop("image", std::move(name)); }
     Image& animated(bool v) { return prop<bool>("animated", v); }
+    // Tints a two-tone image: its first colour becomes `first`, its second
+    // `second` (hex colours or colour tokens; empty keeps the image's own).
+    Image& hexColors(Bind<std::string> first, Bind<std::string> second) {
+        prop("hexColor1", std::move(first));
+        return prop("hexColor2", std::move(second));
+    }
 };
 
 class Toggle : public ViewSetters<Toggle> {
@@ -541,6 +547,13 @@ public:
     InputField& typography(int v) { return prop<int>("typography", v); }
     // The field grows with its lines instead of keeping its height.
     InputField& autoHeight(bool v) { return prop<bool>("autoHeight", v); }
+    // An image drawn at the field's trailing edge while the pointer is over it.
+    InputField& trailingHoverImage(Bind<std::string> v) { return prop("trailingHoverImage", std::move(v)); }
+    // Return neither adds a line nor reaches the field's handlers.
+    InputField& disableEnter(bool v) { return prop<bool>("disableEnter", v); }
+    InputField& textColor(Bind<std::string> token) { return prop("textColor", std::move(token)); }
+    // The user may select and copy the text but not change it.
+    InputField& readOnly(bool v) { return prop<bool>("readOnly", v); }
     InputField& onChange(std::function<void(const std::string&)> fn) {
         return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(std::string())); })
                                : detail::Handler());

@@ -411,6 +411,8 @@ public:
     virtual IConfLanguageAPI* GetLanguageAPI() = 0;
     virtual ITranslationVoiceAPI* GetTranslationVoiceAPI() = 0;
     virtual IConfInstStatusAPI* GetStatusAPI() = 0;
+    virtual Vek::CStringT<char> GetMeetingTopic() = 0;
+    virtual void SetMeetingTopic(const Vek::CStringT<char>& topic) = 0;
 };
 
 class IConfInstHolder {

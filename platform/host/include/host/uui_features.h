@@ -8,6 +8,7 @@
 #include <host/host_tool_sinks.h>
 #include <host/host_tools.h>
 #include <host/uui_bva.h>
+#include <host/uui_conf_inst.h>
 #include <host/uui_conf_user_action.h>
 #include <host/uui_sinks_owner.h>
 #include <vekbase/vek_string.h>
@@ -48,9 +49,78 @@ public:
 };
 
 // ---- Meeting information.
+// The meeting's facts as the information popover shows them. A flag is
+// non-zero for yes.
+struct UuiMeetingInfo {
+    Vek::CStringT<char> meetingNumber;
+    Vek::CStringT<char> topic;
+    Vek::CStringT<char> hostName;
+    std::uint64_t participantId = 0;
+    std::int32_t showMeetingId = 0;
+    std::int32_t showParticipantId = 0;
+    std::int32_t isWebinar = 0;
+    std::int32_t isHost = 0;  // the local user is the host
+    std::int32_t reserved1 = 0;
+    std::int32_t topicEditable = 0;
+    std::int32_t reserved2 = 0;
+    std::int32_t showEnhancedMedia = 0;
+    std::int32_t showSensitivityLabel = 0;
+    std::int32_t reserved3 = 0;
+    Vek::CStringT<char> sensitivityLabelName;
+    Vek::CStringT<char> labelColor;  // used where either of the next two is empty
+    Vek::CStringT<char> labelColor1;
+    Vek::CStringT<char> labelColor2;
+    Vek::CStringT<char> labelTextColorLight;
+    Vek::CStringT<char> labelTextColorDark;
+    std::int32_t showPoweredBy = 0;
+    std::int32_t reserved4 = 0;
+};
+
+struct UuiMeetingPasscodeInfo {
+    Vek::CStringT<char> passcode;
+    Vek::CStringT<char> numericPasscode;
+    std::int32_t showPasscode = 0;
+    std::int32_t showNumericPasscode = 0;
+};
+
+struct UuiMeetingLinkInfo {
+    Vek::CStringT<char> inviteLink;
+    Vek::CStringT<char> eventPageLink;
+    std::int32_t showInviteLink = 0;
+    std::int32_t showEventPage = 0;
+};
+
+// The host's meeting-information records.
+class IMeetingInfoDataApi {
+public:
+    virtual ~IMeetingInfoDataApi() = default;
+    virtual UuiMeetingInfo GetMeetingInfo() = 0;
+    virtual UuiMeetingPasscodeInfo GetMeetingPasscodeInfo() = 0;
+    virtual UuiMeetingLinkInfo GetMeetingLinkInfo(ConfInstParam inst) = 0;
+};
+
+// Told when meeting information changes; every operation has a neutral default.
+class IMeetingInfoPanelSink {
+public:
+    virtual ~IMeetingInfoPanelSink() = default;
+    virtual void OnMeetingInfoChanged() {}
+    virtual void OnEncryptionInfoChanged() {}
+    virtual void OnDataCenterInfoChanged() {}
+    virtual void OnSecurityActionsChanged() {}
+    virtual void OnPoweredByChanged() {}
+    // A notice no popover of the library answers.
+    virtual void OnMeetingLabelChanged() {}
+    virtual void OnUnencryptedExceptionsChanged() {}
+    virtual void OnSecurityCodeChanged() {}
+    virtual void ClosePanel() {}
+};
+
 class IMeetingInfoUniversalUiSink {
 public:
     virtual ~IMeetingInfoUniversalUiSink() = default;
+    // Both hand out the sink that hears the notices; null for none.
+    virtual IMeetingInfoPanelSink* GetPanelSink() { return nullptr; }
+    virtual IMeetingInfoPanelSink* GetMeetingInfoPanelSink() { return nullptr; }
 };
 
 class IMeetingInfoUniversalUiApi {
@@ -58,6 +128,8 @@ public:
     virtual ~IMeetingInfoUniversalUiApi() = default;
     virtual void AddSink(IMeetingInfoUniversalUiSink* sink) = 0;
     virtual void RemoveSink(IMeetingInfoUniversalUiSink* sink) = 0;
+    // Null outside a meeting that offers the records.
+    virtual IMeetingInfoDataApi* GetMeetingInfoDataApi() = 0;
 };
 
 // ---- Conference user actions (make host, co-host, remove participant).

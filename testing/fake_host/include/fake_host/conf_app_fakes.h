@@ -798,7 +798,18 @@ public:
     ITranslationVoiceAPI* GetTranslationVoiceAPI() override { return voicesPtr_; }
     IConfInstStatusAPI* GetStatusAPI() override { return statusPtr_; }
 
+    // The meeting topic; every write is recorded.
+    void SetTopic(const std::string& topic) { topic_ = topic; }
+    const std::vector<std::string>& TopicWrites() const { return topicWrites_; }
+    Vek::CStringT<char> GetMeetingTopic() override { return Vek::CStringT<char>(topic_); }
+    void SetMeetingTopic(const Vek::CStringT<char>& topic) override {
+        topic_ = topic.str();
+        topicWrites_.push_back(topic_);
+    }
+
 private:
+    std::string topic_;
+    std::vector<std::string> topicWrites_;
     int type_;
     FakeConfContext context_;
     FakeAudioSettingAPI audio_;

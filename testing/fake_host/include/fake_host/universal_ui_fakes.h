@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <fake_host/call_log.h>
 #include <fake_host/host_tools_fakes.h>
 #include <fake_host/conf_user_action_fakes.h>
 #include <fake_host/alert_fakes.h>
@@ -141,10 +142,45 @@ public:
     FakeHostToolWindowLogic& HostTools() { return hostTools_; }
     void SetHostToolWindowLogic(ns_hv_conf_universal_ui::IUuiHostToolWindowLogic* logic) { hostToolsPtr_ = logic; }
     ns_hv_conf_universal_ui::IUuiHostToolWindowLogic* GetHostToolWindowLogic() override { return hostToolsPtr_; }
+    // Tells the host-tool window sink of every registered sink that a
+    // host-control option changed.
+    void RaiseHostControlOptionChanged(int optionId) {
+        const std::vector<Sink*> sinks = sinks_.Sinks();
+        for (Sink* sink : sinks)
+            if (ns_hv_conf_universal_ui::IUuiHostToolWindowSink* w = sink->GetHostToolWindowSink())
+                w->OnHostControlOptionChanged(optionId);
+    }
 
 private:
     FakeHostToolWindowLogic hostTools_;
     ns_hv_conf_universal_ui::IUuiHostToolWindowLogic* hostToolsPtr_ = &hostTools_;
+};
+
+// The meeting-information records: empty until a test sets them; every
+// read is recorded.
+class FakeMeetingInfoDataApi : public ns_hv_conf_universal_ui::IMeetingInfoDataApi, public CallLog {
+public:
+    ns_hv_conf_universal_ui::UuiMeetingInfo& Info() { return info_; }
+    ns_hv_conf_universal_ui::UuiMeetingPasscodeInfo& Passcode() { return passcode_; }
+    ns_hv_conf_universal_ui::UuiMeetingLinkInfo& Link() { return link_; }
+
+    ns_hv_conf_universal_ui::UuiMeetingInfo GetMeetingInfo() override {
+        Record("GetMeetingInfo");
+        return info_;
+    }
+    ns_hv_conf_universal_ui::UuiMeetingPasscodeInfo GetMeetingPasscodeInfo() override {
+        Record("GetMeetingPasscodeInfo");
+        return passcode_;
+    }
+    ns_hv_conf_universal_ui::UuiMeetingLinkInfo GetMeetingLinkInfo(ns_hv_conf_universal_ui::ConfInstParam inst) override {
+        Record("GetMeetingLinkInfo", inst.instType, inst.instId);
+        return link_;
+    }
+
+private:
+    ns_hv_conf_universal_ui::UuiMeetingInfo info_;
+    ns_hv_conf_universal_ui::UuiMeetingPasscodeInfo passcode_;
+    ns_hv_conf_universal_ui::UuiMeetingLinkInfo link_;
 };
 
 // "meetingInfo".
@@ -155,6 +191,26 @@ public:
     explicit FakeMeetingInfoApi(UuiJournal* journal) : FakeSinkApi(journal, "meetingInfo") {}
     void AddSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveSink(Sink* sink) override { sinks_.Remove(sink); }
+
+    FakeMeetingInfoDataApi& Data() { return data_; }
+    // Null cuts the data interface.
+    void SetDataApi(ns_hv_conf_universal_ui::IMeetingInfoDataApi* api) { dataPtr_ = api; }
+    ns_hv_conf_universal_ui::IMeetingInfoDataApi* GetMeetingInfoDataApi() override { return dataPtr_; }
+
+    // Raises a notice at the panel sink of every registered sink, in
+    // registration order.
+    template <class Fn>
+    void RaiseAtPanels(Fn&& fn) {
+        const std::vector<Sink*> sinks = sinks_.Sinks();
+        for (Sink* sink : sinks)
+            if (ns_hv_conf_universal_ui::IMeetingInfoPanelSink* panel = sink->GetMeetingInfoPanelSink()) fn(*panel);
+    }
+    void RaiseMeetingInfoChanged() { RaiseAtPanels([](auto& p) { p.OnMeetingInfoChanged(); }); }
+    void RaisePoweredByChanged() { RaiseAtPanels([](auto& p) { p.OnPoweredByChanged(); }); }
+
+private:
+    FakeMeetingInfoDataApi data_;
+    ns_hv_conf_universal_ui::IMeetingInfoDataApi* dataPtr_ = &data_;
 };
 
 // "confUserAction".

@@ -10,6 +10,11 @@ uui::IMeetingInfoUniversalUiApi* GetMeetingInfoUniversalUiApi() {
     return control ? control->GetMeetingInfoUniversalUiApi() : nullptr;
 }
 
+uui::IMeetingInfoDataApi* GetMeetingInfoDataApi() {
+    uui::IMeetingInfoUniversalUiApi* api = GetMeetingInfoUniversalUiApi();
+    return api ? api->GetMeetingInfoDataApi() : nullptr;
+}
+
 MeetingEncryptionManager::~MeetingEncryptionManager() { UninitManager(); }
 
 void MeetingEncryptionManager::InitManager() {

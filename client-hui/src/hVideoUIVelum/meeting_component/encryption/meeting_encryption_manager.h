@@ -39,3 +39,5 @@ private:
 // The meeting-information interface: universal-UI root, meeting control,
 // meeting information; null when any step is missing.
 ns_hv_conf_universal_ui::IMeetingInfoUniversalUiApi* GetMeetingInfoUniversalUiApi();
+// That interface's meeting-information records; null when any step is missing.
+ns_hv_conf_universal_ui::IMeetingInfoDataApi* GetMeetingInfoDataApi();
