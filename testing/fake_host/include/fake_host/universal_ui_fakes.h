@@ -177,7 +177,56 @@ public:
         return link_;
     }
 
+    ns_hv_conf_universal_ui::EncryptionStatusInfo& Encryption() { return encryption_; }
+    ns_hv_conf_universal_ui::AuthenticationFlags& Authentication() { return authentication_; }
+    ns_hv_conf_universal_ui::DataCenterInfo& DataCenter() { return dataCenter_; }
+    ns_hv_conf_universal_ui::SecurityCodeInfo& SecurityCode() { return code_; }
+    ns_hv_conf_universal_ui::UnencryptedExceptionsInfo& Unencrypted() { return unencrypted_; }
+    ns_hv_conf_universal_ui::SecurityActionFlags& SecurityActions() { return actions_; }
+    ns_hv_conf_universal_ui::DeepfakeDetectionInfo& Deepfake() { return deepfake_; }
+
+    ns_hv_conf_universal_ui::EncryptionStatusInfo GetEncryptionStatus(ns_hv_conf_universal_ui::ConfInstParam) override {
+        Record("GetEncryptionStatus");
+        return encryption_;
+    }
+    ns_hv_conf_universal_ui::AuthenticationFlags GetAuthenticationFlags() override {
+        Record("GetAuthenticationFlags");
+        return authentication_;
+    }
+    ns_hv_conf_universal_ui::DataCenterInfo GetDataCenterInfo() override {
+        Record("GetDataCenterInfo");
+        return dataCenter_;
+    }
+    ns_hv_conf_universal_ui::SecurityCodeInfo GetSecurityCode(ns_hv_conf_universal_ui::ConfInstParam) override {
+        Record("GetSecurityCode");
+        return code_;
+    }
+    ns_hv_conf_universal_ui::UnencryptedExceptionsInfo GetUnencryptedExceptions(
+        ns_hv_conf_universal_ui::ConfInstParam) override {
+        Record("GetUnencryptedExceptions");
+        return unencrypted_;
+    }
+    ns_hv_conf_universal_ui::SecurityActionFlags GetSecurityActionFlags(ns_hv_conf_universal_ui::ConfInstParam) override {
+        Record("GetSecurityActionFlags");
+        return actions_;
+    }
+    ns_hv_conf_universal_ui::DeepfakeDetectionInfo GetDeepfakeDetectionInfo(
+        ns_hv_conf_universal_ui::ConfInstParam) override {
+        Record("GetDeepfakeDetectionInfo");
+        return deepfake_;
+    }
+    void Authenticate() override { Record("Authenticate"); }
+    void OpenAuthenticationSetting() override { Record("OpenAuthenticationSetting"); }
+    void ShowDeepfakeExceptions() override { Record("ShowDeepfakeExceptions"); }
+
 private:
+    ns_hv_conf_universal_ui::EncryptionStatusInfo encryption_;
+    ns_hv_conf_universal_ui::AuthenticationFlags authentication_;
+    ns_hv_conf_universal_ui::DataCenterInfo dataCenter_;
+    ns_hv_conf_universal_ui::SecurityCodeInfo code_;
+    ns_hv_conf_universal_ui::UnencryptedExceptionsInfo unencrypted_;
+    ns_hv_conf_universal_ui::SecurityActionFlags actions_;
+    ns_hv_conf_universal_ui::DeepfakeDetectionInfo deepfake_;
     ns_hv_conf_universal_ui::UuiMeetingInfo info_;
     ns_hv_conf_universal_ui::UuiMeetingPasscodeInfo passcode_;
     ns_hv_conf_universal_ui::UuiMeetingLinkInfo link_;
@@ -207,6 +256,12 @@ public:
     }
     void RaiseMeetingInfoChanged() { RaiseAtPanels([](auto& p) { p.OnMeetingInfoChanged(); }); }
     void RaisePoweredByChanged() { RaiseAtPanels([](auto& p) { p.OnPoweredByChanged(); }); }
+    void RaiseEncryptionInfoChanged() { RaiseAtPanels([](auto& p) { p.OnEncryptionInfoChanged(); }); }
+    void RaiseDataCenterInfoChanged() { RaiseAtPanels([](auto& p) { p.OnDataCenterInfoChanged(); }); }
+    void RaiseSecurityActionsChanged() { RaiseAtPanels([](auto& p) { p.OnSecurityActionsChanged(); }); }
+    void RaiseUnencryptedExceptionsChanged() { RaiseAtPanels([](auto& p) { p.OnUnencryptedExceptionsChanged(); }); }
+    void RaiseSecurityCodeChanged() { RaiseAtPanels([](auto& p) { p.OnSecurityCodeChanged(); }); }
+    void RaiseClosePanel() { RaiseAtPanels([](auto& p) { p.ClosePanel(); }); }
 
 private:
     FakeMeetingInfoDataApi data_;

@@ -60,7 +60,13 @@ void CMeetingInfoMgr::initializeState() {
     RefreshMeetingInfo();
     RefreshLockState();
     RefreshPoweredBy();
-    darkMode = hui::ThemeMgr::GetInstance()->GetMeetingDarkMode();
+    // Bound once: binding the theme's state again would drop the update
+    // function installed on the first binding.
+    if (darkMode.IsState()) {
+        hui::ThemeMgr::GetInstance()->Update();
+    } else {
+        darkMode = hui::ThemeMgr::GetInstance()->GetMeetingDarkMode();
+    }
 }
 
 void CMeetingInfoMgr::initializeStateHandler() {
