@@ -97,6 +97,10 @@ public:
     virtual bool GetMeetingTopic(Vek::CStringT<char>& topic) = 0;
     // The assistant's privilege settings of the conference.
     virtual halvo_data::BVAPrivilegeSettings GetBvaPrivilegeSettings() = 0;
+    // Share capabilities of the meeting; non-zero means yes.
+    virtual int IsHighFrameRateShareEnabled() = 0;
+    virtual int IsShareFilterOptionAvailable() = 0;
+    virtual int IsVideoShareHWAccelOptionAvailable() = 0;
 };
 
 // One entry of a host audio-device list.
@@ -314,12 +318,59 @@ public:
     // Auto-dim of the shared screen: non-zero = on.
     virtual int GetAutoDimOption(int option) = 0;
     virtual void SetAutoDimOption(bool on) = 0;
+
+    // The share configuration the share-screen settings edit, in slot order.
+    virtual void SetVideoShareHWAccel(bool on) = 0;
+    virtual bool GetVideoShareHWAccel(bool* locked) = 0;
+    virtual void SetLimitShareFps(bool on) = 0;
+    virtual bool GetLimitShareFps() = 0;
+    // Frames per second.
+    virtual void SetShareFpsLimit(int fps) = 0;
+    virtual int GetShareFpsLimit() = 0;
+    virtual void SetShowGreenBorder(bool on) = 0;
+    virtual bool GetShowGreenBorder(bool* locked) = 0;
+    // Host capture modes: 0 auto, 1 legacy, 2 GPU copy with filter, 3 ADA copy
+    // with filter, 4 ADA copy without filter.
+    virtual void SetScreenCaptureMode(int mode) = 0;
+    virtual int GetScreenCaptureMode(bool* locked) = 0;
+    virtual void SetShareSelectedAppOnly(bool on) = 0;
+    virtual bool GetShareSelectedAppOnly(bool* locked) = 0;
+    virtual void SetShowOwnWindowsInShare(bool on) = 0;
+    virtual bool GetShowOwnWindowsInShare(bool* locked) = 0;
+    virtual void SetIncludeSharingToolbar(bool on) = 0;
+    virtual bool GetIncludeSharingToolbar(bool* locked) = 0;
+    virtual void SetUseTcpForShare(bool on) = 0;
+    virtual bool GetUseTcpForShare(bool* locked) = 0;
+    // 1 individual windows, 2 all windows of the application.
+    virtual void SetWindowsSharedMode(int mode) = 0;
+    virtual int GetWindowsSharedMode(bool* locked) = 0;
+    // 0 preview the available content, 1 share the entire desktop.
+    virtual void SetShareButtonBehaviorMeeting(int behavior) = 0;
+    virtual int GetShareButtonBehaviorMeeting(bool* locked) = 0;
+    virtual void SetShareButtonBehaviorRooms(int behavior) = 0;
+    virtual int GetShareButtonBehaviorRooms(bool* locked) = 0;
+};
+
+// What this machine can send as a share.
+class IShareCapabilityAPI {
+public:
+    virtual ~IShareCapabilityAPI() = default;
+    virtual bool IsHighFpsShareSupported() = 0;
+    virtual bool IsFullHD60ShareSupported() = 0;
+    virtual bool IsLocal4KShareSupported(int option) = 0;
+};
+
+class IShareCapabilityHolder {
+public:
+    virtual ~IShareCapabilityHolder() = default;
+    virtual IShareCapabilityAPI* GetCapabilityAPI() = 0;
 };
 
 class IShareSettingAPI {
 public:
     virtual ~IShareSettingAPI() = default;
     virtual IShareOptionAPI* GetOptionAPI() = 0;
+    virtual IShareCapabilityHolder* GetCapabilityHolder() = 0;
 };
 
 class IConfRecordingAPI {

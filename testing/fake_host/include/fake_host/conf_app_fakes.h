@@ -186,7 +186,18 @@ public:
     bool GetMeetingTopic(Vek::CStringT<char>& topic) override { return bva_.GetMeetingTopic(topic); }
     halvo_data::BVAPrivilegeSettings GetBvaPrivilegeSettings() override { return bva_.GetBvaPrivilegeSettings(); }
 
+    // Share capabilities of the meeting; unset: not offered.
+    void SetHighFrameRateShareEnabled(bool v) { highFrameRateShare_ = v; }
+    void SetShareFilterOptionAvailable(bool v) { shareFilterOption_ = v; }
+    void SetVideoShareHWAccelOptionAvailable(bool v) { videoShareHwAccelOption_ = v; }
+    int IsHighFrameRateShareEnabled() override { return highFrameRateShare_ ? 1 : 0; }
+    int IsShareFilterOptionAvailable() override { return shareFilterOption_ ? 1 : 0; }
+    int IsVideoShareHWAccelOptionAvailable() override { return videoShareHwAccelOption_ ? 1 : 0; }
+
 private:
+    bool highFrameRateShare_ = false;
+    bool shareFilterOption_ = false;
+    bool videoShareHwAccelOption_ = false;
     std::string lockDescription_;
     std::pair<int, int> lockDescriptionArgs_{0, 0};
     std::map<int, bool> rows_;
@@ -635,8 +646,58 @@ private:
     std::vector<int> windowModeArgs_;
 };
 
-class FakeShareOptionAPI final : public IShareOptionAPI, public FakeLockedFlag {
+// The share configuration. Its option queries answer by name
+// ("GetShowGreenBorder", "GetShareFpsLimit", ...; unset: 0 or false) and a
+// setter logs its call ("SetShareFpsLimit(10)") and changes its query's
+// answer, as the host would. Each query with a "locked" out-flag writes its
+// own lock when one was set (SetLock(query name, true)), else SetLocked().
+class FakeShareOptionAPI final : public IShareOptionAPI, public FakeLockedFlag, public FakeSetterLog {
 public:
+    void SetAnswer(const std::string& query, int value) { answers_[query] = value; }
+    int AnswerOf(const std::string& query) const {
+        auto it = answers_.find(query);
+        return it == answers_.end() ? 0 : it->second;
+    }
+    void SetLock(const std::string& query, bool locked) { locks_[query] = locked; }
+    // The locked pointer each query got last (null when the caller passed none).
+    bool* LockedArgOf(const std::string& query) const {
+        auto it = lockedArgs_.find(query);
+        return it == lockedArgs_.end() ? nullptr : it->second;
+    }
+
+    void SetVideoShareHWAccel(bool on) override { Set("SetVideoShareHWAccel", "GetVideoShareHWAccel", on); }
+    bool GetVideoShareHWAccel(bool* locked) override { return Query("GetVideoShareHWAccel", locked) != 0; }
+    void SetLimitShareFps(bool on) override { Set("SetLimitShareFps", "GetLimitShareFps", on); }
+    bool GetLimitShareFps() override { return AnswerOf("GetLimitShareFps") != 0; }
+    void SetShareFpsLimit(int fps) override { SetInt("SetShareFpsLimit", "GetShareFpsLimit", fps); }
+    int GetShareFpsLimit() override { return AnswerOf("GetShareFpsLimit"); }
+    void SetShowGreenBorder(bool on) override { Set("SetShowGreenBorder", "GetShowGreenBorder", on); }
+    bool GetShowGreenBorder(bool* locked) override { return Query("GetShowGreenBorder", locked) != 0; }
+    void SetScreenCaptureMode(int mode) override { SetInt("SetScreenCaptureMode", "GetScreenCaptureMode", mode); }
+    int GetScreenCaptureMode(bool* locked) override { return Query("GetScreenCaptureMode", locked); }
+    void SetShareSelectedAppOnly(bool on) override { Set("SetShareSelectedAppOnly", "GetShareSelectedAppOnly", on); }
+    bool GetShareSelectedAppOnly(bool* locked) override { return Query("GetShareSelectedAppOnly", locked) != 0; }
+    void SetShowOwnWindowsInShare(bool on) override {
+        Set("SetShowOwnWindowsInShare", "GetShowOwnWindowsInShare", on);
+    }
+    bool GetShowOwnWindowsInShare(bool* locked) override { return Query("GetShowOwnWindowsInShare", locked) != 0; }
+    void SetIncludeSharingToolbar(bool on) override {
+        Set("SetIncludeSharingToolbar", "GetIncludeSharingToolbar", on);
+    }
+    bool GetIncludeSharingToolbar(bool* locked) override { return Query("GetIncludeSharingToolbar", locked) != 0; }
+    void SetUseTcpForShare(bool on) override { Set("SetUseTcpForShare", "GetUseTcpForShare", on); }
+    bool GetUseTcpForShare(bool* locked) override { return Query("GetUseTcpForShare", locked) != 0; }
+    void SetWindowsSharedMode(int mode) override { SetInt("SetWindowsSharedMode", "GetWindowsSharedMode", mode); }
+    int GetWindowsSharedMode(bool* locked) override { return Query("GetWindowsSharedMode", locked); }
+    void SetShareButtonBehaviorMeeting(int behavior) override {
+        SetInt("SetShareButtonBehaviorMeeting", "GetShareButtonBehaviorMeeting", behavior);
+    }
+    int GetShareButtonBehaviorMeeting(bool* locked) override { return Query("GetShareButtonBehaviorMeeting", locked); }
+    void SetShareButtonBehaviorRooms(int behavior) override {
+        SetInt("SetShareButtonBehaviorRooms", "GetShareButtonBehaviorRooms", behavior);
+    }
+    int GetShareButtonBehaviorRooms(bool* locked) override { return Query("GetShareButtonBehaviorRooms", locked); }
+
     void SetSilenceNotificationWhenSharing(bool v) { silence_ = v; }
     void SetAutoDimValue(bool v) { autoDim_ = v; }
     // What SetAutoDimOption received, in order.
@@ -652,9 +713,61 @@ public:
     }
 
 private:
+    int Query(const std::string& name, bool* locked) {
+        Answer(locked);
+        lockedArgs_[name] = locked;
+        auto it = locks_.find(name);
+        if (locked && it != locks_.end()) *locked = it->second;
+        return AnswerOf(name);
+    }
+    void Set(const std::string& setter, const std::string& query, bool on) {
+        LogCall(setter, on);
+        answers_[query] = on ? 1 : 0;
+    }
+    void SetInt(const std::string& setter, const std::string& query, int v) {
+        LogCall(setter, v);
+        answers_[query] = v;
+    }
+
     bool autoDim_ = false;
     std::vector<bool> autoDimWrites_;
     bool silence_ = false;
+    std::map<std::string, int> answers_;
+    std::map<std::string, bool> locks_;
+    std::map<std::string, bool*> lockedArgs_;
+};
+
+// What the machine can send as a share; every answer false until set.
+class FakeShareCapabilityAPI final : public IShareCapabilityAPI {
+public:
+    void SetHighFpsShareSupported(bool v) { highFps_ = v; }
+    void SetFullHD60ShareSupported(bool v) { fullHd60_ = v; }
+    void SetLocal4KShareSupported(bool v) { local4k_ = v; }
+    // The arguments IsLocal4KShareSupported received, in order.
+    const std::vector<int>& Local4KQueries() const { return local4kArgs_; }
+    bool IsHighFpsShareSupported() override { return highFps_; }
+    bool IsFullHD60ShareSupported() override { return fullHd60_; }
+    bool IsLocal4KShareSupported(int option) override {
+        local4kArgs_.push_back(option);
+        return local4k_;
+    }
+
+private:
+    bool highFps_ = false;
+    bool fullHd60_ = false;
+    bool local4k_ = false;
+    std::vector<int> local4kArgs_;
+};
+
+class FakeShareCapabilityHolder final : public IShareCapabilityHolder {
+public:
+    FakeShareCapabilityAPI& Capability() { return capability_; }
+    void SetCapabilityAPI(IShareCapabilityAPI* api) { capabilityPtr_ = api; }
+    IShareCapabilityAPI* GetCapabilityAPI() override { return capabilityPtr_; }
+
+private:
+    FakeShareCapabilityAPI capability_;
+    IShareCapabilityAPI* capabilityPtr_ = &capability_;
 };
 
 class FakeShareSettingAPI final : public IShareSettingAPI {
@@ -662,10 +775,15 @@ public:
     FakeShareOptionAPI& Options() { return options_; }
     void SetOptionAPI(IShareOptionAPI* api) { optionsPtr_ = api; }
     IShareOptionAPI* GetOptionAPI() override { return optionsPtr_; }
+    FakeShareCapabilityHolder& CapabilityHolder() { return capabilityHolder_; }
+    void SetCapabilityHolder(IShareCapabilityHolder* holder) { capabilityHolderPtr_ = holder; }
+    IShareCapabilityHolder* GetCapabilityHolder() override { return capabilityHolderPtr_; }
 
 private:
     FakeShareOptionAPI options_;
     IShareOptionAPI* optionsPtr_ = &options_;
+    FakeShareCapabilityHolder capabilityHolder_;
+    IShareCapabilityHolder* capabilityHolderPtr_ = &capabilityHolder_;
 };
 
 class FakeConfRecordingAPI final : public IConfRecordingAPI {};
