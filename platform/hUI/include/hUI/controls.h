@@ -59,6 +59,11 @@ public:
     Pressable& stateBackgrounds(Bind<std::vector<std::string>> normalHoverPressedDisabledFocused) {
         return prop("stateBackgrounds", std::move(normalHoverPressedDisabledFocused));
     }
+    // Border colours by control state, in the same order and with the same
+    // fallback as the backgrounds (StateBorderOf).
+    Pressable& stateBorders(Bind<std::vector<std::string>> normalHoverPressedDisabledFocused) {
+        return prop("stateBorders", std::move(normalHoverPressedDisabledFocused));
+    }
 };
 
 // Shows one of two views by a condition.

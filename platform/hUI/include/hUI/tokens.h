@@ -10,6 +10,7 @@ inline constexpr const char* textStrongPrimary = "text/text-strong-primary";
 inline constexpr const char* textSupplementary1 = "text/text-supplementary-1";
 inline constexpr const char* borderNeutral = "border/border-neutral";
 inline constexpr const char* borderSubtleNeutral = "border/border-subtle-neutral";
+inline constexpr const char* borderSubtlePrimary = "border/border-subtle-primary";
 inline constexpr const char* fillDefault = "fill/fill-default";
 inline constexpr const char* fillPrimary = "fill/fill-primary";
 inline constexpr const char* fillSubtleNeutral = "fill/fill-subtle-neutral";

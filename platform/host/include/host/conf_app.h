@@ -366,11 +366,24 @@ public:
     virtual IShareCapabilityAPI* GetCapabilityAPI() = 0;
 };
 
+// The meeting's whiteboard share options: one 32-bit word the host keeps
+// (bit 0 participants may share, 1 all may start sharing, 2 locked by the
+// administrator, 3-4 the new-whiteboard share role, 6 facilitating not open
+// to everyone; the other bits are the host's).
+class IWhiteboardShareOptionAPI {
+public:
+    virtual ~IWhiteboardShareOptionAPI() = default;
+    virtual std::uint32_t GetWhiteboardShareOption() = 0;
+    virtual void SetWhiteboardShareOption(std::uint32_t option) = 0;
+    virtual int GetWhiteboardShareRole() = 0;
+};
+
 class IShareSettingAPI {
 public:
     virtual ~IShareSettingAPI() = default;
     virtual IShareOptionAPI* GetOptionAPI() = 0;
     virtual IShareCapabilityHolder* GetCapabilityHolder() = 0;
+    virtual IWhiteboardShareOptionAPI* GetWhiteboardShareOptionAPI() = 0;
 };
 
 class IConfRecordingAPI {

@@ -770,6 +770,26 @@ private:
     IShareCapabilityAPI* capabilityPtr_ = &capability_;
 };
 
+// The whiteboard share-option word and role; every set is recorded.
+class FakeWhiteboardShareOptionAPI final : public IWhiteboardShareOptionAPI {
+public:
+    void SetWord(std::uint32_t word) { word_ = word; }
+    void SetRole(int role) { role_ = role; }
+    const std::vector<std::uint32_t>& Writes() const { return writes_; }
+    void ClearWrites() { writes_.clear(); }
+    std::uint32_t GetWhiteboardShareOption() override { return word_; }
+    void SetWhiteboardShareOption(std::uint32_t option) override {
+        word_ = option;
+        writes_.push_back(option);
+    }
+    int GetWhiteboardShareRole() override { return role_; }
+
+private:
+    std::uint32_t word_ = 0;
+    int role_ = 0;
+    std::vector<std::uint32_t> writes_;
+};
+
 class FakeShareSettingAPI final : public IShareSettingAPI {
 public:
     FakeShareOptionAPI& Options() { return options_; }
@@ -778,8 +798,13 @@ public:
     FakeShareCapabilityHolder& CapabilityHolder() { return capabilityHolder_; }
     void SetCapabilityHolder(IShareCapabilityHolder* holder) { capabilityHolderPtr_ = holder; }
     IShareCapabilityHolder* GetCapabilityHolder() override { return capabilityHolderPtr_; }
+    FakeWhiteboardShareOptionAPI& Whiteboard() { return whiteboard_; }
+    void SetWhiteboardShareOptionAPI(IWhiteboardShareOptionAPI* api) { whiteboardPtr_ = api; }
+    IWhiteboardShareOptionAPI* GetWhiteboardShareOptionAPI() override { return whiteboardPtr_; }
 
 private:
+    FakeWhiteboardShareOptionAPI whiteboard_;
+    IWhiteboardShareOptionAPI* whiteboardPtr_ = &whiteboard_;
     FakeShareOptionAPI options_;
     IShareOptionAPI* optionsPtr_ = &options_;
     FakeShareCapabilityHolder capabilityHolder_;
