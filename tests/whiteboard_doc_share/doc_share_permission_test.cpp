@@ -86,7 +86,9 @@ TEST_F(DocShareTest, TheDocumentDecidesTheCardsLevelsAndDefaults) {
         EXPECT_EQ(mgr->presentSelected.Get(), c.presentChosen) << at;
         EXPECT_EQ(mgr->collaborateSelected.Get(), !c.presentChosen) << at;
         for (hui::Node* card : {Present(), Collaborate()}) {
-            if (card) EXPECT_EQ(card->HasHandler("click"), c.clickable) << at;
+            if (card) {
+                EXPECT_EQ(card->HasHandler("click"), c.clickable) << at;
+            }
         }
         hui::Node* levels = Levels();
         EXPECT_EQ(levels ? levels->PropOr<std::vector<std::string>>("options", {}).size() : 0u, c.levels) << at;
