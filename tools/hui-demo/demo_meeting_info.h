@@ -3,10 +3,13 @@
 // meeting: "window meeting-info" shows it; "host meeting-info ..." changes the
 // host's records, raises its notices, sets the lock-meeting option and the
 // answers of the host's sink. Every sink call and topic write is printed.
+// "window security" shows the security popover over scripted records;
+// "host security ..." switches presets and raises the host's notices.
 #include <cstddef>
 #include <ostream>
 #include <string>
 
+#include <fake_host/encryption_sink.h>
 #include <fake_host/meeting_info_sink.h>
 
 #include "demo_host.h"
@@ -28,11 +31,18 @@ private:
     void Seed();
     void ShowWindow();
     void HostCommand(const std::string& rest);
+    void SeedSecurity();
+    void ShowSecurity();
+    void HostSecurity(const std::string& rest);
 
     DemoHost& host_;
     std::ostream& out_;
     fake_host::RecordingMeetingInfoMgrSink sink_;
+    fake_host::RecordingEncryptionMgrSink securitySink_;
     std::size_t printedSink_ = 0;
+    std::size_t printedSecurity_ = 0;
+    std::size_t printedData_ = 0;
+    bool securitySeeded_ = false;
     std::size_t printedTopics_ = 0;
     bool seeded_ = false;
 };

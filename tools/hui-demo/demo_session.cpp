@@ -156,6 +156,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
     DemoMeeting::PrintHelp(out);
     DemoVoice::PrintHelp(out);
     DemoMeetingInfo::PrintHelp(out);
+    DemoSharing::PrintHelp(out);
     DemoHostTools::PrintHelp(out);
     out << "  help            this text\n"
            "  quit            leave\n"
@@ -311,6 +312,12 @@ void DemoSession::ShowDialog(const std::string& rest) {
     auto [name, text] = SplitWord(rest);
     // The audio and meeting windows' dialogs are opened by their own commands.
     if (ExecuteAudioCommand(host_, "dialog", rest, out_) || meeting_.Execute("dialog", rest)) return;
+    if (name == "doc-share") {
+        Unmount();
+        sharing_.ShowDialog(name, text);
+        Settle();
+        return;
+    }
     if (name == "leave-message" || name == "chat-promotion") {
         Unmount();
         windows_.Dialog(rest);
@@ -511,6 +518,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (ExecuteAudioCommand(host_, command, rest, out_)) {
     } else if (voice_.Execute(command, rest)) {
     } else if (meetingInfo_.Execute(command, rest)) {
+    } else if (sharing_.Execute(command, rest)) {
     } else if (meeting_.Execute(command, rest)) {
     } else {
         out_ << "unknown command: " << EscapeForPrint(line) << "\n";
@@ -518,6 +526,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
     }
     voice_.PrintNewCalls();  // what the voice translator's panel and windows asked of the host
     meetingInfo_.PrintNewCalls();
+    sharing_.PrintNewCalls();
     out_.flush();
     return true;
 }

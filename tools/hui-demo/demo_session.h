@@ -14,6 +14,7 @@
 #include "demo_host_tools.h"
 #include "demo_meeting.h"
 #include "demo_meeting_info.h"
+#include "demo_sharing.h"
 #include "demo_voice.h"
 #include "demo_pages.h"
 #include "demo_user_actions.h"
@@ -35,6 +36,7 @@ public:
     // "panel NAME": a meeting-window panel.
     int ShowPanel(const std::string& name) {
         if (name == "hosttools") return ShowPage(name);
+        if (name == "whiteboard") return sharing_.ShowPanel();
         return name == "voice-translator" ? voice_.ShowPanel() : meeting_.ShowPanel(name);
     }
 
@@ -79,6 +81,7 @@ private:
     DemoMeeting meeting_{host_, out_};
     DemoVoice voice_{host_, out_};
     DemoMeetingInfo meetingInfo_{host_, out_};
+    DemoSharing sharing_{host_, out_};
     DemoHostTools hostTools_{host_, out_};
     DemoUserActions userActions_;
     std::unique_ptr<DemoAlerts> alerts_;  // the meeting window, started on first use
