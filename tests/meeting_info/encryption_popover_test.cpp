@@ -55,6 +55,12 @@ protected:
     hui::Node* InPopover(const std::string& text) {
         return Popover() && Popover()->Content() ? Popover()->Content()->FindByText(text) : nullptr;
     }
+    // The control a user clicks, found by the name assistive technology reads.
+    hui::Node* Named(const std::string& name) {
+        if (!Popover() || !Popover()->Content()) return nullptr;
+        return Popover()->Content()->Root()->FindFirst(
+            [&](const hui::Node& n) { return n.PropOr<std::string>("accessibilityName", "") == name && n.IsShown(); });
+    }
     void ShowPopover(std::uint64_t parent = 0x71) {
         enc_->Show(parent);
         Vek::RunLoop::Main().RunUntilIdle();
@@ -203,7 +209,7 @@ TEST_F(EncryptionPopoverTest, VerifyAndBackMoveThePageAndTheFocus) {
     EXPECT_TRUE(InPopover("12345"));
 
     hui::Environment::Instance().ClearCalls();
-    InPopover(L("Back"))->Click();
+    Named(L("Back"))->Click();
     Vek::RunLoop::Main().RunUntilIdle();
     EXPECT_EQ(enc_->currentPage.Get(), 0);
     ASSERT_EQ(hui::Environment::Instance().CallsNamed("FocusToView").size(), 1u);
@@ -215,7 +221,7 @@ TEST_F(EncryptionPopoverTest, VerifyAndBackMoveThePageAndTheFocus) {
     EXPECT_EQ(enc_->currentPage.Get(), 2);
     enc_->unencryptedCountVisible = false;
     hui::Environment::Instance().ClearCalls();
-    InPopover(L("Back"))->Click();
+    Named(L("Back"))->Click();
     EXPECT_EQ(enc_->currentPage.Get(), 0);
     EXPECT_TRUE(hui::Environment::Instance().CallsNamed("FocusToView").empty());
 
@@ -234,14 +240,14 @@ TEST_F(EncryptionPopoverTest, ActionsReachTheHostAndRowsCloseThePopover) {
     InPopover(L("LN_IDP_authenticate_button_291878"))->ClickLink();
     EXPECT_EQ(data.CallsOf("Authenticate"), (Calls{"Authenticate()"}));
     EXPECT_EQ(data.CallsOf("OpenAuthenticationSetting"), (Calls{"OpenAuthenticationSetting()"}));
-    InPopover(L("LN_Security_Report_147465"))->Click();
+    Named(L("LN_Security_Report_147465"))->Click();
     Vek::RunLoop::Main().RunUntilIdle();
     EXPECT_EQ(encSink.CallsOf("OnReportClicked"), (Calls{"OnReportClicked()"}));
     EXPECT_FALSE(Popover());
 
     enc_->SetSink(nullptr);
     ShowPopover();
-    InPopover(L("LN_Toolbar_Meeting_Info_Encryption_Security_1060393"))->Click();
+    Named(L("LN_Toolbar_Meeting_Info_Encryption_Security_1060393"))->Click();
     Vek::RunLoop::Main().RunUntilIdle();
     EXPECT_FALSE(Popover());  // closed without a sink too
 }

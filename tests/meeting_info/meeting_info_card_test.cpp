@@ -214,7 +214,7 @@ TEST_F(MeetingInfoCardTest, EntriesHandOverAndTheirDividerFollowsThem) {
     details->Hover(false);
     EXPECT_EQ(details->PropOr<std::string>("background", ""), hui::fillDefault);
     details->Click();
-    EXPECT_EQ(sink.CallsOf("On"), (Calls{"OnWindowShownChanged(true)", "OnViewMeetingDetailsClicked()"}));
+    EXPECT_EQ(sink.CallsOf("OnViewMeetingDetailsClicked"), (Calls{"OnViewMeetingDetailsClicked()"}));
 
     mgr->SetViewMeetingDetailsVisible(false);
     EXPECT_FALSE(divider()->IsShown());

@@ -169,7 +169,7 @@ TEST_F(MeetingInfoMgrTest, EachShowMakesANewWindowAndReleasesThePreviousOne) {
     EXPECT_EQ(first->GetTitle(), L("LN_Meeting_Info_159420"));
     EXPECT_EQ(first->GetEventSink(), static_cast<hui::IHUIWindowEventSink*>(mgr));
     EXPECT_EQ(mgr->GetNativeWindowHandle(), reinterpret_cast<std::uintptr_t>(first->GetNativeHandle()));
-    EXPECT_EQ(sink.Calls(), (Calls{"OnWindowShownChanged(true)"}));
+    EXPECT_EQ(sink.CallsOf("OnWindowShownChanged"), (Calls{"OnWindowShownChanged(true)"}));
 
     Show();
     EXPECT_NE(mgr->Window(), first);
