@@ -21,6 +21,7 @@
 #include "demo_alerts.h"
 #include "demo_greeting_dropdown.h"
 #include "demo_windows.h"
+#include "demo_popups.h"
 
 namespace hui_demo {
 
@@ -83,6 +84,7 @@ private:
     DemoMeetingInfo meetingInfo_{host_, out_};
     DemoSharing sharing_{host_, out_};
     DemoHostTools hostTools_{host_, out_};
+    DemoPopups popups_{host_, out_};
     DemoUserActions userActions_;
     std::unique_ptr<DemoAlerts> alerts_;  // the meeting window, started on first use
     std::unique_ptr<DemoGreetingDropdown> greetingDropdown_;

@@ -1,7 +1,9 @@
 #include <Velum/app_system.h>
 #include <Velum/velum_fake.h>
 
+#include <map>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,8 @@ struct SystemState {
     bool responds = true;
     int isDark = 0;
     std::vector<VHVNotificationCenter::Completion> pending;
+    std::map<std::string, bool> userDefaults;
+    std::string hostResourceFolder;
 };
 
 SystemState& System() {
@@ -41,6 +45,19 @@ int VHVApplication::IsDarkMode() const {
     return s.responds ? s.isDark : 0;
 }
 
+bool VHVUserDefaults::BoolForKey(const std::string& key) {
+    SystemState& s = System();
+    std::lock_guard<std::mutex> lock(s.mu);
+    auto it = s.userDefaults.find(key);
+    return it != s.userDefaults.end() && it->second;
+}
+
+std::string VHVHostResourceBundle::ResourceFolder() {
+    SystemState& s = System();
+    std::lock_guard<std::mutex> lock(s.mu);
+    return s.hostResourceFolder;
+}
+
 void VHVNotificationCenter::GetNotificationSettings(Completion completion) {
     if (!completion) return;
     SystemState& s = System();
@@ -62,6 +79,14 @@ void SetRespondsToIsDarkMode(bool responds) {
 void SetIsDarkMode(int answer) {
     std::lock_guard<std::mutex> lock(System().mu);
     System().isDark = answer;
+}
+void SetUserDefaultBool(const std::string& key, bool value) {
+    std::lock_guard<std::mutex> lock(System().mu);
+    System().userDefaults[key] = value;
+}
+void SetHostResourceFolder(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(System().mu);
+    System().hostResourceFolder = folder;
 }
 }  // namespace app
 
@@ -91,6 +116,8 @@ void ResetSystem() {
     s.responds = true;
     s.isDark = 0;
     s.pending.clear();
+    s.userDefaults.clear();
+    s.hostResourceFolder.clear();
 }
 
 }  // namespace velum_fake

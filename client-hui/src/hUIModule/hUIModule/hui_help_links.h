@@ -14,3 +14,6 @@ inline constexpr const char kNoiseSuppressionHelpUrl[] =
 // query are the article's; the support host is this deployment's.
 inline constexpr const char kEnhancedMediaHelpUrl[] =
     "https://support.halvo.com/hc/en/article?id=hv_kb&sysparm_article=KB0084387";
+// The mobile app's pages in the two app stores (mobile-app download dialog).
+inline constexpr const char appStorePageUrl[] = "https://apps.example.invalid/app-store/halvo-suite";
+inline constexpr const char googlePlayPageUrl[] = "https://apps.example.invalid/google-play/halvo-suite";

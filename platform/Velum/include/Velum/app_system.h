@@ -2,6 +2,7 @@
 // The operating system's application object and notification centre, as far
 // as the client asks them anything.
 #include <functional>
+#include <string>
 
 // The process's application object.
 class VHVApplication {
@@ -16,6 +17,20 @@ public:
 
 private:
     VHVApplication() = default;
+};
+
+// The user's defaults of the application (boolean keys only).
+class VHVUserDefaults {
+public:
+    // False for a key never set.
+    static bool BoolForKey(const std::string& key);
+};
+
+// The host application's own resource bundle ("hMacRes.bundle" in its
+// private frameworks): its folder, or "" when the host has none.
+class VHVHostResourceBundle {
+public:
+    static std::string ResourceFolder();
 };
 
 // The notification centre of the current application.

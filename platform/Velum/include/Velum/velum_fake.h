@@ -2,6 +2,7 @@
 // Control of the application and notification-centre stand-ins, for tests and
 // the demo host. The client library never includes this header.
 #include <cstddef>
+#include <string>
 
 namespace velum_fake {
 
@@ -12,6 +13,10 @@ void SetPresent(bool present);
 void SetRespondsToIsDarkMode(bool responds);
 // What the query answers (0 initially).
 void SetIsDarkMode(int answer);
+// A boolean user default; cleared by ResetSystem.
+void SetUserDefaultBool(const std::string& key, bool value);
+// The folder of the host's resource bundle ("" for none, the default).
+void SetHostResourceFolder(const std::string& folder);
 }  // namespace app
 
 namespace notifications {
@@ -22,7 +27,7 @@ std::size_t PendingCount();
 std::size_t CompleteAll(int authorizationStatus);
 }  // namespace notifications
 
-// Application present, answering 0; no waiting requests.
+// Application present, answering 0; no waiting requests, user defaults or host bundle.
 void ResetSystem();
 
 }  // namespace velum_fake

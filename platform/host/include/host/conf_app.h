@@ -228,6 +228,8 @@ public:
     virtual void SetRemoteAudioControlMicVolume(std::uint32_t userId, std::uint8_t volume) = 0;
     virtual void SetRemoteAudioControlSpeakerVolume(std::uint32_t userId, std::uint8_t volume) = 0;
     virtual void MuteRemoteAudioControlMic(std::uint32_t userId, bool mute) = 0;
+    // The microphone permission: 0 not yet determined, 1 not granted, 2 granted.
+    virtual int GetMicPermissionStatus() = 0;
 };
 
 class IVideoDeviceAPI {

@@ -448,6 +448,8 @@ public:
     void MuteRemoteAudioControlMic(std::uint32_t userId, bool mute) override {
         RecordRemote("MuteRemoteAudioControlMic", userId, mute ? "true" : "false");
     }
+    // Answer "GetMicPermissionStatus" (0 until set).
+    int GetMicPermissionStatus() override { return Query("GetMicPermissionStatus", nullptr); }
 
 private:
     int Query(const std::string& name, bool* locked);
