@@ -384,10 +384,21 @@ public:
     Link& destinationType(int v) { return prop<int>("destinationType", v); }
     Link& typography(int v) { return prop<int>("typography", v); }
     Link& color(Bind<std::string> token) { return prop("color", std::move(token)); }
+    // What a click on a link reports: the destination kind the link was
+    // given and the target of the clicked segment.
+    struct Click {
+        int destinationType = 0;
+        std::string target;
+        friend bool operator==(const Click&, const Click&) = default;
+    };
     // Called with the destination kind and target of the clicked segment.
     Link& onLinkClicked(std::function<void(DestType, const std::string&)> fn) {
         return on("linkClicked", fn ? detail::Handler([fn](const any& a) {
-            fn(DestType(0), a.value_or(std::string()));
+            if (const Click* click = a.get_if<Click>()) {
+                fn(DestType(click->destinationType), click->target);
+            } else {
+                fn(DestType(0), a.value_or(std::string()));
+            }
         })
                                      : detail::Handler());
     }
@@ -585,6 +596,8 @@ public:
 class Progress : public ViewSetters<Progress> {
 public:
     explicit Progress(Bind<float> value = 0.f) : ViewSetters("Progress") { prop("value", std::move(value)); }
+    // The size of the bar (the host's scale codes; 0 the small bar).
+    Progress& scale(int v) { return prop<int>("scale", v); }
 };
 
 // A card that can be selected, holding a picture and a caption.
