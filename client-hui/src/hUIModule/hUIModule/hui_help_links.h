@@ -9,3 +9,10 @@ inline constexpr const char kLivePerformanceAudioHelpUrl[] =
 // The article about background noise suppression (audio settings).
 inline constexpr const char kNoiseSuppressionHelpUrl[] =
     "https://support.halvo.com/hc/en-us/articles/background-noise-suppression";
+
+// The article about managing advanced screen-sharing settings (share-screen settings).
+inline constexpr const char kAdvancedScreenShareHelpUrl[] =
+    "https://support.halvo.com/hc/en-us/articles/advanced-screen-sharing-settings";
+
+// The maker's help centre, where the SIP-phone page sends a user with a problem.
+inline constexpr const char kSupportCenterUrl[] = "https://support.halvo.com/hc/en-us";
