@@ -217,9 +217,9 @@ TEST_F(ShareScreenTest, TheMeetingVariantDropsTheRoomsRowAndUsesItsOwnStyle) {
         EXPECT_EQ(title->PropOr("typography", 0), inMeeting ? 21 : 18);
         EXPECT_EQ(tree->FindById("shareScreen.scrollView") != nullptr, !inMeeting);
         hui::Node* green = ControlOf("LN_HUIST_Show_Green_Border_819462", "Toggle");
-        while (green && !green->Has("telemetryId")) green = green->Parent();
         ASSERT_NE(green, nullptr);
-        EXPECT_EQ(green->PropOr("telemetryModule", hui::TelemetryModule(0)), hui::TelemetryModule(inMeeting ? 6 : 4));
+        EXPECT_EQ(green->PropOr("telemetryId", std::string()), "wl90murc");
+        EXPECT_EQ(green->PropOr("telemetryModule", 0), inMeeting ? 6 : 4);
     }
 }
 
