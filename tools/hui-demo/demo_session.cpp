@@ -15,6 +15,7 @@
 #include "demo_input.h"
 #include "demo_language.h"
 #include "demo_audio.h"
+#include "demo_settings_pages.h"
 
 namespace hui_demo {
 
@@ -158,6 +159,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
     PrintPhoneHelp(out);
     PrintPeerHelp(out);
     PrintAudioHelp(out);
+    PrintSettingsPagesHelp(out);
     DemoMeeting::PrintHelp(out);
     DemoVoice::PrintHelp(out);
     DemoMeetingInfo::PrintHelp(out);
@@ -535,6 +537,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (hostTools_.Execute(command, rest, tree_.get())) {
         Settle();
     } else if (ExecuteAudioCommand(host_, command, rest, out_)) {
+    } else if (ExecuteSettingsPagesCommand(host_, command, rest, out_)) {
     } else if (voice_.Execute(command, rest)) {
     } else if (meetingInfo_.Execute(command, rest)) {
     } else if (sharing_.Execute(command, rest)) {

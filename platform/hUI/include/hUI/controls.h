@@ -391,10 +391,21 @@ public:
     Link& color(Bind<std::string> token) { return prop("color", std::move(token)); }
     // Text::WrapMode.
     Link& wrapMode(int v) { return prop<int>("wrapMode", v); }
+    // What a click on a link reports: the destination kind the link was
+    // given and the target of the clicked segment.
+    struct Click {
+        int destinationType = 0;
+        std::string target;
+        friend bool operator==(const Click&, const Click&) = default;
+    };
     // Called with the destination kind and target of the clicked segment.
     Link& onLinkClicked(std::function<void(DestType, const std::string&)> fn) {
         return on("linkClicked", fn ? detail::Handler([fn](const any& a) {
-            fn(DestType(0), a.value_or(std::string()));
+            if (const Click* click = a.get_if<Click>()) {
+                fn(DestType(click->destinationType), click->target);
+            } else {
+                fn(DestType(0), a.value_or(std::string()));
+            }
         })
                                      : detail::Handler());
     }
@@ -632,6 +643,8 @@ public:
     // The bar's fill colour token.
     Progress& color(Bind<std::string> token) { return prop("color", std::move(token)); }
     Progress& scale(Scale v) { return prop<int>("scale", static_cast<int>(v)); }
+    // A raw scale code of the host's (0: the value is the bar's ratio as given).
+    Progress& scale(int v) { return prop<int>("scale", v); }
 };
 
 // A card that can be selected, holding a picture and a caption.

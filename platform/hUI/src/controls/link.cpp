@@ -27,10 +27,11 @@ public:
             target = links[segment].target;
             if (target.empty()) target = node.PropOr<std::string>("destination", "");
         }
-        if (node.PropOr<int>("destinationType", 0) == hui::Link::kWebAddress) {
+        const int kind = node.PropOr<int>("destinationType", 0);
+        if (kind == hui::Link::kWebAddress) {
             if (auto open = hui::Environment::Instance().GetFunc(hui::Environment::openUrl)) open(target);
         }
-        return node.Fire("linkClicked", hui::any(target));
+        return node.Fire("linkClicked", hui::any(hui::Link::Click{kind, target}));
     }
     std::string Text(const hui::Node& node) const override {
         return hui::PlainTextOfMarkup(node.PropOr<std::string>("text", ""));

@@ -3,6 +3,7 @@
 // hands out: conference instances with their context and settings
 // interfaces, and the sub-conference manager. Every getter may return null.
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -101,6 +102,13 @@ public:
     virtual int IsHighFrameRateShareEnabled() = 0;
     virtual int IsShareFilterOptionAvailable() = 0;
     virtual int IsVideoShareHWAccelOptionAvailable() = 0;
+    // Non-zero while the user is in a sub-conference (its context is kind 2's).
+    virtual int IsInSubConference() = 0;
+    // A server-side feature value by key and domain; empty when unknown.
+    virtual Vek::CStringT<char> QueryServerFeature(const Vek::CStringT<char>& key, const Vek::CStringT<char>& domain) = 0;
+    // How the cloud-recording storage is shown: 0 or 1 with its usage, 2
+    // without, 3 and above not at all.
+    virtual std::int64_t QueryCloudStorageDisplayKind() = 0;
 };
 
 // One entry of a host audio-device list.
@@ -393,10 +401,39 @@ public:
     virtual ~IConfRecordingAPI() = default;
 };
 
+// The recording options of the conference manager, in slot order. The
+// queries answer non-zero for on.
 class IRecordingSettingAPI {
 public:
     virtual ~IRecordingSettingAPI() = default;
+    virtual int QueryShowParticipantNames(int option) = 0;
+    virtual void SetShowParticipantNames(bool on) = 0;
+    virtual void SetLocalRecordingPath(const Vek::CStringT<char>& path) = 0;
+    // fixed: the folder may not be changed by the user.
+    virtual void QueryLocalRecordingPath(Vek::CStringT<char>& path, bool& fixed) = 0;
+    virtual int QuerySeparateAudioFiles() = 0;
+    virtual void SetSeparateAudioFiles(bool on) = 0;
+    virtual int QueryIncludeTimestamp() = 0;
+    virtual void SetIncludeTimestamp(bool on) = 0;
+    virtual int QueryShowVideoAndSharedScreen() = 0;
+    virtual void SetShowVideoAndSharedScreen(bool on) = 0;
+    virtual int QueryOptimizeForVideoEditors() = 0;
+    virtual void SetOptimizeForVideoEditors(bool on) = 0;
+    virtual int QueryRecordVideoDuringShare() = 0;
+    virtual void SetRecordVideoDuringShare(bool on) = 0;
 };
+
+namespace KT_webservice {
+// The cloud-recording storage the host reports.
+struct CMRStorage_s {
+    std::int64_t total = 0;  // bytes
+    std::int64_t used = 0;   // bytes
+    std::uint8_t reserved[120] = {};
+    // The host's; non-zero: the usage is not shown.
+    std::int32_t storageFlag = 0;
+};
+static_assert(offsetof(CMRStorage_s, used) == 8 && offsetof(CMRStorage_s, storageFlag) == 136);
+}  // namespace KT_webservice
 
 // Further queries of an instance (statistics, assistant).
 class IConfInstExtQueryAPI {
@@ -540,4 +577,6 @@ public:
                                      const Vek::CStringT<char>& extra) = 0;
     // The base web address (kind 0: the account's web domain).
     virtual Vek::CStringT<char> GetWebDomain(int kind) = 0;
+    // Opens a management page of the account's web portal (2: recordings).
+    virtual void OpenManagementPage(int page) = 0;
 };

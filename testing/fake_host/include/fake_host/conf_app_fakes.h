@@ -194,7 +194,24 @@ public:
     int IsShareFilterOptionAvailable() override { return shareFilterOption_ ? 1 : 0; }
     int IsVideoShareHWAccelOptionAvailable() override { return videoShareHwAccelOption_ ? 1 : 0; }
 
+    // Recordings and rooms answers.
+    void SetInSubConference(bool v) { inSubConference_ = v; }
+    int IsInSubConference() override { return inSubConference_ ? 1 : 0; }
+    // Unset features answer the empty text.
+    void SetServerFeature(const std::string& key, const std::string& domain, const std::string& value) {
+        serverFeatures_[key + "@" + domain] = value;
+    }
+    Vek::CStringT<char> QueryServerFeature(const Vek::CStringT<char>& key, const Vek::CStringT<char>& domain) override {
+        auto it = serverFeatures_.find(key.str() + "@" + domain.str());
+        return Vek::CStringT<char>(it == serverFeatures_.end() ? std::string() : it->second);
+    }
+    void SetCloudStorageDisplayKind(std::int64_t v) { cloudStorageKind_ = v; }
+    std::int64_t QueryCloudStorageDisplayKind() override { return cloudStorageKind_; }
+
 private:
+    bool inSubConference_ = false;
+    std::map<std::string, std::string> serverFeatures_;
+    std::int64_t cloudStorageKind_ = 0;
     bool highFrameRateShare_ = false;
     bool shareFilterOption_ = false;
     bool videoShareHwAccelOption_ = false;
@@ -661,10 +678,10 @@ public:
         return it == answers_.end() ? 0 : it->second;
     }
     void SetLock(const std::string& query, bool locked) { locks_[query] = locked; }
-    // The locked pointer each query got last (null when the caller passed none).
-    bool* LockedArgOf(const std::string& query) const {
-        auto it = lockedArgs_.find(query);
-        return it == lockedArgs_.end() ? nullptr : it->second;
+    // How often a query with a "locked" out-flag was asked.
+    int QueriesOf(const std::string& query) const {
+        auto it = queryCounts_.find(query);
+        return it == queryCounts_.end() ? 0 : it->second;
     }
 
     void SetVideoShareHWAccel(bool on) override { Set("SetVideoShareHWAccel", "GetVideoShareHWAccel", on); }
@@ -717,7 +734,7 @@ public:
 private:
     int Query(const std::string& name, bool* locked) {
         Answer(locked);
-        lockedArgs_[name] = locked;
+        ++queryCounts_[name];
         auto it = locks_.find(name);
         if (locked && it != locks_.end()) *locked = it->second;
         return AnswerOf(name);
@@ -736,7 +753,7 @@ private:
     bool silence_ = false;
     std::map<std::string, int> answers_;
     std::map<std::string, bool> locks_;
-    std::map<std::string, bool*> lockedArgs_;
+    std::map<std::string, int> queryCounts_;
 };
 
 // What the machine can send as a share; every answer false until set.
@@ -814,7 +831,60 @@ private:
 };
 
 class FakeConfRecordingAPI final : public IConfRecordingAPI {};
-class FakeRecordingSettingAPI final : public IRecordingSettingAPI {};
+// The recording options: queries answer by name ("QueryIncludeTimestamp",
+// ...; unset: 0), a setter logs its call ("SetIncludeTimestamp(true)",
+// "SetLocalRecordingPath(\"/r\")") and changes its query's answer.
+class FakeRecordingSettingAPI final : public IRecordingSettingAPI, public FakeSetterLog {
+public:
+    void SetAnswer(const std::string& query, int value) { answers_[query] = value; }
+    void SetLocalRecordingPathValue(const std::string& path, bool fixed) {
+        path_ = path;
+        fixed_ = fixed;
+    }
+    // The options QueryShowParticipantNames received, in order.
+    const std::vector<int>& ParticipantNameQueries() const { return nameQueries_; }
+
+    int QueryShowParticipantNames(int option) override {
+        nameQueries_.push_back(option);
+        return answers_["QueryShowParticipantNames"];
+    }
+    void SetShowParticipantNames(bool on) override { Set("SetShowParticipantNames", "QueryShowParticipantNames", on); }
+    void SetLocalRecordingPath(const Vek::CStringT<char>& path) override {
+        LogText("SetLocalRecordingPath(\"" + path.str() + "\")");
+        path_ = path.str();
+    }
+    void QueryLocalRecordingPath(Vek::CStringT<char>& path, bool& fixed) override {
+        path = Vek::CStringT<char>(path_);
+        fixed = fixed_;
+    }
+    int QuerySeparateAudioFiles() override { return answers_["QuerySeparateAudioFiles"]; }
+    void SetSeparateAudioFiles(bool on) override { Set("SetSeparateAudioFiles", "QuerySeparateAudioFiles", on); }
+    int QueryIncludeTimestamp() override { return answers_["QueryIncludeTimestamp"]; }
+    void SetIncludeTimestamp(bool on) override { Set("SetIncludeTimestamp", "QueryIncludeTimestamp", on); }
+    int QueryShowVideoAndSharedScreen() override { return answers_["QueryShowVideoAndSharedScreen"]; }
+    void SetShowVideoAndSharedScreen(bool on) override {
+        Set("SetShowVideoAndSharedScreen", "QueryShowVideoAndSharedScreen", on);
+    }
+    int QueryOptimizeForVideoEditors() override { return answers_["QueryOptimizeForVideoEditors"]; }
+    void SetOptimizeForVideoEditors(bool on) override {
+        Set("SetOptimizeForVideoEditors", "QueryOptimizeForVideoEditors", on);
+    }
+    int QueryRecordVideoDuringShare() override { return answers_["QueryRecordVideoDuringShare"]; }
+    void SetRecordVideoDuringShare(bool on) override {
+        Set("SetRecordVideoDuringShare", "QueryRecordVideoDuringShare", on);
+    }
+
+private:
+    void Set(const std::string& setter, const std::string& query, bool on) {
+        LogCall(setter, on);
+        answers_[query] = on ? 1 : 0;
+    }
+
+    std::map<std::string, int> answers_;
+    std::vector<int> nameQueries_;
+    std::string path_;
+    bool fixed_ = false;
+};
 class FakeConfInstExtQueryAPI final : public IConfInstExtQueryAPI {
 public:
     void SetCanSendBvaRequest(bool v) { canSendBvaRequest_ = v; }
@@ -1105,6 +1175,9 @@ public:
         (void)kind;
         return Vek::CStringT<char>(webDomain_);
     }
+    // The pages OpenManagementPage was asked for, in order.
+    const std::vector<int>& ManagementPagesOpened() const { return managementPages_; }
+    void OpenManagementPage(int page) override { managementPages_.push_back(page); }
     void SetAllowedUnmuteCount(int n) { allowedUnmute_ = n; }
     int GetAllowedUnmuteCount() override { return allowedUnmute_; }
     void ResetMeetingDisclaimers() override { ++disclaimerResets_; }
@@ -1140,6 +1213,7 @@ private:
     IRecordingSettingAPI* recordingSettingsPtr_ = &recordingSettings_;
     AccountInfo account_;
     std::string webDomain_;
+    std::vector<int> managementPages_;
     int allowedUnmute_ = 0;
     std::vector<TelemetryReport> reports_;
     int disclaimerResets_ = 0;
