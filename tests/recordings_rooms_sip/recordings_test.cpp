@@ -175,7 +175,7 @@ TEST_F(RecordingsTest, TheCloudSectionFollowsTotalUsedFlagAndDisplayKind) {
         {10 * g, 5 * g / 2, 0, 0, true, true, 0.25f},
         {10 * g, 5 * g, 0, 1, true, true, 0.5f},
         {10 * g, g, 0, 2, true, false, -1},
-        {10 * g, g, 0, 3, false, false, -1},
+        {10 * g, g, 0, 3, false, true, -1},    // hidden; the detail keeps what it was
         {0, 0, 1, 0, true, false, -1},   // a flag shows it even without a total
         {10 * g, g, 1, 0, true, false, -1},
         {0, 0, 0, 0, false, true, -1},   // hidden; the detail keeps what it was

@@ -226,8 +226,9 @@ TEST_F(ShareScreenTest, StoredQualityIsCoercedForShowingButNotRewritten) {
     // The unknown enum values answer as the Part says.
     EXPECT_EQ(Model().GetVideoQualityIndex(99), 0);
     EXPECT_EQ(Model().GetVideoQualityEnumValue(-1), 0);
-    EXPECT_EQ(Model().GetVideoQualityEnumValue(5), 3);
-    EXPECT_EQ(Model().GetVideoQualityEnumValue(6), 0);
+    // The list is 4K 30, 1080p 30, 720p 30, 4K 60, 720p 60: five entries.
+    EXPECT_EQ(Model().GetVideoQualityEnumValue(4), 3);
+    EXPECT_EQ(Model().GetVideoQualityEnumValue(5), 0);
 }
 
 TEST_F(ShareScreenTest, WithoutTheHostsInterfacesTheDefaultsShowAndNothingIsWritten) {

@@ -178,6 +178,10 @@ TEST_F(ShareScreenTest, RowsFollowTheirStates) {
     Capability().SetLocal4KShareSupported(true);
     Context().SetHighFrameRateShareEnabled(true);
     Capability().SetHighFpsShareSupported(true);
+    // Dropped first: the mounted page would follow the flag, and its
+    // advanced page's disappearance would clear it again.
+    tree.reset();
+    ClearWrites();
     Model()._advancedPageShown.SetWithoutNotify(true);
     MountPage();
     hui::Node* quality = ControlOf("LN_Share_Video_Quality_TextField_Description_610279", "Dropdown");
@@ -199,11 +203,18 @@ TEST_F(ShareScreenTest, RowsFollowTheirStates) {
     ASSERT_TRUE(ControlOf("LN_HUIST_Screen_Share_Frames_819462", "Toggle")->Click());
     EXPECT_TRUE(fps->IsShown());
     EXPECT_EQ(fps->Text(), "") << "host rate 0 names no entry";
+    auto mountAdvanced = [this] {
+        tree.reset();
+        Model()._advancedPageShown.SetWithoutNotify(true);
+        MountPage();
+    };
     Model()._fpsItem.value.SetWithoutNotify(1);
-    MountPage();
-    EXPECT_EQ(ControlOf("LN_HUIST_Screen_Share_Frames_819462", "Dropdown")->Text(), "");
+    mountAdvanced();
+    ASSERT_NE(ControlOf("LN_HUIST_Screen_Share_Frames_819462", "Dropdown"), nullptr);
+    EXPECT_EQ(ControlOf("LN_HUIST_Screen_Share_Frames_819462", "Dropdown")->Text(), "") << "the host's rate again";
     Options().SetAnswer("GetShareFpsLimit", 10);
-    MountPage();
+    mountAdvanced();
+    ASSERT_NE(ControlOf("LN_HUIST_Screen_Share_Frames_819462", "Dropdown"), nullptr);
     EXPECT_EQ(ControlOf("LN_HUIST_Screen_Share_Frames_819462", "Dropdown")->Text(), "10");
 }
 
@@ -294,7 +305,7 @@ TEST_F(ShareScreenTest, TheHelpLinkOpensTheArticleThroughTheHostsOpener) {
     MountPage();
     hui::Node* link = tree->FindByText(Res("LN_HUIST_Choose_Learn_More_819462"));
     ASSERT_NE(link, nullptr);
-    EXPECT_TRUE(link->ClickLink()) << "no opener: nothing happens, nothing breaks";
+    EXPECT_FALSE(link->ClickLink()) << "no opener: nothing happens, nothing breaks";
 
     S opened;
     hui::Environment::Instance().RegisterFunc(hui::Environment::openUrl,

@@ -28,10 +28,17 @@ public:
             if (target.empty()) target = node.PropOr<std::string>("destination", "");
         }
         const int kind = node.PropOr<int>("destinationType", 0);
+        // Handing a web address to the host's opener is a reaction of its own,
+        // for a link that has no handler besides.
+        bool opened = false;
         if (kind == hui::Link::kWebAddress) {
-            if (auto open = hui::Environment::Instance().GetFunc(hui::Environment::openUrl)) open(target);
+            if (auto open = hui::Environment::Instance().GetFunc(hui::Environment::openUrl)) {
+                open(target);
+                opened = true;
+            }
         }
-        return node.Fire("linkClicked", hui::any(hui::Link::Click{kind, target}));
+        const bool handled = node.Fire("linkClicked", hui::any(hui::Link::Click{kind, target}));
+        return handled || opened;
     }
     std::string Text(const hui::Node& node) const override {
         return hui::PlainTextOfMarkup(node.PropOr<std::string>("text", ""));
