@@ -55,6 +55,12 @@ protected:
     hui::Node* InPopover(const std::string& text) {
         return Popover() && Popover()->Content() ? Popover()->Content()->FindByText(text) : nullptr;
     }
+    // The link carrying that text (a label may carry the same words).
+    hui::Node* LinkInPopover(const std::string& text) {
+        if (!Popover() || !Popover()->Content()) return nullptr;
+        return Popover()->Content()->Root()->FindFirst(
+            [&](const hui::Node& n) { return n.Kind() == "Link" && n.Text() == text; });
+    }
     // The control a user clicks, found by the name assistive technology reads.
     hui::Node* Named(const std::string& name) {
         if (!Popover() || !Popover()->Content()) return nullptr;
@@ -236,8 +242,10 @@ TEST_F(EncryptionPopoverTest, ActionsReachTheHostAndRowsCloseThePopover) {
     ASSERT_TRUE(enc_);
     ShowPopover();
     data.ClearCalls();
-    InPopover(L("LN_Authenticate_Enable_Setting_460147"))->ClickLink();
-    InPopover(L("LN_IDP_authenticate_button_291878"))->ClickLink();
+    ASSERT_TRUE(LinkInPopover(L("LN_Authenticate_Enable_Setting_460147")));
+    ASSERT_TRUE(LinkInPopover(L("LN_IDP_authenticate_button_291878")));
+    LinkInPopover(L("LN_Authenticate_Enable_Setting_460147"))->ClickLink();
+    LinkInPopover(L("LN_IDP_authenticate_button_291878"))->ClickLink();
     EXPECT_EQ(data.CallsOf("Authenticate"), (Calls{"Authenticate()"}));
     EXPECT_EQ(data.CallsOf("OpenAuthenticationSetting"), (Calls{"OpenAuthenticationSetting()"}));
     Named(L("LN_Security_Report_147465"))->Click();

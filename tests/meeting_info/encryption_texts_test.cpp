@@ -15,6 +15,9 @@ using Lines = std::vector<std::string>;
 
 class EncryptionTextsTest : public ::testing::Test {
 protected:
+    // Started: the hybrid sentence reads the active conference's context.
+    void SetUp() override { host.StartLibrary(); }
+
     static std::string L(const char* key) { return hResString::LoadResString(key); }
     static std::string With(const char* key, const std::vector<std::pair<std::string, std::string>>& r) {
         return encryption_text::ReplacePlaceholders(L(key), r);
