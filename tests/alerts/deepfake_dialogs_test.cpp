@@ -29,8 +29,9 @@ TEST_F(DeepfakeDialogs, TheSinkComesOnlyWithALaterDeepfakeInterface) {
     // Init ran while the interface already existed: only the notification above added the sink.
     EXPECT_EQ(uui.Journal().Areas("add"),
               (std::vector<std::string>{"root", "leaveSession", "confUserAction", "archive", "meetingControl",
-                                        "colorMode", "meetingControl", "share", "meetingInfo", "transcript",
-                                        "transcript", "clinicalNote", "disclaimer", "deepfake"}));
+                                        "colorMode", "meetingControl", "share", "meetingInfo", "meetingControl",
+                                        "meetingInfo", "transcript", "transcript", "clinicalNote", "disclaimer",
+                                        "deepfake"}));
     uui.NotifyApiCreated(3);
     uui.NotifyApiDestroyed(3);
     EXPECT_EQ(Api().SinkList().AddCalls(), 1);

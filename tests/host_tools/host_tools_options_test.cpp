@@ -233,15 +233,15 @@ namespace {
 
 TEST_F(HostToolsOptions, TheHostReachesTheManagerThroughEachSink) {
     namespace ns = ns_hv_conf_universal_ui;
-    // The hub registered the meeting-control sink; the host asks it for the rest.
-    const auto& registered = uui.MeetingControlLogic().SinkList().Sinks();
-    ASSERT_FALSE(registered.empty());
-    ns::IMeetingControlUniversalUiSink* control = registered.back();
-    ns::IUuiHostToolWindowSink* window = control->GetHostToolWindowSink();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(control->GetSettingWindowSink(), nullptr);
+    // The hub registered the manager's meeting-control sink (among other
+    // managers' sinks); the host asks it for the rest.
     CMeetingHostControlMgr* mgr = &Mgr();
-    EXPECT_EQ(window, static_cast<ns::IUuiHostToolWindowSink*>(mgr));
+    ns::IMeetingControlUniversalUiSink* control = nullptr;
+    for (ns::IMeetingControlUniversalUiSink* sink : uui.MeetingControlLogic().SinkList().Sinks())
+        if (sink->GetHostToolWindowSink() == static_cast<ns::IUuiHostToolWindowSink*>(mgr)) control = sink;
+    ASSERT_NE(control, nullptr);
+    ns::IUuiHostToolWindowSink* window = control->GetHostToolWindowSink();
+    EXPECT_EQ(control->GetSettingWindowSink(), nullptr);
     EXPECT_EQ(window->GetHostToolPanelSink(), static_cast<ns::IUuiHostToolPanelSink*>(mgr));
     EXPECT_EQ(window->GetParticipantPanelSink(), static_cast<ns::IUuiHostToolParticipantPanelSink*>(mgr));
     EXPECT_EQ(window->GetBoPanelSink(), static_cast<ns::IUuiHostToolBoPanelSink*>(mgr));

@@ -24,12 +24,14 @@ namespace {
 using Areas = std::vector<std::string>;
 namespace uui = ns_hv_conf_universal_ui;
 
+// The meeting-information manager registers with the meeting-info API and the
+// meeting-control registry; the encryption manager with the meeting-info API.
 const Areas kAllAdds = {"root",       "leaveSession", "confUserAction", "archive",      "meetingControl",
-                        "colorMode",  "meetingControl", "share",        "meetingInfo",  "transcript",
-                        "transcript", "clinicalNote", "disclaimer"};
+                        "colorMode",  "meetingControl", "share",        "meetingInfo",  "meetingControl",
+                        "meetingInfo", "transcript",  "transcript",     "clinicalNote", "disclaimer"};
 const Areas kAllRemoves = {"root",       "leaveSession", "confUserAction", "archive",    "meetingControl",
-                           "colorMode",  "meetingControl", "share",        "meetingInfo", "transcript",
-                           "transcript", "clinicalNote", "disclaimer"};
+                           "colorMode",  "meetingControl", "share",        "meetingControl", "meetingInfo",
+                           "meetingInfo", "transcript",  "transcript",     "clinicalNote", "disclaimer"};
 
 using HubTest = HubWorld;
 
@@ -49,9 +51,11 @@ TEST_F(HubTest, InitRegistersEveryManagerInOrderAndUninitTakesAllBack) {
     auto* alert = static_cast<AlertDialogMgr*>(hub.GetAlertDialogMgr());
     ASSERT_TRUE(settings && hostControl && bva && alert);
     const auto& controlSinks = uui.MeetingControlLogic().SinkList().Sinks();
-    ASSERT_EQ(controlSinks.size(), 2u);
+    ASSERT_EQ(controlSinks.size(), 3u);
     EXPECT_EQ(controlSinks[0], static_cast<uui::IMeetingControlUniversalUiSink*>(settings));
     EXPECT_EQ(controlSinks[1], static_cast<uui::IMeetingControlUniversalUiSink*>(hostControl));
+    EXPECT_EQ(controlSinks[2], static_cast<uui::IMeetingControlUniversalUiSink*>(
+                                   static_cast<CMeetingInfoMgr*>(hub.GetInfoMgr())));
     EXPECT_TRUE(uui.OptionStore().IsRegistered(hui::ThemeMgr::GetInstance()));
     EXPECT_TRUE(uui.Share().IsRegistered(hostControl));
     EXPECT_TRUE(uui.Bva().IsRegistered(static_cast<uui::IBvaUniversalUiSink*>(hostControl)));
@@ -177,10 +181,10 @@ TEST_F(HubTest, EachMissingInterfaceSkipsOnlyItsOwnSteps) {
         // Without the sink registry neither the settings manager (nor the
         // theme) nor the host tools register anything.
         {"meeting-control registry", [](auto& u) { u.RemoveMeetingControlLogic(); },
-         Without(kAllAdds, {"meetingControl", "colorMode", "meetingControl", "share"})},
+         Without(kAllAdds, {"meetingControl", "colorMode", "meetingControl", "share", "meetingControl"})},
         {"option store", [](auto& u) { u.RemoveOptionStore(); }, Without(kAllAdds, {"colorMode"})},
         {"share", [](auto& u) { u.RemoveShare(); }, Without(kAllAdds, {"share"})},
-        {"meeting info", [](auto& u) { u.RemoveMeetingInfo(); }, Without(kAllAdds, {"meetingInfo"})},
+        {"meeting info", [](auto& u) { u.RemoveMeetingInfo(); }, Without(kAllAdds, {"meetingInfo", "meetingInfo"})},
         {"transcript", [](auto& u) { u.RemoveTranscript(); }, Without(kAllAdds, {"transcript", "transcript"})},
         {"clinical note", [](auto& u) { u.RemoveClinicalNote(); }, Without(kAllAdds, {"clinicalNote"})},
         {"disclaimer", [](auto& u) { u.RemoveDisclaimer(); }, Without(kAllAdds, {"disclaimer"})},

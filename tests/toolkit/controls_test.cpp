@@ -77,6 +77,63 @@ private:
     }
 };
 
+TEST_F(ControlsTest, ADropdownShowsTheEntryAtItsIndexAndNothingOutsideTheList) {
+    hui::State<int> index(1);
+    auto tree = hui::Mount(hui::VerticalStack{
+        hui::Dropdown(std::vector<std::string>{"15", "10"}, index).id("plain"),
+        hui::Dropdown(std::string()).DoOptionArgs(hui::Text("Styled")).select(index).id("rows"),
+        hui::Dropdown(std::string("Closed text")).select(index).id("text"),
+    });
+    hui::Node* plain = tree->FindById("plain");
+    EXPECT_EQ(plain->Text(), "10");
+    EXPECT_EQ(tree->FindByText("10"), plain);
+    EXPECT_EQ(tree->FindById("rows")->Text(), "");  // one row: index 1 is outside
+    EXPECT_EQ(tree->FindById("text")->Text(), "Closed text");
+    for (int outside : {15, -1, 2}) {
+        index = outside;
+        EXPECT_EQ(plain->Text(), "") << outside;
+        EXPECT_EQ(index.Get(), outside) << "the bound value is not changed";
+    }
+    index = 0;
+    EXPECT_EQ(plain->Text(), "15");
+    EXPECT_EQ(tree->FindById("rows")->Text(), "Styled");
+}
+
+TEST_F(ControlsTest, ALinkReportsTheDestinationKindItWasGiven) {
+    std::vector<std::pair<int, std::string>> clicks;
+    auto record = [&](hui::Link::DestType kind, const std::string& target) { clicks.emplace_back(kind, target); };
+    std::vector<std::string> opened;
+    hui::Environment::Instance().RegisterFunc(hui::Environment::openUrl,
+                                              [&](const std::string& url) { opened.push_back(url); });
+    auto tree = hui::Mount(hui::VerticalStack{
+        hui::Link(std::string("Web")).onLinkClicked(record).destination(std::string("https://a")).destinationType(
+            hui::Link::kWebAddress),
+        hui::Link(std::string("Plain")).destination(std::string("act")).onLinkClicked(record),
+    });
+    EXPECT_TRUE(tree->FindByText("Web")->ClickLink());
+    EXPECT_TRUE(tree->FindByText("Plain")->ClickLink());
+    hui::Environment::Instance().RegisterFunc(hui::Environment::openUrl, nullptr);
+    EXPECT_EQ(clicks, (std::vector<std::pair<int, std::string>>{{hui::Link::kWebAddress, "https://a"}, {0, "act"}}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://a"}));
+}
+
+TEST_F(ControlsTest, SeveralClickCallbacksRunInOrderEvenWhenTheFirstRemovesTheView) {
+    hui::State<bool> shown(true);
+    std::vector<std::string> calls;
+    auto button = hui::BasicButton(std::string("Go")).onClick(std::vector<std::function<void()>>{
+        [&] {
+            calls.push_back("first");
+            shown = false;  // unmounts the button
+        },
+        nullptr,
+        [&] { calls.push_back("second"); },
+    });
+    auto tree = hui::Mount(hui::VerticalStack{hui::Conditional(shown, button)});
+    ASSERT_TRUE(tree->FindByText("Go")->Click());
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(tree->FindByText("Go"), nullptr);
+}
+
 TEST_F(ControlsTest, AControlKindOfItsOwn) {
     static const bool registered = hui::RegisterControl("TestStepper", std::make_unique<StepperBehavior>());
     ASSERT_TRUE(registered);

@@ -68,6 +68,19 @@ TEST(StateBackgrounds, EachStateFallsBackToNormal) {
     EXPECT_EQ(hui::StateBackgroundOf(*bare->FindById("bare"), hui::ControlState::hover), "");
 }
 
+TEST(StateBackgrounds, BordersFollowTheSameStatesAndFallback) {
+    auto tree = hui::Mount(hui::Pressable(hui::Text(std::string("row")))
+                               .stateBackgrounds(std::vector<std::string>{"bg", "", "", "", ""})
+                               .stateBorders(std::vector<std::string>{"n", "h", "", "", ""})
+                               .id("row"));
+    hui::Node* row = tree->FindById("row");
+    EXPECT_EQ(hui::StateBorderOf(*row, hui::ControlState::hover), "h");
+    EXPECT_EQ(hui::StateBorderOf(*row, hui::ControlState::pressed), "n");
+    EXPECT_EQ(hui::StateBackgroundOf(*row, hui::ControlState::hover), "bg");
+    auto bare = hui::Mount(hui::Pressable(hui::Text(std::string("x"))).id("bare"));
+    EXPECT_EQ(hui::StateBorderOf(*bare->FindById("bare"), hui::ControlState::normal), "");
+}
+
 class Recorder : public hui::IHUIWindowEventSink {
 public:
     void OnWndFrameChanged(unsigned long, const hui::Rect& f) override { frames.push_back(f); }

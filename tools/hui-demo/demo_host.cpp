@@ -74,6 +74,9 @@ void DemoHost::Start() {
     host_.RunPending();
     writesPrinted_ = host_.PolicyWrites().size();
     audioCallsPrinted_ = host_.ConfApp().DefaultInst().Audio().SetterCalls().size();
+    shareCallsPrinted_ = host_.ConfApp().DefaultInst().Share().Options().SetterCalls().size();
+    recordingCallsPrinted_ = host_.ConfApp().RecordingSettings().SetterCalls().size();
+    managementPagesPrinted_ = host_.ConfApp().ManagementPagesOpened().size();
     speakerVolumeSeen_ = host_.PTApp().SIPCall().Audio().SpeakerVolume();
     micVolumeSeen_ = host_.PTApp().SIPCall().Audio().MicVolume();
     transfersPrinted_ = host_.SettingTransfer().SentMessages().size();
@@ -136,6 +139,17 @@ void DemoHost::PrintNewWrites() {
     const auto& calls = host_.ConfApp().DefaultInst().Audio().SetterCalls();
     for (std::size_t i = audioCallsPrinted_; i < calls.size(); ++i) out_ << "  host call: " << hui::EscapeForPrint(calls[i]) << "\n";
     audioCallsPrinted_ = calls.size();
+    const auto& share = host_.ConfApp().DefaultInst().Share().Options().SetterCalls();
+    for (std::size_t i = shareCallsPrinted_; i < share.size(); ++i) out_ << "  host call: " << share[i] << "\n";
+    shareCallsPrinted_ = share.size();
+    const auto& recording = host_.ConfApp().RecordingSettings().SetterCalls();
+    for (std::size_t i = recordingCallsPrinted_; i < recording.size(); ++i)
+        out_ << "  host call: " << hui::EscapeForPrint(recording[i]) << "\n";
+    recordingCallsPrinted_ = recording.size();
+    const auto& pages = host_.ConfApp().ManagementPagesOpened();
+    for (std::size_t i = managementPagesPrinted_; i < pages.size(); ++i)
+        out_ << "  host call: OpenManagementPage(" << pages[i] << ")\n";
+    managementPagesPrinted_ = pages.size();
 }
 
 void DemoHost::PrintWrite(const vekbiz_fake::policy::Write& w) const {

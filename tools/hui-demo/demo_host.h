@@ -58,6 +58,9 @@ private:
     std::vector<hpref::hPolicyId> seeded_;
     std::size_t writesPrinted_ = 0;
     std::size_t audioCallsPrinted_ = 0;
+    std::size_t shareCallsPrinted_ = 0;
+    std::size_t recordingCallsPrinted_ = 0;
+    std::size_t managementPagesPrinted_ = 0;
     std::size_t blockDeletesPrinted_ = 0;
     std::size_t blockSavesPrinted_ = 0;
     std::size_t faxWritesPrinted_ = 0;

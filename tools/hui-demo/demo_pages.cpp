@@ -17,6 +17,13 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_panel_meetings.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_recordings/recordings_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_recordings/setting_panel_recordings.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_rooms/rooms_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_rooms/setting_panel_rooms.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_share_screen/setting_panel_share_screen.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_sip_phone/new_setting_panel_sip_phone.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_share_screen/share_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_panel_search.h>
 #include <hVideoUIVelum/meeting_component/caption_setting/conf_caption_setting_view.h>
 
@@ -65,6 +72,25 @@ const std::vector<DemoPage>& Pages() {
         // The signed-out main window's introduction card and assistant card.
         {"login-tabs", BuildLoginTabs, {}, false},
         {"login-assistant", Build<HUILoginBvaView>, {}, false},
+        {"share-screen", [] { return hui::View(SettingPanelShareScreen(false)); },
+         [] { CSettingShareDataModel::ReleaseInstance(); }},
+        {"share-screen-meeting", [] { return hui::View(SettingPanelShareScreen(true)); }, {}, false},
+        // The desktop host initialises the recordings model before it shows the page.
+        {"recordings",
+         [] {
+             CSettingRecordingsDataModel::GetInstance()->Initialize();
+             return hui::View(SettingPanelRecordings(false));
+         },
+         {}},
+        {"recordings-meeting",
+         [] {
+             CSettingRecordingsDataModel::GetInstance()->Initialize();
+             return hui::View(SettingPanelRecordings(true));
+         },
+         {}, false},
+        {"rooms", [] { return hui::View(SettingPanelRooms(false)); }, [] { CRoomsSettingDataModel::ReleaseInstance(); }},
+        {"rooms-meeting", [] { return hui::View(SettingPanelRooms(true)); }, {}, false},
+        {"sip-phone", Build<NewSettingPanelSIPPhone>, {}, false},
     };
     return pages;
 }

@@ -16,6 +16,7 @@
 #include "demo_input.h"
 #include "demo_language.h"
 #include "demo_audio.h"
+#include "demo_settings_pages.h"
 
 namespace hui_demo {
 
@@ -160,8 +161,11 @@ void DemoSession::PrintHelp(std::ostream& out) {
     PrintPhoneHelp(out);
     PrintPeerHelp(out);
     PrintAudioHelp(out);
+    PrintSettingsPagesHelp(out);
     DemoMeeting::PrintHelp(out);
     DemoVoice::PrintHelp(out);
+    DemoMeetingInfo::PrintHelp(out);
+    DemoSharing::PrintHelp(out);
     DemoHostTools::PrintHelp(out);
     out << "  help            this text\n"
            "  quit            leave\n"
@@ -318,6 +322,12 @@ void DemoSession::ShowDialog(const std::string& rest) {
     // The audio and meeting windows' dialogs are opened by their own commands.
     if (ExecuteAudioCommand(host_, "dialog", rest, out_) || meeting_.Execute("dialog", rest)) return;
     if (name == "phone") return OpenPhoneDialog(host_, text, out_), Settle();
+    if (name == "doc-share") {
+        Unmount();
+        sharing_.ShowDialog(name, text);
+        Settle();
+        return;
+    }
     if (DemoPopups::HandlesDialog(name)) {
         Unmount();
         popups_.Dialog(name, text);
@@ -530,13 +540,18 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (hostTools_.Execute(command, rest, tree_.get())) {
         Settle();
     } else if (ExecuteAudioCommand(host_, command, rest, out_)) {
+    } else if (ExecuteSettingsPagesCommand(host_, command, rest, out_)) {
     } else if (voice_.Execute(command, rest)) {
+    } else if (meetingInfo_.Execute(command, rest)) {
+    } else if (sharing_.Execute(command, rest)) {
     } else if (meeting_.Execute(command, rest)) {
     } else {
         out_ << "unknown command: " << EscapeForPrint(line) << "\n";
         PrintHelp(out_);
     }
     voice_.PrintNewCalls();  // what the voice translator's panel and windows asked of the host
+    meetingInfo_.PrintNewCalls();
+    sharing_.PrintNewCalls();
     popups_.PrintNewCalls();
     out_.flush();
     return true;

@@ -13,6 +13,8 @@
 #include "demo_host.h"
 #include "demo_host_tools.h"
 #include "demo_meeting.h"
+#include "demo_meeting_info.h"
+#include "demo_sharing.h"
 #include "demo_voice.h"
 #include "demo_pages.h"
 #include "demo_user_actions.h"
@@ -35,6 +37,7 @@ public:
     // "panel NAME": a meeting-window panel.
     int ShowPanel(const std::string& name) {
         if (name == "hosttools") return ShowPage(name);
+        if (name == "whiteboard") return sharing_.ShowPanel();
         return name == "voice-translator" ? voice_.ShowPanel() : meeting_.ShowPanel(name);
     }
 
@@ -78,6 +81,8 @@ private:
     DemoWindows windows_;
     DemoMeeting meeting_{host_, out_};
     DemoVoice voice_{host_, out_};
+    DemoMeetingInfo meetingInfo_{host_, out_};
+    DemoSharing sharing_{host_, out_};
     DemoHostTools hostTools_{host_, out_};
     DemoPopups popups_{host_, out_};
     DemoUserActions userActions_;

@@ -260,6 +260,11 @@ void HUIWindow::FitToContent() {
 
 void HUIWindow::SetDarkMode(bool dark) { darkMode_ = dark; }
 
+void HUIWindow::EndEditing() {
+    Node* focused = FocusedNode();
+    if (focused && focused->Kind() == "InputField") focused->Blur();
+}
+
 void HUIWindow::UserClose() {
     if (closed_) return;
     auto keep = shared_from_this();

@@ -44,6 +44,8 @@
 #include <hVideoUIVelum/meeting_component/meeting_language/meeting_language_manager.h>
 #include <hVideoUIVelum/conf_voice_translation/conf_voice_translation_data_model.h>
 #include <vekbase/folders.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_recordings/recordings_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_sip_phone/sip_phone_setting_data_model.h>
 #include <vekbase/logging.h>
 #include <vekbase/run_loop.h>
 #include <vekbase/time.h>
@@ -119,6 +121,9 @@ constexpr Reset kResets[] = {
     {"rooms model", [] { CRoomsSettingDataModel::ReleaseInstance(); }},
     {"team chat model", [] { CTeamChatSettingDataModel::ReleaseInstance(); }},
     {"share model", [] { CSettingShareDataModel::ReleaseInstance(); }},
+    {"recordings model", [] { CSettingRecordingsDataModel::ReleaseInstance(); }},
+    {"recordings page texts", [] { ReleaseRecordingsPanelTextStates(); }},
+    {"SIP-phone model", [] { CSIPPhoneSettingDataModel::ReleaseInstance(); }},
     {"notifications and sounds model", [] { CNotifSoundsSettingDataModel::ReleaseInstance(); }},
     {"audio model", [] { CAudioPanelDataModel::ReleaseInstance(); }},
     {"audio view helper", [] { CAudioPanelViewHelper::ReleaseInstance(); }},

@@ -193,6 +193,13 @@ bool GetVideoWindowModeOption() {
 
 bool QueryConfContextFlag251() { return ContextFlag(251, false); }
 
+bool QueryConfContextFlag128() {
+    IConfContext* context = GetActiveConfContext();
+    return context && context->QueryFlag(128);
+}
+
+bool QueryConfContextFlag767() { return ContextFlag(767, false); }
+
 bool IsAlwaysShowToolbar(bool* locked) {
     IConfContext* context = GetConfContext();
     return context && context->IsAlwaysShowToolbar(locked);

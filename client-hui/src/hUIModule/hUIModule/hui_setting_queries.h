@@ -64,6 +64,9 @@ bool GetVideoWindowModeOption();  // false
 
 // Conference context of the default instance; false without it unless noted.
 bool QueryConfContextFlag251();
+bool QueryConfContextFlag767();
+// Of the active instance's context; false without it.
+bool QueryConfContextFlag128();
 bool IsAlwaysShowToolbar(bool* locked);
 bool QueryWindowViewVisible();
 bool QueryResetDisclaimerVisible();

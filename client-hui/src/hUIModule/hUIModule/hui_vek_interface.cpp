@@ -331,6 +331,12 @@ IConfContext* GetConfInstContext(int kind) {
     return inst ? inst->GetConfContext() : nullptr;
 }
 
+std::int64_t QueryActiveContextValue64() {
+    IConfContext* context = GetConfContext();
+    if (context && context->IsInSubConference() != 0) context = GetConfInstContext(2);
+    return context ? context->QueryCloudStorageDisplayKind() : 0;
+}
+
 IConfInstStatusAPI* GetConfInstStatus(int kind) {
     IVekConfInst* inst = GetConfInstByKind(kind);
     return inst ? inst->GetStatusAPI() : nullptr;

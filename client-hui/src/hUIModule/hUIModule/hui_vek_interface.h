@@ -113,6 +113,9 @@ IVekConfInst* GetConfInstByKind(int kind);
 IConfInstExtQueryAPI* GetConfInstSlot9Interface(int kind);
 IConfUserList* GetConfInstUserList(int kind);
 IConfContext* GetConfInstContext(int kind);
+// The cloud-storage display kind of the conference in use: the default
+// context's, or the kind-2 context's while in a sub-conference; 0 without one.
+std::int64_t QueryActiveContextValue64();
 IConfInstStatusAPI* GetConfInstStatus(int kind);
 
 IConfInstExtQueryAPI* GetActiveConfInstSlot9Interface();

@@ -3,6 +3,9 @@
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hui_video_mgr_hub.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_recordings/recordings_setting_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_rooms/rooms_setting_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_share_screen/share_setting_data_model.h"
 
 CMeetingSettingMgr* GetMeetingSettingMgr() {
     IHuiVideoMgrHub* hub = HUIClientMgr::getInstance()->GetVideoMgrHub();
@@ -18,6 +21,8 @@ void CMeetingSettingMgr::SetCurrentPage(int page) {
         audioAdvancedPage.Set(false);
         audio->OnUnSelect();
     }
+    if (previous == kPageRecordings && page != kPageRecordings) recordingsPanelFlagState.Set(false);
+    if (previous == kPageShareScreen && page != kPageShareScreen) sharePanelFlagState.Set(false);
     audioPageCurrent.Set(page == kPageAudio);
     accessibilityPageCurrent.Set(page == kPageAccessibility);
     languagePageCurrent.Set(page == kPageLanguage);
@@ -27,4 +32,7 @@ void CMeetingSettingMgr::SetCurrentPage(int page) {
         audio->SetPhoneAudioTestOverride(false, Vek::CStringT<char>(), Vek::CStringT<char>());
         audio->OnSelect();
     }
+    if (page == kPageRecordings && previous != kPageRecordings) CSettingRecordingsDataModel::GetInstance()->Initialize();
+    if (page == kPageShareScreen && previous != kPageShareScreen) CSettingShareDataModel::GetInstance()->Initialize();
+    if (page == kPageRooms && previous != kPageRooms) CRoomsSettingDataModel::GetInstance()->Initialize();
 }

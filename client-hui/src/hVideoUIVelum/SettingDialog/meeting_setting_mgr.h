@@ -28,16 +28,24 @@ public:
 
     // Pages of the settings window.
     static constexpr int kPageAudio = 2;
+    static constexpr int kPageRecordings = 4;
+    static constexpr int kPageShareScreen = 5;
+    static constexpr int kPageRooms = 8;
     static constexpr int kPageAccessibility = 7;
     static constexpr int kPageLanguage = 15;
     static constexpr int kPageLanguageAdvanced = 16;
     // Switches the settings window to a page; the audio page starts its live
-    // tests when entered and stops them when left.
+    // tests when entered and stops them when left. Entering a settings page
+    // reads its model again; leaving it closes its advanced page.
     void SetCurrentPage(int page);
     int GetCurrentPage() const { return currentPage_; }
 
     // True while the audio page shows its advanced page.
     hui::State<bool> audioAdvancedPage{false};
+    // True while the share-screen page shows its advanced page.
+    hui::State<bool> sharePanelFlagState{false};
+    // True while the recordings page shows its advanced page.
+    hui::State<bool> recordingsPanelFlagState{false};
     // True while that page is the current one.
     hui::State<bool> audioPageCurrent{false};
     hui::State<bool> accessibilityPageCurrent{false};

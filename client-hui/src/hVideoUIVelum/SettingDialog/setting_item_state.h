@@ -51,5 +51,30 @@ struct DefaultIntSettingItemState {
     DefaultIntSettingItemState& operator=(const DefaultIntSettingItemState&) = delete;
 };
 
+// A boolean option that starts switched on.
+struct DefaultOnSettingItemState : BoolSettingItemState {
+    DefaultOnSettingItemState() { value.SetWithoutNotify(true); }
+};
+
+// A numeric choice that is always shown: enabled, then the value.
+struct EnabledIntItemState {
+    hui::State<bool> enabled{true};
+    hui::State<int> value{0};
+
+    EnabledIntItemState() = default;
+    EnabledIntItemState(const EnabledIntItemState&) = delete;
+    EnabledIntItemState& operator=(const EnabledIntItemState&) = delete;
+};
+
+// An on/off option that is always shown; it starts enabled and on.
+struct EnabledBoolItemState {
+    hui::State<bool> enabled{true};
+    hui::State<bool> value{true};
+
+    EnabledBoolItemState() = default;
+    EnabledBoolItemState(const EnabledBoolItemState&) = delete;
+    EnabledBoolItemState& operator=(const EnabledBoolItemState&) = delete;
+};
+
 // The body of an information popover.
 hui::View BuildPopoverTextView(hui::Bind<std::string> text);

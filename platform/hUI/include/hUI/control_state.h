@@ -1,5 +1,5 @@
 #pragma once
-// Control states, the background a Pressable shows in each, and the mouse
+// Control states, the background and border a Pressable shows in each, and the mouse
 // entering or leaving an open popover.
 #include <string>
 
@@ -12,6 +12,8 @@ enum class ControlState : int { normal = 0, hover = 1, pressed = 2, disabled = 3
 // The node's stateBackgrounds entry for the state; the normal one when that
 // entry is empty or missing; empty when the node has none.
 std::string StateBackgroundOf(const Node& node, ControlState state);
+// The same for the node's stateBorders entries.
+std::string StateBorderOf(const Node& node, ControlState state);
 // The state a node is in now as far as the tree knows: disabled when it takes
 // no input, else normal.
 ControlState CurrentControlState(const Node& node);

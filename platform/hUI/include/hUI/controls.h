@@ -59,6 +59,11 @@ public:
     Pressable& stateBackgrounds(Bind<std::vector<std::string>> normalHoverPressedDisabledFocused) {
         return prop("stateBackgrounds", std::move(normalHoverPressedDisabledFocused));
     }
+    // Border colours by control state, in the same order and with the same
+    // fallback as the backgrounds (StateBorderOf).
+    Pressable& stateBorders(Bind<std::vector<std::string>> normalHoverPressedDisabledFocused) {
+        return prop("stateBorders", std::move(normalHoverPressedDisabledFocused));
+    }
 };
 
 // Shows one of two views by a condition.
@@ -387,10 +392,21 @@ public:
     Link& color(Bind<std::string> token) { return prop("color", std::move(token)); }
     // Text::WrapMode.
     Link& wrapMode(int v) { return prop<int>("wrapMode", v); }
+    // What a click on a link reports: the destination kind the link was
+    // given and the target of the clicked segment.
+    struct Click {
+        int destinationType = 0;
+        std::string target;
+        friend bool operator==(const Click&, const Click&) = default;
+    };
     // Called with the destination kind and target of the clicked segment.
     Link& onLinkClicked(std::function<void(DestType, const std::string&)> fn) {
         return on("linkClicked", fn ? detail::Handler([fn](const any& a) {
-            fn(DestType(0), a.value_or(std::string()));
+            if (const Click* click = a.get_if<Click>()) {
+                fn(DestType(click->destinationType), click->target);
+            } else {
+                fn(DestType(0), a.value_or(std::string()));
+            }
         })
                                      : detail::Handler());
     }
@@ -440,6 +456,12 @@ public:
     }
     explicit Image(Bind<std::string> name = std::string()) : ViewSetters("Image") { prop("image", std::move(name)); }
     Image& animated(bool v) { return prop<bool>("animated", v); }
+    // Tints a two-tone image: its first colour becomes `first`, its second
+    // `second` (hex colours or colour tokens; empty keeps the image's own).
+    Image& hexColors(Bind<std::string> first, Bind<std::string> second) {
+        prop("hexColor1", std::move(first));
+        return prop("hexColor2", std::move(second));
+    }
     // How the picture fills its frame (the host's content-mode codes).
     enum ContentMode : int { scaleToFill = 0, aspectFit = 1, aspectFill = 2 };
     Image& contentMode(ContentMode v) { return prop<int>("contentMode", static_cast<int>(v)); }
@@ -568,6 +590,13 @@ public:
     InputField& typography(int v) { return prop<int>("typography", v); }
     // The field grows with its lines instead of keeping its height.
     InputField& autoHeight(bool v) { return prop<bool>("autoHeight", v); }
+    // An image drawn at the field's trailing edge while the pointer is over it.
+    InputField& trailingHoverImage(Bind<std::string> v) { return prop("trailingHoverImage", std::move(v)); }
+    // Return neither adds a line nor reaches the field's handlers.
+    InputField& disableEnter(bool v) { return prop<bool>("disableEnter", v); }
+    InputField& textColor(Bind<std::string> token) { return prop("textColor", std::move(token)); }
+    // The user may select and copy the text but not change it.
+    InputField& readOnly(bool v) { return prop<bool>("readOnly", v); }
     InputField& onChange(std::function<void(const std::string&)> fn) {
         return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(std::string())); })
                                : detail::Handler());
@@ -617,6 +646,8 @@ public:
     // The bar's fill colour token.
     Progress& color(Bind<std::string> token) { return prop("color", std::move(token)); }
     Progress& scale(Scale v) { return prop<int>("scale", static_cast<int>(v)); }
+    // A raw scale code of the host's (0: the value is the bar's ratio as given).
+    Progress& scale(int v) { return prop<int>("scale", v); }
 };
 
 // A card that can be selected, holding a picture and a caption.

@@ -264,6 +264,15 @@ public:
     D& onClick(std::function<void()> fn) {
         return on("click", fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler());
     }
+    // Several click callbacks, run in the order given (empty ones skipped),
+    // even when an earlier one replaces or removes this view.
+    D& onClick(std::vector<std::function<void()>> fns) {
+        std::erase_if(fns, [](const std::function<void()>& fn) { return !fn; });
+        if (fns.empty()) return on("click", detail::Handler());
+        return on("click", detail::Handler([fns = std::move(fns)](const any&) {
+            for (const auto& fn : fns) fn();
+        }));
+    }
     D& onHover(std::function<void(bool)> fn) {
         return on("hover", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(false)); }) : detail::Handler());
     }

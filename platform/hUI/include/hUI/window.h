@@ -158,6 +158,9 @@ public:
     MountedTree* Content() const { return content_.get(); }
     // The node that has keyboard focus in this window, or null.
     Node* FocusedNode() const { return content_ ? content_->FocusedNode() : nullptr; }
+    // Ends the editing of the input field that has the keyboard focus in
+    // this window: the field loses the focus. Nothing else changes.
+    void EndEditing();
     bool IsActive() const { return active_; }
     bool IsPopup() const { return !data_.anchorElementId.empty(); }
     // Asked before a transient window closes because it lost the activation:

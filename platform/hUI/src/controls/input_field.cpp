@@ -1,4 +1,5 @@
-// A text field: typing replaces its text, cut to its length limit.
+// A text field: typing replaces its text, cut to its length limit; a
+// read-only field refuses typing.
 #include <hUI/control_behavior.h>
 #include <hUI/mount.h>
 
@@ -9,6 +10,7 @@ namespace {
 class InputFieldBehavior final : public hui::ControlBehavior {
 public:
     bool Type(hui::Node& node, const std::string& text) const override {
+        if (node.PropOr("readOnly", false)) return false;
         std::string t = text;
         const int limit = node.PropOr("maxLength", 0);
         if (limit > 0) {
@@ -26,6 +28,11 @@ public:
         node.WriteUserValue("text", hui::any(t));
         node.Fire("change", hui::any(t));
         return true;
+    }
+    bool Key(hui::Node& node, const std::string& key) const override {
+        // A disabled Return is taken here, so it neither submits nor clicks.
+        if (key == "Return" && node.PropOr("disableEnter", false)) return true;
+        return hui::ControlBehavior::Key(node, key);
     }
     bool UserWritable(std::string_view prop) const override { return prop == "text"; }
 };

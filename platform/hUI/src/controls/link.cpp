@@ -27,10 +27,18 @@ public:
             target = links[segment].target;
             if (target.empty()) target = node.PropOr<std::string>("destination", "");
         }
-        if (node.PropOr<int>("destinationType", 0) == hui::Link::kWebAddress) {
-            if (auto open = hui::Environment::Instance().GetFunc(hui::Environment::openUrl)) open(target);
+        const int kind = node.PropOr<int>("destinationType", 0);
+        // Handing a web address to the host's opener is a reaction of its own,
+        // for a link that has no handler besides.
+        bool opened = false;
+        if (kind == hui::Link::kWebAddress) {
+            if (auto open = hui::Environment::Instance().GetFunc(hui::Environment::openUrl)) {
+                open(target);
+                opened = true;
+            }
         }
-        return node.Fire("linkClicked", hui::any(target));
+        const bool handled = node.Fire("linkClicked", hui::any(hui::Link::Click{kind, target}));
+        return handled || opened;
     }
     std::string Text(const hui::Node& node) const override {
         return hui::PlainTextOfMarkup(node.PropOr<std::string>("text", ""));

@@ -3,6 +3,7 @@
 // hands out: conference instances with their context and settings
 // interfaces, and the sub-conference manager. Every getter may return null.
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -97,6 +98,17 @@ public:
     virtual bool GetMeetingTopic(Vek::CStringT<char>& topic) = 0;
     // The assistant's privilege settings of the conference.
     virtual halvo_data::BVAPrivilegeSettings GetBvaPrivilegeSettings() = 0;
+    // Share capabilities of the meeting; non-zero means yes.
+    virtual int IsHighFrameRateShareEnabled() = 0;
+    virtual int IsShareFilterOptionAvailable() = 0;
+    virtual int IsVideoShareHWAccelOptionAvailable() = 0;
+    // Non-zero while the user is in a sub-conference (its context is kind 2's).
+    virtual int IsInSubConference() = 0;
+    // A server-side feature value by key and domain; empty when unknown.
+    virtual Vek::CStringT<char> QueryServerFeature(const Vek::CStringT<char>& key, const Vek::CStringT<char>& domain) = 0;
+    // How the cloud-recording storage is shown: 0 or 1 with its usage, 2
+    // without, 3 and above not at all.
+    virtual std::int64_t QueryCloudStorageDisplayKind() = 0;
 };
 
 // One entry of a host audio-device list.
@@ -316,12 +328,72 @@ public:
     // Auto-dim of the shared screen: non-zero = on.
     virtual int GetAutoDimOption(int option) = 0;
     virtual void SetAutoDimOption(bool on) = 0;
+
+    // The share configuration the share-screen settings edit, in slot order.
+    virtual void SetVideoShareHWAccel(bool on) = 0;
+    virtual bool GetVideoShareHWAccel(bool* locked) = 0;
+    virtual void SetLimitShareFps(bool on) = 0;
+    virtual bool GetLimitShareFps() = 0;
+    // Frames per second.
+    virtual void SetShareFpsLimit(int fps) = 0;
+    virtual int GetShareFpsLimit() = 0;
+    virtual void SetShowGreenBorder(bool on) = 0;
+    virtual bool GetShowGreenBorder(bool* locked) = 0;
+    // Host capture modes: 0 auto, 1 legacy, 2 GPU copy with filter, 3 ADA copy
+    // with filter, 4 ADA copy without filter.
+    virtual void SetScreenCaptureMode(int mode) = 0;
+    virtual int GetScreenCaptureMode(bool* locked) = 0;
+    virtual void SetShareSelectedAppOnly(bool on) = 0;
+    virtual bool GetShareSelectedAppOnly(bool* locked) = 0;
+    virtual void SetShowOwnWindowsInShare(bool on) = 0;
+    virtual bool GetShowOwnWindowsInShare(bool* locked) = 0;
+    virtual void SetIncludeSharingToolbar(bool on) = 0;
+    virtual bool GetIncludeSharingToolbar(bool* locked) = 0;
+    virtual void SetUseTcpForShare(bool on) = 0;
+    virtual bool GetUseTcpForShare(bool* locked) = 0;
+    // 1 individual windows, 2 all windows of the application.
+    virtual void SetWindowsSharedMode(int mode) = 0;
+    virtual int GetWindowsSharedMode(bool* locked) = 0;
+    // 0 preview the available content, 1 share the entire desktop.
+    virtual void SetShareButtonBehaviorMeeting(int behavior) = 0;
+    virtual int GetShareButtonBehaviorMeeting(bool* locked) = 0;
+    virtual void SetShareButtonBehaviorRooms(int behavior) = 0;
+    virtual int GetShareButtonBehaviorRooms(bool* locked) = 0;
+};
+
+// What this machine can send as a share.
+class IShareCapabilityAPI {
+public:
+    virtual ~IShareCapabilityAPI() = default;
+    virtual bool IsHighFpsShareSupported() = 0;
+    virtual bool IsFullHD60ShareSupported() = 0;
+    virtual bool IsLocal4KShareSupported(int option) = 0;
+};
+
+class IShareCapabilityHolder {
+public:
+    virtual ~IShareCapabilityHolder() = default;
+    virtual IShareCapabilityAPI* GetCapabilityAPI() = 0;
+};
+
+// The meeting's whiteboard share options: one 32-bit word the host keeps
+// (bit 0 participants may share, 1 all may start sharing, 2 locked by the
+// administrator, 3-4 the new-whiteboard share role, 6 facilitating not open
+// to everyone; the other bits are the host's).
+class IWhiteboardShareOptionAPI {
+public:
+    virtual ~IWhiteboardShareOptionAPI() = default;
+    virtual std::uint32_t GetWhiteboardShareOption() = 0;
+    virtual void SetWhiteboardShareOption(std::uint32_t option) = 0;
+    virtual int GetWhiteboardShareRole() = 0;
 };
 
 class IShareSettingAPI {
 public:
     virtual ~IShareSettingAPI() = default;
     virtual IShareOptionAPI* GetOptionAPI() = 0;
+    virtual IShareCapabilityHolder* GetCapabilityHolder() = 0;
+    virtual IWhiteboardShareOptionAPI* GetWhiteboardShareOptionAPI() = 0;
 };
 
 class IConfRecordingAPI {
@@ -329,10 +401,39 @@ public:
     virtual ~IConfRecordingAPI() = default;
 };
 
+// The recording options of the conference manager, in slot order. The
+// queries answer non-zero for on.
 class IRecordingSettingAPI {
 public:
     virtual ~IRecordingSettingAPI() = default;
+    virtual int QueryShowParticipantNames(int option) = 0;
+    virtual void SetShowParticipantNames(bool on) = 0;
+    virtual void SetLocalRecordingPath(const Vek::CStringT<char>& path) = 0;
+    // fixed: the folder may not be changed by the user.
+    virtual void QueryLocalRecordingPath(Vek::CStringT<char>& path, bool& fixed) = 0;
+    virtual int QuerySeparateAudioFiles() = 0;
+    virtual void SetSeparateAudioFiles(bool on) = 0;
+    virtual int QueryIncludeTimestamp() = 0;
+    virtual void SetIncludeTimestamp(bool on) = 0;
+    virtual int QueryShowVideoAndSharedScreen() = 0;
+    virtual void SetShowVideoAndSharedScreen(bool on) = 0;
+    virtual int QueryOptimizeForVideoEditors() = 0;
+    virtual void SetOptimizeForVideoEditors(bool on) = 0;
+    virtual int QueryRecordVideoDuringShare() = 0;
+    virtual void SetRecordVideoDuringShare(bool on) = 0;
 };
+
+namespace KT_webservice {
+// The cloud-recording storage the host reports.
+struct CMRStorage_s {
+    std::int64_t total = 0;  // bytes
+    std::int64_t used = 0;   // bytes
+    std::uint8_t reserved[120] = {};
+    // The host's; non-zero: the usage is not shown.
+    std::int32_t storageFlag = 0;
+};
+static_assert(offsetof(CMRStorage_s, used) == 8 && offsetof(CMRStorage_s, storageFlag) == 136);
+}  // namespace KT_webservice
 
 // Further queries of an instance (statistics, assistant).
 class IConfInstExtQueryAPI {
@@ -413,6 +514,8 @@ public:
     virtual IConfLanguageAPI* GetLanguageAPI() = 0;
     virtual ITranslationVoiceAPI* GetTranslationVoiceAPI() = 0;
     virtual IConfInstStatusAPI* GetStatusAPI() = 0;
+    virtual Vek::CStringT<char> GetMeetingTopic() = 0;
+    virtual void SetMeetingTopic(const Vek::CStringT<char>& topic) = 0;
 };
 
 class IConfInstHolder {
@@ -474,4 +577,6 @@ public:
                                      const Vek::CStringT<char>& extra) = 0;
     // The base web address (kind 0: the account's web domain).
     virtual Vek::CStringT<char> GetWebDomain(int kind) = 0;
+    // Opens a management page of the account's web portal (2: recordings).
+    virtual void OpenManagementPage(int page) = 0;
 };

@@ -9,6 +9,8 @@ public:
     virtual ~IUuiHostToolPanelSink() = default;
     virtual void OnHostToolRefresh() {}
     virtual void OnHostControlPanelUpdated() {}
+    // A host-control option changed (1 locks the meeting).
+    virtual void OnHostControlOptionChanged(int optionId) { (void)optionId; }
 };
 
 class IUuiHostToolParticipantPanelSink {
@@ -85,6 +87,7 @@ public:
     virtual IUuiHostToolAppsPanelSink* GetAppsPanelSink() { return nullptr; }
     virtual void OnHostToolRefresh() {}
     virtual void OnHostControlPanelUpdated() {}
+    virtual void OnHostControlOptionChanged(int optionId) { (void)optionId; }
 };
 
 }  // namespace ns_hv_conf_universal_ui

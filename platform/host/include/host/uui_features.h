@@ -4,10 +4,12 @@
 // A sink stays valid from its add call until the matching remove call; the
 // host never frees a sink.
 #include <cstdint>
+#include <vector>
 
 #include <host/host_tool_sinks.h>
 #include <host/host_tools.h>
 #include <host/uui_bva.h>
+#include <host/uui_conf_inst.h>
 #include <host/uui_conf_user_action.h>
 #include <host/uui_sinks_owner.h>
 #include <vekbase/vek_string.h>
@@ -48,9 +50,165 @@ public:
 };
 
 // ---- Meeting information.
+// The meeting's facts as the information popover shows them. A flag is
+// non-zero for yes.
+struct UuiMeetingInfo {
+    Vek::CStringT<char> meetingNumber;
+    Vek::CStringT<char> topic;
+    Vek::CStringT<char> hostName;
+    std::uint64_t participantId = 0;
+    std::int32_t showMeetingId = 0;
+    std::int32_t showParticipantId = 0;
+    std::int32_t isWebinar = 0;
+    std::int32_t isHost = 0;  // the local user is the host
+    std::int32_t reserved1 = 0;
+    std::int32_t topicEditable = 0;
+    std::int32_t reserved2 = 0;
+    std::int32_t showEnhancedMedia = 0;
+    std::int32_t showSensitivityLabel = 0;
+    std::int32_t reserved3 = 0;
+    Vek::CStringT<char> sensitivityLabelName;
+    Vek::CStringT<char> labelColor;  // used where either of the next two is empty
+    Vek::CStringT<char> labelColor1;
+    Vek::CStringT<char> labelColor2;
+    Vek::CStringT<char> labelTextColorLight;
+    Vek::CStringT<char> labelTextColorDark;
+    std::int32_t showPoweredBy = 0;
+    std::int32_t reserved4 = 0;
+};
+
+struct UuiMeetingPasscodeInfo {
+    Vek::CStringT<char> passcode;
+    Vek::CStringT<char> numericPasscode;
+    std::int32_t showPasscode = 0;
+    std::int32_t showNumericPasscode = 0;
+};
+
+struct UuiMeetingLinkInfo {
+    Vek::CStringT<char> inviteLink;
+    Vek::CStringT<char> eventPageLink;
+    std::int32_t showInviteLink = 0;
+    std::int32_t showEventPage = 0;
+};
+
+// The security popover's records. A flag is non-zero for yes.
+struct EncryptionStatusInfo {
+    std::uint32_t sectionShown = 0;
+    std::uint32_t kind = 0;  // 2 end-to-end, 3 post-quantum end-to-end; 0 and 4 hide the title
+    std::uint32_t canVerify = 0;
+    std::uint32_t unencryptedPresent = 0;
+    std::uint64_t unencryptedCount = 0;
+    std::uint32_t learnMoreShown = 0;
+    Vek::CStringT<char> learnMoreUrl;
+    std::uint32_t endToEndOn = 0;
+};
+
+struct AuthenticationFlags {
+    std::uint32_t sectionShown = 0;
+    std::uint32_t authenticateShown = 0;
+    std::uint32_t authenticated = 0;
+    std::uint32_t enableSettingShown = 0;
+};
+
+inline constexpr std::uint32_t CONF_DC_REGION_TYPE_PUBLIC = 1;
+inline constexpr std::uint32_t CONF_DC_REGION_TYPE_HYBRID = 2;
+inline constexpr std::uint32_t CONF_DC_REGION_TYPE_ONPREM = 3;
+
+struct DataCenterInfo {
+    std::uint32_t kind = 0;  // a CONF_DC_REGION_TYPE_ value; others: none
+    Vek::CStringT<char> hybridSentence;
+    // Public: choose the sentences naming "@3"; hybrid: the host controls the connection.
+    std::uint32_t firstFlag = 0;
+    std::uint32_t showController = 0;  // hybrid
+    Vek::CStringT<char> controllerName;
+    Vek::CStringT<char> learnMoreUrl;
+    Vek::CStringT<char> text3;  // "@3" (public, first flag set)
+    Vek::CStringT<char> text1;  // "@1" (public)
+    std::vector<Vek::CStringT<char>> dataCenterNames;
+    std::uint32_t learnMoreShown = 0;
+};
+
+struct SecurityCodeInfo {
+    std::uint32_t hasCode = 0;
+    Vek::CStringT<char> code;
+    std::uint64_t seconds = 0;  // how long ago the code changed
+    Vek::CStringT<char> name;
+    std::uint32_t twoLines = 0;
+    std::uint32_t breakoutRoom = 0;
+};
+
+struct UnencryptedEntry {
+    std::uint32_t reserved1 = 0;
+    Vek::CStringT<char> name;
+    std::uint32_t audio = 0;
+    std::uint32_t video = 0;
+    std::uint32_t share = 0;
+    std::uint32_t reserved2 = 0;
+};
+
+struct UnencryptedExceptionsInfo {
+    std::uint32_t listAvailable = 0;
+    std::uint64_t count = 0;
+    std::uint32_t livestream = 0;
+    std::uint32_t includeSecondList = 0;
+    std::vector<UnencryptedEntry> entries;
+    std::vector<UnencryptedEntry> secondEntries;
+};
+
+struct SecurityActionFlags {
+    std::uint32_t reportShown = 0;
+    std::uint32_t securityOptionShown = 0;
+};
+
+struct DeepfakeDetectionInfo {
+    std::uint32_t sectionShown = 0;
+    Vek::CStringT<char> reserved;
+    std::uint32_t exceptionsPresent = 0;
+    std::uint16_t exceptionCount = 0;
+    std::uint32_t viewButtonShown = 0;
+};
+
+// The host's meeting-information records and the security popover's actions.
+class IMeetingInfoDataApi {
+public:
+    virtual ~IMeetingInfoDataApi() = default;
+    virtual UuiMeetingInfo GetMeetingInfo() = 0;
+    virtual UuiMeetingPasscodeInfo GetMeetingPasscodeInfo() = 0;
+    virtual UuiMeetingLinkInfo GetMeetingLinkInfo(ConfInstParam inst) = 0;
+    virtual EncryptionStatusInfo GetEncryptionStatus(ConfInstParam inst) = 0;
+    virtual AuthenticationFlags GetAuthenticationFlags() = 0;
+    virtual DataCenterInfo GetDataCenterInfo() = 0;
+    virtual SecurityCodeInfo GetSecurityCode(ConfInstParam inst) = 0;
+    virtual UnencryptedExceptionsInfo GetUnencryptedExceptions(ConfInstParam inst) = 0;
+    virtual SecurityActionFlags GetSecurityActionFlags(ConfInstParam inst) = 0;
+    virtual DeepfakeDetectionInfo GetDeepfakeDetectionInfo(ConfInstParam inst) = 0;
+    virtual void Authenticate() = 0;
+    virtual void OpenAuthenticationSetting() = 0;
+    virtual void ShowDeepfakeExceptions() = 0;
+};
+
+// Told when meeting information changes; every operation has a neutral default.
+class IMeetingInfoPanelSink {
+public:
+    virtual ~IMeetingInfoPanelSink() = default;
+    virtual void OnMeetingInfoChanged() {}
+    virtual void OnEncryptionInfoChanged() {}
+    virtual void OnDataCenterInfoChanged() {}
+    virtual void OnSecurityActionsChanged() {}
+    virtual void OnPoweredByChanged() {}
+    // A notice no popover of the library answers.
+    virtual void OnMeetingLabelChanged() {}
+    virtual void OnUnencryptedExceptionsChanged() {}
+    virtual void OnSecurityCodeChanged() {}
+    virtual void ClosePanel() {}
+};
+
 class IMeetingInfoUniversalUiSink {
 public:
     virtual ~IMeetingInfoUniversalUiSink() = default;
+    // Both hand out the sink that hears the notices; null for none.
+    virtual IMeetingInfoPanelSink* GetPanelSink() { return nullptr; }
+    virtual IMeetingInfoPanelSink* GetMeetingInfoPanelSink() { return nullptr; }
 };
 
 class IMeetingInfoUniversalUiApi {
@@ -58,6 +216,8 @@ public:
     virtual ~IMeetingInfoUniversalUiApi() = default;
     virtual void AddSink(IMeetingInfoUniversalUiSink* sink) = 0;
     virtual void RemoveSink(IMeetingInfoUniversalUiSink* sink) = 0;
+    // Null outside a meeting that offers the records.
+    virtual IMeetingInfoDataApi* GetMeetingInfoDataApi() = 0;
 };
 
 // ---- Conference user actions (make host, co-host, remove participant).

@@ -186,7 +186,35 @@ public:
     bool GetMeetingTopic(Vek::CStringT<char>& topic) override { return bva_.GetMeetingTopic(topic); }
     halvo_data::BVAPrivilegeSettings GetBvaPrivilegeSettings() override { return bva_.GetBvaPrivilegeSettings(); }
 
+    // Share capabilities of the meeting; unset: not offered.
+    void SetHighFrameRateShareEnabled(bool v) { highFrameRateShare_ = v; }
+    void SetShareFilterOptionAvailable(bool v) { shareFilterOption_ = v; }
+    void SetVideoShareHWAccelOptionAvailable(bool v) { videoShareHwAccelOption_ = v; }
+    int IsHighFrameRateShareEnabled() override { return highFrameRateShare_ ? 1 : 0; }
+    int IsShareFilterOptionAvailable() override { return shareFilterOption_ ? 1 : 0; }
+    int IsVideoShareHWAccelOptionAvailable() override { return videoShareHwAccelOption_ ? 1 : 0; }
+
+    // Recordings and rooms answers.
+    void SetInSubConference(bool v) { inSubConference_ = v; }
+    int IsInSubConference() override { return inSubConference_ ? 1 : 0; }
+    // Unset features answer the empty text.
+    void SetServerFeature(const std::string& key, const std::string& domain, const std::string& value) {
+        serverFeatures_[key + "@" + domain] = value;
+    }
+    Vek::CStringT<char> QueryServerFeature(const Vek::CStringT<char>& key, const Vek::CStringT<char>& domain) override {
+        auto it = serverFeatures_.find(key.str() + "@" + domain.str());
+        return Vek::CStringT<char>(it == serverFeatures_.end() ? std::string() : it->second);
+    }
+    void SetCloudStorageDisplayKind(std::int64_t v) { cloudStorageKind_ = v; }
+    std::int64_t QueryCloudStorageDisplayKind() override { return cloudStorageKind_; }
+
 private:
+    bool inSubConference_ = false;
+    std::map<std::string, std::string> serverFeatures_;
+    std::int64_t cloudStorageKind_ = 0;
+    bool highFrameRateShare_ = false;
+    bool shareFilterOption_ = false;
+    bool videoShareHwAccelOption_ = false;
     std::string lockDescription_;
     std::pair<int, int> lockDescriptionArgs_{0, 0};
     std::map<int, bool> rows_;
@@ -637,8 +665,58 @@ private:
     std::vector<int> windowModeArgs_;
 };
 
-class FakeShareOptionAPI final : public IShareOptionAPI, public FakeLockedFlag {
+// The share configuration. Its option queries answer by name
+// ("GetShowGreenBorder", "GetShareFpsLimit", ...; unset: 0 or false) and a
+// setter logs its call ("SetShareFpsLimit(10)") and changes its query's
+// answer, as the host would. Each query with a "locked" out-flag writes its
+// own lock when one was set (SetLock(query name, true)), else SetLocked().
+class FakeShareOptionAPI final : public IShareOptionAPI, public FakeLockedFlag, public FakeSetterLog {
 public:
+    void SetAnswer(const std::string& query, int value) { answers_[query] = value; }
+    int AnswerOf(const std::string& query) const {
+        auto it = answers_.find(query);
+        return it == answers_.end() ? 0 : it->second;
+    }
+    void SetLock(const std::string& query, bool locked) { locks_[query] = locked; }
+    // How often a query with a "locked" out-flag was asked.
+    int QueriesOf(const std::string& query) const {
+        auto it = queryCounts_.find(query);
+        return it == queryCounts_.end() ? 0 : it->second;
+    }
+
+    void SetVideoShareHWAccel(bool on) override { Set("SetVideoShareHWAccel", "GetVideoShareHWAccel", on); }
+    bool GetVideoShareHWAccel(bool* locked) override { return Query("GetVideoShareHWAccel", locked) != 0; }
+    void SetLimitShareFps(bool on) override { Set("SetLimitShareFps", "GetLimitShareFps", on); }
+    bool GetLimitShareFps() override { return AnswerOf("GetLimitShareFps") != 0; }
+    void SetShareFpsLimit(int fps) override { SetInt("SetShareFpsLimit", "GetShareFpsLimit", fps); }
+    int GetShareFpsLimit() override { return AnswerOf("GetShareFpsLimit"); }
+    void SetShowGreenBorder(bool on) override { Set("SetShowGreenBorder", "GetShowGreenBorder", on); }
+    bool GetShowGreenBorder(bool* locked) override { return Query("GetShowGreenBorder", locked) != 0; }
+    void SetScreenCaptureMode(int mode) override { SetInt("SetScreenCaptureMode", "GetScreenCaptureMode", mode); }
+    int GetScreenCaptureMode(bool* locked) override { return Query("GetScreenCaptureMode", locked); }
+    void SetShareSelectedAppOnly(bool on) override { Set("SetShareSelectedAppOnly", "GetShareSelectedAppOnly", on); }
+    bool GetShareSelectedAppOnly(bool* locked) override { return Query("GetShareSelectedAppOnly", locked) != 0; }
+    void SetShowOwnWindowsInShare(bool on) override {
+        Set("SetShowOwnWindowsInShare", "GetShowOwnWindowsInShare", on);
+    }
+    bool GetShowOwnWindowsInShare(bool* locked) override { return Query("GetShowOwnWindowsInShare", locked) != 0; }
+    void SetIncludeSharingToolbar(bool on) override {
+        Set("SetIncludeSharingToolbar", "GetIncludeSharingToolbar", on);
+    }
+    bool GetIncludeSharingToolbar(bool* locked) override { return Query("GetIncludeSharingToolbar", locked) != 0; }
+    void SetUseTcpForShare(bool on) override { Set("SetUseTcpForShare", "GetUseTcpForShare", on); }
+    bool GetUseTcpForShare(bool* locked) override { return Query("GetUseTcpForShare", locked) != 0; }
+    void SetWindowsSharedMode(int mode) override { SetInt("SetWindowsSharedMode", "GetWindowsSharedMode", mode); }
+    int GetWindowsSharedMode(bool* locked) override { return Query("GetWindowsSharedMode", locked); }
+    void SetShareButtonBehaviorMeeting(int behavior) override {
+        SetInt("SetShareButtonBehaviorMeeting", "GetShareButtonBehaviorMeeting", behavior);
+    }
+    int GetShareButtonBehaviorMeeting(bool* locked) override { return Query("GetShareButtonBehaviorMeeting", locked); }
+    void SetShareButtonBehaviorRooms(int behavior) override {
+        SetInt("SetShareButtonBehaviorRooms", "GetShareButtonBehaviorRooms", behavior);
+    }
+    int GetShareButtonBehaviorRooms(bool* locked) override { return Query("GetShareButtonBehaviorRooms", locked); }
+
     void SetSilenceNotificationWhenSharing(bool v) { silence_ = v; }
     void SetAutoDimValue(bool v) { autoDim_ = v; }
     // What SetAutoDimOption received, in order.
@@ -654,9 +732,81 @@ public:
     }
 
 private:
+    int Query(const std::string& name, bool* locked) {
+        Answer(locked);
+        ++queryCounts_[name];
+        auto it = locks_.find(name);
+        if (locked && it != locks_.end()) *locked = it->second;
+        return AnswerOf(name);
+    }
+    void Set(const std::string& setter, const std::string& query, bool on) {
+        LogCall(setter, on);
+        answers_[query] = on ? 1 : 0;
+    }
+    void SetInt(const std::string& setter, const std::string& query, int v) {
+        LogCall(setter, v);
+        answers_[query] = v;
+    }
+
     bool autoDim_ = false;
     std::vector<bool> autoDimWrites_;
     bool silence_ = false;
+    std::map<std::string, int> answers_;
+    std::map<std::string, bool> locks_;
+    std::map<std::string, int> queryCounts_;
+};
+
+// What the machine can send as a share; every answer false until set.
+class FakeShareCapabilityAPI final : public IShareCapabilityAPI {
+public:
+    void SetHighFpsShareSupported(bool v) { highFps_ = v; }
+    void SetFullHD60ShareSupported(bool v) { fullHd60_ = v; }
+    void SetLocal4KShareSupported(bool v) { local4k_ = v; }
+    // The arguments IsLocal4KShareSupported received, in order.
+    const std::vector<int>& Local4KQueries() const { return local4kArgs_; }
+    bool IsHighFpsShareSupported() override { return highFps_; }
+    bool IsFullHD60ShareSupported() override { return fullHd60_; }
+    bool IsLocal4KShareSupported(int option) override {
+        local4kArgs_.push_back(option);
+        return local4k_;
+    }
+
+private:
+    bool highFps_ = false;
+    bool fullHd60_ = false;
+    bool local4k_ = false;
+    std::vector<int> local4kArgs_;
+};
+
+class FakeShareCapabilityHolder final : public IShareCapabilityHolder {
+public:
+    FakeShareCapabilityAPI& Capability() { return capability_; }
+    void SetCapabilityAPI(IShareCapabilityAPI* api) { capabilityPtr_ = api; }
+    IShareCapabilityAPI* GetCapabilityAPI() override { return capabilityPtr_; }
+
+private:
+    FakeShareCapabilityAPI capability_;
+    IShareCapabilityAPI* capabilityPtr_ = &capability_;
+};
+
+// The whiteboard share-option word and role; every set is recorded.
+class FakeWhiteboardShareOptionAPI final : public IWhiteboardShareOptionAPI {
+public:
+    void SetWord(std::uint32_t word) { word_ = word; }
+    void SetRole(int role) { role_ = role; }
+    const std::vector<std::uint32_t>& Writes() const { return writes_; }
+    void ClearWrites() { writes_.clear(); }
+    std::uint32_t GetWhiteboardShareOption() override { return word_; }
+    void SetWhiteboardShareOption(std::uint32_t option) override {
+        word_ = option;
+        writes_.push_back(option);
+    }
+    int GetWhiteboardShareRole() override { return role_; }
+
+private:
+    std::uint32_t word_ = 0;
+    int role_ = 0;
+    std::vector<std::uint32_t> writes_;
 };
 
 class FakeShareSettingAPI final : public IShareSettingAPI {
@@ -664,14 +814,77 @@ public:
     FakeShareOptionAPI& Options() { return options_; }
     void SetOptionAPI(IShareOptionAPI* api) { optionsPtr_ = api; }
     IShareOptionAPI* GetOptionAPI() override { return optionsPtr_; }
+    FakeShareCapabilityHolder& CapabilityHolder() { return capabilityHolder_; }
+    void SetCapabilityHolder(IShareCapabilityHolder* holder) { capabilityHolderPtr_ = holder; }
+    IShareCapabilityHolder* GetCapabilityHolder() override { return capabilityHolderPtr_; }
+    FakeWhiteboardShareOptionAPI& Whiteboard() { return whiteboard_; }
+    void SetWhiteboardShareOptionAPI(IWhiteboardShareOptionAPI* api) { whiteboardPtr_ = api; }
+    IWhiteboardShareOptionAPI* GetWhiteboardShareOptionAPI() override { return whiteboardPtr_; }
 
 private:
+    FakeWhiteboardShareOptionAPI whiteboard_;
+    IWhiteboardShareOptionAPI* whiteboardPtr_ = &whiteboard_;
     FakeShareOptionAPI options_;
     IShareOptionAPI* optionsPtr_ = &options_;
+    FakeShareCapabilityHolder capabilityHolder_;
+    IShareCapabilityHolder* capabilityHolderPtr_ = &capabilityHolder_;
 };
 
 class FakeConfRecordingAPI final : public IConfRecordingAPI {};
-class FakeRecordingSettingAPI final : public IRecordingSettingAPI {};
+// The recording options: queries answer by name ("QueryIncludeTimestamp",
+// ...; unset: 0), a setter logs its call ("SetIncludeTimestamp(true)",
+// "SetLocalRecordingPath(\"/r\")") and changes its query's answer.
+class FakeRecordingSettingAPI final : public IRecordingSettingAPI, public FakeSetterLog {
+public:
+    void SetAnswer(const std::string& query, int value) { answers_[query] = value; }
+    void SetLocalRecordingPathValue(const std::string& path, bool fixed) {
+        path_ = path;
+        fixed_ = fixed;
+    }
+    // The options QueryShowParticipantNames received, in order.
+    const std::vector<int>& ParticipantNameQueries() const { return nameQueries_; }
+
+    int QueryShowParticipantNames(int option) override {
+        nameQueries_.push_back(option);
+        return answers_["QueryShowParticipantNames"];
+    }
+    void SetShowParticipantNames(bool on) override { Set("SetShowParticipantNames", "QueryShowParticipantNames", on); }
+    void SetLocalRecordingPath(const Vek::CStringT<char>& path) override {
+        LogText("SetLocalRecordingPath(\"" + path.str() + "\")");
+        path_ = path.str();
+    }
+    void QueryLocalRecordingPath(Vek::CStringT<char>& path, bool& fixed) override {
+        path = Vek::CStringT<char>(path_);
+        fixed = fixed_;
+    }
+    int QuerySeparateAudioFiles() override { return answers_["QuerySeparateAudioFiles"]; }
+    void SetSeparateAudioFiles(bool on) override { Set("SetSeparateAudioFiles", "QuerySeparateAudioFiles", on); }
+    int QueryIncludeTimestamp() override { return answers_["QueryIncludeTimestamp"]; }
+    void SetIncludeTimestamp(bool on) override { Set("SetIncludeTimestamp", "QueryIncludeTimestamp", on); }
+    int QueryShowVideoAndSharedScreen() override { return answers_["QueryShowVideoAndSharedScreen"]; }
+    void SetShowVideoAndSharedScreen(bool on) override {
+        Set("SetShowVideoAndSharedScreen", "QueryShowVideoAndSharedScreen", on);
+    }
+    int QueryOptimizeForVideoEditors() override { return answers_["QueryOptimizeForVideoEditors"]; }
+    void SetOptimizeForVideoEditors(bool on) override {
+        Set("SetOptimizeForVideoEditors", "QueryOptimizeForVideoEditors", on);
+    }
+    int QueryRecordVideoDuringShare() override { return answers_["QueryRecordVideoDuringShare"]; }
+    void SetRecordVideoDuringShare(bool on) override {
+        Set("SetRecordVideoDuringShare", "QueryRecordVideoDuringShare", on);
+    }
+
+private:
+    void Set(const std::string& setter, const std::string& query, bool on) {
+        LogCall(setter, on);
+        answers_[query] = on ? 1 : 0;
+    }
+
+    std::map<std::string, int> answers_;
+    std::vector<int> nameQueries_;
+    std::string path_;
+    bool fixed_ = false;
+};
 class FakeConfInstExtQueryAPI final : public IConfInstExtQueryAPI {
 public:
     void SetCanSendBvaRequest(bool v) { canSendBvaRequest_ = v; }
@@ -800,7 +1013,18 @@ public:
     ITranslationVoiceAPI* GetTranslationVoiceAPI() override { return voicesPtr_; }
     IConfInstStatusAPI* GetStatusAPI() override { return statusPtr_; }
 
+    // The meeting topic; every write is recorded.
+    void SetTopic(const std::string& topic) { topic_ = topic; }
+    const std::vector<std::string>& TopicWrites() const { return topicWrites_; }
+    Vek::CStringT<char> GetMeetingTopic() override { return Vek::CStringT<char>(topic_); }
+    void SetMeetingTopic(const Vek::CStringT<char>& topic) override {
+        topic_ = topic.str();
+        topicWrites_.push_back(topic_);
+    }
+
 private:
+    std::string topic_;
+    std::vector<std::string> topicWrites_;
     int type_;
     FakeConfContext context_;
     FakeAudioSettingAPI audio_;
@@ -951,6 +1175,9 @@ public:
         (void)kind;
         return Vek::CStringT<char>(webDomain_);
     }
+    // The pages OpenManagementPage was asked for, in order.
+    const std::vector<int>& ManagementPagesOpened() const { return managementPages_; }
+    void OpenManagementPage(int page) override { managementPages_.push_back(page); }
     void SetAllowedUnmuteCount(int n) { allowedUnmute_ = n; }
     int GetAllowedUnmuteCount() override { return allowedUnmute_; }
     void ResetMeetingDisclaimers() override { ++disclaimerResets_; }
@@ -986,6 +1213,7 @@ private:
     IRecordingSettingAPI* recordingSettingsPtr_ = &recordingSettings_;
     AccountInfo account_;
     std::string webDomain_;
+    std::vector<int> managementPages_;
     int allowedUnmute_ = 0;
     std::vector<TelemetryReport> reports_;
     int disclaimerResets_ = 0;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <fake_host/call_log.h>
 #include <fake_host/host_tools_fakes.h>
 #include <fake_host/conf_user_action_fakes.h>
 #include <fake_host/alert_fakes.h>
@@ -141,10 +142,94 @@ public:
     FakeHostToolWindowLogic& HostTools() { return hostTools_; }
     void SetHostToolWindowLogic(ns_hv_conf_universal_ui::IUuiHostToolWindowLogic* logic) { hostToolsPtr_ = logic; }
     ns_hv_conf_universal_ui::IUuiHostToolWindowLogic* GetHostToolWindowLogic() override { return hostToolsPtr_; }
+    // Tells the host-tool window sink of every registered sink that a
+    // host-control option changed.
+    void RaiseHostControlOptionChanged(int optionId) {
+        const std::vector<Sink*> sinks = sinks_.Sinks();
+        for (Sink* sink : sinks)
+            if (ns_hv_conf_universal_ui::IUuiHostToolWindowSink* w = sink->GetHostToolWindowSink())
+                w->OnHostControlOptionChanged(optionId);
+    }
 
 private:
     FakeHostToolWindowLogic hostTools_;
     ns_hv_conf_universal_ui::IUuiHostToolWindowLogic* hostToolsPtr_ = &hostTools_;
+};
+
+// The meeting-information records: empty until a test sets them; every
+// read is recorded.
+class FakeMeetingInfoDataApi : public ns_hv_conf_universal_ui::IMeetingInfoDataApi, public CallLog {
+public:
+    ns_hv_conf_universal_ui::UuiMeetingInfo& Info() { return info_; }
+    ns_hv_conf_universal_ui::UuiMeetingPasscodeInfo& Passcode() { return passcode_; }
+    ns_hv_conf_universal_ui::UuiMeetingLinkInfo& Link() { return link_; }
+
+    ns_hv_conf_universal_ui::UuiMeetingInfo GetMeetingInfo() override {
+        Record("GetMeetingInfo");
+        return info_;
+    }
+    ns_hv_conf_universal_ui::UuiMeetingPasscodeInfo GetMeetingPasscodeInfo() override {
+        Record("GetMeetingPasscodeInfo");
+        return passcode_;
+    }
+    ns_hv_conf_universal_ui::UuiMeetingLinkInfo GetMeetingLinkInfo(ns_hv_conf_universal_ui::ConfInstParam inst) override {
+        Record("GetMeetingLinkInfo", inst.instType, inst.instId);
+        return link_;
+    }
+
+    ns_hv_conf_universal_ui::EncryptionStatusInfo& Encryption() { return encryption_; }
+    ns_hv_conf_universal_ui::AuthenticationFlags& Authentication() { return authentication_; }
+    ns_hv_conf_universal_ui::DataCenterInfo& DataCenter() { return dataCenter_; }
+    ns_hv_conf_universal_ui::SecurityCodeInfo& SecurityCode() { return code_; }
+    ns_hv_conf_universal_ui::UnencryptedExceptionsInfo& Unencrypted() { return unencrypted_; }
+    ns_hv_conf_universal_ui::SecurityActionFlags& SecurityActions() { return actions_; }
+    ns_hv_conf_universal_ui::DeepfakeDetectionInfo& Deepfake() { return deepfake_; }
+
+    ns_hv_conf_universal_ui::EncryptionStatusInfo GetEncryptionStatus(ns_hv_conf_universal_ui::ConfInstParam) override {
+        Record("GetEncryptionStatus");
+        return encryption_;
+    }
+    ns_hv_conf_universal_ui::AuthenticationFlags GetAuthenticationFlags() override {
+        Record("GetAuthenticationFlags");
+        return authentication_;
+    }
+    ns_hv_conf_universal_ui::DataCenterInfo GetDataCenterInfo() override {
+        Record("GetDataCenterInfo");
+        return dataCenter_;
+    }
+    ns_hv_conf_universal_ui::SecurityCodeInfo GetSecurityCode(ns_hv_conf_universal_ui::ConfInstParam) override {
+        Record("GetSecurityCode");
+        return code_;
+    }
+    ns_hv_conf_universal_ui::UnencryptedExceptionsInfo GetUnencryptedExceptions(
+        ns_hv_conf_universal_ui::ConfInstParam) override {
+        Record("GetUnencryptedExceptions");
+        return unencrypted_;
+    }
+    ns_hv_conf_universal_ui::SecurityActionFlags GetSecurityActionFlags(ns_hv_conf_universal_ui::ConfInstParam) override {
+        Record("GetSecurityActionFlags");
+        return actions_;
+    }
+    ns_hv_conf_universal_ui::DeepfakeDetectionInfo GetDeepfakeDetectionInfo(
+        ns_hv_conf_universal_ui::ConfInstParam) override {
+        Record("GetDeepfakeDetectionInfo");
+        return deepfake_;
+    }
+    void Authenticate() override { Record("Authenticate"); }
+    void OpenAuthenticationSetting() override { Record("OpenAuthenticationSetting"); }
+    void ShowDeepfakeExceptions() override { Record("ShowDeepfakeExceptions"); }
+
+private:
+    ns_hv_conf_universal_ui::EncryptionStatusInfo encryption_;
+    ns_hv_conf_universal_ui::AuthenticationFlags authentication_;
+    ns_hv_conf_universal_ui::DataCenterInfo dataCenter_;
+    ns_hv_conf_universal_ui::SecurityCodeInfo code_;
+    ns_hv_conf_universal_ui::UnencryptedExceptionsInfo unencrypted_;
+    ns_hv_conf_universal_ui::SecurityActionFlags actions_;
+    ns_hv_conf_universal_ui::DeepfakeDetectionInfo deepfake_;
+    ns_hv_conf_universal_ui::UuiMeetingInfo info_;
+    ns_hv_conf_universal_ui::UuiMeetingPasscodeInfo passcode_;
+    ns_hv_conf_universal_ui::UuiMeetingLinkInfo link_;
 };
 
 // "meetingInfo".
@@ -155,6 +240,32 @@ public:
     explicit FakeMeetingInfoApi(UuiJournal* journal) : FakeSinkApi(journal, "meetingInfo") {}
     void AddSink(Sink* sink) override { sinks_.Add(sink); }
     void RemoveSink(Sink* sink) override { sinks_.Remove(sink); }
+
+    FakeMeetingInfoDataApi& Data() { return data_; }
+    // Null cuts the data interface.
+    void SetDataApi(ns_hv_conf_universal_ui::IMeetingInfoDataApi* api) { dataPtr_ = api; }
+    ns_hv_conf_universal_ui::IMeetingInfoDataApi* GetMeetingInfoDataApi() override { return dataPtr_; }
+
+    // Raises a notice at the panel sink of every registered sink, in
+    // registration order.
+    template <class Fn>
+    void RaiseAtPanels(Fn&& fn) {
+        const std::vector<Sink*> sinks = sinks_.Sinks();
+        for (Sink* sink : sinks)
+            if (ns_hv_conf_universal_ui::IMeetingInfoPanelSink* panel = sink->GetMeetingInfoPanelSink()) fn(*panel);
+    }
+    void RaiseMeetingInfoChanged() { RaiseAtPanels([](auto& p) { p.OnMeetingInfoChanged(); }); }
+    void RaisePoweredByChanged() { RaiseAtPanels([](auto& p) { p.OnPoweredByChanged(); }); }
+    void RaiseEncryptionInfoChanged() { RaiseAtPanels([](auto& p) { p.OnEncryptionInfoChanged(); }); }
+    void RaiseDataCenterInfoChanged() { RaiseAtPanels([](auto& p) { p.OnDataCenterInfoChanged(); }); }
+    void RaiseSecurityActionsChanged() { RaiseAtPanels([](auto& p) { p.OnSecurityActionsChanged(); }); }
+    void RaiseUnencryptedExceptionsChanged() { RaiseAtPanels([](auto& p) { p.OnUnencryptedExceptionsChanged(); }); }
+    void RaiseSecurityCodeChanged() { RaiseAtPanels([](auto& p) { p.OnSecurityCodeChanged(); }); }
+    void RaiseClosePanel() { RaiseAtPanels([](auto& p) { p.ClosePanel(); }); }
+
+private:
+    FakeMeetingInfoDataApi data_;
+    ns_hv_conf_universal_ui::IMeetingInfoDataApi* dataPtr_ = &data_;
 };
 
 // "confUserAction".

@@ -1,0 +1,70 @@
+// Input fields: read-only text, a disabled Return key, and a window ending the
+// editing of its focused field.
+#include <gtest/gtest.h>
+
+#include <hUI/hui.h>
+
+#include <string>
+
+namespace {
+
+class InputFieldTest : public ::testing::Test {
+protected:
+    void TearDown() override { hui::HUIWindow::CloseAll(); }
+};
+
+TEST_F(InputFieldTest, AReadOnlyFieldKeepsItsTextButTakesTheFocus) {
+    hui::State<std::string> text{std::string("abc 123")};
+    int changes = 0;
+    auto tree = hui::Mount(
+        hui::InputField(text).readOnly(true).id("f").onChange([&](const std::string&) { ++changes; }));
+    hui::Node* field = tree->FindById("f");
+    EXPECT_FALSE(field->Type("xyz"));
+    EXPECT_EQ(text.Get(), "abc 123");
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(field->Focus());  // selectable: the user can still reach and copy it
+}
+
+TEST_F(InputFieldTest, ADisabledReturnReachesNoHandler) {
+    int clicks = 0;
+    auto tree = hui::Mount(hui::VerticalStack{hui::InputField().id("plain").onClick([&] { ++clicks; }),
+                                              hui::InputField().id("noEnter").disableEnter(true).onClick([&] {
+                                                  ++clicks;
+                                              })});
+    tree->FindById("plain")->Focus();
+    tree->FindById("plain")->PressKey("Return");
+    EXPECT_EQ(clicks, 1);
+    tree->FindById("noEnter")->Focus();
+    EXPECT_TRUE(tree->FindById("noEnter")->PressKey("Return"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputFieldTest, EndEditingBlursOnlyAFocusedFieldOfThatWindow) {
+    hui::State<bool> focused{false};
+    auto w = hui::HUIWindow::Create({});
+    w->SetContent(hui::VerticalStack{hui::InputField().id("f").focused(focused), hui::BasicButton("Go").id("b")});
+    w->Show();
+    w->EndEditing();  // nothing focused
+    w->Content()->FindById("f")->Focus();
+    EXPECT_TRUE(focused.Get());
+    w->EndEditing();
+    EXPECT_FALSE(focused.Get());
+    EXPECT_EQ(w->FocusedNode(), nullptr);
+
+    hui::Node* button = w->Content()->FindById("b");
+    button->Focus();
+    w->EndEditing();
+    EXPECT_EQ(w->FocusedNode(), button);
+}
+
+TEST_F(InputFieldTest, ATwoToneImageCarriesBothTints) {
+    hui::State<std::string> second{std::string("#222222")};
+    auto tree = hui::Mount(hui::Image(std::string("label.svg")).hexColors(std::string("#111111"), second).id("i"));
+    hui::Node* image = tree->FindById("i");
+    EXPECT_EQ(image->PropOr<std::string>("hexColor1", ""), "#111111");
+    EXPECT_EQ(image->PropOr<std::string>("hexColor2", ""), "#222222");
+    second = "#333333";
+    EXPECT_EQ(image->PropOr<std::string>("hexColor2", ""), "#333333");
+}
+
+}  // namespace
