@@ -1,4 +1,5 @@
 #include "demo_pages.h"
+#include "demo_lower_third.h"
 
 #include <hPTUIVelum/Login/hui_login_bva_view.h>
 #include <hPTUIVelum/Login/hui_login_mgr.h>
@@ -65,6 +66,7 @@ const std::vector<DemoPage>& Pages() {
         // The signed-out main window's introduction card and assistant card.
         {"login-tabs", BuildLoginTabs, {}, false},
         {"login-assistant", Build<HUILoginBvaView>, {}, false},
+        {"lower-third", BuildLowerThirdPanel, {}, false},  // the meeting's lower-third panel
     };
     return pages;
 }

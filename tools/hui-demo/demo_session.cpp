@@ -15,6 +15,7 @@
 #include "demo_input.h"
 #include "demo_language.h"
 #include "demo_audio.h"
+#include "demo_lower_third.h"
 
 namespace hui_demo {
 
@@ -160,6 +161,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
     PrintAudioHelp(out);
     DemoMeeting::PrintHelp(out);
     DemoVoice::PrintHelp(out);
+    PrintLowerThirdHelp(out);
     DemoHostTools::PrintHelp(out);
     out << "  help            this text\n"
            "  quit            leave\n"
@@ -464,7 +466,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
     if (command == "quit" || command == "exit") return false;
     if (command == "help") {
         PrintHelp(out_);
-    } else if ((command == "page" || (command == "panel" && (rest == "captions" || rest == "hosttools"))) &&
+    } else if ((command == "page" || (command == "panel" && (rest == "captions" || rest == "hosttools" || rest == "lower-third"))) &&
                !rest.empty()) {
         // The caption panel is a page of its own; the assistant's panels open below.
         ShowPage(rest);
@@ -527,6 +529,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (hostTools_.Execute(command, rest, tree_.get())) {
         Settle();
     } else if (ExecuteAudioCommand(host_, command, rest, out_)) {
+    } else if (ExecuteLowerThirdCommand(host_, command, rest, out_)) {
     } else if (voice_.Execute(command, rest)) {
     } else if (meeting_.Execute(command, rest)) {
     } else {
