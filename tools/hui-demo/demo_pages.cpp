@@ -1,4 +1,5 @@
 #include "demo_pages.h"
+#include "demo_lower_third.h"
 
 #include <hPTUIVelum/Login/hui_login_bva_view.h>
 #include <hPTUIVelum/Login/hui_login_mgr.h>
@@ -91,6 +92,7 @@ const std::vector<DemoPage>& Pages() {
         {"rooms", [] { return hui::View(SettingPanelRooms(false)); }, [] { CRoomsSettingDataModel::ReleaseInstance(); }},
         {"rooms-meeting", [] { return hui::View(SettingPanelRooms(true)); }, {}, false},
         {"sip-phone", Build<NewSettingPanelSIPPhone>, {}, false},
+        {"lower-third", BuildLowerThirdPanel, {}, false},  // the meeting's lower-third panel
     };
     return pages;
 }

@@ -17,6 +17,7 @@
 #include "demo_language.h"
 #include "demo_audio.h"
 #include "demo_settings_pages.h"
+#include "demo_lower_third.h"
 
 namespace hui_demo {
 
@@ -166,6 +167,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
     DemoVoice::PrintHelp(out);
     DemoMeetingInfo::PrintHelp(out);
     DemoSharing::PrintHelp(out);
+    PrintLowerThirdHelp(out);
     DemoHostTools::PrintHelp(out);
     out << "  help            this text\n"
            "  quit            leave\n"
@@ -477,7 +479,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
     if (command == "quit" || command == "exit") return false;
     if (command == "help") {
         PrintHelp(out_);
-    } else if ((command == "page" || (command == "panel" && (rest == "captions" || rest == "hosttools"))) &&
+    } else if ((command == "page" || (command == "panel" && (rest == "captions" || rest == "hosttools" || rest == "lower-third"))) &&
                !rest.empty()) {
         // The caption panel is a page of its own; the assistant's panels open below.
         ShowPage(rest);
@@ -541,6 +543,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
         Settle();
     } else if (ExecuteAudioCommand(host_, command, rest, out_)) {
     } else if (ExecuteSettingsPagesCommand(host_, command, rest, out_)) {
+    } else if (ExecuteLowerThirdCommand(host_, command, rest, out_)) {
     } else if (voice_.Execute(command, rest)) {
     } else if (meetingInfo_.Execute(command, rest)) {
     } else if (sharing_.Execute(command, rest)) {

@@ -36,7 +36,7 @@ public:
     int Search(const std::string& words);
     // "panel NAME": a meeting-window panel.
     int ShowPanel(const std::string& name) {
-        if (name == "hosttools") return ShowPage(name);
+        if (name == "hosttools" || name == "lower-third") return ShowPage(name);
         if (name == "whiteboard") return sharing_.ShowPanel();
         return name == "voice-translator" ? voice_.ShowPanel() : meeting_.ShowPanel(name);
     }

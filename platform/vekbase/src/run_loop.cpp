@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,7 @@ struct RunLoop::Impl {
     std::map<TaskId, std::pair<bool, Slot>> index;  // id -> (is idle, slot)
     std::atomic<int> runningDepth{0};
     std::function<void()> wake;
+    std::thread::id runner = std::this_thread::get_id();
 
     void InsertLocked(std::int64_t due, Pending p) {
         Slot s{due, nextSeq++};
@@ -72,6 +74,7 @@ struct RunLoop::Impl {
         std::shared_ptr<std::function<void()>> fn;
         {
             std::lock_guard<std::mutex> lock(mu);
+            runner = std::this_thread::get_id();
             std::int64_t earliest = std::numeric_limits<std::int64_t>::max();
             if (!ordinary.empty()) earliest = ordinary.begin()->first.due;
             if (!idle.empty() && idle.begin()->first.due < earliest) earliest = idle.begin()->first.due;
@@ -216,6 +219,11 @@ std::size_t RunLoop::PendingCount() const {
 }
 
 bool RunLoop::IsRunningTask() const { return impl_->runningDepth.load() > 0; }
+
+bool RunLoop::IsMainThread() const {
+    std::lock_guard<std::mutex> lock(impl_->mu);
+    return impl_->runner == std::this_thread::get_id();
+}
 
 void RunLoop::Reset() {
     std::map<Slot, Pending> ordinary;

@@ -19,6 +19,7 @@
 #include <hUIModule/theme_mgr.h>
 #include <hVideoUIVelum/ConfAction/hui_conf_user_action_manager.h>
 #include <hVideoUIVelum/FarEndControl/far_end_audio_control.h>
+#include <hVideoUIVelum/LowerThirdSettings/lower_third_position_rows.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/holiday_hours_service.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/setting_transfer_channel.h>
@@ -138,6 +139,7 @@ constexpr Reset kResets[] = {
     {"settings search", [] { CSettingSearchDataModel::ReleaseInstance(); }},
     {"recording manager", [] { IMRecordMettingHuiMgr::ReleaseInstance(); }},
     {"login card's remembered appearance", [] { HUILoginTabsIntroductionView::ResetRememberedTheme(); }},
+    {"lower-third auto-hide states", [] { lower_third_settings::ResetAutoHideStates(); }},
     {"theme", [] { hui::ThemeMgr::ReleaseInstance(); }},
     {"shared widget texts", [] { CSettingComponentString::ReleaseInstance(); }},
     {"toolkit environment", [] { hui::Environment::Instance().Reset(); }},

@@ -1,4 +1,5 @@
 #include "hUIModule/json_page/json_page_format.h"
+#include "hUIModule/hUIModule/hui_outside_json.h"
 
 #include <json/json.h>
 #include <vekbase/refused_input.h>
@@ -252,26 +253,8 @@ private:
     int nodeCount_ = 0;
 };
 
-// JsonCpp reports some malformed input (nesting beyond its own stack limit)
-// by throwing; no exception may leave the library, so any throw counts as
-// text it cannot parse.
-bool ReadJson(const std::string& json, Json::Value& out) {
-    try {
-        Json::CharReaderBuilder builder;
-        // The default reader keeps the last of two equal keys and ignores
-        // text after the value: a page would run other than it reads.
-        // Comments stay allowed.
-        builder["rejectDupKeys"] = true;
-        builder["failIfExtra"] = true;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        std::string ignored;
-        return reader->parse(json.data(), json.data() + json.size(), &out, &ignored);
-    } catch (const std::exception&) {
-        return false;
-    } catch (...) {
-        return false;
-    }
-}
+// The shared reader of outside JSON; the page limit is checked before it.
+bool ReadJson(const std::string& json, Json::Value& out) { return hui_json::ReadOutsideJson(json, out); }
 
 }  // namespace
 

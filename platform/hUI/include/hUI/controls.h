@@ -597,6 +597,15 @@ public:
     InputField& textColor(Bind<std::string> token) { return prop("textColor", std::move(token)); }
     // The user may select and copy the text but not change it.
     InputField& readOnly(bool v) { return prop<bool>("readOnly", v); }
+    // Styles: styleNumber is a field for a whole number.
+    static constexpr int styleNumber = 1;
+    // A number field's range; the upper end may follow its binding.
+    InputField& numberRange(Bind<int> lo, Bind<int> hi) { return prop("numberMin", std::move(lo)).prop("numberMax", std::move(hi)); }
+    // A number field's up-arrow stepper: the "Up" key (or its arrow) adds one
+    // to the leading number, kept within the range.
+    InputField& upArrow(bool v) { return prop<bool>("upArrow", v); }
+    // The unit shown after a number field's text ("s"); not part of the text.
+    InputField& unitSuffix(Bind<std::string> v) { return prop("unitSuffix", std::move(v)); }
     InputField& onChange(std::function<void(const std::string&)> fn) {
         return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(std::string())); })
                                : detail::Handler());

@@ -1,8 +1,13 @@
 // A text field: typing replaces its text, cut to its length limit; a
-// read-only field refuses typing.
+// read-only field refuses typing. A number field with an up arrow steps its
+// leading number up within its range.
 #include <hUI/control_behavior.h>
+#include <hUI/controls.h>
 #include <hUI/mount.h>
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -32,9 +37,32 @@ public:
     bool Key(hui::Node& node, const std::string& key) const override {
         // A disabled Return is taken here, so it neither submits nor clicks.
         if (key == "Return" && node.PropOr("disableEnter", false)) return true;
+        if (key == "Up") return StepUp(node);
         return hui::ControlBehavior::Key(node, key);
     }
     bool UserWritable(std::string_view prop) const override { return prop == "text"; }
+
+private:
+    static bool StepUp(hui::Node& node) {
+        if (node.PropOr("style", 0) != hui::InputField::styleNumber || !node.PropOr("upArrow", false)) return false;
+        const std::string text = node.PropOr<std::string>("text", "");
+        errno = 0;
+        char* end = nullptr;
+        const long current = std::strtol(text.c_str(), &end, 10);
+        long next = 0;
+        if (end == text.c_str() || errno == ERANGE || current < INT_MIN || current >= INT_MAX) {
+            next = node.Has("numberMin") ? node.PropOr("numberMin", 0) : 0;
+        } else {
+            next = current + 1;
+        }
+        if (node.Has("numberMin") && next < node.PropOr("numberMin", 0)) next = node.PropOr("numberMin", 0);
+        if (node.Has("numberMax") && next > node.PropOr("numberMax", 0)) next = node.PropOr("numberMax", 0);
+        const std::string stepped = std::to_string(next);
+        if (stepped == text) return true;
+        node.WriteUserValue("text", hui::any(stepped));
+        node.Fire("change", hui::any(stepped));
+        return true;
+    }
 };
 
 }  // namespace

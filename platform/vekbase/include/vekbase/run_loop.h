@@ -56,6 +56,9 @@ public:
 
     std::size_t PendingCount() const;
     bool IsRunningTask() const;      // true while a task is executing
+    // Whether the caller is the thread that runs the loop: the one that last
+    // ran it, or before any run the one that made it.
+    bool IsMainThread() const;
 
     // Drops every pending task and sets the clock back to 0 (between tests).
     void Reset();

@@ -1,0 +1,55 @@
+// Text fields that refuse Return, and number fields whose up arrow steps
+// within a range whose upper end follows its binding.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <hUI/controls.h>
+#include <hUI/mount.h>
+
+namespace {
+
+TEST(InputField, ADisabledEnterTakesReturnWithoutActing) {
+    int clicks = 0;
+    auto plain = hui::Mount(hui::InputField().onClick([&] { ++clicks; }));
+    auto guarded = hui::Mount(hui::InputField().disableEnter(true).onClick([&] { ++clicks; }));
+    EXPECT_TRUE(plain->Root()->PressKey("Return"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(guarded->Root()->PressKey("Return"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(InputField, TheUpArrowStepsTheLeadingNumberWithinTheRange) {
+    hui::State<int> upper(12);
+    struct Case {
+        std::string text;
+        std::string stepped;
+    } cases[] = {{"5", "6"}, {"11s", "12"}, {"12", "12"}, {"40", "12"}, {"", "3"}, {"abc", "3"}, {"-9", "3"}};
+    for (const Case& c : cases) {
+        hui::State<std::string> text(c.text);
+        std::vector<std::string> changes;
+        auto field = hui::Mount(hui::InputField(text)
+                                    .style(hui::InputField::styleNumber)
+                                    .upArrow(true)
+                                    .numberRange(3, upper)
+                                    .unitSuffix("s")
+                                    .onChange([&](const std::string& t) { changes.push_back(t); }));
+        EXPECT_TRUE(field->Root()->PressKey("Up")) << c.text;
+        EXPECT_EQ(text.Get(), c.stepped) << c.text;
+        EXPECT_EQ(changes, c.stepped == c.text ? std::vector<std::string>{} : std::vector<std::string>{c.stepped})
+            << c.text;
+        EXPECT_EQ(field->Root()->PropOr<std::string>("unitSuffix", ""), "s");
+    }
+    // The upper end follows its binding; a field without the arrow ignores the key.
+    hui::State<std::string> text("12");
+    auto field = hui::Mount(hui::InputField(text).style(hui::InputField::styleNumber).upArrow(true).numberRange(0, upper));
+    upper.Set(20);
+    field->Root()->PressKey("Up");
+    EXPECT_EQ(text.Get(), "13");
+    auto plain = hui::Mount(hui::InputField(text).style(hui::InputField::styleNumber));
+    EXPECT_FALSE(plain->Root()->PressKey("Up"));
+    EXPECT_EQ(text.Get(), "13");
+}
+
+}  // namespace
