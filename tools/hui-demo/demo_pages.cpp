@@ -11,6 +11,8 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_language/setting_panel_language.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_panel_meetings.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/notif_sounds_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/setting_panel_notifications.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_panel_search.h>
 #include <hVideoUIVelum/meeting_component/caption_setting/conf_caption_setting_view.h>
@@ -49,6 +51,7 @@ const std::vector<DemoPage>& Pages() {
         {"hosttools", BuildHostTools, {}, false},
         // The phone model lives with the host's start-up; the demo host releases it.
         {"phone", Build<NewSettingPanelPhone>, {}, false},
+        {"notifications", Build<SettingPanelNotifications>, [] { CNotifSoundsSettingDataModel::ReleaseInstance(); }},
     };
     return pages;
 }

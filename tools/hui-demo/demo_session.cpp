@@ -15,6 +15,7 @@
 #include "demo_input.h"
 #include "demo_language.h"
 #include "demo_audio.h"
+#include "demo_notifications.h"
 
 namespace hui_demo {
 
@@ -153,6 +154,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
     PrintPhoneHelp(out);
     PrintPeerHelp(out);
     PrintAudioHelp(out);
+    PrintNotificationsHelp(out);
     DemoMeeting::PrintHelp(out);
     DemoVoice::PrintHelp(out);
     DemoHostTools::PrintHelp(out);
@@ -508,6 +510,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (hostTools_.Execute(command, rest, tree_.get())) {
         Settle();
     } else if (ExecuteAudioCommand(host_, command, rest, out_)) {
+    } else if (ExecuteNotificationsCommand(host_, command, rest, out_)) {
     } else if (voice_.Execute(command, rest)) {
     } else if (meeting_.Execute(command, rest)) {
     } else {

@@ -2,16 +2,20 @@
 #include <Velum/velum_fake.h>
 
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+constexpr const char kInitialBundlePath[] = "/Applications/Client.app";
 
 struct SystemState {
     std::mutex mu;
     bool present = true;
     bool responds = true;
     int isDark = 0;
+    std::string bundlePath = kInitialBundlePath;
     std::vector<VHVNotificationCenter::Completion> pending;
 };
 
@@ -41,6 +45,12 @@ int VHVApplication::IsDarkMode() const {
     return s.responds ? s.isDark : 0;
 }
 
+std::string VHVApplication::MainBundlePath() const {
+    SystemState& s = System();
+    std::lock_guard<std::mutex> lock(s.mu);
+    return s.bundlePath;
+}
+
 void VHVNotificationCenter::GetNotificationSettings(Completion completion) {
     if (!completion) return;
     SystemState& s = System();
@@ -62,6 +72,10 @@ void SetRespondsToIsDarkMode(bool responds) {
 void SetIsDarkMode(int answer) {
     std::lock_guard<std::mutex> lock(System().mu);
     System().isDark = answer;
+}
+void SetMainBundlePath(const std::string& path) {
+    std::lock_guard<std::mutex> lock(System().mu);
+    System().bundlePath = path;
 }
 }  // namespace app
 
@@ -90,6 +104,7 @@ void ResetSystem() {
     s.present = true;
     s.responds = true;
     s.isDark = 0;
+    s.bundlePath = kInitialBundlePath;
     s.pending.clear();
 }
 

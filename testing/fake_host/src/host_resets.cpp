@@ -25,6 +25,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_language/setting_panel_language.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_panel_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/noti_panel_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/notif_sounds_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
@@ -77,6 +78,7 @@ constexpr Reset kResets[] = {
     {"team chat model", [] { CTeamChatSettingDataModel::ReleaseInstance(); }},
     {"share model", [] { CSettingShareDataModel::ReleaseInstance(); }},
     {"notifications and sounds model", [] { CNotifSoundsSettingDataModel::ReleaseInstance(); }},
+    {"notifications view helper", [] { CNotiPanelViewHelper::ReleaseInstance(); }},
     {"audio model", [] { CAudioPanelDataModel::ReleaseInstance(); }},
     {"audio view helper", [] { CAudioPanelViewHelper::ReleaseInstance(); }},
     {"voice-translation model", [] { CVoiceTranslationDataModel::ReleaseInstance(); }},

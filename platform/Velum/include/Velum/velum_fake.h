@@ -2,6 +2,7 @@
 // Control of the application and notification-centre stand-ins, for tests and
 // the demo host. The client library never includes this header.
 #include <cstddef>
+#include <string>
 
 namespace velum_fake {
 
@@ -12,6 +13,8 @@ void SetPresent(bool present);
 void SetRespondsToIsDarkMode(bool responds);
 // What the query answers (0 initially).
 void SetIsDarkMode(int answer);
+// The main bundle's path ("/Applications/Client.app" initially).
+void SetMainBundlePath(const std::string& path);
 }  // namespace app
 
 namespace notifications {
@@ -22,7 +25,7 @@ std::size_t PendingCount();
 std::size_t CompleteAll(int authorizationStatus);
 }  // namespace notifications
 
-// Application present, answering 0; no waiting requests.
+// Application present, answering 0, at its initial bundle path; no waiting requests.
 void ResetSystem();
 
 }  // namespace velum_fake

@@ -124,6 +124,7 @@ public:
     void SetPresent(bool present) { velum_fake::app::SetPresent(present); }
     void SetRespondsToIsDarkMode(bool responds) { velum_fake::app::SetRespondsToIsDarkMode(responds); }
     void SetIsDarkMode(int answer) { velum_fake::app::SetIsDarkMode(answer); }
+    void SetMainBundlePath(const std::string& path) { velum_fake::app::SetMainBundlePath(path); }
 };
 
 // The system's notification settings requests.

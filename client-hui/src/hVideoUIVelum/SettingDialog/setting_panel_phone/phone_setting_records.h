@@ -11,11 +11,6 @@
 #include "hUIModule/IInitializable.h"
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"
 
-// A boolean option that starts switched on.
-struct DefaultOnSettingItemState : BoolSettingItemState {
-    DefaultOnSettingItemState() { value.SetWithoutNotify(true); }
-};
-
 // A text that can be hidden, with a flag of its own.
 struct VisibleTextFlagState : VisibleTextState {
     hui::State<bool> flag{true};
