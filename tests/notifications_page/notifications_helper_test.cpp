@@ -111,7 +111,7 @@ TEST_F(NotificationsHelperTest, ScheduleListsHoldTheChosenTimes) {
     EXPECT_EQ(H().dndStartTimes.Get().size(), 96u);
     EXPECT_EQ(m.GetSelectedDNDTimeParam(), "17:00to9:00");
 
-    m.SetDNDTimeIndices(8, 10, 9, 0, true);
+    m.SetDNDTimeIndices(8, 10, 9, 30, true);
     const auto& starts = H().dndStartTimes.Get();
     EXPECT_EQ(starts.size(), 97u);
     EXPECT_EQ(Helper::GetDNDTimeAt(starts, 32), "8:00");

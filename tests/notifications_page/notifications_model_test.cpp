@@ -115,7 +115,7 @@ TEST_F(NotificationsModelTest, ReminderMinutesMapBothWays) {
         EXPECT_EQ(Initialized().reminderMinutesIndex.Get(), index) << minutes;
     }
     Model& m = Initialized();
-    for (const auto& [index, minutes] : std::vector<std::pair<int, std::string>>{{0, "0"}, {3, "5"}, {9, "0"}}) {
+    for (const auto& [index, minutes] : std::vector<std::pair<int, std::string>>{{3, "5"}, {0, "0"}, {9, "0"}}) {
         Clear();
         m.reminderMinutesIndex.Set(index);
         EXPECT_THAT(Writes(), ElementsAre(Pair(709, minutes))) << index;
@@ -226,7 +226,8 @@ TEST_F(NotificationsModelTest, MissingHostPartsLeaveTheirFallbacks) {
     EXPECT_FALSE(m.newRecordingsItem.visible.Get());
     EXPECT_FALSE(m.activityCenterAvailable.Get());
     EXPECT_FALSE(m.contactCenterEnabled.Get());
-    EXPECT_TRUE(m.ringtoneList.Get().empty());
+    ASSERT_EQ(m.ringtoneList.Get().size(), 1u);  // only the built-in default
+    EXPECT_EQ(m.ringtoneList.Get()[0].name.str(), "Default");
     m.ringtoneVolumeItem.value.Set(10.f);  // still an event; no interface to call
     EXPECT_THAT(Sent(), ElementsAre(Pair(223, "")));
 }

@@ -69,12 +69,13 @@ TEST_F(NotificationsPageTest, ManageOpensTheRecordingAppsAndBackReturns) {
     EXPECT_NE(tree->FindById("notification.scrollView"), nullptr);
     EXPECT_TRUE(Shown(tree->FindByText("Halvo")));
 
-    // Switching an app off writes its choice.
-    hui::Node* team = test_support::ControlNear(*tree, "Team", "Toggle");
-    ASSERT_NE(team, nullptr);
-    ASSERT_TRUE(team->Click());
+    // Switching an app off writes its choice; signed out, only the own product's row shows.
+    EXPECT_FALSE(Shown(test_support::ControlNear(*tree, "Team", "Toggle")));
+    hui::Node* own = test_support::ControlNear(*tree, "Halvo", "Toggle");
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(own->Click());
     host.RunPending();
-    EXPECT_THAT(Writes(), ElementsAre(Pair(150, R"({"team":{"inBlacklist":true}})")));
+    EXPECT_THAT(Writes(), ElementsAre(Pair(150, R"({"halvo":{"inBlacklist":true}})")));
 
     hui::Node* back = tree->FindById("noti.autoDetectedVoiceActivity.back");
     ASSERT_NE(back, nullptr);

@@ -354,7 +354,7 @@ TEST_F(NotificationsSectionsTest, SearchFindsRowsOfEachSection) {
     };
     EXPECT_TRUE(found("Sounds", "setting.item.AudioSoundSettings"));
     EXPECT_TRUE(found("disturb", "setting.item.noti.dndView"));
-    EXPECT_TRUE(found("recordings", "setting.item.NotiNewRecordings"));
+    EXPECT_TRUE(found("Upcoming", "setting.item.NotiUpcomingMeetings"));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(NotificationsVoiceTest, AppsFollowSignInChoicesAndTheNotesService) {
         {"signed in, defaults", [](auto&) {}, {"halvo:on", "chrome:blocked", "team:on"}, 2},
         {"signed out: only the own product shows",
          [](auto& t) { t.SignIn(false); },
-         {"halvo:on:hidden", "chrome:on:hidden", "team:blocked:hidden"}, 1},
+         {"halvo:on", "chrome:on:hidden", "team:blocked:hidden"}, 1},
         {"signed out, own product blocked",
          [](auto& t) {
              t.SignIn(false);

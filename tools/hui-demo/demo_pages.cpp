@@ -51,7 +51,7 @@ const std::vector<DemoPage>& Pages() {
         {"hosttools", BuildHostTools, {}, false},
         // The phone model lives with the host's start-up; the demo host releases it.
         {"phone", Build<NewSettingPanelPhone>, {}, false},
-        {"notifications", Build<SettingPanelNotifications>, [] { CNotifSoundsSettingDataModel::ReleaseInstance(); }},
+        {"notifications", Build<SettingPanelNotifications>, [] { CNotifSoundsSettingDataModel::ReleaseInstance(); }, false},
     };
     return pages;
 }

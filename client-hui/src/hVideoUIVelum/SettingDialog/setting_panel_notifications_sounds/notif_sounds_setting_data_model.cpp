@@ -155,9 +155,10 @@ void CNotifSoundsSettingDataModel::ReleaseInstance() {
 }
 
 void CNotifSoundsSettingDataModel::initializeState() {
+    // The helper's rules follow this model from its first reading on.
     CNotiPanelViewHelper* helper = CNotiPanelViewHelper::GetInstance();
-    helper->Initialize();
     helper->AttachModel(*this);
+    helper->Initialize();
     UpdateCCIInfo();
     InitLoadRingtoneConfig();
     InitSilenceNotificationWhenSharing();
