@@ -227,27 +227,64 @@ void BM_DisclaimerHtmlToPlainText(benchmark::State& state) {
 }
 BENCHMARK(BM_DisclaimerHtmlToPlainText)->Unit(benchmark::kMicrosecond);
 
-// The consolidated disclaimer window's full-list update of N items: new item
-// models, the mounted list rebuilt, and the accessibility summary over all.
-void BM_ConsolidatedDisclaimerFullUpdate(benchmark::State& state) {
-    World world;
-    namespace uui = ns_hv_conf_universal_ui;
-    const auto n = static_cast<int>(state.range(0));
-    std::map<uui::UuiCustomDisclaimerId, uui::UuiCustomDisclaimerUiInfo> items;
+namespace uui_bench = ns_hv_conf_universal_ui;
+using DisclaimerItems = std::map<uui_bench::UuiCustomDisclaimerId, uui_bench::UuiCustomDisclaimerUiInfo>;
+
+DisclaimerItems ConsolidatedItems(int n) {
+    DisclaimerItems items;
     for (int i = 0; i < n; ++i) {
-        auto& info = items[uui::UuiCustomDisclaimerId{1, "item-" + std::to_string(i)}];
+        auto& info = items[uui_bench::UuiCustomDisclaimerId{1, "item-" + std::to_string(i)}];
         info.title = "Disclaimer " + std::to_string(i);
         info.content = "<p>Recordings are kept &amp; shared per <a href=\"https://example.com/p\">policy</a>.</p>";
         info.action = {i % 4 == 2 ? 2 : 0, "Accepted", 1};
     }
+    return items;
+}
+
+// The consolidated disclaimer window's full-list update of N items, every
+// item's title changed: each row refreshed, and the accessibility summary
+// over all.
+void BM_ConsolidatedDisclaimerFullUpdate(benchmark::State& state) {
+    World world;
+    const auto n = static_cast<int>(state.range(0));
+    DisclaimerItems items[2] = {ConsolidatedItems(n), ConsolidatedItems(n)};
+    for (auto& [id, info] : items[1]) info.title = info.title.str() + " (changed)";
     auto model = std::make_shared<ConsolidatedDisclaimerModel>();
     auto tree = hui::Mount(hui::View(ConsolidatedDisclaimerView(model)));
-    for (auto _ : state) model->UpdateAllDisclaimerItems(items);
-    if (model->items.Get().size() != items.size() || model->accessibilitySummary.Get().empty())
+    model->UpdateAllDisclaimerItems(items[0]);
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        model->UpdateAllDisclaimerItems(items[flip ? 1 : 0]);
+    }
+    if (model->items.Get().size() != items[0].size() || model->accessibilitySummary.Get().empty())
         state.SkipWithError("the list was not updated");
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * n);
 }
 BENCHMARK(BM_ConsolidatedDisclaimerFullUpdate)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The host's full-list update of N items where one item changed (its title
+// and its action): only that row refreshes; the summary is made again.
+void BM_ConsolidatedDisclaimerOneItemChanged(benchmark::State& state) {
+    World world;
+    const auto n = static_cast<int>(state.range(0));
+    DisclaimerItems items = ConsolidatedItems(n);
+    auto& changed = items[uui_bench::UuiCustomDisclaimerId{1, "item-" + std::to_string(n / 2)}];
+    auto model = std::make_shared<ConsolidatedDisclaimerModel>();
+    auto tree = hui::Mount(hui::View(ConsolidatedDisclaimerView(model)));
+    model->UpdateAllDisclaimerItems(items);
+    const hui::Node* title = tree->FindByText(changed.title.str());
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        changed.title = flip ? "Changed" : "Disclaimer";
+        changed.action.code = flip ? 2 : 0;
+        model->UpdateAllDisclaimerItems(items);
+    }
+    if (!title || tree->FindByText(changed.title.str()) != title) state.SkipWithError("the row was not kept");
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * n);
+}
+BENCHMARK(BM_ConsolidatedDisclaimerOneItemChanged)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 #ifdef HUI_BENCH_SIGC
 // The floor for the benchmark above: a plain signal emitting to 1,000 slots,

@@ -1,6 +1,8 @@
 // The setting-transfer bridge: a reply through every receiver to its
-// continuation, and the holiday-hours state of 100 holidays written and read.
+// continuation, the holiday-hours state of 100 holidays written and read, and
+// the cost of one list element as a peer's state is read.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <string>
 
@@ -70,5 +72,45 @@ void BM_HolidayState100WriteAndRead(benchmark::State& state) {
     state.counters["text_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_HolidayState100WriteAndRead);
+
+// A peer's state of N holidays (each a typical holiday, or an empty object
+// as a hostile peer would send by the thousand), read from its text: time and
+// bytes held per element.
+std::string StateText(std::size_t count, const std::string& element) {
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i) list += (i ? "," : "") + element;
+    return R"({"state":1,"holidayHours":[)" + list + "]}";
+}
+
+void ReadStatePerElement(benchmark::State& state, const std::string& element) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const std::string text = StateText(count, element);
+    std::size_t heldBytes = 0;
+    {
+        const std::size_t before = mallinfo2().uordblks;
+        HolidayHoursStateDTO read;
+        if (!read.FromJsonString(text) || read.holidayHours.size() != count) {
+            state.SkipWithError("the state did not read");
+            return;
+        }
+        heldBytes = mallinfo2().uordblks - before;
+    }
+    for (auto _ : state) {
+        HolidayHoursStateDTO read;
+        read.FromJsonString(text);
+        benchmark::DoNotOptimize(read);
+    }
+    state.counters["elements"] = static_cast<double>(count);
+    state.counters["held_bytes_per_element"] = static_cast<double>(heldBytes) / static_cast<double>(count);
+    state.counters["text_bytes_per_element"] = static_cast<double>(text.size()) / static_cast<double>(count);
+}
+
+void BM_HolidayStateReadEmptyElements(benchmark::State& state) { ReadStatePerElement(state, "{}"); }
+BENCHMARK(BM_HolidayStateReadEmptyElements)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_HolidayStateReadHolidays(benchmark::State& state) {
+    ReadStatePerElement(state, HundredHolidays().holidayHours[7].ToJsonString());
+}
+BENCHMARK(BM_HolidayStateReadHolidays)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,6 +17,16 @@ if(HUI_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(hui_build_options INTERFACE -fsanitize=address,undefined)
 endif()
+# Debug builds with sanitizers take about 7 GB of debug sections uncompressed;
+# compressed they fit beside several checkouts on one disk.
+include(CheckCXXCompilerFlag)
+include(CheckLinkerFlag)
+check_cxx_compiler_flag(-gz HUI_HAVE_GZ)
+check_linker_flag(CXX -gz HUI_HAVE_LINK_GZ)
+if(HUI_HAVE_GZ AND HUI_HAVE_LINK_GZ)
+  target_compile_options(hui_build_options INTERFACE $<$<CONFIG:Debug>:-gz>)
+  target_link_options(hui_build_options INTERFACE $<$<CONFIG:Debug>:-gz>)
+endif()
 install(TARGETS hui_build_options EXPORT hUIClientTargets)
 
 # hui_platform_library(name SOURCES...): a shared stand-in for a host library,

@@ -1,32 +1,46 @@
 #!/usr/bin/env bash
-# run-fuzz.sh CLANGXX SOURCE_DIR BUILD_DIR TARGET SEED_CORPUS [DICT]
-# Configures a clang build with HUI_FUZZ=ON in BUILD_DIR, builds TARGET and
-# runs it on a copy of SEED_CORPUS for FUZZ_SECONDS (default 20).
-# Exit 77 (skipped) when clang or its libFuzzer runtime is missing.
+# run-fuzz.sh build CLANGXX SOURCE_DIR BUILD_DIR TARGET...
+#   Configures a clang build with HUI_FUZZ=ON in BUILD_DIR and builds the
+#   targets in one go (FUZZ_JOBS jobs, default: the number of processors).
+# run-fuzz.sh run BUILD_DIR TARGET SEED_CORPUS [DICT]
+#   Runs TARGET from that build on a copy of SEED_CORPUS for FUZZ_SECONDS
+#   (default 20).
+# Exit 77 (skipped) when clang or its libFuzzer runtime is missing; the build
+# step then leaves a note so that every run step skips too.
 set -euo pipefail
-clangxx=$1 src=$2 build=$3 target=$4 seeds=$5 dict=${6:-}
+mode=$1
+shift
+
+if [[ "$mode" == build ]]; then
+  clangxx=$1 src=$2 build=$3
+  shift 3
+  mkdir -p "$build"
+  rm -f "$build/skipped"
+  skip() { echo "run-fuzz: $1, skipping"; echo "$1" >"$build/skipped"; exit 77; }
+  if [[ -z "$clangxx" || "$clangxx" == *NOTFOUND* || ! -x "$clangxx" ]]; then skip "clang++ not found"; fi
+  probe="$build/probe"
+  printf 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }\n' >"$probe.cpp"
+  if ! "$clangxx" -fsanitize=fuzzer,address "$probe.cpp" -o "$probe" 2>"$probe.log"; then
+    cat "$probe.log"
+    skip "$clangxx cannot link libFuzzer"
+  fi
+  # Instrument the toolkit as well, so that faults inside it are found too.
+  flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,fuzzer-no-link"
+  cmake -S "$src" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_BUILD_TYPE= \
+    -DCMAKE_CXX_FLAGS="$flags" -DHUI_FUZZ=ON -DHUI_BUILD_TESTS=OFF -DHUI_SANITIZE=OFF >"$build/configure.log" \
+    || { cat "$build/configure.log"; exit 1; }
+  exec cmake --build "$build" -j"${FUZZ_JOBS:-$(nproc)}" --target "$@"
+fi
+
+[[ "$mode" == run ]] || { echo "run-fuzz: unknown mode '$mode'" >&2; exit 2; }
+build=$1 target=$2 seeds=$3 dict=${4:-}
 seconds=${FUZZ_SECONDS:-20}
-
-if [[ -z "$clangxx" || "$clangxx" == *NOTFOUND* || ! -x "$clangxx" ]]; then
-  echo "run-fuzz: clang++ not found, skipping"
+if [[ -f "$build/skipped" ]]; then
+  echo "run-fuzz: $(cat "$build/skipped"), skipping"
   exit 77
 fi
-mkdir -p "$build"
-probe="$build/probe"
-printf 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }\n' >"$probe.cpp"
-if ! "$clangxx" -fsanitize=fuzzer,address "$probe.cpp" -o "$probe" 2>"$probe.log"; then
-  echo "run-fuzz: $clangxx cannot link libFuzzer, skipping"; cat "$probe.log"
-  exit 77
-fi
-
-# Instrument the toolkit as well, so that faults inside it are found too.
-flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,fuzzer-no-link"
-cmake -S "$src" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_BUILD_TYPE= \
-  -DCMAKE_CXX_FLAGS="$flags" -DHUI_FUZZ=ON -DHUI_BUILD_TESTS=OFF -DHUI_SANITIZE=OFF >"$build/configure.log" \
-  || { cat "$build/configure.log"; exit 1; }
-cmake --build "$build" --target "$target" -j"$(nproc)"
-
 exe=$(find "$build" -type f -name "$target" -perm -u+x | head -n1)
+[[ -n "$exe" ]] || { echo "run-fuzz: $target was not built in $build" >&2; exit 1; }
 work="$build/run-$target"
 rm -rf "$work" && mkdir -p "$work/corpus"
 # libFuzzer's own exit code for a finding is 77, which CTest would take for
@@ -35,4 +49,4 @@ args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=70000
       -error_exitcode=1 -artifact_prefix="$work/" -print_final_stats=1)
 [[ -n "$dict" ]] && args+=(-dict="$dict")
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-"$exe" "${args[@]}" "$work/corpus" "$seeds"
+exec "$exe" "${args[@]}" "$work/corpus" "$seeds"

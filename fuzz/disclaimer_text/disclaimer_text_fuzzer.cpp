@@ -1,5 +1,6 @@
 // Fuzzes the plain text of disclaimer HTML: it is never longer than the
-// markup, and its white space is single spaces between words.
+// markup, its white space is single spaces between words, and it is what the
+// rules give applied one after another over the whole text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -7,6 +8,10 @@
 #include <string>
 
 #include "hVideoUIVelum/Disclaimer/disclaimer_util.h"
+
+namespace disclaimer_reference {
+std::string PlainText(const std::string& html);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 1 << 16) return 0;
@@ -19,6 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!text.empty() && (text.front() == ' ' || text.back() == ' ' || text.find("  ") != std::string::npos ||
                           text.find_first_of("\t\n\v\f\r") != std::string::npos)) {
         std::fprintf(stderr, "disclaimer_text_fuzzer: white space not collapsed\n");
+        std::abort();
+    }
+    if (text != disclaimer_reference::PlainText(html)) {
+        std::fprintf(stderr, "disclaimer_text_fuzzer: differs from the rules applied in turn\n");
         std::abort();
     }
     return 0;

@@ -1,7 +1,8 @@
 // Fuzzes the bridge's outside input. Each input is one setting-transfer text,
 // handed to every registered receiver (the holiday-hours service's 22 and the
 // automatic-notes fields' 6) and read by every holiday-hours message type.
-// A type that reads a text must write what reads back to the same JSON.
+// A type that reads a text must write what reads back to the same JSON, and
+// its text must be the compact text of its JSON form.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +25,10 @@ template <class T>
 void ReadBack(const std::string& text) {
     T first;
     if (!first.FromJsonString(text)) return;
+    if (first.ToJsonString() != json_auto::WriteCompact(first.ToJson())) {
+        std::fprintf(stderr, "phone_bridge_fuzzer: a message's text differs from its JSON form's\n");
+        std::abort();
+    }
     T second;
     if (!second.FromJsonString(first.ToJsonString()) || second.ToJson() != first.ToJson()) {
         std::fprintf(stderr, "phone_bridge_fuzzer: a message does not read back what it wrote\n");
@@ -65,6 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the receivers answered (a field's value to a query) goes round once.
     Vek::RunLoop::Main().RunUntilIdle();
     vekbiz_fake::transfer::ClearSentMessages();
+    if (bridge.service.state.value().holidayHours.size() > json_auto::kMaxListElements) {
+        std::fprintf(stderr, "phone_bridge_fuzzer: a list over the bound was read\n");
+        std::abort();
+    }
     if (bridge.service.refresh.pending_count() > 1 || bridge.service.remove.pending_count() > 1) {
         std::fprintf(stderr, "phone_bridge_fuzzer: a repeated call id was recorded twice\n");
         std::abort();

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host.SettingTransfer().InjectMessage(0, 60, text);
     host.RunPending();
 
-    // Whatever was applied, the model's own data still goes out as JSON.
+    // Whatever was applied, the model's own data still goes out as JSON, and
+    // the store read back holds only the sync's keys, within one message.
     model->SyncRoutingTypeData(halvo_sipcall_app::kRoutingTypeBusinessBusy);
     model->_phoneSyncService->SendAllData();
     for (const auto& m : host.SettingTransfer().SentMessages()) {
@@ -37,6 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!json_auto::ParseText(m.payload, v) || !v.isObject()) {
             std::fprintf(stderr, "phone_sync_fuzzer: unreadable message sent: %.200s\n", m.payload.c_str());
             std::abort();
+        }
+        const Json::Value& store = v["data"];
+        if (!store.isArray()) continue;
+        if (store.size() > hui::PhoneSyncServiceImpl::kKeyCount) {
+            std::fprintf(stderr, "phone_sync_fuzzer: the store grew to %u keys\n", store.size());
+            std::abort();
+        }
+        for (const Json::Value& entry : store) {
+            if (!entry["key"].isUInt() || !hui::PhoneSyncServiceImpl::IsDefinedKey(entry["key"].asUInt())) {
+                std::fprintf(stderr, "phone_sync_fuzzer: the store holds a key it does not define\n");
+                std::abort();
+            }
         }
     }
     CPhoneSettingDataModel::ReleaseInstance();

@@ -2,6 +2,8 @@
 // sink it obtained down the disclaimer sink chain, and as a user meets it.
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "alert_world.h"
 
 #include <fake_host/disclaimer_fakes.h>
@@ -204,6 +206,52 @@ TEST_F(ConsolidatedDisclaimers, AnItemActionIsSpokenOnceWhenDoneAndTheListTakesT
     Update(2, a);
     EXPECT_TRUE(list->PropOr("focused", false));
     EXPECT_THAT(Spoken(), ElementsAre("Accepted", "Accepted again"));
+}
+
+TEST_F(ConsolidatedDisclaimers, AFullUpdateRefreshesOnlyTheRowsWhoseItemChanged) {
+    const Id c3{2, "c"};
+    Item(b, "B", "y", 1, "Accept");
+    Item(c3, "C", "z");
+    Sink()->ShowConsolidatedCustomDisclaimer();
+    auto w = OnlyShown();
+    const std::vector<hui::Node*> titles = All(w, ItemView::kTitleId);
+    const std::vector<hui::Node*> actions = All(w, ItemView::kActionId);
+    ASSERT_EQ(titles.size(), 3u);
+    ASSERT_TRUE(actions[1]->Click());  // the user starts b's action
+    const std::string before = hui::PrintNode(*In(w, View::kListId));
+    Item(b, "B2", "y", 2, "Accepted");
+    Update(4);
+    // b's row is the same row, showing b's new element; the others are untouched.
+    EXPECT_EQ(All(w, ItemView::kTitleId), titles);
+    EXPECT_EQ(All(w, ItemView::kActionId), actions);
+    EXPECT_THAT(Titles(w), ElementsAre("A", "B2", "C"));
+    EXPECT_EQ(actions[1]->Text(), "Accepted");
+    // What the user started there was kept: the host's answer is spoken.
+    EXPECT_THAT(Spoken(), ElementsAre("Accepted"));
+    EXPECT_EQ(Summary(w), "A, x. B2, Accepted, y. C, z.");
+    // Of the printed list only b's lines and the summary differ.
+    std::istringstream was(before), is(hui::PrintNode(*In(w, View::kListId)));
+    std::vector<std::string> lines, changed;
+    for (std::string line; std::getline(was, line);) lines.push_back(line);
+    for (std::string line; std::getline(is, line);)
+        if (std::find(lines.begin(), lines.end(), line) == lines.end()) changed.push_back(line);
+    EXPECT_EQ(changed.size(), 3u);
+    for (const std::string& line : changed)
+        EXPECT_TRUE(line.find("B2") != std::string::npos || line.find("Accepted") != std::string::npos) << line;
+
+    // A new item in the middle and a dropped one leave the other rows alone.
+    const Id ab{1, "ab"};
+    Item(ab, "AB", "w");
+    Api().items.erase(c3);
+    Update(4);
+    const std::vector<hui::Node*> now = All(w, ItemView::kTitleId);
+    ASSERT_EQ(now.size(), 3u);
+    EXPECT_EQ(now[0], titles[0]);
+    EXPECT_EQ(now[2], titles[1]);
+    EXPECT_THAT(Titles(w), ElementsAre("A", "AB", "B2"));
+    auto dividers = All(w, ItemView::kDividerId);
+    EXPECT_FALSE(dividers[0]->IsShown());
+    EXPECT_TRUE(dividers[1]->IsShown() && dividers[2]->IsShown());
 }
 
 TEST_F(ConsolidatedDisclaimers, AnActionInADoneStateOrWithoutTheInterfaceSendsNothing) {

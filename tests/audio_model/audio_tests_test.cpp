@@ -1,5 +1,7 @@
 // The live tests on the virtual clock, the host's notifications and the timers.
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "audio_model_fixture.h"
 
@@ -198,7 +200,7 @@ TEST_F(AudioRunningTest, DeviceCommandsAndStatusNotifications) {
 }
 
 TEST_F(AudioRunningTest, DeviceChangesCountAndRebuildTheirRole) {
-    const int before = m.deviceChangeCounter.Get();
+    const std::uint32_t before = m.deviceChangeCounter.Get();
     m.speakerTest.value.Set(true);
     Dev().SetSpeakerDevices({{"s2", "Speaker 2", 1, 0}});
     Audio().RaiseSpeakerDeviceChanged(2);
@@ -211,6 +213,11 @@ TEST_F(AudioRunningTest, DeviceChangesCountAndRebuildTheirRole) {
     EXPECT_EQ(m.SelectedMicId().str(), "m2");
     Audio().RaiseSelectedMicChanged();
     EXPECT_EQ(m.deviceChangeCounter.Get(), before + 4);
+
+    // A long session's count wraps (defined) rather than overflowing.
+    m.deviceChangeCounter.Set(std::numeric_limits<std::uint32_t>::max());
+    Audio().RaiseSelectedSpeakerChanged();
+    EXPECT_EQ(m.deviceChangeCounter.Get(), 0u);
 }
 
 }  // namespace

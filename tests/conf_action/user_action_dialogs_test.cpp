@@ -245,6 +245,53 @@ TEST_F(UserActionDialogs, MakeHostDialogShowsWhatTheHostAnswered) {
     hui::Environment::Instance().RegisterFunc(hui::Environment::openUrl, nullptr);
 }
 
+// The grant link's address is built from the conference's web domain and the
+// host's relative address: only a sound web address is opened.
+TEST_F(UserActionDialogs, TheGrantLinkOpensOnlyASoundWebAddress) {
+    const struct {
+        const char* domain;
+        const char* relative;
+        bool opens;
+    } cases[] = {
+        {"https://web.example", "settings/cohost", true},
+        {"", "javascript:alert(1)", false},
+        {"", "file:///etc/passwd", false},
+        {"", "https://web.example/a b", false},
+        {"javascript:void", "x", false},
+        {"", "https://web.example/settings", true},
+    };
+    std::vector<std::string> opened;
+    hui::Environment::Instance().RegisterFunc(hui::Environment::openUrl,
+                                              [&](const std::string& url) { opened.push_back(url); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.domain) + " + " + c.relative);
+        host.ConfApp().SetWebDomain(c.domain);
+        auto& logic = Api().MakeHostLogic();
+        logic.SetFlag(uui::kStopHapp, 1);
+        logic.SetStopHappType(uui::kStopHappCollaboration);
+        logic.SetFlag(uui::kStopImmersive, 1);
+        logic.SetFlag(uui::kGrantCoOwner, 1);
+        uui::UuiGrantCoOwnerData data;
+        data.canModifyCoOwner = 1;
+        data.webSettingUrl = c.relative;
+        data.checkboxes[1] = {1, 1, 0};
+        data.checkboxes[2] = {1, 1, 1};
+        logic.Provider().SetData(data);
+        HostSink()->ShowDialog(1, Key(7));
+        auto w = Window(1, 7);
+        ASSERT_NE(w, nullptr);
+        hui::Node* link = w->Content()->FindByKind("Link");
+        ASSERT_NE(link, nullptr);
+        opened.clear();
+        logging::CapturedLogs logs;
+        link->ClickLink(0);
+        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
+        EXPECT_EQ(logs.Contains("web-settings address refused"), !c.opens);
+        HostSink()->HideDialog(1, Key(7));
+    }
+    hui::Environment::Instance().RegisterFunc(hui::Environment::openUrl, nullptr);
+}
+
 TEST_F(UserActionDialogs, GrantTipAndLinkRules) {
     ModifyCoOwnerModel m;
     const std::string tip = Res("LN_Plist_Make_Cohost_Desc_Link_Tip_933407");

@@ -21,6 +21,7 @@
 #include <test_support/test_support.h>
 #include <vekbase/logging.h>
 #include <vekbase/run_loop.h>
+#include <vekbase/time.h>
 
 namespace {
 
@@ -104,6 +105,8 @@ TEST(FakeHostReset, EachHostStartsFromTheSameProcessState) {
         host.SeedBool(219, true);
         host.AppContext().SeedInt("k", 1, "d");
         Vek::RunLoop::Main().Post([] {});
+        Vek::WallClock::SetBaseUnixMs(1767323045000);
+        Vek::WallClock::SetTimeZoneOffsetMinutes(-300);
         host.SettingEvents().Clear();
     }
     fake_host::FakeHost host;
@@ -121,6 +124,8 @@ TEST(FakeHostReset, EachHostStartsFromTheSameProcessState) {
     EXPECT_EQ(host.StoredPolicy(219), std::nullopt);
     EXPECT_EQ(host.AppContext().StoredInt("k", "d"), std::nullopt);
     EXPECT_EQ(Vek::RunLoop::Main().PendingCount(), 0u);
+    EXPECT_EQ(Vek::WallClock::NowUnixMs(), Vek::WallClock::kDefaultBaseUnixMs);
+    EXPECT_EQ(Vek::WallClock::GetTimeZoneOffsetMinutes(), 0);
     EXPECT_EQ(host.Registry().FindModule(kConfAppModuleId), nullptr);
     EXPECT_THAT(host.SettingEvents().Events(), IsEmpty());
 }

@@ -18,6 +18,7 @@
 #include <hPTUIVelum/PTMgrHub/pt_mgr_hub.h>
 #include <hPTUIVelum/PostMeetingPopup/post_meeting_asset_mgr.h>
 #include <hPTUIVelum/VersionDialog/version_dialog_controller.h>
+#include <fake_host/version_dialog_sink.h>
 #include <hUIModule/HUIClientMgr.h>
 
 #include <functional>
@@ -250,7 +251,7 @@ TEST_F(MainWindowHubs, CloseAllDialogsClosesTheRecordingFirstExperienceFirst) {
     // Closing a dialog that is not shown tells the host nothing.
     EXPECT_THAT(host.RecordEvents().Events(), IsEmpty());
 
-    struct VersionSink : IVersionDialogSink {} sink;
+    fake_host::FakeVersionDialogSink sink;
     PTDialogHub dialogs;
     IDownloadMobileAppController* download = dialogs.GetDownloadMobileAppController();
     IVersionDialogController* version = dialogs.GetVersionDialogController();

@@ -278,3 +278,17 @@ TEST(JsonPageParser, EqualityIsDeep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JsonPageParser, ARefusedPageIsReportedWithItsReason) {
+    fake_host::FakeHost host;
+    EXPECT_FALSE(ParsePage(R"({"schemaVersion":1,"root":{"type":"text","text":"t","x\n":1}})", nullptr, nullptr));
+    EXPECT_EQ(host.RefusedInputs(),
+              (std::vector<logging::RefusedInput>{{"json page", "root has unsupported field 'x\n'"}}));
+    host.ClearRefusedInputs();
+    EXPECT_TRUE(ParsePage(Page(Text()), nullptr, nullptr));
+    EXPECT_TRUE(host.RefusedInputs().empty()) << "an accepted page reports nothing";
+}
+
+}  // namespace

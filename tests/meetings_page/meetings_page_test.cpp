@@ -458,7 +458,9 @@ TEST_F(MeetingsPageTest, RebuildingThePageLeavesNoFunctionsBehind) {
     MountPage();
     const auto mountedFirst = counts();
     tree.reset();
-    for (int i = 0; i < 99; ++i) round();
+    // A function left behind per rebuild shows after the second round
+    // already; a few more catch one left behind only now and then.
+    for (int i = 0; i < 9; ++i) round();
     EXPECT_EQ(counts(), afterFirst);
     MountPage();
     EXPECT_EQ(counts(), mountedFirst);

@@ -123,8 +123,10 @@ TEST(JsonAutoConverterTest, StringEnumAndNestedReaders) {
         {"colour", "2", true},        {"colour", "2.0", true},      {"colour", "\"2\"", false},
         {"colour", "null", true},     {"inner", "{\"label\":\"y\"}", true},
         {"inner", "{\"weight\":\"heavy\"}", false},
-        // A nested keyed type reads every member as absent from a value that is not an object.
-        {"inner", "[]", true},        {"inner", "null", true},      {"inner", "3", true},
+        // A nested keyed type reads null as an object without members, and
+        // refuses a value of another kind.
+        {"inner", "[]", false},       {"inner", "null", true},      {"inner", "3", false},
+        {"inner", "\"x\"", false},
     };
     for (const Case& c : cases) {
         Probe probe;
@@ -183,6 +185,17 @@ TEST(JsonAutoConverterTest, VectorReadersKeepOnEmptyFailOnNonArraysAndStopAtTheF
     EXPECT_EQ(probe.inners[1].weight, 3);
     EXPECT_FALSE(ReadMember(probe, "inners", R"([{"label":"a"},{"label":2}])"));
     ASSERT_EQ(probe.inners.size(), 1u);
+    // Elements of another kind than an object are refused, not read as empty ones.
+    for (const char* wrong : {"[1,2]", "[null]", R"([{"label":"a"},"b"])", "[[]]"}) {
+        EXPECT_FALSE(ReadMember(probe, "inners", wrong)) << wrong;
+        EXPECT_LE(probe.inners.size(), 1u) << wrong;
+    }
+    // A list over the bound is refused before any element is read.
+    std::string longList = "[";
+    for (std::size_t i = 0; i <= json_auto::kMaxListElements; ++i) longList += i ? ",1" : "1";
+    probe.numbers = {9};
+    EXPECT_FALSE(ReadMember(probe, "numbers", longList + "]"));
+    EXPECT_THAT(probe.numbers, ElementsAre(9));
 }
 
 TEST(JsonAutoConverterTest, WritesEveryMemberCompactlyInKeyOrderWithEmptyListsAsNull) {
@@ -213,9 +226,12 @@ TEST(JsonAutoConverterTest, WritesEveryMemberCompactlyInKeyOrderWithEmptyListsAs
 TEST(JsonAutoConverterTest, TextsGoBackOutByteForByte) {
     // Valid UTF-8, a control character, and a peer's stray byte that is not
     // UTF-8: what is read is what is written again.
-    for (const std::string& text : {std::string("caf\xC3\xA9"), std::string("tab\there"), std::string("m0\x93" "0")}) {
+    for (const std::string& text : {std::string("caf\xC3\xA9"), std::string("tab\there"), std::string("m0\x93" "0"),
+                                    std::string("q\"b\\s/\b\f\n\r\x01\x1f\x7f", 14), std::string("nul\0x", 5)}) {
         Probe probe;
         probe.text = text;
+        probe.names = {text, ""};
+        EXPECT_EQ(probe.ToJsonString(), json_auto::WriteCompact(probe.ToJson())) << "the text is JsonCpp's own";
         Probe back;
         ASSERT_TRUE(back.FromJsonString(probe.ToJsonString()));
         EXPECT_EQ(back.text, text);
@@ -235,10 +251,12 @@ TEST(JsonAutoConverterTest, TextsThatDoNotParseAndObjectsWithoutTheMembers) {
     // Nesting deeper than JsonCpp's stack limit throws inside JsonCpp.
     EXPECT_FALSE(probe.FromJsonString(std::string(5000, '[')));
 
-    // Null, {} and objects of other members read as "every member absent".
+    // Null, {} and objects of other members read as "every member absent";
+    // a value that is no object is of the wrong kind and refused.
     for (const char* text : {"null", "{}", R"({"unknown":1,"Text":"case differs"})", "[1,2]", "3", "\"text\""}) {
         Probe p;
-        EXPECT_TRUE(p.FromJson(Parse(text))) << text;
+        const bool object = text[0] == 'n' || text[0] == '{';
+        EXPECT_EQ(p.FromJson(Parse(text)), object) << text;
         EXPECT_EQ(p.text, "default") << text;
         EXPECT_EQ(p.number, 7) << text;
     }
@@ -308,9 +326,10 @@ TEST(JsonAutoConverterTest, PositionalFormReadsAndWritesByArrayIndex) {
     Json::Value target(Json::objectValue);
     pair.WriteJson(target);
     EXPECT_TRUE(target.empty());
-    // Copies take only the keyed registrations, so a copy of a positional object has none.
+    // The key table belongs to the type, so a copy converts like its source.
     Pair copy(pair);
-    EXPECT_FALSE(copy.IsValid());
+    EXPECT_TRUE(copy.IsValid());
+    EXPECT_EQ(copy.ToJsonString(), R"(["a",2])");
 }
 
 // A mode-1 entry reads from the whole value.

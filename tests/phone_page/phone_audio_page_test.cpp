@@ -167,14 +167,17 @@ TEST(BlockProgressTest, ColoursByRangeAndCarriedProperties) {
                                .id("meter"));
     auto* meter = tree->FindById("meter");
     ASSERT_TRUE(meter);
-    const auto ranges = meter->PropOr("colorRanges", std::vector<hui::BlockProgressColorRange>());
+    const auto ranges = meter->PropOr("colorRanges", std::vector<hui::ColorRange>());
     ASSERT_EQ(ranges.size(), 2u);
     const struct {
         float value;
         const char* icon;
     } cases[] = {{0.05f, "red"}, {0.12f, "yellow"}, {0.3f, "yellow"}, {0.34f, "green"}, {0.9f, "green"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(hui::BlockProgress::ColorsFor(c.value, ranges, "green", "greenStroke").first, c.icon) << c.value;
+    for (const auto& c : cases) {
+        EXPECT_EQ(hui::BlockProgress::ColorsFor(c.value, ranges, {"green", "greenStroke"}).fill, c.icon) << c.value;
+        level = c.value;
+        EXPECT_EQ(hui::BlockProgressColors(*meter).fill, c.icon) << "the mounted meter, at " << c.value;
+    }
     level = 0.5f;
     EXPECT_FLOAT_EQ(meter->PropOr("value", 0.0f), 0.5f);
 }

@@ -116,7 +116,7 @@ TEST_F(PlaybackTest, AGreetingPlaysFromRequestToEnd) {
     host.RunPending();
     EXPECT_FALSE(busy.voicemailGreeting.isPlaying.Get());
     EXPECT_EQ(Helper().playDuration, 0u);
-    EXPECT_EQ(Model()._curPlayType, CPhoneSettingDataModel::kPlayRoutingGreeting) << "the end leaves the type";
+    EXPECT_EQ(Model()._curPlayType, CPhoneSettingDataModel::kPlayNone) << "the end clears the type";
 }
 
 TEST_F(PlaybackTest, AnErrorAnswerShowsTheErrorAndEndsThePlayback) {

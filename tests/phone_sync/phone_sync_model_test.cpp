@@ -10,6 +10,7 @@
 #include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_messages.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/helper/setting_panel_phone_audio_player.h>
+#include <vekbase/refused_input.h>
 
 #include "../phone_model/phone_model_fixture.h"
 
@@ -34,6 +35,8 @@ public:
     unsigned int GetCurrentProgress() override { return 0; }
     unsigned int GetDuration() override { return 0; }
     void StartPlay(const Vek::CStringT<char>& address, unsigned int) override { started.push_back(address.str()); }
+    // The host's player reports the end of the playback.
+    void End() { terminated_(); }
     void StopPlay() override {}
     void PausePlay() override {}
     void ResumePlay() override {}
@@ -96,11 +99,11 @@ protected:
     }
     // An event as the main process's service sends it.
     void SendFromMain(std::uint32_t code, const std::string& payload) {
-        main->_phoneSyncService->SendEvent({code, payload.empty() ? Json::Value() : Parse(payload)});
+        main->_phoneSyncService->SendEvent({static_cast<hui::PhoneSyncEvent>(code), payload.empty() ? Json::Value() : Parse(payload)});
         Deliver();
     }
     void SendFromRelay(std::uint32_t code, const std::string& payload) {
-        relay->_phoneSyncService->SendEvent({code, payload.empty() ? Json::Value() : Parse(payload)});
+        relay->_phoneSyncService->SendEvent({static_cast<hui::PhoneSyncEvent>(code), payload.empty() ? Json::Value() : Parse(payload)});
         Deliver();
     }
     std::vector<halvo_sipcall_app::VekCallHandlingRoutingEx> RoutingSaves() {
@@ -435,6 +438,90 @@ TEST_F(PhoneSyncModelTest, AGoneModelHearsNothingAndItsServiceStillAnswers) {
     Deliver();
     ASSERT_TRUE(service->GetData(0).has_value());
     EXPECT_EQ((*service->GetData(0))["forwardText"], Json::Value("main"));
+}
+
+// A peer's greeting address (event 3) plays only as the answer to this side's
+// own request, once, and only from the web.
+TEST_F(PhoneSyncModelTest, APeersGreetingAddressPlaysOnlyWhenAskedForAndOnlyFromTheWeb) {
+    StartBoth();
+    auto player = std::make_shared<RecordingPlayer>();
+    relay->SetPhoneAudioPlayer(player);
+    const char* const notWeb[] = {"/etc/passwd", "file:///etc/passwd", "../../x.wav", "javascript:alert(1)",
+                                  "https://files.example/g\x01", "FILE://host/share/a.wav"};
+    auto peerSends = [&](const std::string& url) {
+        Json::Value payload(Json::objectValue);
+        payload["url"] = url;
+        main->_phoneSyncService->SendEvent({hui::PhoneSyncEvent::kRequestPlayGreetingDone, payload});
+        Deliver();
+    };
+    auto ask = [&] {
+        InRelayProcess([&] {
+            relay->SendIpcEventReqeustPlayGreeting(halvo_sipcall_app::kRoutingTypeClosedBusy, Text("file-9"), Text());
+        });
+        Deliver();
+    };
+
+    // Nobody asked: not even a web address plays.
+    peerSends("https://files.example/unasked");
+    for (const char* url : notWeb) peerSends(url);
+    EXPECT_TRUE(player->started.empty());
+
+    const logging::RefusedInput unasked{"phone sync", "a greeting address nobody asked for"};
+    EXPECT_EQ(host.RefusedInputs().back(), unasked);
+
+    // Asked: every address that is not http(s) is refused, and the request stays open for the real answer.
+    ask();
+    for (const char* url : notWeb) {
+        host.ClearRefusedInputs();
+        peerSends(url);
+        EXPECT_EQ(host.RefusedInputs(), (std::vector<logging::RefusedInput>{
+                                            {"phone sync", "a greeting address that is not http(s)"}}))
+            << url;
+    }
+    EXPECT_TRUE(player->started.empty());
+    peerSends("https://files.example/g9");
+    EXPECT_EQ(player->started, std::vector<std::string>{"https://files.example/g9"});
+    peerSends("https://files.example/again");
+    EXPECT_EQ(player->started.size(), 1u) << "one request, one playback";
+
+    // After the playback ends, the type is back to none and nothing plays unasked.
+    player->End();
+    EXPECT_EQ(relay->_curPlayType, CPhoneSettingDataModel::kPlayNone);
+    peerSends("https://files.example/after");
+    for (const char* url : notWeb) peerSends(url);
+    EXPECT_EQ(player->started.size(), 1u);
+
+    // Asked again and stopped before the answer: the late answer plays nothing.
+    ask();
+    relay->StopPlayUrl();
+    peerSends("https://files.example/late");
+    EXPECT_EQ(player->started.size(), 1u);
+}
+
+TEST_F(PhoneSyncModelTest, AnUnknownRoutingTypeFromThePeerSavesNothing) {
+    StartBoth();
+    const char* const unknown[] = {"-7", "0", "5", "4294967289"};
+    for (const char* type : unknown) {
+        host.ClearRefusedInputs();
+        SendFromRelay(9, std::string(R"({"ivrRoutingType": )") + type +
+                             R"(, "ivrConnectToOperator": true, "ivrAllowToCheckVoicemail": true,
+                                 "ivrExtensionValue": "ext", "ivrVoicemailValue": "vm"})");
+        EXPECT_FALSE(host.RefusedInputs().empty()) << type;
+        if (std::string(type) != "4294967289") {
+            EXPECT_EQ(host.RefusedInputs().back(),
+                      (logging::RefusedInput{"phone sync", "a menu option of an unknown routing type"}))
+                << type;
+        }
+        SendFromRelay(10, std::string(R"({"actionIndexRoutingType": )") + type + R"(, "actionIndex": 1})");
+        EXPECT_TRUE(RoutingSaves().empty()) << type;
+    }
+    // What an unknown type shows stays the model's fallback, the block of type 2.
+    EXPECT_EQ(main->routingBusinessUnanswered.actionIndex.Get(), 1);
+    // A defined type still saves.
+    SendFromRelay(9, R"({"ivrRoutingType": 3, "ivrConnectToOperator": true})");
+    const auto saves = RoutingSaves();
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].routingType, std::optional(halvo_sipcall_app::kRoutingTypeClosedBusy));
 }
 
 }  // namespace

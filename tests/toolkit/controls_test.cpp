@@ -184,3 +184,38 @@ TEST_F(ControlsTest, EachWindowKeepsItsOwnKeyboardFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+// Media controls draw nothing here: their nodes keep what a player needs and
+// follow their bindings, and the user cannot write them.
+TEST_F(ControlsTest, MediaControlsFollowTheirBindings) {
+    hui::State<bool> playing{false};
+    hui::State<float> progress{0.25f};
+    hui::State<std::string> barColor{std::string("fill/fill-primary")};
+    auto tree = hui::Mount(hui::VerticalStack{
+        hui::VideoPlayer(std::string("intro.mp4")).volume(0.5f).replayAtEnd(true).playing(playing).id("video"),
+        hui::Image(std::string("a.gif")).animated(true).looping(true).playing(playing).contentMode(hui::Image::aspectFit).id("gif"),
+        hui::Progress(progress).color(barColor).scale(hui::Progress::fraction).id("bar"),
+    });
+    hui::Node* video = tree->FindById("video");
+    EXPECT_EQ(video->PropOr<std::string>("path", ""), "intro.mp4");
+    EXPECT_FLOAT_EQ(video->PropOr<float>("volume", 0.f), 0.5f);
+    EXPECT_TRUE(video->PropOr<bool>("replay", false));
+    EXPECT_FALSE(video->PropOr<bool>("playing", true));
+    EXPECT_EQ(tree->FindById("gif")->PropOr<int>("contentMode", -1), hui::Image::aspectFit);
+
+    playing = true;
+    progress = 0.75f;
+    barColor = std::string("state/state-disable");
+    EXPECT_TRUE(video->PropOr<bool>("playing", false));
+    EXPECT_TRUE(tree->FindById("gif")->PropOr<bool>("playing", false));
+    EXPECT_FLOAT_EQ(tree->FindById("bar")->PropOr<float>("value", 0.f), 0.75f);
+    EXPECT_EQ(tree->FindById("bar")->PropOr<std::string>("color", ""), "state/state-disable");
+    EXPECT_EQ(tree->FindById("bar")->PropOr<int>("scale", 0), hui::Progress::fraction);
+
+    EXPECT_FALSE(video->WriteUserValue("playing", hui::any(false)));
+    EXPECT_TRUE(playing.Get());
+}
+
+}  // namespace

@@ -36,6 +36,26 @@ TEST(HtmlText, SafeSubsetAsSegments) {
     EXPECT_EQ(hui::PlainTextOfHtml("a<br><b>b</b>&amp;"), "a\nb&");
 }
 
+TEST(HtmlText, AnAddressWithAControlByteIsNoLink) {
+    const struct {
+        const char* name;
+        std::string href;
+    } cases[] = {
+        {"raw byte", std::string("https://h.example/\x01x")},
+        {"tab", "https://h.example/\tx"},
+        {"line break", "https://h.example/\nx"},
+        {"decoded line break", "https://h.example/&#10;x"},
+        {"NUL", std::string("https://h.example/\0x", 19)},
+        {"delete", "https://h.example/\x7F"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hui::ParseHtmlText("<a href=\"" + c.href + "\">t</a>"), Segments{Plain("t")}) << c.name;
+    }
+    // Escaped in the address, the same bytes keep it a link.
+    EXPECT_EQ(hui::ParseHtmlText("<a href=\"https://h.example/%0Ax\">t</a>"),
+              Segments{LinkTo("t", "https://h.example/%0Ax")});
+}
+
 TEST(HtmlText, EscapingRoundTripsThroughTheParser) {
     const std::string hostile = "<a href=\"x\">&'\"</a>";
     EXPECT_EQ(hui::EscapeHtmlText(hostile), "&lt;a href=\"x\"&gt;&amp;'\"&lt;/a&gt;");

@@ -1,6 +1,7 @@
 #include "demo_alerts.h"
 #include "demo_input.h"
 
+#include <hUI/print_escape.h>
 #include <sstream>
 #include <vector>
 
@@ -16,17 +17,6 @@ namespace uui = ns_hv_conf_universal_ui;
 
 namespace {
 
-// A whole decimal number within [low, high].
-bool ParseInt(const std::string& word, int low, int high, int& value) {
-    try {
-        std::size_t used = 0;
-        value = std::stoi(word, &used);
-        return used == word.size() && value >= low && value <= high;
-    } catch (...) {
-        return false;
-    }
-}
-
 IAlertDialogMgr* Alerts() {
     IHuiVideoMgrHub* hub = HUIClientMgr::getInstance()->GetVideoMgrHub();
     return hub ? hub->GetAlertDialogMgr() : nullptr;
@@ -37,7 +27,7 @@ IAlertDialogMgr* Alerts() {
 DemoAlerts::DemoAlerts(DemoHost& host, std::ostream& out) : host_(host), out_(out) {
     fake_host::FakeUniversalUi& uui = host_.Host().UniversalUi();
     auto print = [this](const char* who) {
-        return [this, who](const std::string& report) { out_ << "  " << who << ": " << report << "\n"; };
+        return [this, who](const std::string& report) { out_ << "  " << who << ": " << hui::EscapeForPrint(report) << "\n"; };
     };
     uui.LeaveSession().AutoEnd().SetListener(print("conference"));
     uui.Archive().JoinLogic().SetListener(print("conference"));
@@ -97,7 +87,7 @@ void DemoAlerts::Disclaimer(const std::string& args) {
     uui::IUuiCustomDisclaimerApiSink* custom = sink ? sink->GetCustomDisclaimerApiSink() : nullptr;
     uui::IUuiStandaloneDisclaimerApiSink* standalone = custom ? custom->GetStandaloneDisclaimerApiSink() : nullptr;
     if (!standalone) return;
-    out_ << "  host shows: standalone disclaimer {" << kind << ", " << words[2] << "}\n";
+    out_ << "  host shows: standalone disclaimer {" << kind << ", " << hui::EscapeForPrint(words[2]) << "}\n";
     standalone->ShowStandaloneCustomDisclaimer(id);
 }
 

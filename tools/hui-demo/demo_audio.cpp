@@ -1,6 +1,7 @@
 #include "demo_audio.h"
 #include "demo_input.h"
 
+#include <hUI/print_escape.h>
 #include <sstream>
 #include <vector>
 
@@ -66,7 +67,7 @@ void PrintState(std::ostream& out) {
     CAudioPanelDataModel* m = CAudioPanelDataModel::GetInstance();
     auto dropDown = [&](const char* name, const AudioDropDownStates& d) {
         out << "  " << name << ": enabled=" << B(d.enabled.Get()) << " index=" << d.selectedIndex.Get()
-            << " names=" << Join(d.names.Get()) << " ids=" << Join(d.ids.Get()) << "\n";
+            << " names=" << hui::EscapeForPrint(Join(d.names.Get())) << " ids=" << hui::EscapeForPrint(Join(d.ids.Get())) << "\n";
     };
     auto slider = [&](const char* name, const AudioSliderStates& s) {
         out << "  " << name << ": enabled=" << B(s.enabled.Get()) << " value=" << s.value.Get() << "\n";
@@ -115,7 +116,7 @@ bool SetState(const std::vector<std::string>& w, std::ostream& out) {
     else if (what == "mic-volume" && ToFloat(w[2], f)) m->micVolume.value.Set(f);
     else if (what == "ringer-volume" && ToFloat(w[2], f)) m->ringerVolume.value.Set(f);
     else {
-        out << "unknown audio state or value: " << what << " " << w[2] << "\n";
+        out << "unknown audio state or value: " << hui::EscapeForPrint(what) << " " << hui::EscapeForPrint(w[2]) << "\n";
     }
     return true;
 }
@@ -193,7 +194,7 @@ bool ExecuteAudioCommand(DemoHost& host, const std::string& command, const std::
         return true;
     } else if (command == "host" && !w.empty() && w[0] == "audio") {
         if (!HostAudio(host, w, out)) {
-            out << "bad host audio command: " << rest << "\n";
+            out << "bad host audio command: " << hui::EscapeForPrint(rest) << "\n";
             return true;
         }
     } else if (command == "dialog" && w.size() == 1 && w[0] == "live-performance") {

@@ -100,7 +100,7 @@ void DemoHost::PrintNewTransfers() {
     const auto sent = host_.SettingTransfer().SentMessages();
     for (std::size_t i = transfersPrinted_; i < sent.size(); ++i) {
         const auto& m = sent[i];
-        out_ << "  setting transfer " << m.type << " from " << (m.process.empty() ? "library" : m.process) << ": "
+        out_ << "  setting transfer " << m.type << " from " << (m.process.empty() ? "library" : hui::EscapeForPrint(m.process)) << ": "
              << hui::EscapeForPrint(m.payload) << "\n";
     }
     transfersPrinted_ = sent.size();
@@ -111,7 +111,7 @@ void DemoHost::PrintNewPhoneCalls() {
     const auto& deletes = sip.Block().DeleteRequests();
     for (std::size_t i = blockDeletesPrinted_; i < deletes.size(); ++i) {
         out_ << "  block service: DeleteBlockItems";
-        for (const auto& id : deletes[i]) out_ << " " << id.str();
+        for (const auto& id : deletes[i]) out_ << " " << hui::EscapeForPrint(id.str());
         out_ << "\n";
     }
     blockDeletesPrinted_ = deletes.size();
@@ -131,7 +131,7 @@ void DemoHost::PrintNewWrites() {
     writesPrinted_ = writes.size();
     // Calls on the host's audio interface, as the host received them.
     const auto& calls = host_.ConfApp().DefaultInst().Audio().SetterCalls();
-    for (std::size_t i = audioCallsPrinted_; i < calls.size(); ++i) out_ << "  host call: " << calls[i] << "\n";
+    for (std::size_t i = audioCallsPrinted_; i < calls.size(); ++i) out_ << "  host call: " << hui::EscapeForPrint(calls[i]) << "\n";
     audioCallsPrinted_ = calls.size();
 }
 
@@ -144,9 +144,9 @@ void DemoHost::PrintWrite(const vekbiz_fake::policy::Write& w) const {
 void DemoHost::PrintPhoneRequest(const fake_host::CallHandlingRequest& r) {
     if (quiet_) return;
     PrintNewWrites();
-    out_ << "  cloud-phone request: " << r.name << " id=" << r.id.str();
+    out_ << "  cloud-phone request: " << r.name << " id=" << hui::EscapeForPrint(r.id.str());
     const std::string args = r.args.ToString();
-    if (!args.empty() && args != "<value>") out_ << " args=" << args;
+    if (!args.empty() && args != "<value>") out_ << " args=" << hui::EscapeForPrint(args);
     out_ << "\n";
 }
 

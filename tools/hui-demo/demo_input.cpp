@@ -124,4 +124,14 @@ std::string After(const std::string& text, std::size_t n) {
     return pos == std::string::npos ? std::string() : text.substr(pos);
 }
 
+bool ParseInt(const std::string& word, int low, int high, int& value) {
+    try {
+        std::size_t used = 0;
+        value = std::stoi(word, &used);
+        return used == word.size() && value >= low && value <= high;
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace hui_demo

@@ -28,6 +28,9 @@ FileRead ReadBoundedFile(const std::string& path, std::size_t limit, std::string
 // with nothing read.
 bool ReadBoundedLine(std::istream& in, std::size_t limit, std::string* line, bool* tooLong);
 
+// A whole decimal number within [low, high].
+bool ParseInt(const std::string& word, int low, int high, int& value);
+
 // The whitespace-separated words of a command's arguments.
 std::vector<std::string> Words(const std::string& text);
 

@@ -1,5 +1,6 @@
 #include "demo_meeting.h"
 
+#include <hUI/print_escape.h>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -107,7 +108,7 @@ int DemoMeeting::ShowPanel(const std::string& name) {
                                                          : name == "notes"          ? kMyNotesPanel
                                                                                     : -1;
     if (panel < 0 || !m) {
-        out_ << "unknown panel \"" << name << "\"; panels: overview, transcriptions, notes\n";
+        out_ << "unknown panel \"" << hui::EscapeForPrint(name) << "\"; panels: overview, transcriptions, notes\n";
         return 2;
     }
     if (!host_.Uui().Bva().HasStatus()) {
@@ -158,7 +159,7 @@ bool DemoMeeting::Execute(const std::string& command, const std::string& rest) {
         else if (what == "visible")
             api.SetNoteActionVisible(value);
         else
-            out_ << "unknown host clinical command: " << rest << "; try kind N, visible N\n";
+            out_ << "unknown host clinical command: " << hui::EscapeForPrint(rest) << "; try kind N, visible N\n";
         api.Raise([](uui::IClinicalNoteUniversalUiSink& sink) { sink.OnClinicalNoteStatusChanged(); });
     } else if (command == "windows") {
         ListWindows();
@@ -182,7 +183,7 @@ void DemoMeeting::HostBva(const std::string& rest) {
         const std::string name = Words(rest, &pos);
         uui::BvaStatusInfo s = Preset(name, &known);
         if (!known) {
-            out_ << "unknown preset \"" << name << "\"; presets: host-off, host-on, participant, blocked\n";
+            out_ << "unknown preset \"" << hui::EscapeForPrint(name) << "\"; presets: host-off, host-on, participant, blocked\n";
             return;
         }
         bva.SetStatus(s);
@@ -222,7 +223,7 @@ void DemoMeeting::HostBva(const std::string& rest) {
             sink.ShowParticipantsAskHostToStopTranscriptionDialog(uui::ConfInstParam{0, 1}, id);
         });
     } else {
-        out_ << "unknown host bva command: " << rest << "\n";
+        out_ << "unknown host bva command: " << hui::EscapeForPrint(rest) << "\n";
     }
 }
 
@@ -242,7 +243,7 @@ void DemoMeeting::ShowTranscriptDialog(const std::string& name) {
     } else if (name == "host-version") {
         t->ShowTranscriptUnSupportedDialog(uui::ConfInstParam{0, 1}, 1);
     } else {
-        out_ << "unknown transcript dialog \"" << name
+        out_ << "unknown transcript dialog \"" << hui::EscapeForPrint(name)
              << "\"; dialogs: request-start, save, participant-ask, host-not-joined, host-version\n";
         return;
     }
@@ -286,7 +287,7 @@ void DemoMeeting::HostTranscript(const std::string& rest) {
     } else if (what == "became-host") {
         transcript.Raise([](uui::ITranscriptUniversalUiSink& sink) { sink.OnUserBecomeHostCoHost(); });
     } else {
-        out_ << "unknown host transcript command: " << rest
+        out_ << "unknown host transcript command: " << hui::EscapeForPrint(rest)
              << "; try status host|participant|blocked|off, ask-start ID, hide-ask-start, unsupported N, hide-all, "
                 "became-host\n";
     }
@@ -297,7 +298,7 @@ void DemoMeeting::HostNotes(const std::string& rest) {
     const std::string what = Words(rest, &pos);
     auto& vn = host_.Uui().VoiceNotes();
     if (what != "preset") {
-        out_ << "unknown host notes command: " << rest << "; try preset start|open|request|signin\n";
+        out_ << "unknown host notes command: " << hui::EscapeForPrint(rest) << "; try preset start|open|request|signin\n";
         return;
     }
     const std::string name = Words(rest, &pos);
@@ -317,7 +318,7 @@ void DemoMeeting::ListWindows() {
     for (std::size_t i = 0; i < windows.size(); ++i) {
         const auto& w = windows[i];
         const hui::Rect f = w->GetFrame(false);
-        out_ << "  window " << i << " \"" << w->GetTitle() << "\" " << (w->IsVisible() ? "shown" : "hidden") << " at ("
+        out_ << "  window " << i << " \"" << hui::EscapeForPrint(w->GetTitle()) << "\" " << (w->IsVisible() ? "shown" : "hidden") << " at ("
              << f.left << ", " << f.top << ") " << f.Width() << "x" << f.Height() << "\n";
     }
 }
@@ -328,7 +329,7 @@ void DemoMeeting::InWindow(const std::string& verb, const std::string& rest) {
     const auto windows = hui::HUIWindow::LiveWindows();
     const std::size_t i = static_cast<std::size_t>(std::strtoul(index.c_str(), nullptr, 10));
     if (index.empty() || i >= windows.size()) {
-        out_ << "no window \"" << index << "\"; see windows\n";
+        out_ << "no window \"" << hui::EscapeForPrint(index) << "\"; see windows\n";
         return;
     }
     const auto w = windows[i];
@@ -364,10 +365,10 @@ void DemoMeeting::InWindow(const std::string& verb, const std::string& rest) {
         typed = p2 < id.size() ? id.substr(p2 + 1) : std::string();
         hui::Node* field = tree->FindById(fieldId);
         if (!field || field->Kind() != "InputField") {
-            out_ << "no input field \"" << fieldId << "\" in window " << i << "\n";
+            out_ << "no input field \"" << hui::EscapeForPrint(fieldId) << "\" in window " << i << "\n";
             return;
         }
-        out_ << "  type \"" << typed << "\"\n";
+        out_ << "  type \"" << hui::EscapeForPrint(typed) << "\"\n";
         if (!field->Type(typed)) out_ << "  did not react (hidden or disabled)\n";
         return;
     }
@@ -378,11 +379,11 @@ void DemoMeeting::InWindow(const std::string& verb, const std::string& rest) {
     });
     if (!n) n = tree->FindByText(id);
     if (!n) {
-        out_ << "no node \"" << id << "\" in window " << i << "\n";
+        out_ << "no node \"" << hui::EscapeForPrint(id) << "\" in window " << i << "\n";
         return;
     }
     n = Clickable(n);
-    out_ << "  click " << n->Kind() << " \"" << n->Text() << "\"\n";
+    out_ << "  click " << n->Kind() << " \"" << hui::EscapeForPrint(n->Text()) << "\"\n";
     if (!n->Click()) out_ << "  did not react (hidden, disabled or not clickable)\n";
 }
 
@@ -393,7 +394,7 @@ void DemoMeeting::PrintNewCalls() {
                                                &uui.ClinicalNote().Calls(), &bubbleSink_.Calls()};
     const char* labels[6] = {"host call", "host call", "host call", "outside sink", "host call", "bubble sink"};
     for (int k = 0; k < 6; ++k) {
-        for (std::size_t i = printed_[k]; i < logs[k]->size(); ++i) out_ << "  " << labels[k] << ": " << (*logs[k])[i] << "\n";
+        for (std::size_t i = printed_[k]; i < logs[k]->size(); ++i) out_ << "  " << labels[k] << ": " << hui::EscapeForPrint((*logs[k])[i]) << "\n";
         printed_[k] = logs[k]->size();
     }
 }

@@ -1,5 +1,10 @@
 #include "demo_pages.h"
 
+#include <hPTUIVelum/Login/hui_login_bva_view.h>
+#include <hPTUIVelum/Login/hui_login_mgr.h>
+#include <hPTUIVelum/Login/hui_login_tabs_introduction_view.h>
+#include <hPTUIVelum/PTMgrHub/pt_mgr_hub.h>
+#include <hUIModule/HUIClientMgr.h>
 #include <hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/setting_panel_accessibility.h>
@@ -32,6 +37,14 @@ static hui::View BuildHostTools() {
     return *mgr->CreateView();
 }
 
+// The login tabs card over the main-window hub's manager, as the host places it.
+static hui::View BuildLoginTabs() {
+    IPTMgrHub* hub = HUIClientMgr::getInstance()->GetPTMgrHub();
+    auto* tabs = hub ? dynamic_cast<CLoginTabsIntroductionMgr*>(hub->GetLoginMgr()->GetLoginTabsIntroductionMgr()) : nullptr;
+    if (!tabs) return hui::View();
+    return HUILoginTabsIntroductionView(tabs);
+}
+
 // One line per page.
 const std::vector<DemoPage>& Pages() {
     static const std::vector<DemoPage> pages = {
@@ -52,6 +65,9 @@ const std::vector<DemoPage>& Pages() {
         // The phone model lives with the host's start-up; the demo host releases it.
         {"phone", Build<NewSettingPanelPhone>, {}, false},
         {"notifications", Build<SettingPanelNotifications>, [] { CNotifSoundsSettingDataModel::ReleaseInstance(); }, false},
+        // The signed-out main window's introduction card and assistant card.
+        {"login-tabs", BuildLoginTabs, {}, false},
+        {"login-assistant", Build<HUILoginBvaView>, {}, false},
     };
     return pages;
 }

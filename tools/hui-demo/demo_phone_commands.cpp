@@ -100,14 +100,14 @@ bool Set(const std::vector<std::string>& w, const std::string& rest, std::ostrea
     if (w.size() < 2) return false;
     auto it = Setters().find(w[1]);
     if (it == Setters().end()) {
-        out << "unknown phone state \"" << w[1] << "\"; states:";
+        out << "unknown phone state \"" << hui::EscapeForPrint(w[1]) << "\"; states:";
         for (const auto& [name, setter] : Setters()) out << " " << name;
         out << "\n";
         return true;
     }
     const std::string value = After(rest, 2);
-    if (!it->second(*CPhoneSettingDataModel::GetInstance(), value)) out << "  bad value for " << w[1] << "\n";
-    else out << "  " << w[1] << " = " << value << "\n";
+    if (!it->second(*CPhoneSettingDataModel::GetInstance(), value)) out << "  bad value for " << hui::EscapeForPrint(w[1]) << "\n";
+    else out << "  " << hui::EscapeForPrint(w[1]) << " = " << hui::EscapeForPrint(value) << "\n";
     return true;
 }
 
@@ -152,8 +152,8 @@ bool Plug(DemoHost& host, const std::vector<std::string>& w, const std::string& 
     if (speaker) devices.SetSpeakerDevices(list);
     else devices.SetMicDevices(list);
     auto& change = CAudioPanelDataModel::GetInstance()->deviceChangeCounter;
-    change.Set(change.Get() + 1);
-    out << "  " << (w[0] == "plug" ? "plugged " : "unplugged ") << w[2] << "\n";
+    change.Set(change.Get() + 1u);
+    out << "  " << (w[0] == "plug" ? "plugged " : "unplugged ") << hui::EscapeForPrint(w[2]) << "\n";
     return true;
 }
 
@@ -214,7 +214,7 @@ bool AnswerSave(DemoHost& host, const std::vector<std::string>& w, const std::st
         for (int t = 1; t <= 4; ++t) {
             auto& b = m->GetRoutingTypeData(static_cast<halvo_sipcall_app::RoutingType>(t));
             if (b.updateRoutingErrorTextEnable.Get())
-                out << "  routing " << t << " error: " << b.updateRoutingErrorText.Get() << "\n";
+                out << "  routing " << t << " error: " << hui::EscapeForPrint(b.updateRoutingErrorText.Get()) << "\n";
         }
     }
     return true;
@@ -298,7 +298,7 @@ bool Play(DemoHost& host, const std::vector<std::string>& w, std::ostream& out) 
     } else {
         model->RequestPlayGreeting(routingType, id, static_cast<CPhoneSettingDataModel::PlayObjType>(type), {});
     }
-    out << "  playing greeting " << (fileId.empty() ? "(none)" : fileId) << " as play type " << type << "\n";
+    out << "  playing greeting " << (fileId.empty() ? "(none)" : hui::EscapeForPrint(fileId)) << " as play type " << type << "\n";
     host.RunPending();
     if (type == 2) out << "  play type 2: the address goes to the phone sync peer; nothing plays here\n";
     return true;
@@ -328,7 +328,7 @@ bool RunPhoneCommand(DemoHost& host, std::ostream& out, const std::string& rest)
     else if (w.size() == 1 && w[0] == "show") ok = (PrintRouting(out), true);
     else if (!w.empty() && w[0] == "play") ok = Play(host, w, out);
     if (!ok) {
-        out << "unknown phone command: " << rest << "\n";
+        out << "unknown phone command: " << hui::EscapeForPrint(rest) << "\n";
         PrintPhoneHelp(out);
         return false;
     }

@@ -146,6 +146,11 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "                  the conference's host-tool answer changes (page hosttools)\n"
            "  dialog leave-message TEXT   the meeting asks for a leave message\n"
            "  dialog chat-promotion       the chat tip\n"
+           "  dialog upload | download-app | marketing image|animation|video | version\n"
+           "                  the main window's recording upload, mobile-app, marketing and about dialogs\n"
+           "  host upload type N | retry|not-in-meeting|pause on|off | progress I V\n"
+           "  host version sink on|off    the about dialog's host sink\n"
+           "  hover ID        the pointer moves over a node\n"
            "  select ID N     choose option N (from 0) of a drop-down\n"
            "  slide ID VALUE  move a slider\n"
            "  tree            print the mounted page again\n"
@@ -220,7 +225,7 @@ int DemoSession::Render(const std::string& file) {
     std::string text, error;
     switch (ReadBoundedFile(file, json_page::kMaxPageBytes, &text, &error)) {
         case FileRead::kOk: break;
-        case FileRead::kNotRegular: err_ << error << "\n"; return 1;
+        case FileRead::kNotRegular: err_ << error << "\n"; return 1;  // error holds the escaped path
         case FileRead::kFailed: err_ << error << "\n"; return 2;
     }
     IHUIJsonPageRenderer* renderer = HUIClientMgr::getInstance()->GetJsonPageRenderer();
@@ -312,6 +317,12 @@ void DemoSession::ShowDialog(const std::string& rest) {
     auto [name, text] = SplitWord(rest);
     // The audio and meeting windows' dialogs are opened by their own commands.
     if (ExecuteAudioCommand(host_, "dialog", rest, out_) || meeting_.Execute("dialog", rest)) return;
+    if (DemoPopups::HandlesDialog(name)) {
+        Unmount();
+        popups_.Dialog(name, text);
+        windows_.Settle();
+        return;
+    }
     if (name == "leave-message" || name == "chat-promotion") {
         Unmount();
         windows_.Dialog(rest);
@@ -359,7 +370,7 @@ void DemoSession::ShowDialog(const std::string& rest) {
         out_ << "unknown dialog \"" << EscapeForPrint(name)
              << "\"; dialogs: phone-error, greeting-dropdown N, leave-message, chat-promotion, live-performance, transcript NAME,"
                 " make-host, make-cohost, modify-cohost, hide-all, remote-audio, translation-selector, "
-             << DemoAlerts::Usage() << "\n";
+             << DemoAlerts::Usage() << ", " << DemoPopups::Usage() << "\n";
         return;
     }
     SettingPhoneErrorDialog::Show(WholeId(text));
@@ -412,7 +423,7 @@ void DemoSession::Status(const std::string& id, const std::string& status) {
     if (!node) return;
     hui::Node* box = Nearest(node, [](hui::Node* n) { return n->Kind() == "Checkbox" ? n : n->FindByKind("Checkbox"); });
     if (!box || (status != "0" && status != "1")) {
-        out_ << "  no check box at \"" << id << "\" or a status other than 0 and 1\n";
+        out_ << "  no check box at \"" << EscapeForPrint(id) << "\" or a status other than 0 and 1\n";
         return;
     }
     out_ << "  " << Describe(*box) << " -> status=" << status << "\n";
@@ -432,14 +443,14 @@ void DemoSession::Adjust(const std::string& kind, const std::string& id, const s
     try {
         number = std::stof(value);
     } catch (...) {
-        out_ << "  " << value << " is not a number\n";
+        out_ << "  " << EscapeForPrint(value) << " is not a number\n";
         return;
     }
     if (!control) {
-        out_ << "  no " << kind << " at \"" << id << "\"\n";
+        out_ << "  no " << kind << " at \"" << EscapeForPrint(id) << "\"\n";
         return;
     }
-    out_ << "  " << Describe(*control) << " <- " << value << "\n";
+    out_ << "  " << Describe(*control) << " <- " << EscapeForPrint(value) << "\n";
     const bool acted = kind == "Dropdown" ? control->Select(static_cast<int>(number)) : control->Slide(number);
     if (!acted) {
         out_ << "  did not react (hidden, disabled or out of range)\n";
@@ -465,6 +476,12 @@ bool DemoSession::Execute(const std::string& rawLine) {
         Search(rest);
     } else if (command == "click" && !rest.empty()) {
         Click(WholeId(rest));
+    } else if (command == "hover" && !rest.empty()) {
+        if (hui::Node* node = Find(WholeId(rest))) {
+            out_ << "  hover " << Describe(*node) << "\n";
+            if (!node->Hover(true)) out_ << "  did not react (hidden or not hoverable)\n";
+            Settle();
+        }
     } else if (command == "toggle" && !rest.empty()) {
         Toggle(WholeId(rest));
     } else if (command == "type" && !rest.empty()) {
@@ -507,6 +524,8 @@ bool DemoSession::Execute(const std::string& rawLine) {
         host_.PrintAllEvents();
     } else if (command == "policies") {
         host_.PrintPolicies();
+    } else if (popups_.Execute(command, rest)) {
+        windows_.Settle();
     } else if (hostTools_.Execute(command, rest, tree_.get())) {
         Settle();
     } else if (ExecuteAudioCommand(host_, command, rest, out_)) {
@@ -518,6 +537,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
         PrintHelp(out_);
     }
     voice_.PrintNewCalls();  // what the voice translator's panel and windows asked of the host
+    popups_.PrintNewCalls();
     out_.flush();
     return true;
 }

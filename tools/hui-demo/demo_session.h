@@ -19,6 +19,7 @@
 #include "demo_alerts.h"
 #include "demo_greeting_dropdown.h"
 #include "demo_windows.h"
+#include "demo_popups.h"
 
 namespace hui_demo {
 
@@ -78,6 +79,7 @@ private:
     DemoMeeting meeting_{host_, out_};
     DemoVoice voice_{host_, out_};
     DemoHostTools hostTools_{host_, out_};
+    DemoPopups popups_{host_, out_};
     DemoUserActions userActions_;
     std::unique_ptr<DemoAlerts> alerts_;  // the meeting window, started on first use
     std::unique_ptr<DemoGreetingDropdown> greetingDropdown_;

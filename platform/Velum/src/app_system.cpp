@@ -1,6 +1,7 @@
 #include <Velum/app_system.h>
 #include <Velum/velum_fake.h>
 
+#include <map>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -17,6 +18,8 @@ struct SystemState {
     int isDark = 0;
     std::string bundlePath = kInitialBundlePath;
     std::vector<VHVNotificationCenter::Completion> pending;
+    std::map<std::string, bool> userDefaults;
+    std::string hostResourceFolder;
 };
 
 SystemState& System() {
@@ -49,6 +52,17 @@ std::string VHVApplication::MainBundlePath() const {
     SystemState& s = System();
     std::lock_guard<std::mutex> lock(s.mu);
     return s.bundlePath;
+bool VHVUserDefaults::BoolForKey(const std::string& key) {
+    SystemState& s = System();
+    std::lock_guard<std::mutex> lock(s.mu);
+    auto it = s.userDefaults.find(key);
+    return it != s.userDefaults.end() && it->second;
+}
+
+std::string VHVHostResourceBundle::ResourceFolder() {
+    SystemState& s = System();
+    std::lock_guard<std::mutex> lock(s.mu);
+    return s.hostResourceFolder;
 }
 
 void VHVNotificationCenter::GetNotificationSettings(Completion completion) {
@@ -76,6 +90,13 @@ void SetIsDarkMode(int answer) {
 void SetMainBundlePath(const std::string& path) {
     std::lock_guard<std::mutex> lock(System().mu);
     System().bundlePath = path;
+void SetUserDefaultBool(const std::string& key, bool value) {
+    std::lock_guard<std::mutex> lock(System().mu);
+    System().userDefaults[key] = value;
+}
+void SetHostResourceFolder(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(System().mu);
+    System().hostResourceFolder = folder;
 }
 }  // namespace app
 
@@ -106,6 +127,8 @@ void ResetSystem() {
     s.isDark = 0;
     s.bundlePath = kInitialBundlePath;
     s.pending.clear();
+    s.userDefaults.clear();
+    s.hostResourceFolder.clear();
 }
 
 }  // namespace velum_fake

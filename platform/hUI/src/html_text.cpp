@@ -1,106 +1,55 @@
 #include <hUI/html_text.h>
 
-#include <cctype>
-#include <cstdint>
+#include <string_view>
 
 #include <hUI/mount.h>
+#include <vekbase/refused_input.h>
+
+#include "html_scan.h"
 
 namespace hui {
 
 namespace {
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
+using html_scan::EqualsLower;
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// The first position at or after from where the lower-case ASCII word starts,
+// ignoring case, or npos.
+std::size_t FindLower(std::string_view text, std::string_view lowerWord, std::size_t from) {
+    for (std::size_t at = from; at + lowerWord.size() <= text.size(); ++at)
+        if (EqualsLower(text.substr(at, lowerWord.size()), lowerWord)) return at;
+    return std::string_view::npos;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
+void AppendText(std::string& out, std::string_view raw) { html_scan::AppendDecoded(out, raw, html_scan::kNoBreakSpace); }
 
-// Decodes the entity at s[i] == '&'; returns the characters consumed (0: not
-// an entity, the '&' stays literal).
-std::size_t DecodeEntity(const std::string& s, std::size_t i, std::string& out) {
-    const std::size_t semi = s.find(';', i + 1);
-    if (semi == std::string::npos || semi - i > 12) return 0;
-    const std::string name = s.substr(i + 1, semi - i - 1);
-    static const struct {
-        const char* name;
-        const char* text;
-    } kNamed[] = {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", "\xC2\xA0"}};
-    for (const auto& e : kNamed)
-        if (name == e.name) {
-            out += e.text;
-            return semi - i + 1;
-        }
-    if (name.size() >= 2 && name[0] == '#') {
-        const bool hex = name[1] == 'x' || name[1] == 'X';
-        const std::string digits = name.substr(hex ? 2 : 1);
-        if (digits.empty() || digits.size() > 7) return 0;
-        std::uint32_t cp = 0;
-        for (char c : digits) {
-            const auto u = static_cast<unsigned char>(c);
-            if (hex ? !std::isxdigit(u) : !std::isdigit(u)) return 0;
-            cp = cp * (hex ? 16 : 10) + static_cast<std::uint32_t>(std::isdigit(u) ? c - '0' : std::tolower(u) - 'a' + 10);
-        }
-        AppendUtf8(out, cp);
-        return semi - i + 1;
-    }
-    return 0;
-}
-
-std::string DecodeText(const std::string& s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size();) {
-        if (s[i] == '&') {
-            if (std::size_t n = DecodeEntity(s, i, out)) {
-                i += n;
-                continue;
-            }
-        }
-        out += s[i++];
-    }
-    return out;
-}
-
-// The value of attribute `name` in a tag's inside text, entities decoded.
-std::string AttributeValue(const std::string& tag, const std::string& name) {
-    const std::string lower = Lower(tag);
+// The value of attribute `name` (lower case) in a tag's inside text,
+// entities decoded.
+std::string AttributeValue(std::string_view tag, std::string_view name) {
     std::size_t pos = 0;
-    while ((pos = lower.find(name, pos)) != std::string::npos) {
-        const bool startsWord = pos > 0 && std::isspace(static_cast<unsigned char>(lower[pos - 1]));
+    while ((pos = FindLower(tag, name, pos)) != std::string_view::npos) {
+        const bool startsWord = pos > 0 && IsSpace(tag[pos - 1]);
         std::size_t j = pos + name.size();
-        while (j < tag.size() && std::isspace(static_cast<unsigned char>(tag[j]))) ++j;
+        while (j < tag.size() && IsSpace(tag[j])) ++j;
         if (!startsWord || j >= tag.size() || tag[j] != '=') {
             pos += name.size();
             continue;
         }
         ++j;
-        while (j < tag.size() && std::isspace(static_cast<unsigned char>(tag[j]))) ++j;
+        while (j < tag.size() && IsSpace(tag[j])) ++j;
         if (j >= tag.size()) return {};
+        std::string value;
         if (tag[j] == '"' || tag[j] == '\'') {
-            const char q = tag[j];
-            const std::size_t end = tag.find(q, j + 1);
-            return DecodeText(tag.substr(j + 1, end == std::string::npos ? std::string::npos : end - j - 1));
+            const std::size_t end = tag.find(tag[j], j + 1);
+            AppendText(value, tag.substr(j + 1, end == std::string_view::npos ? std::string_view::npos : end - j - 1));
+            return value;
         }
         std::size_t end = j;
-        while (end < tag.size() && !std::isspace(static_cast<unsigned char>(tag[end]))) ++end;
-        return DecodeText(tag.substr(j, end - j));
+        while (end < tag.size() && !IsSpace(tag[end])) ++end;
+        AppendText(value, tag.substr(j, end - j));
+        return value;
     }
     return {};
 }
@@ -108,27 +57,43 @@ std::string AttributeValue(const std::string& tag, const std::string& name) {
 }  // namespace
 
 bool IsWebUrl(const std::string& url) {
-    const std::string l = Lower(url.substr(0, 8));
-    return l.rfind("http://", 0) == 0 || l.rfind("https://", 0) == 0;
+    // A control byte in an address is never a link's (it could hide what the
+    // address says or end it early in a reader further on).
+    for (char c : url) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) return false;
+    }
+    return FindLower(std::string_view(url).substr(0, 7), "http://", 0) == 0 ||
+           FindLower(std::string_view(url).substr(0, 8), "https://", 0) == 0;
 }
 
-std::vector<HtmlSegment> ParseHtmlText(const std::string& html) {
+namespace {
+
+// Finding and printing read the text often; only a reader of the segments
+// (a link click, a test) reports what was refused.
+std::vector<HtmlSegment> Segments(const std::string& html, bool report) {
     std::vector<HtmlSegment> out;
     if (html.size() > kMaxHtmlTextBytes) {
+        if (report) logging::ReportRefusedInput("html text", "markup exceeds the maximum size; shown as plain text");
         out.push_back(HtmlSegment{html, false, false, {}});
         return out;
     }
+    const std::string_view s = html;
     int boldDepth = 0;
     bool inLink = false;
     std::string href;
+    // The raw text since the last segment: its entities are decoded once it
+    // is complete, so an entity split by a dropped tag still decodes.
     std::string pending;
     auto flush = [&] {
         if (pending.empty()) return;
         HtmlSegment seg;
-        seg.text = DecodeText(pending);
+        AppendText(seg.text, pending);
         seg.bold = boldDepth > 0;
         seg.isLink = inLink && IsWebUrl(href);
         if (seg.isLink) seg.href = href;
+        if (report && inLink && !seg.isLink)
+            logging::ReportRefusedInput("html text", "link target \"" + href + "\" is not a web address; shown as text");
         pending.clear();
         if (!out.empty() && out.back().bold == seg.bold && out.back().isLink == seg.isLink && out.back().href == seg.href &&
             !seg.isLink) {
@@ -137,36 +102,32 @@ std::vector<HtmlSegment> ParseHtmlText(const std::string& html) {
             out.push_back(std::move(seg));
         }
     };
-    for (std::size_t i = 0; i < html.size();) {
-        if (html[i] != '<') {
-            pending += html[i++];
-            continue;
-        }
-        const std::size_t close = html.find('>', i + 1);
-        if (close == std::string::npos) {  // a stray '<' is text
-            pending += html.substr(i);
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::size_t lt = s.find('<', i);
+        const std::size_t close = lt == std::string_view::npos ? lt : s.find('>', lt + 1);
+        if (close == std::string_view::npos) {  // a stray '<' is text
+            pending.append(s.substr(i));
             break;
         }
-        std::string inside = html.substr(i + 1, close - i - 1);
+        pending.append(s.substr(i, lt - i));
+        const std::string_view inside = s.substr(lt + 1, close - lt - 1);
         i = close + 1;
-        bool end = !inside.empty() && inside[0] == '/';
-        std::string body = end ? inside.substr(1) : inside;
-        std::size_t nameEnd = 0;
-        while (nameEnd < body.size() && std::isalnum(static_cast<unsigned char>(body[nameEnd]))) ++nameEnd;
-        const std::string name = Lower(body.substr(0, nameEnd));
-        if (name == "br") {
-            pending += "\n";
-        } else if (name == "b" || name == "strong") {
+        const bool end = !inside.empty() && inside[0] == '/';
+        const std::string_view name = html_scan::TagName(inside);
+        if (EqualsLower(name, "br")) {
+            pending += '\n';
+        } else if (EqualsLower(name, "b") || EqualsLower(name, "strong")) {
             flush();
             boldDepth = end ? (boldDepth > 0 ? boldDepth - 1 : 0) : boldDepth + 1;
-        } else if (name == "a") {
+        } else if (EqualsLower(name, "a")) {
             flush();
             if (end) {
                 inLink = false;
                 href.clear();
             } else {
                 inLink = true;
-                href = AttributeValue(body, "href");
+                href = AttributeValue(inside, "href");
             }
         }
         // other tags: dropped
@@ -175,9 +136,13 @@ std::vector<HtmlSegment> ParseHtmlText(const std::string& html) {
     return out;
 }
 
+}  // namespace
+
+std::vector<HtmlSegment> ParseHtmlText(const std::string& html) { return Segments(html, true); }
+
 std::string PlainTextOfHtml(const std::string& html) {
     std::string out;
-    for (const auto& s : ParseHtmlText(html)) out += s.text;
+    for (const auto& s : Segments(html, false)) out += s.text;
     return out;
 }
 

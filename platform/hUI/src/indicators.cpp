@@ -5,10 +5,8 @@ namespace hui {
 
 ColorPair BlockProgressColors(const Node& node) {
     if (node.Kind() != "BlockProgress") return {};
-    const float value = node.PropOr("value", 0.f);
-    for (const ColorRange& range : node.PropOr("colorRanges", std::vector<ColorRange>()))
-        if (value >= range.from && value < range.to) return range.colors;
-    return node.PropOr("defaultColors", ColorPair{});
+    return BlockProgress::ColorsFor(node.PropOr("value", 0.f), node.PropOr("colorRanges", std::vector<ColorRange>()),
+                                    node.PropOr("defaultColors", ColorPair{}));
 }
 
 bool EffectiveDarkMode(const Node& node) {

@@ -43,4 +43,15 @@ std::string SpecialFolders::GetRoot() {
 std::string SpecialFolders::GetTempFolder() { return Sub("temp"); }
 std::string SpecialFolders::GetAppDataFolder() { return Sub("appdata"); }
 
+std::string CFileName::GetSpecialDirectory(int folder, int flag) {
+    (void)flag;
+    return folder == 5 ? SpecialFolders::GetAppDataFolder() : std::string();
+}
+
+bool CFileName::IsExists(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
+}
+
 }  // namespace Vek

@@ -24,9 +24,20 @@ LogSink& Sink() {
     return sink;
 }
 
+void DefaultSink(const LogRecord& r) {
+    static const bool toStderr = [] {
+        const char* v = std::getenv("HUI_LOG_STDERR");
+        return v && std::strcmp(v, "1") == 0;
+    }();
+    if (!toStderr) return;
+    std::fprintf(stderr, "[%d] %s:%d %s\n", r.severity, r.file.c_str(), r.line, EscapeForLog(r.text).c_str());
+}
+
+}  // namespace
+
 // A log line quotes host and user text; on a terminal its control bytes
 // (a line break included) are written as escapes, one record a line.
-std::string Printable(const std::string& text) {
+std::string EscapeForLog(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (const char ch : text) {
@@ -43,17 +54,6 @@ std::string Printable(const std::string& text) {
     }
     return out;
 }
-
-void DefaultSink(const LogRecord& r) {
-    static const bool toStderr = [] {
-        const char* v = std::getenv("HUI_LOG_STDERR");
-        return v && std::strcmp(v, "1") == 0;
-    }();
-    if (!toStderr) return;
-    std::fprintf(stderr, "[%d] %s:%d %s\n", r.severity, r.file.c_str(), r.line, Printable(r.text).c_str());
-}
-
-}  // namespace
 
 bool IsTraceLogEnabled() { return g_trace.load(); }
 bool IsClientLogEnabled() { return g_client.load(); }

@@ -8,9 +8,8 @@ namespace Vek {
 
 namespace {
 
-constexpr std::int64_t kDefaultBaseUnixMs = 1767225600000;  // 2026-01-01T00:00:00Z
 
-std::atomic<std::int64_t> g_baseUnixMs{kDefaultBaseUnixMs};
+std::atomic<std::int64_t> g_baseUnixMs{WallClock::kDefaultBaseUnixMs};
 std::atomic<int> g_offsetMinutes{0};
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {

@@ -10,6 +10,10 @@ namespace fake_host {
 FakeHost::FakeHost() {
     ResetProcessState();
     InstallHandlers();
+    logging::SetRefusedInputSink([log = refused_](const logging::RefusedInput& r) {
+        std::lock_guard<std::mutex> lock(log->mu);
+        log->records.push_back(r);
+    });
 }
 
 FakeHost::~FakeHost() {
@@ -18,6 +22,17 @@ FakeHost::~FakeHost() {
     // The library goes while the fakes it registered with are still there.
     ResetProcessState();
     while (!families_.empty()) families_.pop_back();
+    logging::SetRefusedInputSink({});
+}
+
+std::vector<logging::RefusedInput> FakeHost::RefusedInputs() const {
+    std::lock_guard<std::mutex> lock(refused_->mu);
+    return refused_->records;
+}
+
+void FakeHost::ClearRefusedInputs() {
+    std::lock_guard<std::mutex> lock(refused_->mu);
+    refused_->records.clear();
 }
 
 void FakeHost::InstallHandlers() {

@@ -3,8 +3,15 @@
 // kResets; nothing else needs to know about it.
 #include <fake_host/fake_host.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include <Velum/velum_fake.h>
 #include <hChatUIVelum/RecordMeeting/IMRecordMeetingHuiMgr.h>
+#include <hPTUIVelum/Login/hui_login_tabs_introduction_view.h>
 #include <hUI/environment.h>
 #include <hUI/window.h>
 #include <hUIModule/HUIClientMgr.h>
@@ -14,6 +21,7 @@
 #include <hVideoUIVelum/FarEndControl/far_end_audio_control.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/holiday_hours_service.h>
+#include <hVideoUIVelum/SettingDialog/phone_bridge/setting_transfer_channel.h>
 #include <hVideoUIVelum/MeetingHostControl/meeting_host_control_bva_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_component_string.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h>
@@ -36,8 +44,10 @@
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
 #include <hVideoUIVelum/meeting_component/meeting_language/meeting_language_manager.h>
 #include <hVideoUIVelum/conf_voice_translation/conf_voice_translation_data_model.h>
+#include <vekbase/folders.h>
 #include <vekbase/logging.h>
 #include <vekbase/run_loop.h>
+#include <vekbase/time.h>
 #include <vekbase/vek_guid_fake.h>
 #include <vekbiz/vekbiz_fake.h>
 #include <veklib/veklib_fake.h>
@@ -45,6 +55,39 @@
 namespace fake_host {
 
 namespace {
+
+// Each test gets host folders of its own, so files one test leaves (a
+// downloaded picture, a recording) are never another test's cache. The
+// previous test's root goes with it.
+// Never destroyed: the exit handler below still reads it.
+std::string& HostFoldersRoot() {
+    static std::string* root = new std::string;
+    return *root;
+}
+
+void FreshHostFolders() {
+    static const bool cleanedAtExit = [] {
+        std::atexit([] {
+            std::error_code ec;
+            if (!HostFoldersRoot().empty()) std::filesystem::remove_all(HostFoldersRoot(), ec);
+        });
+        return true;
+    }();
+    (void)cleanedAtExit;
+    std::string& previous = HostFoldersRoot();
+    std::error_code ec;
+    if (!previous.empty()) std::filesystem::remove_all(previous, ec);
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec || base.empty()) base = "/tmp";
+    std::string pattern = (base / "hui-host-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) {
+        previous = pattern;
+        Vek::SpecialFolders::SetRoot(pattern);
+    } else {
+        previous.clear();
+        Vek::SpecialFolders::SetRoot("");
+    }
+}
 
 struct Reset {
     const char* what;
@@ -88,16 +131,24 @@ constexpr Reset kResets[] = {
     {"holiday-hours screens' model", [] { HolidayHoursUiDataModel::ReleaseInstance(); }},
     // Its pending calls are rejected now; the models they acted on are gone.
     {"holiday-hours service", [] { halvo_sipcall_app::HolidayHoursService::ReleaseInstance(); }},
+    {"setting-transfer bridge's last message", [] { halvo_sipcall_app::detail::ForgetSharedEnvelope(); }},
     {"settings search", [] { CSettingSearchDataModel::ReleaseInstance(); }},
     {"recording manager", [] { IMRecordMettingHuiMgr::ReleaseInstance(); }},
+    {"login card's remembered appearance", [] { HUILoginTabsIntroductionView::ResetRememberedTheme(); }},
     {"theme", [] { hui::ThemeMgr::ReleaseInstance(); }},
     {"shared widget texts", [] { CSettingComponentString::ReleaseInstance(); }},
     {"toolkit environment", [] { hui::Environment::Instance().Reset(); }},
     {"main loop", [] { Vek::RunLoop::Main().Reset(); }},
+    {"wall clock",
+     [] {
+         Vek::WallClock::SetBaseUnixMs(Vek::WallClock::kDefaultBaseUnixMs);
+         Vek::WallClock::SetTimeZoneOffsetMinutes(0);
+     }},
     {"vekbiz services", [] { vekbiz_fake::ResetAll(); }},
     {"GUIDs", [] { vekbase_fake::guid::Reset(); }},
     {"module registry", [] { veklib_fake::Registry::Reset(); }},
     {"application and notification centre", [] { velum_fake::ResetSystem(); }},
+    {"host folders", [] { FreshHostFolders(); }},
     {"logging",
      [] {
          logging::SetTraceLogEnabled(true);

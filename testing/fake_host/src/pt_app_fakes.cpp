@@ -1,5 +1,7 @@
 #include <fake_host/pt_app_fakes.h>
 
+#include <fstream>
+
 namespace fake_host {
 
 void* FakePTAppModule::QueryInterface(int number) {
@@ -44,6 +46,18 @@ void FakePTApp::RemoveApiInterface() {
     if (module_) module_->RemoveInterface(kPTAppInterfaceId);
 }
 
+int FakePTApp::NavWebWithDefaultBrowser(PT_NAVWEB_TYPE type, const Vek::CStringT<char>& url) {
+    webCalls_.push_back("nav " + std::to_string(static_cast<int>(type)) + (url.IsEmpty() ? "" : " " + Vek::ToStd(url)));
+    if (webListener_) webListener_(webCalls_.back());
+    return 1;
+}
+
+Vek::CStringT<char> FakePTApp::GetOpenSourceLinkURL(int languageIndex, const Vek::CStringT<char>&) {
+    webCalls_.push_back("open-source " + std::to_string(languageIndex));
+    if (webListener_) webListener_(webCalls_.back());
+    return Vek::FromStd(openSourceUrl_);
+}
+
 void FakePTApp::ConnectStandardModules() {
     modules_.Module(kPTAppModuleMeetingStatus)
         .SetInterface(kPTAppInterfaceMeetingStatus, static_cast<IPTMeetingStatusService*>(&meetingStatus_));
@@ -55,6 +69,58 @@ void FakePTApp::ConnectStandardModules() {
     modules_.Module(kPTAppModuleAccount)
         .SetInterface(kPTAppInterfaceAccount, static_cast<IPTAccountService*>(&account_));
     modules_.Module(kPTAppModuleUpdate).SetInterface(kPTAppInterfaceUpdate, static_cast<IPTUpdateService*>(&update_));
+    modules_.Module(kPTAppModuleDownloader)
+        .SetInterface(kPTAppInterfaceDownloader, static_cast<IPTDownloader*>(&downloader_));
+}
+
+void FakePTDownloader::Task::StartDownload(const DownloadTaskRequest& r) {
+    request = r;
+    started = true;
+    owner->calls_.push_back("StartDownload(" + r.url + ", " + r.destinationFolder + ", " + r.fileName + ")");
+    if (sink) owner->lastSink_ = sink;
+}
+
+IPTDownloadTask* FakePTDownloader::GenerateDownloadTask(const std::vector<int>&) {
+    if (generateFails_) return nullptr;
+    tasks_.push_back(std::make_unique<Task>());
+    tasks_.back()->owner = this;
+    return tasks_.back().get();
+}
+
+void FakePTDownloader::ReleaseDownloadTask(IPTDownloadTask* task) {
+    for (auto it = tasks_.begin(); it != tasks_.end(); ++it) {
+        if (it->get() != task) continue;
+        calls_.push_back("ReleaseDownloadTask(" + (*it)->request.fileName + ")");
+        tasks_.erase(it);
+        return;
+    }
+    calls_.push_back("ReleaseDownloadTask(unknown)");
+}
+
+std::vector<FakePTDownloader::Task*> FakePTDownloader::Pending() const {
+    std::vector<Task*> out;
+    for (const auto& t : tasks_)
+        if (t->started) out.push_back(t.get());
+    return out;
+}
+
+bool FakePTDownloader::Finish(const std::string& fileName, std::uint32_t result, const std::string* contents) {
+    for (Task* t : Pending()) {
+        if (t->request.fileName != fileName) continue;
+        if (contents) {
+            std::ofstream out(t->request.destinationFolder + "/" + fileName, std::ios::binary);
+            out << *contents;
+        }
+        if (t->sink) t->sink->OnDownloadFinished(t, result);
+        return true;
+    }
+    return false;
+}
+
+void FakePTDownloader::FinishForeign(std::uint32_t result) {
+    Task foreign;
+    foreign.owner = this;
+    if (lastSink_) lastSink_->OnDownloadFinished(&foreign, result);
 }
 
 void FakePTApp::SendFeedback(const Vek::CStringT<char>& text, int kind, PTFeedbackFields& fields) {

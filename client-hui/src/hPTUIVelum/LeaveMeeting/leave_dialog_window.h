@@ -1,12 +1,13 @@
 #pragma once
 // Window and task steps shared by the leave-time dialog managers.
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include <HalvoTask/halvo_task.h>
 #include <hUI/window.h>
+
+#include "hUIModule/hUIModule/hui_dialog_window.h"
 
 namespace leave_meeting {
 
@@ -15,12 +16,7 @@ inline constexpr std::uint32_t kLeaveDialogStyle = 0x10100;
 
 // A window sized by its content, without a parent; null when the toolkit makes none.
 inline std::shared_ptr<hui::HUIWindow> CreateDialogWindow() {
-    hui::HUIWindow::WindowData data;
-    data.styleFlags = kLeaveDialogStyle;
-    data.width = NAN;
-    data.height = NAN;
-    data.parentNativeWindow = nullptr;
-    return hui::HUIWindow::Create(data);
+    return hui_dialog::CreateContentSizedWindow(kLeaveDialogStyle, nullptr);
 }
 
 inline void MakeKeyWindow(const std::shared_ptr<hui::HUIWindow>& window) {

@@ -9,3 +9,7 @@ inline constexpr const char kLivePerformanceAudioHelpUrl[] =
 // The article about background noise suppression (audio settings).
 inline constexpr const char kNoiseSuppressionHelpUrl[] =
     "https://support.halvo.com/hc/en-us/articles/background-noise-suppression";
+
+// The mobile app's pages in the two app stores (mobile-app download dialog).
+inline constexpr const char appStorePageUrl[] = "https://apps.example.invalid/app-store/halvo-suite";
+inline constexpr const char googlePlayPageUrl[] = "https://apps.example.invalid/google-play/halvo-suite";

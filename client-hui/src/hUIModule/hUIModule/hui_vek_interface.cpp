@@ -1,5 +1,7 @@
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 
+#include <host/pt_downloader.h>
+
 #include <iterator>
 
 #include <vekbase/logging.h>
@@ -93,6 +95,11 @@ IPTAppModule* GetSIPCallModule() { return GetPTAppModuleByNumber(kPTAppModuleSIP
 IPTAppModule* GetPTAppModule55() { return GetPTAppModuleByNumber(kPTAppModuleNotes); }
 IPTAppModule* GetPTAppModule4() { return GetPTAppModuleByNumber(kPTAppModuleAccount); }
 IPTAppModule* GetPTAppModule40() { return GetPTAppModuleByNumber(kPTAppModuleUpdate); }
+IPTAppModule* GetPTAppModule49() { return GetPTAppModuleByNumber(kPTAppModuleDownloader); }
+
+IPTDownloader* GetModuleInterface59(IPTAppModule* module) {
+    return static_cast<IPTDownloader*>(QueryNumberedInterface(module, kPTAppInterfaceDownloader));
+}
 
 IPTMeetingStatusService* QueryModuleInterface34(IPTAppModule* module) {
     return static_cast<IPTMeetingStatusService*>(QueryNumberedInterface(module, kPTAppInterfaceMeetingStatus));

@@ -29,6 +29,10 @@ IPTAppModule* GetSIPCallModule();
 IPTAppModule* GetPTAppModule55();
 IPTAppModule* GetPTAppModule4();
 IPTAppModule* GetPTAppModule40();
+// The downloader's module and its interface 59; null at any missing step.
+IPTAppModule* GetPTAppModule49();
+class IPTDownloader;
+IPTDownloader* GetModuleInterface59(IPTAppModule* module);
 
 IPTMeetingStatusService* QueryModuleInterface34(IPTAppModule* module);
 IPTLeaveMeetingEventReceiver* QueryModuleInterface25(IPTAppModule* module);

@@ -1,6 +1,7 @@
 #include "hUIModule/json_page/json_page_format.h"
 
 #include <json/json.h>
+#include <vekbase/refused_input.h>
 
 #include <cmath>
 #include <exception>
@@ -292,6 +293,7 @@ bool ParsePage(const std::string& json, PageSpec* page, std::string* error) {
         }
     }
     if (!ok) {
+        logging::ReportRefusedInput("json page", failure.message);
         if (error) *error = std::move(failure.message);
         return false;
     }

@@ -1,8 +1,10 @@
 #include "hVideoUIVelum/ConfAction/conf_action_host_owner_view.h"
 
 #include <hUI/environment.h>
+#include <vekbase/logging.h>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hUIModule/hui_safe_link.h"
 #include "hVideoUIVelum/SettingDialog/setting_component_string.h"
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"
 
@@ -134,9 +136,16 @@ hui::View ConfActionHostOwnerView::Build() {
         return hui::Text(std::move(t)).typography(22).color("textStrongerNeutral").maxWidth(400.f).padding(0, 0, 0, 8);
     };
 
+    // The address is built from the conference's web domain: only a sound web
+    // address is opened, as everywhere else.
     auto openLink = [p](hui::Link::DestType, const std::string&) {
+        const std::string url = p->linkUrl.Get();
+        if (!IsSafeWebLink(url)) {
+            HUI_LOG(logging::LOG_WARNING) << "[ConfActionHostOwnerView] web-settings address refused";
+            return;
+        }
         auto fn = hui::Environment::Instance().GetFunc(hui::Environment::openUrl);
-        if (fn) fn(p->linkUrl.Get());
+        if (fn) fn(url);
     };
     auto link = [&] {
         return hui::Link(p->linkDescription)

@@ -33,6 +33,11 @@ uui::IUuiCustomDisclaimerItemActionApi* ItemActionApi() {
     return custom ? custom->GetItemActionApi() : nullptr;
 }
 
+// A row stands for its disclaimer's identifier.
+std::string ItemKey(const std::shared_ptr<ConsolidatedDisclaimerItemModel>& item) {
+    return std::to_string(item->identifier.kind) + ':' + item->identifier.id.str();
+}
+
 // Codes whose action is done: its text joins the summary and is spoken.
 bool IsDoneCode(std::int32_t code) { return code == 2 || code == 4; }
 
@@ -57,20 +62,40 @@ void ConsolidatedDisclaimerItemModel::UpdateFromUiInfo(const uui::UuiCustomDiscl
 void ConsolidatedDisclaimerModel::UpdateAllDisclaimerItems(
     const std::map<uui::UuiCustomDisclaimerId, uui::UuiCustomDisclaimerUiInfo>& entries) {
     itemActionTaken = false;
+    // An identifier still listed keeps its item model, so its row keeps its
+    // node and what the user started there, and only the states whose value
+    // changed notify. Both the list and the map are in identifier order.
+    const ItemList& old = items.Get();
+    auto kept = old.begin();
     ItemList list;
     list.reserve(entries.size());
     std::weak_ptr<ConsolidatedDisclaimerModel> weak = weak_from_this();
     for (const auto& [id, info] : entries) {
-        auto item = std::make_shared<ConsolidatedDisclaimerItemModel>(id);
+        while (kept != old.end() && (*kept)->identifier < id) ++kept;
+        std::shared_ptr<ConsolidatedDisclaimerItemModel> item;
+        if (kept != old.end() && (*kept)->identifier == id) {
+            item = *kept++;
+        } else {
+            item = std::make_shared<ConsolidatedDisclaimerItemModel>(id);
+            item->onActionTaken = [weak] {
+                if (auto model = weak.lock()) model->itemActionTaken = true;
+            };
+        }
         item->notFirst.Set(!list.empty());
-        item->onActionTaken = [weak] {
-            if (auto model = weak.lock()) model->itemActionTaken = true;
-        };
         item->UpdateFromUiInfo(info);
         list.push_back(std::move(item));
     }
     items.Set(std::move(list));
     UpdateAccessibilitySummary();
+}
+
+const std::string& ConsolidatedDisclaimerItemModel::PlainText::Of(const std::string& html) {
+    if (!valid_ || html != html_) {
+        html_ = html;
+        text_ = DisclaimerUtil::HtmlToPlainText(html);
+        valid_ = true;
+    }
+    return text_;
 }
 
 void ConsolidatedDisclaimerModel::UpdateAccessibilitySummary() {
@@ -80,10 +105,10 @@ void ConsolidatedDisclaimerModel::UpdateAccessibilitySummary() {
         text += part;
     };
     for (const auto& item : items.Get()) {
-        const std::string t = DisclaimerUtil::HtmlToPlainText(item->title.Get());
-        const std::string c = DisclaimerUtil::HtmlToPlainText(item->content.Get());
+        const std::string& t = item->plainTitle.Of(item->title.Get());
+        const std::string& c = item->plainContent.Of(item->content.Get());
         if (!t.empty()) append(". ", t);
-        const std::string action = item->actionText.Get();
+        const std::string& action = item->actionText.Get();
         if (IsDoneCode(item->actionState.Get().code) && !action.empty()) append(", ", action);
         if (!c.empty()) append(", ", c);
     }
@@ -191,7 +216,7 @@ hui::View ConsolidatedDisclaimerView::Build() {
                 .percentWidth(1.f)
                 .visible(m.changedNoticeVisible)
                 .id(kNoticeId),
-            hui::ScrollView(hui::Loop(hui::TypedListModel<ItemPtr>(m.items),
+            hui::ScrollView(hui::Loop(hui::TypedListModel<ItemPtr>(m.items), ItemKey,
                                       [](const ItemPtr& item) { return ConsolidatedDisclaimerItemView(item); }))
                 .accessibilityFocusable(true)
                 .accessibilityName(m.accessibilitySummary)

@@ -30,6 +30,19 @@ public:
     hui::State<bool> actionEnabled{false};
     bool announcePending = false;
     std::function<void()> onActionTaken;
+
+    // The plain text of one HTML state, made again only when the HTML changed.
+    class PlainText {
+    public:
+        const std::string& Of(const std::string& html);
+
+    private:
+        bool valid_ = false;
+        std::string html_;
+        std::string text_;
+    };
+    PlainText plainTitle;
+    PlainText plainContent;
 };
 
 class ConsolidatedDisclaimerModel : public std::enable_shared_from_this<ConsolidatedDisclaimerModel> {
@@ -37,6 +50,7 @@ public:
     using ItemList = std::vector<std::shared_ptr<ConsolidatedDisclaimerItemModel>>;
 
     // Replaces the whole list, in identifier order, and rebuilds the summary.
+    // An identifier already listed keeps its item model, updated in place.
     void UpdateAllDisclaimerItems(
         const std::map<ns_hv_conf_universal_ui::UuiCustomDisclaimerId, ns_hv_conf_universal_ui::UuiCustomDisclaimerUiInfo>&
             items);

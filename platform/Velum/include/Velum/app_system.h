@@ -21,6 +21,20 @@ private:
     VHVApplication() = default;
 };
 
+// The user's defaults of the application (boolean keys only).
+class VHVUserDefaults {
+public:
+    // False for a key never set.
+    static bool BoolForKey(const std::string& key);
+};
+
+// The host application's own resource bundle ("hMacRes.bundle" in its
+// private frameworks): its folder, or "" when the host has none.
+class VHVHostResourceBundle {
+public:
+    static std::string ResourceFolder();
+};
+
 // The notification centre of the current application.
 class VHVNotificationCenter {
 public:

@@ -384,6 +384,8 @@ public:
     Link& destinationType(int v) { return prop<int>("destinationType", v); }
     Link& typography(int v) { return prop<int>("typography", v); }
     Link& color(Bind<std::string> token) { return prop("color", std::move(token)); }
+    // Text::WrapMode.
+    Link& wrapMode(int v) { return prop<int>("wrapMode", v); }
     // Called with the destination kind and target of the clicked segment.
     Link& onLinkClicked(std::function<void(DestType, const std::string&)> fn) {
         return on("linkClicked", fn ? detail::Handler([fn](const any& a) {
@@ -435,6 +437,28 @@ public:
     }
     explicit Image(Bind<std::string> name = std::string()) : ViewSetters("Image") { prop("image", std::move(name)); }
     Image& animated(bool v) { return prop<bool>("animated", v); }
+    // How the picture fills its frame (the host's content-mode codes).
+    enum ContentMode : int { scaleToFill = 0, aspectFit = 1, aspectFill = 2 };
+    Image& contentMode(ContentMode v) { return prop<int>("contentMode", static_cast<int>(v)); }
+    // An animated picture starts over at its end while `looping` is set and
+    // runs while `playing` is set.
+    Image& looping(Bind<bool> v) { return prop("looping", std::move(v)); }
+    Image& playing(Bind<bool> v) { return prop("playing", std::move(v)); }
+};
+
+// Plays a video file. Nothing is decoded on this machine: the node keeps the
+// path, the volume and the replay flag, and plays while its bound `playing`
+// flag is set (Node::PropOr("playing", false) tells a test).
+class VideoPlayer : public ViewSetters<VideoPlayer> {
+public:
+    explicit VideoPlayer(Bind<std::string> path = std::string()) : ViewSetters("VideoPlayer") {
+        prop("path", std::move(path));
+    }
+    // 0 (muted) to 1.
+    VideoPlayer& volume(float v) { return prop<float>("volume", v); }
+    // Starts over at the end.
+    VideoPlayer& replayAtEnd(bool v) { return prop<bool>("replay", v); }
+    VideoPlayer& playing(Bind<bool> v) { return prop("playing", std::move(v)); }
 };
 
 class Toggle : public ViewSetters<Toggle> {
@@ -590,7 +614,12 @@ public:
 };
 class Progress : public ViewSetters<Progress> {
 public:
+    // What the value measures against: fraction 0..1, or percent 0..100.
+    enum Scale : int { fraction = 1, percent = 2 };
     explicit Progress(Bind<float> value = 0.f) : ViewSetters("Progress") { prop("value", std::move(value)); }
+    // The bar's fill colour token.
+    Progress& color(Bind<std::string> token) { return prop("color", std::move(token)); }
+    Progress& scale(Scale v) { return prop<int>("scale", static_cast<int>(v)); }
 };
 
 // A card that can be selected, holding a picture and a caption.

@@ -1,9 +1,10 @@
 #pragma once
 // Text rendered as HTML from a safe subset: plain text, <b>/<strong>, <br>,
-// entities (named &amp; &lt; &gt; &quot; &apos; &nbsp; and numeric ones) and
+// entities (named &amp; &lt; &gt; &quot; &apos; &nbsp; and numeric ones up to
+// U+10FFFF, no surrogates or NUL; anything else after "&" stays text) and
 // <a href="...">links</a>. Any other tag is dropped with its markup, its
-// text kept. A link stays a link only when its target is http or https;
-// otherwise its text is plain. Nothing here throws.
+// text kept. A link stays a link only when its target is http or https and
+// holds no control byte; otherwise its text is plain. Nothing here throws.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -27,7 +28,8 @@ inline constexpr std::size_t kMaxHtmlTextBytes = 64 * 1024;
 std::vector<HtmlSegment> ParseHtmlText(const std::string& html);
 // The text a reader sees: segments joined, <br> as "\n".
 std::string PlainTextOfHtml(const std::string& html);
-// True for an http:// or https:// URL (scheme in any case).
+// True for an http:// or https:// URL (scheme in any case) without control
+// bytes (below 0x20, or 0x7F).
 bool IsWebUrl(const std::string& url);
 // For putting outside text into HTML: as element text, as an attribute value.
 std::string EscapeHtmlText(const std::string& text);

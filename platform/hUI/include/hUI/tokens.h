@@ -19,6 +19,7 @@ inline constexpr const char* fillSubtlerWarning = "fill/fill-subtler-warning";
 inline constexpr const char* fillSubtlerPrimary = "fill/fill-subtler-primary";
 inline constexpr const char* fillContrarySubtlerTransparent = "fill/fill-contrary-subtler-transparent";
 inline constexpr const char* bgDefault = "bg/bg-default";
+inline constexpr const char* colorBlue = "color/color-blue";
 inline constexpr const char* inverseGlobalDefault = "inverse/inverse-global-default";
 inline constexpr const char* stateSubtleNeutralHover = "state/state-subtle-neutral-hover";
 inline constexpr const char* stateSubtleNeutralPress = "state/state-subtle-neutral-press";

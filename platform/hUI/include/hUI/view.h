@@ -226,6 +226,8 @@ public:
     D& percentHeight(Bind<float> v) { return prop("percentHeight", std::move(v)); }
     D& maxWidth(Bind<float> v) { return prop("maxWidth", std::move(v)); }
     D& maxHeight(Bind<float> v) { return prop("maxHeight", std::move(v)); }
+    // At most this fraction of the parent's width (1 is all of it).
+    D& percentMaxWidth(Bind<float> v) { return prop("percentMaxWidth", std::move(v)); }
     D& minWidth(Bind<float> v) { return prop("minWidth", std::move(v)); }
     D& minHeight(Bind<float> v) { return prop("minHeight", std::move(v)); }
     D& flexGrow(float v) { return prop<float>("flexGrow", v); }
@@ -241,6 +243,11 @@ public:
     D& background(Bind<std::string> token) { return prop("background", std::move(token)); }
     D& border(Bind<std::string> token) { return prop("border", std::move(token)); }
     D& borderWidth(float v) { return prop<float>("borderWidth", v); }
+    // A border drawn as a gradient through these colours (tokens or #RRGGBB),
+    // in order around the view; no colours: the plain border.
+    D& borderGradient(std::vector<std::string> colors) {
+        return prop<std::vector<std::string>>("borderGradient", std::move(colors));
+    }
     D& borderRadius(float v) { return prop<float>("borderRadius", v); }
     D& opacity(Bind<float> v) { return prop("opacity", std::move(v)); }
 

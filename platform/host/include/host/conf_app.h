@@ -241,6 +241,8 @@ public:
     // Non-zero on success.
     virtual int PlaySoundFile(const Vek::CStringT<char>& path, unsigned int& soundId, float volume) = 0;
     virtual int StopSound(unsigned int soundId) = 0;
+    // The microphone permission: 0 not yet determined, 1 not granted, 2 granted.
+    virtual int GetMicPermissionStatus() = 0;
 };
 
 class IVideoDeviceAPI {

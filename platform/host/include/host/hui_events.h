@@ -15,4 +15,6 @@ enum HuiRecordMeetingEvent : std::int32_t {
     HuiRecordMeetingEvent_StartMicPermissionCheck = 0,
     HuiRecordMeetingEvent_StopMicPermissionCheck = 1,
     HuiRecordMeetingEvent_FirstExperienceShown = 2,
+    // The user clicked the microphone permission warning's link.
+    HuiRecordMeetingEvent_PermissionWarningClicked = 5,
 };

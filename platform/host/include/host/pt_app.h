@@ -20,12 +20,14 @@ inline constexpr int kPTAppModuleSIPCall = 14;          // interface 16
 inline constexpr int kPTAppModuleNotes = 55;            // interface 65
 inline constexpr int kPTAppModuleAccount = 4;           // interface 5
 inline constexpr int kPTAppModuleUpdate = 40;           // interface 48
+inline constexpr int kPTAppModuleDownloader = 49;       // interface 59
 inline constexpr int kPTAppInterfaceMeetingStatus = 34;
 inline constexpr int kPTAppInterfaceLeaveMeeting = 25;
 inline constexpr int kPTAppInterfaceSIPCall = 16;
 inline constexpr int kPTAppInterfaceNotes = 65;
 inline constexpr int kPTAppInterfaceAccount = 5;
 inline constexpr int kPTAppInterfaceUpdate = 48;
+inline constexpr int kPTAppInterfaceDownloader = 59;
 
 class IPTAppModule {
 public:
@@ -203,6 +205,13 @@ public:
     virtual IPTChatUISettingsStore* GetSettingsStore() = 0;
 };
 
+// Web targets the main application opens in the default browser; the host
+// resolves what each one leads to.
+enum PT_NAVWEB_TYPE : int {
+    PT_NAVWEB_STORE_PAGE = 5,      // the address given
+    PT_NAVWEB_MOBILE_APP_INFO = 64,  // the host's page about the mobile app; no address
+};
+
 class IKTPTAppAPI {
 public:
     virtual ~IKTPTAppAPI() = default;
@@ -219,4 +228,8 @@ public:
     virtual void SendFeedback(const Vek::CStringT<char>& text, int kind, PTFeedbackFields& fields) = 0;
     // Null when the messenger is not running.
     virtual IPTMessenger* GetMessenger() = 0;
+    // Opens the target in the default browser; the result is not used.
+    virtual int NavWebWithDefaultBrowser(PT_NAVWEB_TYPE type, const Vek::CStringT<char>& url) = 0;
+    // The address of the open-source notices for a language index.
+    virtual Vek::CStringT<char> GetOpenSourceLinkURL(int languageIndex, const Vek::CStringT<char>& text) = 0;
 };

@@ -14,4 +14,14 @@ public:
     static std::string GetAppDataFolder();
 };
 
+// The host's file-name helpers.
+class CFileName {
+public:
+    // Special folder 5 is the application-data folder (flag 1: created when
+    // missing); others are unknown here and give "".
+    static std::string GetSpecialDirectory(int folder, int flag);
+    // Whether anything (file, folder or link) exists at the path.
+    static bool IsExists(const std::string& path);
+};
+
 }  // namespace Vek

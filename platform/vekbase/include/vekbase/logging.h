@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace logging {
@@ -33,6 +34,10 @@ struct LogRecord {
 };
 
 using LogSink = std::function<void(const LogRecord&)>;
+
+// The text with "\\" and every C0 control byte or DEL as an escape, so that
+// quoted outside text keeps a log record on one line.
+std::string EscapeForLog(std::string_view text);
 
 // Installs sink (an empty one restores the default) and returns the previous.
 LogSink SetLogSink(LogSink sink);

@@ -19,7 +19,9 @@ struct LocalDateTime {
 
 class WallClock {
 public:
-    // Base (default 2026-01-01T00:00:00Z) plus the main loop's virtual time.
+    static constexpr std::int64_t kDefaultBaseUnixMs = 1767225600000;  // 2026-01-01T00:00:00Z
+
+    // Base (default kDefaultBaseUnixMs) plus the main loop's virtual time.
     static std::int64_t NowUnixMs();
     static void SetBaseUnixMs(std::int64_t baseMs);
     static void SetTimeZoneOffsetMinutes(int minutes);

@@ -469,6 +469,8 @@ public:
     unsigned int LastSoundId() const { return nextSoundId_ - 1; }
     int PlaySoundFile(const Vek::CStringT<char>& path, unsigned int& soundId, float volume) override;
     int StopSound(unsigned int soundId) override;
+    // Answer "GetMicPermissionStatus" (0 until set).
+    int GetMicPermissionStatus() override { return Query("GetMicPermissionStatus", nullptr); }
 
 private:
     int Query(const std::string& name, bool* locked);

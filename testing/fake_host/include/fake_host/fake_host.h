@@ -15,6 +15,7 @@
 // with a default constructor and needs no change here.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -24,6 +25,7 @@
 #include <fake_host/event_recorders.h>
 #include <fake_host/host_services.h>
 #include <host/halvo_data.h>
+#include <vekbase/refused_input.h>
 #include <vekbase/run_loop.h>
 #include <vekbiz/vekbiz_fake.h>
 #include <veklib/veklib_fake.h>
@@ -114,6 +116,11 @@ public:
     RecordingSettingEventHandler& SettingEvents() { return settingEvents_; }
     RecordingRecordMeetingHandler& RecordEvents() { return recordEvents_; }
 
+    // Outside input the library or the stand-ins refused while this host
+    // lived (logging::ReportRefusedInput), in report order.
+    std::vector<logging::RefusedInput> RefusedInputs() const;
+    void ClearRefusedInputs();
+
 private:
     struct FamilySlot {
         std::type_index type;
@@ -138,6 +145,11 @@ private:
     veklib_fake::Module meetingWindow_{kMeetingWindowModuleId};
     std::vector<FamilySlot> families_;  // in creation order
     bool started_ = false;
+    struct RefusedLog {
+        mutable std::mutex mu;
+        std::vector<logging::RefusedInput> records;
+    };
+    std::shared_ptr<RefusedLog> refused_ = std::make_shared<RefusedLog>();
 };
 
 // Puts everything process-wide that the library and the stand-ins keep back

@@ -125,6 +125,9 @@ public:
     void SetRespondsToIsDarkMode(bool responds) { velum_fake::app::SetRespondsToIsDarkMode(responds); }
     void SetIsDarkMode(int answer) { velum_fake::app::SetIsDarkMode(answer); }
     void SetMainBundlePath(const std::string& path) { velum_fake::app::SetMainBundlePath(path); }
+    void SetUserDefault(const std::string& key, bool value) { velum_fake::app::SetUserDefaultBool(key, value); }
+    // The host's own resource bundle, searched after the library's.
+    void SetHostResourceFolder(const std::string& folder) { velum_fake::app::SetHostResourceFolder(folder); }
 };
 
 // The system's notification settings requests.

@@ -17,6 +17,7 @@
 #include <fake_host/pt_post_meeting_fakes.h>
 #include <fake_host/sip_call_fakes.h>
 #include <host/pt_app.h>
+#include <host/pt_downloader.h>
 #include <veklib/veklib_fake.h>
 
 namespace fake_host {
@@ -264,6 +265,44 @@ private:
     IPTChatUISettingsStore* storePtr_ = &store_;
 };
 
+// The downloader (module 49, interface 59): hands out tasks, records every
+// request and release, and completes a task when a test says so, optionally
+// writing the file first. It can also report the end of a task it never
+// handed out (the host's own downloads reach the same sink).
+class FakePTDownloader final : public IPTDownloader {
+public:
+    struct Task final : public IPTDownloadTask {
+        void SetSink(IPTDownloaderTaskSink* s) override { sink = s; }
+        void StartDownload(const DownloadTaskRequest& r) override;
+        FakePTDownloader* owner = nullptr;
+        IPTDownloaderTaskSink* sink = nullptr;
+        DownloadTaskRequest request;
+        bool started = false;
+    };
+
+    IPTDownloadTask* GenerateDownloadTask(const std::vector<int>& kinds) override;
+    void ReleaseDownloadTask(IPTDownloadTask* task) override;
+    // Null from now on.
+    void SetGenerateFails(bool fails) { generateFails_ = fails; }
+
+    // "StartDownload(URL, FOLDER, FILE)", "ReleaseDownloadTask(FILE)", in order.
+    const std::vector<std::string>& Calls() const { return calls_; }
+    // Started tasks not yet released, in start order.
+    std::vector<Task*> Pending() const;
+    // Ends the pending task for that file name; with contents the file is
+    // written at its destination first. False when no such task is pending.
+    bool Finish(const std::string& fileName, std::uint32_t result, const std::string* contents = nullptr);
+    // The end of a download this fake never handed out, told to the sink
+    // of the tasks it did.
+    void FinishForeign(std::uint32_t result);
+
+private:
+    std::vector<std::unique_ptr<Task>> tasks_;
+    std::vector<std::string> calls_;
+    IPTDownloaderTaskSink* lastSink_ = nullptr;
+    bool generateFails_ = false;
+};
+
 class FakePTApp final : public IKTPTAppAPI {
 public:
     FakePTApp();
@@ -288,6 +327,7 @@ public:
     FakePTSettingUIAPI& SettingUI() { return settingUI_; }
     FakePTAccountService& Account() { return account_; }
     FakePTUpdateService& Update() { return update_; }
+    FakePTDownloader& Downloader() { return downloader_; }
     // Every SendFeedback call, in order; the listener hears each one.
     const std::vector<FeedbackSubmission>& Feedback() const { return feedback_; }
     void OnFeedback(std::function<void(const FeedbackSubmission&)> listener) { feedbackListener_ = std::move(listener); }
@@ -317,6 +357,15 @@ public:
     IPTUserProfile* GetCurrentUserProfile() override { return profilePtr_; }
     int GetAccountType() override { return accountType_; }
 
+    // Browser navigations and open-source address requests, in order:
+    // "nav 5 https://..." and "open-source 3".
+    const std::vector<std::string>& WebCalls() const { return webCalls_; }
+    void ClearWebCalls() { webCalls_.clear(); }
+    void OnWebCall(std::function<void(const std::string&)> listener) { webListener_ = std::move(listener); }
+    void SetOpenSourceLinkURL(const std::string& url) { openSourceUrl_ = url; }
+    int NavWebWithDefaultBrowser(PT_NAVWEB_TYPE type, const Vek::CStringT<char>& url) override;
+    Vek::CStringT<char> GetOpenSourceLinkURL(int languageIndex, const Vek::CStringT<char>& text) override;
+
 private:
     FakePTAppModuleRegistry modules_;
     FakePTMeetingStatusService meetingStatus_;
@@ -328,6 +377,7 @@ private:
     FakePTSettingUIAPI settingUI_;
     FakePTAccountService account_;
     FakePTUpdateService update_;
+    FakePTDownloader downloader_;
     std::vector<FeedbackSubmission> feedback_;
     FakePTMessenger messenger_;
     IPTMessenger* messengerPtr_ = &messenger_;
@@ -342,6 +392,9 @@ private:
     FakePTChatUIAPI chatUI_;
     IPTChatUIAPI* chatUIPtr_ = &chatUI_;
     bool gifOption_ = false;
+    std::vector<std::string> webCalls_;
+    std::function<void(const std::string&)> webListener_;
+    std::string openSourceUrl_ = "https://legal.example.invalid/open-source";
     std::shared_ptr<veklib_fake::Module> module_;
 };
 

@@ -1,6 +1,10 @@
 #include "hVideoUIVelum/SettingDialog/phone_bridge/json_auto_converter.h"
 
+#include <charconv>
 #include <memory>
+#include <sstream>
+
+#include <vekbase/refused_input.h>
 
 bool isMemberWithValidFormat(const Json::Value& v, const std::string& key) {
     return v.isObject() && v.isMember(key);
@@ -8,22 +12,40 @@ bool isMemberWithValidFormat(const Json::Value& v, const std::string& key) {
 
 namespace json_auto {
 
-std::string WriteCompact(const Json::Value& value) {
+namespace {
+
+std::unique_ptr<Json::StreamWriter> NewCompactWriter() {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
     // Texts go out byte for byte: escaping would replace a peer's invalid
     // UTF-8 with U+FFFD, so a value sent back would differ from the one read.
     builder["emitUTF8"] = true;
-    return Json::writeString(builder, value);
+    return std::unique_ptr<Json::StreamWriter>(builder.newStreamWriter());
 }
 
-bool ParseText(const std::string& text, Json::Value& out) {
+std::unique_ptr<Json::CharReader> NewReader() {
+    Json::CharReaderBuilder builder;
+    // Deeper input makes JsonCpp throw, which ParseText turns into a refusal.
+    builder["stackLimit"] = kMaxNestingDepth;
+    return std::unique_ptr<Json::CharReader>(builder.newCharReader());
+}
+
+}  // namespace
+
+std::string WriteCompact(const Json::Value& value) {
+    // Writers keep state while they write; one per thread is never shared.
+    thread_local const std::unique_ptr<Json::StreamWriter> writer = NewCompactWriter();
+    std::ostringstream out;
+    if (!writer || writer->write(value, &out) != 0) return {};
+    return std::move(out).str();
+}
+
+bool ParseText(std::string_view text, Json::Value& out) {
     if (text.empty() || text.size() > kMaxTextBytes) return false;
     // JsonCpp reports some malformed input (nesting beyond its stack limit)
     // by throwing; no exception may leave the library.
     try {
-        Json::CharReaderBuilder builder;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        thread_local const std::unique_ptr<Json::CharReader> reader = NewReader();
         if (!reader) return false;
         Json::Value parsed;
         if (!reader->parse(text.data(), text.data() + text.size(), &parsed, nullptr)) return false;
@@ -32,6 +54,44 @@ bool ParseText(const std::string& text, Json::Value& out) {
     } catch (...) {
         return false;
     }
+}
+
+void AppendQuoted(std::string& out, std::string_view text) {
+    // JsonCpp's escapes with UTF-8 emitted as it is.
+    static const char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"': out += "\\\""; continue;
+            case '\\': out += "\\\\"; continue;
+            case '\b': out += "\\b"; continue;
+            case '\f': out += "\\f"; continue;
+            case '\n': out += "\\n"; continue;
+            case '\r': out += "\\r"; continue;
+            case '\t': out += "\\t"; continue;
+            default: break;
+        }
+        if (c < 0x20) {
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xf];
+        } else {
+            out += ch;
+        }
+    }
+    out += '"';
+}
+
+void AppendText(std::string& out, std::int32_t n) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+
+void WarnListTooLong(std::size_t size) {
+    logging::ReportRefusedInput("phone bridge", "a list of " + std::to_string(size) + " elements (at most " +
+                                                    std::to_string(kMaxListElements) + ")");
 }
 
 bool Read(const Json::Value& v, std::string& out) {

@@ -1,13 +1,16 @@
 #include "hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h"
 
-#include <exception>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <json/json.h>
+#include <vekbase/refused_input.h>
+
+#include "hVideoUIVelum/SettingDialog/phone_bridge/json_auto_converter.h"
+#include "hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_messages.h"
 
 namespace hui {
 
@@ -19,17 +22,27 @@ std::vector<PhoneSyncServiceImpl*>& ProcessServices() {
     return services;
 }
 
-// The text as one JSON value; nothing when it does not parse completely.
-std::optional<Json::Value> ParseWhole(const std::string& text) {
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader) return std::nullopt;
-    Json::Value root;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, nullptr)) return std::nullopt;
-    return root;
+std::uint32_t UnsignedOrZero(const Json::Value& v) { return v.isUInt() ? v.asUInt() : 0; }
+
+void Refuse(const char* what) { logging::ReportRefusedInput("phone sync", what); }
+
+// The value in T's own form when it holds every member of T and reads
+// without a refusal; null otherwise.
+template <class T>
+Json::Value InRecordShape(const Json::Value& value) {
+    if (!value.isObject()) return Json::Value();
+    static const std::vector<std::string> kMembers = T().ToJson().getMemberNames();
+    for (const std::string& key : kMembers)
+        if (!value.isMember(key)) return Json::Value();
+    T record;
+    if (!record.FromJson(value)) return Json::Value();
+    return record.ToJson();
 }
 
-std::uint32_t UnsignedOrZero(const Json::Value& v) { return v.isUInt() ? v.asUInt() : 0; }
+Json::Value InShapeOfKey(std::uint32_t key, const Json::Value& value) {
+    if (key < PhoneSyncServiceImpl::kRoutingTypeDataKeys) return InRecordShape<RoutingTypeDataIPCMessage>(value);
+    return InRecordShape<CallHandlingPhoneNumberCountriesIPCMessage>(value);
+}
 
 }  // namespace
 
@@ -54,14 +67,13 @@ PhoneSyncServiceImpl::~PhoneSyncServiceImpl() {
 void PhoneSyncServiceImpl::Send(const Json::Value& message) {
     auto transfer = hstref::GetSettingTransfer();
     if (!transfer) return;
-    const Json::StreamWriterBuilder writer;  // indented text
-    const std::string text = Json::writeString(writer, message);
+    const std::string text = json_auto::WriteCompact(message);
     hstref::NotifySettingUpdate(0, kMessageType, Vek::CStringT<char>(text), this);
 }
 
 void PhoneSyncServiceImpl::SendEvent(const PhoneSyncServiceEvent& event) {
     Json::Value body(Json::objectValue);
-    body["event"] = Json::Value(Json::UInt(event.event));
+    body["event"] = Json::Value(Json::UInt(static_cast<std::uint32_t>(event.event)));
     body["value"] = event.value;
     Json::Value message(Json::objectValue);
     message["event"] = std::move(body);
@@ -98,12 +110,27 @@ std::optional<Json::Value> PhoneSyncServiceImpl::GetData(std::uint32_t key) cons
 }
 
 void PhoneSyncServiceImpl::StoreData(const PhoneSyncServiceData& data, Source source) {
+    if (!IsDefinedKey(data.key)) {
+        Refuse("a value under a key the sync does not define");
+        return;
+    }
     const auto key = static_cast<std::int32_t>(data.key);
     const auto it = store_.find(key);
+    // Unchanged: nothing is checked, written or sent.
     if (it != store_.end() && it->second.value == data.value) return;
-    store_[key] = data;
+    PhoneSyncServiceData checked{data.key, InShapeOfKey(data.key, data.value)};
+    if (checked.value.isNull()) {
+        Refuse("a value that is not in its record's shape");
+        return;
+    }
+    if (json_auto::WriteCompact(checked.value).size() > kMaxValueBytes) {
+        Refuse("a value longer than a store message can carry");
+        return;
+    }
+    if (it != store_.end() && it->second.value == checked.value) return;
+    store_[key] = checked;
     if (source == Source::kLocal) SendAllData();
-    else dataSignal_(data);
+    else dataSignal_(checked);
 }
 
 bool PhoneSyncServiceImpl::InterestedIn(hstref::MessageType type) { return type == kMessageType; }
@@ -111,37 +138,56 @@ bool PhoneSyncServiceImpl::InterestedIn(hstref::MessageType type) { return type 
 void PhoneSyncServiceImpl::OnTransferSettingUpdated(hpref::hPolicyScene, unsigned int type,
                                                     const Vek::CStringT<char>& text) {
     if (type != kMessageType) return;
-    if (text.GetLength() > kMaxMessageBytes) return;
     try {
-        // A text cut short would apply what came before the cut: drop it whole.
-        const std::optional<Json::Value> parsed = ParseWhole(text.str());
-        if (!parsed || !parsed->isObject()) return;
-        const Json::Value& root = *parsed;
-
-        const Json::Value& event = root["event"];
-        if (event.isObject()) {
-            PhoneSyncServiceEvent e;
-            e.event = UnsignedOrZero(event["event"]);
-            e.value = event["value"];
-            eventSignal_(e);
-        }
-
-        const Json::Value& data = root["data"];
-        if (data.isArray()) {
-            for (const Json::Value& element : data) {
-                if (!element.isObject()) continue;
-                PhoneSyncServiceData d;
-                d.key = UnsignedOrZero(element["key"]);
-                d.value = element["value"];
-                StoreData(d, Source::kPeer);
-            }
-        }
-
-        const Json::Value& sync = root["sync"];
-        if (sync.isBool() && sync.asBool()) SendAllData();
-    } catch (const std::exception&) {
-        // JsonCpp refused something (nesting too deep): the message is dropped.
+        Receive(text);
+    } catch (...) {
+        // Running out of memory, or a slot that threw: the rest of the message is dropped.
+        Refuse("a message its receiver could not finish");
     }
+}
+
+void PhoneSyncServiceImpl::Receive(const Vek::CStringT<char>& text) {
+    if (text.GetLength() > kMaxMessageBytes) {
+        Refuse("a message longer than the read limit");
+        return;
+    }
+    // A text cut short would apply what came before the cut: drop it whole.
+    Json::Value root;
+    if (!json_auto::ParseText(std::string_view(text.GetString(), text.GetLength()), root) || !root.isObject()) {
+        Refuse("a message that is not a JSON object, or nested too deep");
+        return;
+    }
+
+    if (!root.isMember("event") && !root.isMember("data") && !root.isMember("sync"))
+        Refuse("a message without an event, data or a sync request");
+    const Json::Value& event = root["event"];
+    if (!event.isNull() && !event.isObject()) Refuse("an event that is not an object");
+    if (event.isObject()) {
+        PhoneSyncServiceEvent e;
+        e.event = static_cast<PhoneSyncEvent>(UnsignedOrZero(event["event"]));
+        e.value = event["value"];
+        eventSignal_(e);
+    }
+
+    const Json::Value& data = root["data"];
+    if (!data.isNull() && !data.isArray()) Refuse("store data that is not a list");
+    if (data.isArray()) {
+        for (const Json::Value& element : data) {
+            if (!element.isObject()) {
+                Refuse("a store entry that is not an object");
+                continue;
+            }
+            PhoneSyncServiceData d;
+            d.key = UnsignedOrZero(element["key"]);
+            // A key that is not an unsigned number is no key of the store.
+            if (!element["key"].isUInt()) d.key = kKeyCount;
+            d.value = element["value"];
+            StoreData(d, Source::kPeer);
+        }
+    }
+
+    const Json::Value& sync = root["sync"];
+    if (sync.isBool() && sync.asBool()) SendAllData();
 }
 
 }  // namespace hui

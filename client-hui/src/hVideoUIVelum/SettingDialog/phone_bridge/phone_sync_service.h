@@ -5,7 +5,15 @@
 // mirrors from the other. A local change sends the whole store; a peer's
 // store is applied key by key and only changed keys are emitted.
 //
-// Wire format: one JSON object per message holding exactly one of
+// The store holds only the keys the sync defines, each value in its record's
+// shape (kRoutingTypeDataKeys: a RoutingTypeDataIPCMessage; key 4: a
+// CallHandlingPhoneNumberCountriesIPCMessage) and at most kMaxValueBytes of
+// compact text, so the whole store always fits one message. A peer's value
+// is kept in its record's own form (members the record does not define are
+// dropped); anything else is refused and reported (logging::ReportRefusedInput,
+// source "phone sync"), as is every message the service drops.
+//
+// Wire format: one compact JSON object per message holding exactly one of
 // {"event": {"event": N, "value": ...}}, {"data": [{"key": N, "value": ...}]}
 // (the whole store, ascending keys) or {"sync": true} (asks for the store).
 #include <cstdint>
@@ -20,8 +28,24 @@
 
 namespace hui {
 
+// The events of the phone sync, by their numbers on the wire. "Relay" is the
+// phone model of the phone's own process, "in-process" the host's model.
+enum class PhoneSyncEvent : std::uint32_t {
+    kNone = 0,                       // a message without an unsigned code
+    kRequestPlayGreeting = 2,        // relay asks for a greeting's address
+    kRequestPlayGreetingDone = 3,    // the address, to the relay that asked
+    kMoveFaxInPhoneChanged = 4,      // the fax option and its visibility
+    kRequestMoveFaxInPhone = 5,      // relay asks for the fax option
+    kAddVoicemailSource = 6,         // relay's add-greeting source
+    kRequestCallOverflowPolicy = 7,  // relay asks for the overflow policy
+    kCallOverflowType = 8,           // the overflow type, to the relay
+    kSaveIvrMenuOption = 9,          // a menu option to save
+    kActionIndexChosen = 10,         // a forward choice being made
+    kPhoneAudioDeviceSelection = 11, // the relay's phone audio devices
+};
+
 struct PhoneSyncServiceEvent {
-    std::uint32_t event = 0;
+    PhoneSyncEvent event = PhoneSyncEvent::kNone;
     Json::Value value;
 };
 
@@ -52,6 +76,16 @@ public:
     static constexpr hstref::MessageType kMessageType = 60;
     // A text longer than this is not read.
     static constexpr std::size_t kMaxMessageBytes = 1 << 20;
+    // The store's keys: routing types 1 to 4 at keys 0 to 3, the countries at 4.
+    static constexpr std::uint32_t kRoutingTypeDataKeys = 4;
+    static constexpr std::uint32_t kPhoneNumberCountriesKey = 4;
+    static constexpr std::uint32_t kKeyCount = 5;
+    // Longest compact text of one stored value: every key at its longest, with
+    // the store message's own bytes, stays under kMaxMessageBytes.
+    static constexpr std::size_t kMaxValueBytes = (kMaxMessageBytes - 4096) / kKeyCount;
+
+    // True when the store keeps key.
+    static bool IsDefinedKey(std::uint32_t key) { return key < kKeyCount; }
 
     // A new service registered with the setting transfer (when there is one).
     // The process keeps one reference on it until ReleaseProcessServices.
@@ -80,6 +114,7 @@ private:
     ~PhoneSyncServiceImpl() override;
 
     void StoreData(const PhoneSyncServiceData& data, Source source);
+    void Receive(const Vek::CStringT<char>& text);
     void Send(const Json::Value& message);
 
     EventSignalType eventSignal_;

@@ -2,11 +2,51 @@
 
 #include <memory>
 
+#include <vekbase/refused_input.h>
 #include <vekbase/vek_guid.h>
 
 #include "hVideoUIVelum/SettingDialog/phone_bridge/async_function.h"
 
 namespace halvo_sipcall_app::detail {
+
+namespace {
+
+constexpr char kSource[] = "phone bridge";
+
+// The last text the receivers saw and its parse. Only the main thread
+// delivers setting-transfer messages; another thread keeps its own.
+struct LastEnvelope {
+    std::string text;
+    std::shared_ptr<const Envelope> envelope;
+};
+
+LastEnvelope& Last() {
+    thread_local LastEnvelope last;
+    return last;
+}
+
+std::shared_ptr<const Envelope> Parse(std::string_view text) {
+    auto envelope = std::make_shared<Envelope>();
+    if (!json_auto::ParseText(text, envelope->root) || !envelope->root.isObject()) {
+        logging::ReportRefusedInput(kSource, "a message of " + std::to_string(text.size()) +
+                                                 " bytes that is not JSON, too long or nested too deep");
+        envelope->root = Json::Value();
+        return envelope;
+    }
+    constexpr std::string_view kName = "name", kArgs = "args";
+    const Json::Value* name = envelope->root.find(kName.data(), kName.data() + kName.size());
+    const Json::Value* args = envelope->root.find(kArgs.data(), kArgs.data() + kArgs.size());
+    if (!name || !name->isString() || !args || !args->isArray() || name->asString().empty()) {
+        logging::ReportRefusedInput(kSource, "a message without a name and a list of values");
+        envelope->root = Json::Value();
+        return envelope;
+    }
+    envelope->name = name->asString();
+    envelope->ok = true;
+    return envelope;
+}
+
+}  // namespace
 
 void SendEnvelope(const std::string& name, Json::Value args, hstref::ISettingTransferObserver* sender) {
     std::shared_ptr<hstref::ISettingTransfer> transfer = hstref::GetSettingTransfer();
@@ -14,10 +54,7 @@ void SendEnvelope(const std::string& name, Json::Value args, hstref::ISettingTra
     Json::Value envelope(Json::objectValue);
     envelope["name"] = name;
     envelope["args"] = std::move(args);
-    Json::StreamWriterBuilder builder;
-    builder["commentStyle"] = "None";
-    builder["indentation"] = "";
-    const std::string text = Json::writeString(builder, envelope);
+    const std::string text = json_auto::WriteCompact(envelope);
     hstref::NotifySettingUpdate(0, kBridgeMessageType, Vek::CStringT<char>(text), sender);
 }
 
@@ -32,6 +69,30 @@ bool ReadEnvelope(const std::string& text, std::string& name, Json::Value& args)
     name = n.asString();
     args = a;
     return true;
+}
+
+std::shared_ptr<const Envelope> SharedEnvelope(std::string_view text) {
+    LastEnvelope& last = Last();
+    if (last.envelope && last.text == text) return last.envelope;
+    std::shared_ptr<const Envelope> envelope = Parse(text);
+    last.text.assign(text.data(), text.size());
+    last.envelope = envelope;
+    return envelope;
+}
+
+void ForgetSharedEnvelope() {
+    LastEnvelope& last = Last();
+    last.envelope.reset();
+    std::string().swap(last.text);
+}
+
+void ReportRefusedValues(const std::string& name, const char* reason) {
+    // The name is this side's own channel's (the message matched it).
+    logging::ReportRefusedInput(kSource, "a message on \"" + name + "\": " + reason);
+}
+
+void ReportReceiverFailure(const std::string& name) {
+    logging::ReportRefusedInput(kSource, "a message on \"" + name + "\" whose receiver failed");
 }
 
 std::string NewCallId() { return Vek::VekGUID().GetStr(1).str(); }

@@ -4,14 +4,20 @@
 // share, the receiver that decodes it, and the channel that owns both.
 //
 // Every receiver sees every message of type 84 and keeps only those that
-// carry its channel's name and values of its channel's types; anything else
-// is dropped without a trace. Messages a process sends come back to it or not,
-// as the host decides: a receiver treats its own process's messages like any
-// other, and the protocol needs neither.
+// carry its channel's name and values of its channel's types. A message is
+// parsed once, by the first receiver that sees it, and the others share that
+// parse: a receiver of another name compares the name and stops, and only the
+// receiver of the name decodes the values. A text that is no envelope, and
+// values that do not decode, are refused and reported (source "phone
+// bridge", logging::ReportRefusedInput); nothing a
+// message holds makes an exception leave a receiver. Messages a process sends
+// come back to it or not, as the host decides: a receiver treats its own
+// process's messages like any other, and the protocol needs neither.
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -33,6 +39,28 @@ void SendEnvelope(const std::string& name, Json::Value args, hstref::ISettingTra
 // does not parse, or is not an object with a non-empty string "name" and an
 // array "args".
 bool ReadEnvelope(const std::string& text, std::string& name, Json::Value& args);
+
+// One message text as the receivers read it.
+struct Envelope {
+    bool ok = false;   // an envelope: a non-empty string "name" and an array "args"
+    std::string name;  // empty unless ok
+    Json::Value root;  // the whole parsed text
+    const Json::Value& args() const { return root["args"]; }
+};
+
+// The envelope of text, parsed on the first call with that text and handed to
+// the following calls with the same text until another text comes (so the
+// receivers of one delivery parse it once); never null. A text that is no
+// envelope is reported with a warning line once, by its first receiver.
+std::shared_ptr<const Envelope> SharedEnvelope(std::string_view text);
+// Lets go of the last text's parse (the host's reset between tests).
+void ForgetSharedEnvelope();
+
+// A message on the channel `name` whose values do not read, reported as
+// refused input (logging::ReportRefusedInput, source "phone bridge").
+void ReportRefusedValues(const std::string& name, const char* reason);
+// A message whose receiver caught an exception, reported the same way.
+void ReportReceiverFailure(const std::string& name);
 
 // One value of a channel: texts, message types, lists of message types and bools.
 template <class T>
@@ -66,17 +94,34 @@ public:
     bool InterestedIn(hstref::MessageType type) override { return type == kBridgeMessageType; }
 
     void OnTransferSettingUpdated(hpref::hPolicyScene, unsigned int, const Vek::CStringT<char>& text) override {
-        std::string name;
-        Json::Value args;
-        if (!ReadEnvelope(text.str(), name, args)) return;
+        try {
+            Receive(std::string_view(text.GetString(), text.GetLength()));
+        } catch (...) {
+            // Running out of memory, or a slot that threw: the message is dropped.
+            std::shared_ptr<signal_state<Args...>> state = state_.lock();
+            ReportReceiverFailure(state ? state->name : std::string());
+        }
+    }
+
+private:
+    void Receive(std::string_view text) {
+        const std::shared_ptr<const Envelope> envelope = SharedEnvelope(text);
+        if (!envelope->ok) return;
         // Held for the emission: a slot that destroys the owner (and with it
         // this receiver) leaves the signal alive until the emission ends.
         std::shared_ptr<signal_state<Args...>> state = state_.lock();
-        if (!state || name != state->name) return;
+        if (!state || envelope->name != state->name) return;
         if constexpr (sizeof...(Args) > 0) {
-            if (args.size() != sizeof...(Args)) return;
+            const Json::Value& args = envelope->args();
+            if (args.size() != sizeof...(Args)) {
+                ReportRefusedValues(state->name, "the number of values differs");
+                return;
+            }
             std::tuple<Args...> values;
-            if (!DecodeAll(args, values, std::index_sequence_for<Args...>{})) return;
+            if (!DecodeAll(args, values, std::index_sequence_for<Args...>{})) {
+                ReportRefusedValues(state->name, "a value does not read");
+                return;
+            }
             std::apply([&](const Args&... v) { state->signal(v...); }, values);
         } else {
             // A channel without values takes "args" of any length.
@@ -84,7 +129,6 @@ public:
         }
     }
 
-private:
     template <std::size_t... I>
     static bool DecodeAll(const Json::Value& args, std::tuple<Args...>& values, std::index_sequence<I...>) {
         // In order, stopping at the first value that does not read.

@@ -853,13 +853,13 @@ void CAudioPanelDataModel::OnRingStatusChanged(unsigned int status) {
 void CAudioPanelDataModel::OnMicDeviceChanged(unsigned int status) {
     OnMicStatusChanged(status);
     RefreshAudioProfileUI();
-    deviceChangeCounter.Set(deviceChangeCounter.Get() + 1);
+    deviceChangeCounter.Set(deviceChangeCounter.Get() + 1u);
 }
 
 void CAudioPanelDataModel::OnSpkDeviceChanged(unsigned int status) {
     OnSpkStatusChanged(status);
     OnRingStatusChanged(status);
-    deviceChangeCounter.Set(deviceChangeCounter.Get() + 1);
+    deviceChangeCounter.Set(deviceChangeCounter.Get() + 1u);
 }
 
 void CAudioPanelDataModel::OnSelectedMicChanged() {
@@ -867,14 +867,14 @@ void CAudioPanelDataModel::OnSelectedMicChanged() {
     StopMic();
     InitMics();
     TestMic(kMicTestWatchLevel);
-    deviceChangeCounter.Set(deviceChangeCounter.Get() + 1);
+    deviceChangeCounter.Set(deviceChangeCounter.Get() + 1u);
 }
 
 void CAudioPanelDataModel::OnSelectedSpkChanged() {
     StopSpk();
     InitSpks();
     InitRingers();
-    deviceChangeCounter.Set(deviceChangeCounter.Get() + 1);
+    deviceChangeCounter.Set(deviceChangeCounter.Get() + 1u);
 }
 
 void CAudioPanelDataModel::OnSpkEmbInfoChanged(bool manual) {

@@ -173,7 +173,8 @@ public:
     hui::State<bool> autoAdjustRowShown{true};
     hui::State<bool> ringerRowShown{true};
     hui::State<bool> learnMoreShown{true};
-    hui::State<int> deviceChangeCounter{0};
+    // Counts device changes; unsigned, so it wraps instead of overflowing.
+    hui::State<std::uint32_t> deviceChangeCounter{0};
     AudioStatePair<bool> spatialAudio{true, false};
     AudioStatePair<bool> separateRinger{true, false};
     AudioDropDownStates speakerDropDown;

@@ -5,6 +5,7 @@
 #include <vekbase/logging.h>
 
 #include "hUIModule/hUIModule/hui_vek_interface.h"
+#include "hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/helper/setting_panel_phone_audio_player_impl.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone_view_helper.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h"
@@ -111,6 +112,7 @@ void CPhoneSettingDataModel::StopPlayUrl() {
     if (_phoneAudioPlayer) _phoneAudioPlayer->StopPlay();
     CNewSettingPanelPhoneViewHelper::GetInstance()->playDuration = 0;
     _curPlayType = kPlayNone;
+    _peerGreetingAsked = false;
 }
 
 void CPhoneSettingDataModel::StopPlayOtherGreeting(RoutingType t) {
@@ -205,6 +207,9 @@ void CPhoneSettingDataModel::OnPlayTerminated() {
         case kPlayIvrGreeting: playStatus7.Set(ended); break;
         default: break;
     }
+    // The playback is over: what plays next is asked for anew.
+    _curPlayType = kPlayNone;
+    _peerGreetingAsked = false;
 }
 
 void CPhoneSettingDataModel::SendIpcEventReqeustPlayGreeting(RoutingType type, const Text& fileId,
@@ -215,16 +220,17 @@ void CPhoneSettingDataModel::SendIpcEventReqeustPlayGreeting(RoutingType type, c
         return;
     }
     _curPlayType = kPlayPeerGreeting;
+    _peerGreetingAsked = true;
     Json::Value payload(Json::objectValue);
     payload["fileId"] = fileId.str();
     payload["customRoutingType"] = customRoutingType.str();
     payload["routingType"] = static_cast<int>(type);
-    SendSyncEvent(2, payload);
+    SendSyncEvent(hui::PhoneSyncEvent::kRequestPlayGreeting, payload);
 }
 
 void CPhoneSettingDataModel::SendIpcEventRequestPlayGreetingDone(const Text& url) {
     _curPlayType = kPlayNone;
     Json::Value payload(Json::objectValue);
     payload["url"] = url.str();
-    SendSyncEvent(3, payload);
+    SendSyncEvent(hui::PhoneSyncEvent::kRequestPlayGreetingDone, payload);
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include <json/value.h>
+#include <vekbase/logging.h>
 #include <vekbase/vek_number.h>
 
 #include "hUIModule/hResString.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
+#include "hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone_view_helper.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h"
 
@@ -136,10 +138,15 @@ void CPhoneSettingDataModel::OnRoutingActionIndexChanged(RoutingType type) {
     Json::Value payload(Json::objectValue);
     payload["actionIndexRoutingType"] = static_cast<int>(type);
     payload["actionIndex"] = block.actionIndex.Get();
-    SendSyncEvent(10, payload);
+    SendSyncEvent(hui::PhoneSyncEvent::kActionIndexChosen, payload);
 }
 
 CPhoneSettingDataModel::Text CPhoneSettingDataModel::NotifyUpdateRoutingEx(const VekCallHandlingRoutingEx& routing) {
+    if (routing.routingType && !IsDefinedRoutingType(static_cast<std::int64_t>(*routing.routingType))) {
+        HUI_LOG(logging::LOG_WARNING) << "CPhoneSettingDataModel::NotifyUpdateRoutingEx, no save for routing type "
+                                      << *routing.routingType;
+        return {};
+    }
     auto* api = GetCallHandlingSettingsAPI();
     if (!api) return {};
     Text id;
@@ -158,6 +165,11 @@ VekCallHandlingRoutingEx Routing(RoutingType type, RoutingAction action) {
 
 void CPhoneSettingDataModel::SaveRouting(RoutingType type, const VekCallHandlingRoutingEx& routing,
                                          bool forwardContact) {
+    // Types come from the peer too; the phone service knows only its four.
+    if (!IsDefinedRoutingType(static_cast<std::int64_t>(type))) {
+        HUI_LOG(logging::LOG_WARNING) << "CPhoneSettingDataModel::SaveRouting, no save for routing type " << type;
+        return;
+    }
     pendingRoutingType = type;
     pendingForwardContactSave = forwardContact;
     pendingRoutingRequestId = NotifyUpdateRoutingEx(routing);

@@ -12,6 +12,7 @@
 #include "hUIModule/hResString.h"
 #include "hUIModule/hUIModule/hui_setting_queries.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
+#include "hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone_view_helper.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_error_dialog.h"
@@ -324,7 +325,7 @@ void CPhoneSettingDataModel::InitVoicemailGreetingPlocyAndOp() {
 void CPhoneSettingDataModel::NotifyRequestCallOverflowPolicy() {
     if (!callHandlingEnabled.Get() || !forwardingActionsEnabled.Get()) return;
     if (!_inProcessMode) {
-        SendSyncEvent(7, Json::Value());
+        SendSyncEvent(hui::PhoneSyncEvent::kRequestCallOverflowPolicy, Json::Value());
         return;
     }
     if (auto* api = GetCallHandlingSettingsAPI()) {

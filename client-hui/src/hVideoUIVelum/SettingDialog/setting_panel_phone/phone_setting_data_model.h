@@ -39,6 +39,7 @@ namespace hui {
 class ISettingPanelPhoneAudioPlayer;
 class HUISyncService;
 struct PhoneSyncServiceEvent;
+enum class PhoneSyncEvent : std::uint32_t;
 struct PhoneSyncServiceData;
 }  // namespace hui
 struct HolidayHoursEntry;
@@ -47,6 +48,11 @@ class CPhoneSettingDataModel;
 // Records which flow is adding a greeting in model's process; a relay model
 // tells its peer too.
 void SetAddVoicemailSource(AddVoicemailSource source, CPhoneSettingDataModel& model);
+
+// True for the four routing types the phone service saves (1 to 4).
+inline bool IsDefinedRoutingType(std::int64_t type) {
+    return type >= halvo_sipcall_app::kRoutingTypeBusinessBusy && type <= halvo_sipcall_app::kRoutingTypeClosedUnanswered;
+}
 
 class CPhoneSettingDataModel final : public IInitializable,
                                      public halvo_sipcall_app::ICallHandlingSettingsAPI::CallHandlingSettingsListener,
@@ -499,6 +505,9 @@ public:
     signals2::connection _playProgressConnection;
     signals2::connection _playTerminatedConnection;
     PlayObjType _curPlayType = kPlayNone;
+    // This relay side asked its peer for a greeting and waits for its address
+    // (event 3); the peer's address is played only then, once.
+    bool _peerGreetingAsked = false;
     hui::State<float> playProgress4{-1.0f};
     hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus4{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};
     hui::State<float> playProgress6{-1.0f};
@@ -562,7 +571,7 @@ private:
 
     friend void SetAddVoicemailSource(AddVoicemailSource source, CPhoneSettingDataModel& model);
     // Sends an event to the peer when the sync was started.
-    void SendSyncEvent(std::uint32_t code, const Json::Value& payload);
+    void SendSyncEvent(hui::PhoneSyncEvent code, const Json::Value& payload);
 
     void InitTimePoints();
     void InitCustomHours();
@@ -590,7 +599,7 @@ private:
     std::map<hui::DialogType, std::shared_ptr<hui::HUIWindow>> dialogWindows_;
     std::vector<std::function<void()>> uninstallers_;
     // Handles of the phone-audio page's functions, installed while it is open.
-    hui::State<int> watchedDeviceChange_;
+    hui::State<std::uint32_t> watchedDeviceChange_;
     hui::State<float> watchedSpeakerVolume_;
     hui::State<float> watchedMicrophoneVolume_;
     // Watched by the continuations of holiday-hours calls: a reply after the

@@ -4,12 +4,15 @@
 // JSON type than its event reads, or a routing or country value that does
 // not read completely, changes nothing.
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include <json/value.h>
+#include <vekbase/refused_input.h>
 
 #include "hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_messages.h"
 #include "hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h"
+#include "hUIModule/hUIModule/hui_safe_link.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone_view_helper.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h"
@@ -41,11 +44,18 @@ bool HasKind(const Json::Value& v, Kind kind) {
 
 // True when every listed member the payload holds has its kind. A payload
 // that is neither an object nor null holds no members it could be read from.
+// A payload that does not fit is reported as refused.
 bool PayloadFits(const Json::Value& payload, std::initializer_list<Member> members) {
     if (payload.isNull()) return true;
-    if (!payload.isObject()) return false;
+    if (!payload.isObject()) {
+        logging::ReportRefusedInput("phone sync", "an event payload that is not an object");
+        return false;
+    }
     for (const Member& m : members)
-        if (payload.isMember(m.name) && !HasKind(payload[m.name], m.kind)) return false;
+        if (payload.isMember(m.name) && !HasKind(payload[m.name], m.kind)) {
+            logging::ReportRefusedInput("phone sync", std::string("an event member \"") + m.name + "\" of another type");
+            return false;
+        }
     return true;
 }
 
@@ -104,7 +114,7 @@ void CPhoneSettingDataModel::InitPhoneSyncService() {
     service->RequestSync();
 }
 
-void CPhoneSettingDataModel::SendSyncEvent(std::uint32_t code, const Json::Value& payload) {
+void CPhoneSettingDataModel::SendSyncEvent(hui::PhoneSyncEvent code, const Json::Value& payload) {
     if (!_phoneSyncService) return;
     hui::PhoneSyncServiceEvent event;
     event.event = code;
@@ -115,28 +125,29 @@ void CPhoneSettingDataModel::SendSyncEvent(std::uint32_t code, const Json::Value
 // Receiving events.
 
 void CPhoneSettingDataModel::OnIpcEventReceived(const hui::PhoneSyncServiceEvent& event) {
+    using Event = hui::PhoneSyncEvent;
     const Json::Value& payload = event.value;
     switch (event.event) {
-        case 2: HandleIpcEventRequestPlayGreeting(payload); break;
-        case 3: HandleIpcEventRequestPlayGreetingDone(payload); break;
-        case 4: HandleIpcEventMoveFaxInPhoneChanged(payload); break;
-        case 5: HandleIpcEventRequestMoveFaxInPhone(payload); break;
-        case 6: {
+        case Event::kRequestPlayGreeting: HandleIpcEventRequestPlayGreeting(payload); break;
+        case Event::kRequestPlayGreetingDone: HandleIpcEventRequestPlayGreetingDone(payload); break;
+        case Event::kMoveFaxInPhoneChanged: HandleIpcEventMoveFaxInPhoneChanged(payload); break;
+        case Event::kRequestMoveFaxInPhone: HandleIpcEventRequestMoveFaxInPhone(payload); break;
+        case Event::kAddVoicemailSource: {
             auto* helper = CNewSettingPanelPhoneViewHelper::GetInstance();
             if (!_inProcessMode || !PayloadFits(payload, {{"addVoicemailSource", Kind::kNumber}})) break;
             if (isMemberWithValidFormat(payload, "addVoicemailSource"))
                 helper->addVoicemailSource.Set(static_cast<AddVoicemailSource>(payload["addVoicemailSource"].asInt()));
             break;
         }
-        case 7: HandleIpcEventRequestCallOverflowPolicy(payload); break;
-        case 8: {
+        case Event::kRequestCallOverflowPolicy: HandleIpcEventRequestCallOverflowPolicy(payload); break;
+        case Event::kCallOverflowType: {
             CNewSettingPanelPhoneViewHelper::GetInstance();
             if (_inProcessMode || !PayloadFits(payload, {{"callOverflowType", Kind::kNumber}})) break;
             if (isMemberWithValidFormat(payload, "callOverflowType"))
                 overflowType.Set(static_cast<halvo_sipcall_app::OverflowType>(payload["callOverflowType"].asInt()));
             break;
         }
-        case 9: {
+        case Event::kSaveIvrMenuOption: {
             CNewSettingPanelPhoneViewHelper::GetInstance();
             if (!PayloadFits(payload, {{"ivrRoutingType", Kind::kNumber},
                                        {"ivrConnectToOperator", Kind::kBool},
@@ -145,13 +156,17 @@ void CPhoneSettingDataModel::OnIpcEventReceived(const hui::PhoneSyncServiceEvent
                                        {"ivrExtensionValue", Kind::kText},
                                        {"ivrVoicemailValue", Kind::kText}}))
                 break;
+            if (!IsDefinedRoutingType(NumberOf(payload, "ivrRoutingType"))) {
+                logging::ReportRefusedInput("phone sync", "a menu option of an unknown routing type");
+                break;
+            }
             SaveIVRMenuOption(static_cast<RoutingType>(NumberOf(payload, "ivrRoutingType")),
                               BoolOf(payload, "ivrConnectToOperator"), BoolOf(payload, "ivrAllowToCheckVoicemail"),
                               BoolOf(payload, "ivrPlayCalleeVmGreeting"), TextOf(payload, "ivrExtensionValue"),
                               TextOf(payload, "ivrVoicemailValue"));
             break;
         }
-        case 10: {
+        case Event::kActionIndexChosen: {
             CNewSettingPanelPhoneViewHelper::GetInstance();
             if (!PayloadFits(payload, {{"actionIndexRoutingType", Kind::kNumber}, {"actionIndex", Kind::kNumber}})) break;
             if (!isMemberWithValidFormat(payload, "actionIndexRoutingType") || !isMemberWithValidFormat(payload, "actionIndex")) break;
@@ -160,8 +175,8 @@ void CPhoneSettingDataModel::OnIpcEventReceived(const hui::PhoneSyncServiceEvent
                 .actionIndex.SetWithoutNotify(payload["actionIndex"].asInt());
             break;
         }
-        case 11: HandleIpcEventSyncPhoneAudioDeviceSelection(payload); break;
-        default: break;
+        case Event::kPhoneAudioDeviceSelection: HandleIpcEventSyncPhoneAudioDeviceSelection(payload); break;
+        default: logging::ReportRefusedInput("phone sync", "an event of a code nobody handles"); break;
     }
 }
 
@@ -174,7 +189,19 @@ void CPhoneSettingDataModel::HandleIpcEventRequestPlayGreeting(const Json::Value
 
 void CPhoneSettingDataModel::HandleIpcEventRequestPlayGreetingDone(const Json::Value& payload) {
     if (!PayloadFits(payload, {{"url", Kind::kText}})) return;
-    PlayUrl(TextOf(payload, "url"));
+    // Only the answer to this side's own request plays, and only from the
+    // web: a peer never names a local file.
+    if (!_peerGreetingAsked || _curPlayType != kPlayPeerGreeting) {
+        logging::ReportRefusedInput("phone sync", "a greeting address nobody asked for");
+        return;
+    }
+    const Text url = TextOf(payload, "url");
+    if (!IsSafeWebLink(url.str())) {
+        logging::ReportRefusedInput("phone sync", "a greeting address that is not http(s)");
+        return;
+    }
+    _peerGreetingAsked = false;
+    PlayUrl(url);
 }
 
 
@@ -210,7 +237,10 @@ void CPhoneSettingDataModel::OnIpcDataChaned(const hui::PhoneSyncServiceData& da
     if (!_phoneSyncService) return;
     if (data.key <= 3) {
         const auto message = ReadWhole<RoutingTypeDataIPCMessage>(data.value);
-        if (!message) return;
+        if (!message) {
+            logging::ReportRefusedInput("phone sync", "routing data that does not read completely");
+            return;
+        }
         const RoutingTypeDataIPCMessage& m = *message;
         RoutingTypeData& block = GetRoutingTypeData(static_cast<RoutingType>(data.key + 1));
         // The list goes first, so the index handler saves the action the peer chose from it.
@@ -257,7 +287,10 @@ void CPhoneSettingDataModel::OnIpcDataChaned(const hui::PhoneSyncServiceData& da
     }
     if (data.key == 4) {
         const auto message = ReadWhole<CallHandlingPhoneNumberCountriesIPCMessage>(data.value);
-        if (!message) return;
+        if (!message) {
+            logging::ReportRefusedInput("phone sync", "a country list that does not read completely");
+            return;
+        }
         std::vector<VekCallHandlingPhoneNumberCountry> countries;
         countries.reserve(message->countries.size());
         for (const auto& c : message->countries) countries.push_back(ToHostRecord(c));
@@ -329,7 +362,7 @@ void CPhoneSettingDataModel::SyncCallHandlingPhoneNumberCountries(
 
 // Sending events.
 
-void CPhoneSettingDataModel::SendIpcEventRequestMoveFaxInPhone() { SendSyncEvent(5, Json::Value()); }
+void CPhoneSettingDataModel::SendIpcEventRequestMoveFaxInPhone() { SendSyncEvent(hui::PhoneSyncEvent::kRequestMoveFaxInPhone, Json::Value()); }
 
 void CPhoneSettingDataModel::SendIpcEventSyncPhoneAudioDeviceSelection(halvo_sipcall_app::SSB_MC_DEVICE_TYPE deviceType,
                                                                        const Text& deviceId, const Text& deviceName) {
@@ -338,7 +371,7 @@ void CPhoneSettingDataModel::SendIpcEventSyncPhoneAudioDeviceSelection(halvo_sip
     payload["deviceType"] = static_cast<int>(deviceType);
     payload["deviceId"] = deviceId.str();
     payload["deviceName"] = deviceName.str();
-    SendSyncEvent(11, payload);
+    SendSyncEvent(hui::PhoneSyncEvent::kPhoneAudioDeviceSelection, payload);
 }
 
 void CPhoneSettingDataModel::SendIpcEventMoveFaxInPhoneChanged(bool, bool) {}
@@ -353,5 +386,5 @@ void SetAddVoicemailSource(AddVoicemailSource source, CPhoneSettingDataModel& mo
     if (model.IsInProcessMode()) return;
     Json::Value payload(Json::objectValue);
     payload["addVoicemailSource"] = static_cast<int>(source);
-    model.SendSyncEvent(6, payload);
+    model.SendSyncEvent(hui::PhoneSyncEvent::kAddVoicemailSource, payload);
 }

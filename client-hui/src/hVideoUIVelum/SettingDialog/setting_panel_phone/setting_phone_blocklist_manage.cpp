@@ -163,7 +163,12 @@ hui::View SettingPhoneBlocklistManage::Build() {
             .alignItems(1)
             .padding(0, 0, 16, 16);
 
-    auto list = hui::VerticalStack({hui::Loop(hui::TypedListModel<hui::any>(model->blockedItems),
+    // A row stands for its rule: a new order of the rules moves their rows.
+    auto ruleId = [](const hui::any& item) {
+        const auto* blocked = item.get_if<CPhoneSettingDataModel::BlockedItem>();
+        return blocked ? blocked->id : std::string();
+    };
+    auto list = hui::VerticalStack({hui::Loop(hui::TypedListModel<hui::any>(model->blockedItems), ruleId,
                                               [](const hui::any& item) { return SettingPhoneBlockedItemView(item); })})
                     .spacing(0)
                     .percentWidth(100.0f)

@@ -1,8 +1,10 @@
 #include "hVideoUIVelum/meeting_component/bva_features/bva_header_html.h"
 
+#include <string>
 #include <vector>
 
 #include <hUI/html_text.h>
+#include <vekbase/refused_input.h>
 
 namespace {
 std::vector<std::string> SplitComma(const std::string& s) {
@@ -28,6 +30,8 @@ bool ComposeHeaderInfoHtml(std::string& info, const std::string& urls, const std
         out.append(info, pos, at - pos);
         if (i < labelList.size()) {
             const std::string url = i < urlList.size() && hui::IsWebUrl(urlList[i]) ? urlList[i] : std::string();
+            if (i < urlList.size() && url.empty())
+                logging::ReportRefusedInput("assistant header", "link " + std::to_string(i) + " is not a web address");
             out += "<a href=\"" + hui::EscapeHtmlAttribute(url) + "\">" + hui::EscapeHtmlText(labelList[i]) + "</a>";
         }
         pos = at + 2;

@@ -151,9 +151,16 @@ void SettingPanelPhoneAudioPlayerImpl::OnRequestAudioFileDone(const Vek::CString
                                                               const Vek::CStringT<char>& errorText,
                                                               const Vek::CStringT<char>& url,
                                                               const Vek::CStringT<char>& path, unsigned int param) {
-    (void)requestId, (void)result, (void)errorText;
+    (void)requestId, (void)errorText;
     LogCall("OnRequestAudioFileDone");
-    if (url == _url) StartPlayFile(path, param);
+    if (url != _url) return;
+    if (result != 0) {
+        // The download failed: the playback that waited for it ends here.
+        _url.Empty();
+        _playTerminatedSignal();
+        return;
+    }
+    StartPlayFile(path, param);
 }
 
 }  // namespace hui
