@@ -52,6 +52,8 @@ std::string VHVApplication::MainBundlePath() const {
     SystemState& s = System();
     std::lock_guard<std::mutex> lock(s.mu);
     return s.bundlePath;
+}
+
 bool VHVUserDefaults::BoolForKey(const std::string& key) {
     SystemState& s = System();
     std::lock_guard<std::mutex> lock(s.mu);
@@ -90,6 +92,7 @@ void SetIsDarkMode(int answer) {
 void SetMainBundlePath(const std::string& path) {
     std::lock_guard<std::mutex> lock(System().mu);
     System().bundlePath = path;
+}
 void SetUserDefaultBool(const std::string& key, bool value) {
     std::lock_guard<std::mutex> lock(System().mu);
     System().userDefaults[key] = value;
