@@ -207,7 +207,7 @@ void CNotiPanelViewHelper::UpdateIMFeatures() {
 }
 
 std::string CNotiPanelViewHelper::FormatDNDTime(int hour, int minute, bool use24Hour) {
-    char buffer[16];
+    char buffer[32];
     if (use24Hour) {
         std::snprintf(buffer, sizeof buffer, "%d:%02d", hour, minute);
     } else {

@@ -2,7 +2,6 @@
 
 #include <iterator>
 #include <list>
-#include <sstream>
 
 #include <hUI/environment.h>
 #include <json/json.h>
@@ -15,6 +14,7 @@
 #include "hUIModule/hUIModule/hui_setting_queries.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hUIModule/hui_resource.h"
+#include "hVideoUIVelum/SettingDialog/phone_bridge/json_auto_converter.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/noti_panel_view_helper.h"
 
 namespace {
@@ -41,19 +41,9 @@ constexpr std::uint64_t kNewRecordingsOptionBit = std::uint64_t(1) << 28;
 // Reminder lead times by index.
 constexpr int kReminderMinutes[] = {0, 1, 2, 5, 10, 15};
 
-// Host policy text: JsonCpp throws for some malformed input (nesting beyond
-// its stack limit), and no exception may leave the library.
-bool ParseJson(const std::string& text, Json::Value& out) {
-    if (text.empty()) return false;
-    try {
-        Json::CharReaderBuilder builder;
-        std::istringstream in(text);
-        std::string errors;
-        return Json::parseFromStream(builder, in, &out, &errors);
-    } catch (...) {
-        return false;
-    }
-}
+// Policy and service texts come from outside: bounded in size and nesting,
+// and nothing JsonCpp throws leaves the library.
+bool ParseJson(const std::string& text, Json::Value& out) { return json_auto::ParseText(text, out); }
 
 std::string StringPolicy(hpref::hPolicyId id) {
     Vek::CStringT<char> value;
