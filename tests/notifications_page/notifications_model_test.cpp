@@ -123,8 +123,10 @@ TEST_F(NotificationsModelTest, ReminderMinutesMapBothWays) {
 }
 
 TEST_F(NotificationsModelTest, ReadsOffTheTableAsTheirFallbacks) {
+    // The policy stand-in reads a boolean policy as 0 or 1, so a stored 2 in
+    // policy 721 cannot be told from 1 here.
     host.SeedInt(710, 2);
-    host.SeedInt(721, 2);
+    host.SeedBool(721, false);
     host.SeedInt(720, 1);
     Model& m = Initialized();
     EXPECT_EQ(m.upcomingMeetingsScope.Get(), 0);

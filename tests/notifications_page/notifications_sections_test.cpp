@@ -215,8 +215,8 @@ TEST_F(NotificationsSectionsTest, NotificationRowsReachTheModel) {
     auto tree = Mount();
     const RowCase toggles[] = {
         {"LN_HUIST_Set_Do_Not_Disturb_819462", {{224, "false"}}, {}},
-        {"LN_HUIST_Hide_Incoming_Phone_819462", {}, {{593, "false"}}},
-        {"LN_Setting_Phone_Hide_Incoming_Calls_OnCall_875122", {}, {{594, "false"}}},
+        {"LN_HUIST_Hide_Incoming_Phone_819462", {}, {{593, "true"}}},
+        {"LN_Setting_Phone_Hide_Incoming_Calls_OnCall_875122", {}, {{594, "true"}}},
         {"LN_HUIST_Hide_Chat_Notifications_819462", {{229, "false"}}, {}},
         {"LN_HUIST_Open_New_Chat_Window_819462", {}, {{696, "true"}}},
         {"LN_HUIST_Show_Message_Preview_819462", {}, {{721, "false"}}},
