@@ -48,6 +48,7 @@ bool ExecuteNotificationsCommand(DemoHost& host, const std::string& command, con
                 return true;
             }
         }
+        out << "  sound " << id << " ended\n";
         m->OnAudioDeviceStatusChanged(0, 0, static_cast<unsigned int>(id));
     } else if (w.size() != 2) {
         return false;

@@ -295,6 +295,9 @@ hui::Node* DemoSession::Find(const std::string& id) {
     // Icon buttons are known by their accessible names.
     for (hui::Node* n : tree->FindAll([&](const hui::Node& n) { return n.PropOr<std::string>("accessibilityName", "") == id; }))
         if (n->IsShown()) return n;
+    // Buttons without an id or a name of their own, by their telemetry ids.
+    for (hui::Node* n : tree->FindAll([&](const hui::Node& n) { return n.PropOr<std::string>("telemetryId", "") == id; }))
+        if (n->IsShown()) return n;
     out_ << "no node " << QuoteForPrint(id) << " on this page\n";
     return nullptr;
 }
