@@ -1,4 +1,4 @@
-// The notifications and sounds page on the started library, signed in.
+// The notifications and sounds page on the started library, signed in with team chat.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -23,6 +23,8 @@ void BM_NotificationsPageBuildAndMount(benchmark::State& state) {
     hui_demo::DemoHost demo(sink);
     demo.Start();
     demo.Conf().DefaultInst().Context().SetFlag(251, true);
+    // Instant messaging, and with it team chat: the chat and do-not-disturb rows show.
+    demo.Conf().DefaultInst().Context().SetFlag(352, true);
     demo.Conf().SetAccountInfo({"user@example.com", "", "", 0});
     std::size_t nodes = 0;
     for (auto _ : state) {
