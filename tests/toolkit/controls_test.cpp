@@ -6,6 +6,7 @@
 #include <vekbase/run_loop.h>
 
 #include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,31 @@ TEST_F(ControlsTest, AControlKindOfItsOwn) {
     EXPECT_FALSE(node->WriteUserValue("stepSize", hui::any(1)));
     EXPECT_EQ(node->PropOr("stepSize", 0), 5);
     EXPECT_FALSE(node->PressKey("Up"));
+}
+
+TEST_F(ControlsTest, OpeningADropdownListRunsItsHandlerOnly) {
+    hui::State<int> selected{0};
+    hui::State<bool> enabled{true};
+    int opened = 0;
+    auto tree = hui::Mount(hui::VerticalStack{
+        hui::Dropdown(std::string("pick"))
+            .option(std::list<std::string>{"a", "b"})
+            .select(selected)
+            .fullDisplay(true)
+            .enabled(enabled)
+            .onOpened([&opened] { ++opened; })
+            .id("list"),
+        hui::Text(std::string("not a list")).id("text"),
+    });
+    hui::Node* list = tree->FindById("list");
+    ASSERT_TRUE(list->OpenList());
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(selected.Get(), 0);
+    EXPECT_TRUE(list->PropOr("fullDisplay", false));
+    EXPECT_FALSE(tree->FindById("text")->OpenList());
+    enabled = false;
+    EXPECT_FALSE(list->OpenList());
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(ControlsTest, KeysReachControlsAsClicks) {

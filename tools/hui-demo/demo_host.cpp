@@ -39,6 +39,11 @@ DemoHost::DemoHost(std::ostream& out) : out_(out) {
     SeedPhoneApplication(host_);
     host_.PTApp().SIPCall().CallHandling().SetRequestObserver(
         [this](const fake_host::CallHandlingRequest& r) { PrintPhoneRequest(r); });
+    host_.PTApp().Ringtone().SetListener([this](const std::string& call) {
+        if (quiet_) return;
+        PrintNewWrites();
+        out_ << "  host call: " << call << "\n";
+    });
     host_.SettingEvents().SetListener([this](const fake_host::RecordingSettingEventHandler::Event& e) {
         if (quiet_) return;
         // Writes made before the event come first, as they happened.

@@ -17,6 +17,8 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_language/setting_panel_language.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_panel_meetings.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/notif_sounds_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/setting_panel_notifications.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_recordings/recordings_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_recordings/setting_panel_recordings.h>
@@ -70,6 +72,7 @@ const std::vector<DemoPage>& Pages() {
         {"hosttools", BuildHostTools, {}, false},
         // The phone model lives with the host's start-up; the demo host releases it.
         {"phone", Build<NewSettingPanelPhone>, {}, false},
+        {"notifications", Build<SettingPanelNotifications>, [] { CNotifSoundsSettingDataModel::ReleaseInstance(); }, false},
         // The signed-out main window's introduction card and assistant card.
         {"login-tabs", BuildLoginTabs, {}, false},
         {"login-assistant", Build<HUILoginBvaView>, {}, false},

@@ -18,6 +18,7 @@
 #include "demo_audio.h"
 #include "demo_settings_pages.h"
 #include "demo_lower_third.h"
+#include "demo_notifications.h"
 
 namespace hui_demo {
 
@@ -163,6 +164,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
     PrintPeerHelp(out);
     PrintAudioHelp(out);
     PrintSettingsPagesHelp(out);
+    PrintNotificationsHelp(out);
     DemoMeeting::PrintHelp(out);
     DemoVoice::PrintHelp(out);
     DemoMeetingInfo::PrintHelp(out);
@@ -300,6 +302,9 @@ hui::Node* DemoSession::Find(const std::string& id) {
     if (!matches.empty()) return matches.front();
     // Icon buttons are known by their accessible names.
     for (hui::Node* n : tree->FindAll([&](const hui::Node& n) { return n.PropOr<std::string>("accessibilityName", "") == id; }))
+        if (n->IsShown()) return n;
+    // Buttons without an id or a name of their own, by their telemetry ids.
+    for (hui::Node* n : tree->FindAll([&](const hui::Node& n) { return n.PropOr<std::string>("telemetryId", "") == id; }))
         if (n->IsShown()) return n;
     out_ << "no node " << QuoteForPrint(id) << " on this page\n";
     return nullptr;
@@ -544,6 +549,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (ExecuteAudioCommand(host_, command, rest, out_)) {
     } else if (ExecuteSettingsPagesCommand(host_, command, rest, out_)) {
     } else if (ExecuteLowerThirdCommand(host_, command, rest, out_)) {
+    } else if (ExecuteNotificationsCommand(host_, command, rest, out_)) {
     } else if (voice_.Execute(command, rest)) {
     } else if (meetingInfo_.Execute(command, rest)) {
     } else if (sharing_.Execute(command, rest)) {

@@ -9,11 +9,14 @@
 
 namespace {
 
+constexpr const char kInitialBundlePath[] = "/Applications/Client.app";
+
 struct SystemState {
     std::mutex mu;
     bool present = true;
     bool responds = true;
     int isDark = 0;
+    std::string bundlePath = kInitialBundlePath;
     std::vector<VHVNotificationCenter::Completion> pending;
     std::map<std::string, bool> userDefaults;
     std::string hostResourceFolder;
@@ -43,6 +46,12 @@ int VHVApplication::IsDarkMode() const {
     SystemState& s = System();
     std::lock_guard<std::mutex> lock(s.mu);
     return s.responds ? s.isDark : 0;
+}
+
+std::string VHVApplication::MainBundlePath() const {
+    SystemState& s = System();
+    std::lock_guard<std::mutex> lock(s.mu);
+    return s.bundlePath;
 }
 
 bool VHVUserDefaults::BoolForKey(const std::string& key) {
@@ -80,6 +89,10 @@ void SetIsDarkMode(int answer) {
     std::lock_guard<std::mutex> lock(System().mu);
     System().isDark = answer;
 }
+void SetMainBundlePath(const std::string& path) {
+    std::lock_guard<std::mutex> lock(System().mu);
+    System().bundlePath = path;
+}
 void SetUserDefaultBool(const std::string& key, bool value) {
     std::lock_guard<std::mutex> lock(System().mu);
     System().userDefaults[key] = value;
@@ -115,6 +128,7 @@ void ResetSystem() {
     s.present = true;
     s.responds = true;
     s.isDark = 0;
+    s.bundlePath = kInitialBundlePath;
     s.pending.clear();
     s.userDefaults.clear();
     s.hostResourceFolder.clear();

@@ -23,6 +23,7 @@ bool ControlBehavior::Click(Node& node) const {
 bool ControlBehavior::SetOn(Node&, bool) const { return false; }
 bool ControlBehavior::SetStatus(Node&, int) const { return false; }
 bool ControlBehavior::Select(Node&, int) const { return false; }
+bool ControlBehavior::OpenList(Node&) const { return false; }
 bool ControlBehavior::Slide(Node&, float) const { return false; }
 bool ControlBehavior::Type(Node&, const std::string&) const { return false; }
 void ControlBehavior::Clicked(Node&) const {}

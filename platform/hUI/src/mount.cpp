@@ -474,6 +474,13 @@ bool Node::Select(int index) {
     return behavior_->Select(*this, index);
 }
 
+bool Node::OpenList() {
+    if (!Acts()) return false;
+    detail::DispatchScope scope;
+    auto keep = shared_from_this();
+    return behavior_->OpenList(*this);
+}
+
 bool Node::Slide(float value) {
     if (!Acts()) return false;
     detail::DispatchScope scope;

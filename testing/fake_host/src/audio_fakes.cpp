@@ -1,7 +1,8 @@
 // The audio fakes' bodies and the host's notifications to the audio model.
-#include <sstream>
 
 #include <fake_host/conf_app_fakes.h>
+
+#include <sstream>
 
 #include "hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h"
 
@@ -191,5 +192,25 @@ void FakeAudioSettingAPI::RaiseSelectedSpeakerChanged() { Model()->OnSelectedSpk
 void FakeAudioSettingAPI::RaiseSpeakerEmbInfoChanged(bool manual) { Model()->OnSpkEmbInfoChanged(manual); }
 void FakeAudioSettingAPI::RaisePackageDownloaded() { Model()->OnPkgDownloadSuccess(); }
 void FakeAudioSettingAPI::RaiseRecordingWindowClosed() { Model()->OnManulRecordedWndClose(); }
+
+}  // namespace fake_host
+
+namespace fake_host {
+
+int FakeAudioSettingAPI::PlaySoundFile(const Vek::CStringT<char>& path, unsigned int& soundId, float volume) {
+    std::ostringstream os;
+    os << "PlaySoundFile(\"" << path.str() << "\", " << volume << ")";
+    if (playSoundResult_) {
+        soundId = nextSoundId_++;
+        os << " -> " << soundId;
+    }
+    LogText(os.str());
+    return playSoundResult_;
+}
+
+int FakeAudioSettingAPI::StopSound(unsigned int soundId) {
+    LogText("StopSound(" + std::to_string(soundId) + ")");
+    return stopSoundResult_;
+}
 
 }  // namespace fake_host

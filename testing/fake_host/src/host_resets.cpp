@@ -34,6 +34,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_language/setting_panel_language.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_panel_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/noti_panel_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/notif_sounds_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
@@ -126,6 +127,7 @@ constexpr Reset kResets[] = {
     {"recordings page texts", [] { ReleaseRecordingsPanelTextStates(); }},
     {"SIP-phone model", [] { CSIPPhoneSettingDataModel::ReleaseInstance(); }},
     {"notifications and sounds model", [] { CNotifSoundsSettingDataModel::ReleaseInstance(); }},
+    {"notifications view helper", [] { CNotiPanelViewHelper::ReleaseInstance(); }},
     {"audio model", [] { CAudioPanelDataModel::ReleaseInstance(); }},
     {"audio view helper", [] { CAudioPanelViewHelper::ReleaseInstance(); }},
     {"voice-translation model", [] { CVoiceTranslationDataModel::ReleaseInstance(); }},

@@ -133,3 +133,91 @@ void FakePTApp::SendFeedback(const Vek::CStringT<char>& text, int kind, PTFeedba
 }
 
 }  // namespace fake_host
+
+namespace fake_host {
+
+int FakeRingtoneLineStore::StoreSharedLineAppearanceRingtone(const Vek::CStringT<char>& id) {
+    log_.Record("StoreSharedLineAppearanceRingtone", id);
+    if (storeResult_) sla_ = id.str();
+    return storeResult_;
+}
+
+int FakeRingtoneLineStore::StoreCallQueueRingtone(const Vek::CStringT<char>& id) {
+    log_.Record("StoreCallQueueRingtone", id);
+    if (storeResult_) callQueue_ = id.str();
+    return storeResult_;
+}
+
+int FakeRingtoneLineStore::StoreSharedLineGroupRingtone(const Vek::CStringT<char>& id) {
+    log_.Record("StoreSharedLineGroupRingtone", id);
+    if (storeResult_) slg_ = id.str();
+    return storeResult_;
+}
+
+void FakeRingtoneLineStore::ReadContactRingtone(const Vek::CStringT<char>& key, Vek::CStringT<char>& id) {
+    auto it = contacts_.find(key.str());
+    if (it != contacts_.end()) id = it->second;
+}
+
+int FakeRingtoneLineStore::StoreContactRingtone(const Vek::CStringT<char>& key, const Vek::CStringT<char>& id) {
+    log_.Record("StoreContactRingtone", key, id);
+    if (storeResult_) contacts_[key.str()] = id.str();
+    return storeResult_;
+}
+
+void FakeRingtoneAPI::SetCatalogue(std::vector<Tone> tones) {
+    catalogue_.clear();
+    nulls_.clear();
+    for (const Tone& t : tones) {
+        auto data = std::make_unique<HalvoRingtone::tagRingtoneData>();
+        data->id = t.id;
+        data->path = t.path;
+        data->name = t.name;
+        catalogue_.push_back(std::move(data));
+        nulls_.push_back(t.null);
+    }
+}
+
+void FakeRingtoneAPI::RequestRingtones(const Vek::CStringT<char>& key, unsigned int languageCode) {
+    Record("RequestRingtones", key, languageCode);
+}
+
+void FakeRingtoneAPI::GetRingtones(std::vector<HalvoRingtone::tagRingtoneData*>& out) {
+    out.clear();
+    for (std::size_t i = 0; i < catalogue_.size(); ++i) out.push_back(nulls_[i] ? nullptr : catalogue_[i].get());
+}
+
+void FakeRingtoneAPI::SetRingtoneVolume(float volume) {
+    Record("SetRingtoneVolume", volume);
+    ringtoneVolume_ = volume;
+}
+
+void FakeRingtoneAPI::SetCallWaitingVolume(float volume) {
+    Record("SetCallWaitingVolume", volume);
+    callWaitingVolume_ = volume;
+}
+
+int FakeRingtoneAPI::StoreVideoCallRingtone(const Vek::CStringT<char>& id) {
+    Record("StoreVideoCallRingtone", id);
+    if (storeResult_) videoCall_ = id;
+    return storeResult_;
+}
+
+int FakeRingtoneAPI::StoreContactCenterRingtone(const Vek::CStringT<char>& id) {
+    Record("StoreContactCenterRingtone", id);
+    if (storeResult_) contactCenter_ = id;
+    return storeResult_;
+}
+
+void FakeRingtoneAPI::SetContactCenterNotificationMode(int& mode) {
+    Record("SetContactCenterNotificationMode", mode);
+    mode_ = mode;
+}
+
+int FakeRingtoneAPI::GetContactCenterNotificationMode(int& mode) {
+    if (!mode_) return 0;
+    mode = *mode_;
+    return 1;
+}
+
+}  // namespace fake_host

@@ -30,6 +30,16 @@ struct BoolSettingItemState : SettingItemState {
 
 using SettingToggleItemStates = BoolSettingItemState;
 
+// A boolean option that starts switched on.
+struct DefaultOnSettingItemState : BoolSettingItemState {
+    DefaultOnSettingItemState() { value.SetWithoutNotify(true); }
+};
+
+// A slider's option.
+struct FloatSettingItemState : SettingItemState {
+    hui::State<float> value{0.f};
+};
+
 // A numeric option. Its flags stand in the other order: enabled, then visible.
 struct IntSettingItemState {
     hui::State<bool> enabled{true};

@@ -14,6 +14,8 @@ public:
     bool RespondsToIsDarkMode() const;
     // 1 while the application shows a dark appearance, else 0.
     int IsDarkMode() const;
+    // The file-system path of the main application bundle.
+    std::string MainBundlePath() const;
 
 private:
     VHVApplication() = default;

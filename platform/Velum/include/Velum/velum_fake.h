@@ -13,6 +13,8 @@ void SetPresent(bool present);
 void SetRespondsToIsDarkMode(bool responds);
 // What the query answers (0 initially).
 void SetIsDarkMode(int answer);
+// The main bundle's path ("/Applications/Client.app" initially).
+void SetMainBundlePath(const std::string& path);
 // A boolean user default; cleared by ResetSystem.
 void SetUserDefaultBool(const std::string& key, bool value);
 // The folder of the host's resource bundle ("" for none, the default).
@@ -27,7 +29,7 @@ std::size_t PendingCount();
 std::size_t CompleteAll(int authorizationStatus);
 }  // namespace notifications
 
-// Application present, answering 0; no waiting requests, user defaults or host bundle.
+// Application present, answering 0, at its initial bundle path; no waiting requests, user defaults or host bundle.
 void ResetSystem();
 
 }  // namespace velum_fake

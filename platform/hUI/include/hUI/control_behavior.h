@@ -34,6 +34,8 @@ public:
     virtual bool Slide(Node& node, float value) const;
     virtual bool Type(Node& node, const std::string& text) const;
     virtual bool ClickLink(Node& node, std::size_t segment) const;
+    // The user opens the control's list of choices (a drop-down).
+    virtual bool OpenList(Node& node) const;
     // A key pressed while the node has focus; the default clicks on
     // "Return" and "Space".
     virtual bool Key(Node& node, const std::string& key) const;

@@ -552,6 +552,12 @@ public:
     }
     Dropdown& select(Bind<int> index) { return prop("selectedIndex", std::move(index)); }
     Dropdown& dropdownSize(int v) { return prop<int>("dropdownSize", v); }
+    // The open list shows every option at its full width.
+    Dropdown& fullDisplay(bool v) { return prop<bool>("fullDisplay", v); }
+    // Runs when the user opens the list, before a choice.
+    Dropdown& onOpened(std::function<void()> fn) {
+        return on("opened", fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler());
+    }
     Dropdown& editable(bool v) { return prop<bool>("editable", v); }
     Dropdown& onChange(std::function<void(int)> fn) {
         return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(0)); }) : detail::Handler());

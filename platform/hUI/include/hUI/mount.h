@@ -99,6 +99,7 @@ public:
     bool SetOn(bool on);          // Toggle
     bool SetStatus(int status);   // Checkbox
     bool Select(int index);       // Dropdown, TabView, ThemeModeSelector; RadioButton selects itself on Click
+    bool OpenList();              // Dropdown: the user opens its list (its "opened" handler runs)
     bool Slide(float value);      // Slider
     bool Type(const std::string& text);  // InputField: replaces the text
     bool ClickLink(std::size_t segment = 0);  // Link

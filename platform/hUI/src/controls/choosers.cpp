@@ -22,6 +22,10 @@ public:
         const auto options = node.PropOr<std::vector<std::string>>("options", {});
         return Choose(node, "selectedIndex", index, static_cast<int>(options.size() + node.Children().size()));
     }
+    bool OpenList(hui::Node& node) const override {
+        node.Fire("opened");
+        return true;
+    }
     bool UserWritable(std::string_view prop) const override { return prop == "selectedIndex"; }
     // What the closed control shows: its own text when it has one, else the
     // option at the selected index; empty when the index names no option.

@@ -34,6 +34,14 @@ public:
     virtual bool IsCCIEnabled() = 0;
 };
 
+// What the signed-in account offers.
+class IConfAccount {
+public:
+    virtual ~IConfAccount() = default;
+    virtual int IsNewRecordingNotifyOffered() = 0;  // 157
+    virtual int IsActivityCenterOffered() = 0;      // 158
+};
+
 // Rows of the meetings settings page whose offer the conference context decides.
 enum MeetingSettingRow : int {
     kMeetingRowAlwaysShowToolbar = 1,
@@ -109,6 +117,11 @@ public:
     // How the cloud-recording storage is shown: 0 or 1 with its usage, 2
     // without, 3 and above not at all.
     virtual std::int64_t QueryCloudStorageDisplayKind() = 0;
+    // The signed-in account (430); null when none.
+    virtual IConfAccount* GetAccount() = 0;
+    // Option words; bits are counted from 0 at the least significant end.
+    virtual std::uint64_t GetConfOptionBits() = 0;     // 365
+    virtual std::uint64_t GetAccountOptionBits() = 0;  // 366
 };
 
 // One entry of a host audio-device list.
@@ -236,6 +249,10 @@ public:
     virtual void SetRemoteAudioControlMicVolume(std::uint32_t userId, std::uint8_t volume) = 0;
     virtual void SetRemoteAudioControlSpeakerVolume(std::uint32_t userId, std::uint8_t volume) = 0;
     virtual void MuteRemoteAudioControlMic(std::uint32_t userId, bool mute) = 0;
+    // Plays a sound file at a volume and stores its id (21); stops a sound by id (16).
+    // Non-zero on success.
+    virtual int PlaySoundFile(const Vek::CStringT<char>& path, unsigned int& soundId, float volume) = 0;
+    virtual int StopSound(unsigned int soundId) = 0;
     // The microphone permission: 0 not yet determined, 1 not granted, 2 granted.
     virtual int GetMicPermissionStatus() = 0;
 };
@@ -325,6 +342,8 @@ class IShareOptionAPI {
 public:
     virtual ~IShareOptionAPI() = default;
     virtual bool IsSilenceNotificationWhenSharing(bool* locked) = 0;
+    // The user's change (22).
+    virtual void ApplySilenceNotificationWhenSharing(bool on) = 0;
     // Auto-dim of the shared screen: non-zero = on.
     virtual int GetAutoDimOption(int option) = 0;
     virtual void SetAutoDimOption(bool on) = 0;
@@ -399,6 +418,9 @@ public:
 class IConfRecordingAPI {
 public:
     virtual ~IConfRecordingAPI() = default;
+    // Notify when new recordings are available: non-zero when on (14); the user's change (15).
+    virtual int GetNewRecordingNotify(bool* locked) = 0;
+    virtual void SetNewRecordingNotify(bool on) = 0;
 };
 
 // The recording options of the conference manager, in slot order. The

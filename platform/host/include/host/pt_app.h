@@ -4,6 +4,7 @@
 // hands out untyped interfaces by number, which the caller casts to the
 // interface the number names.
 #include <cstdint>
+#include <vector>
 
 #include <host/pt_leave_flow.h>
 #include <host/pt_post_meeting.h>
@@ -89,9 +90,59 @@ public:
     virtual int GetNotesAvailability() = 0;
 };
 
+// One ringtone of the host's catalogue, copied by value.
+namespace HalvoRingtone {
+struct tagRingtoneData {
+    Vek::CStringT<char> id;    // stored as the choice, compared with it
+    Vek::CStringT<char> path;  // the sound file a preview plays
+    Vek::CStringT<char> extra;
+    Vek::CStringT<char> name;  // shown in the drop-down
+    bool operator==(const tagRingtoneData&) const = default;
+};
+}  // namespace HalvoRingtone
+
+// The ringtones of the shared phone lines and of single contacts. Each store
+// operation returns non-zero on success; a read leaves the text empty when
+// nothing is stored.
+class IRingtoneLineStore {
+public:
+    virtual ~IRingtoneLineStore() = default;
+    virtual int StoreSharedLineAppearanceRingtone(const Vek::CStringT<char>& id) = 0;  // 0
+    virtual void ReadSharedLineAppearanceRingtone(Vek::CStringT<char>& id) = 0;        // 1
+    virtual int StoreCallQueueRingtone(const Vek::CStringT<char>& id) = 0;             // 2
+    virtual void ReadCallQueueRingtone(Vek::CStringT<char>& id) = 0;                   // 3
+    virtual int StoreSharedLineGroupRingtone(const Vek::CStringT<char>& id) = 0;       // 4
+    virtual void ReadSharedLineGroupRingtone(Vek::CStringT<char>& id) = 0;             // 5
+    virtual void ReadContactRingtone(const Vek::CStringT<char>& key, Vek::CStringT<char>& id) = 0;  // 9
+    virtual int StoreContactRingtone(const Vek::CStringT<char>& key, const Vek::CStringT<char>& id) = 0;  // 10
+};
+
+// The main application's ringtones: the catalogue, the stored choices, the
+// volumes and the contact-centre notification mode.
 class IRingtoneAPI {
 public:
     virtual ~IRingtoneAPI() = default;
+    // Starts loading the catalogue for a language (host language code).
+    virtual void RequestRingtones(const Vek::CStringT<char>& key, unsigned int languageCode) = 0;  // 2
+    // Pointers owned by the host; null entries may occur.
+    virtual void GetRingtones(std::vector<HalvoRingtone::tagRingtoneData*>& out) = 0;  // 3
+    virtual Vek::CStringT<char> GetDefaultRingtoneId() = 0;                             // 5
+    virtual int IsRingtoneListAvailable() = 0;                                          // 7
+    virtual int IsConfigLoaded() = 0;                                                   // 9
+    virtual void LoadConfig(const Vek::CStringT<char>& account) = 0;                    // 10
+    virtual float GetRingtoneVolume() = 0;                                              // 11
+    virtual float GetCallWaitingVolume() = 0;                                           // 12
+    virtual const Vek::CStringT<char>& GetVideoCallRingtone() = 0;                      // 13
+    virtual const Vek::CStringT<char>& GetContactCenterRingtone() = 0;                  // 14
+    virtual void SetRingtoneVolume(float volume) = 0;                                   // 17
+    virtual void SetCallWaitingVolume(float volume) = 0;                                // 18
+    virtual int StoreVideoCallRingtone(const Vek::CStringT<char>& id) = 0;              // 19
+    virtual int StoreContactCenterRingtone(const Vek::CStringT<char>& id) = 0;          // 20
+    // Contact-centre notification mode 0 to 3.
+    virtual void SetContactCenterNotificationMode(int& mode) = 0;  // 25
+    virtual int GetContactCenterNotificationMode(int& mode) = 0;   // 26, non-zero on success
+    virtual int IsContactCenterNotificationHidden() = 0;           // 27
+    virtual IRingtoneLineStore* GetLineStore() = 0;                // 28, null when unavailable
 };
 
 class IPTUserProfile {
@@ -105,6 +156,13 @@ public:
     virtual std::uint64_t QueryOutlookOptions() = 0;
     virtual std::uint64_t QueryOutlookFlags() = 0;
     virtual Vek::CStringT<char> GetEmail() = 0;
+    // Reminder of upcoming meetings as the account sets it, and whether the account locks it.
+    virtual int GetMeetingReminderValue() = 0;   // 169
+    virtual int IsMeetingReminderLocked() = 0;   // 199
+    // Notification when a meeting starts early: value, account lock, offered.
+    virtual int GetEarlyStartNotifyValue() = 0;    // 243
+    virtual int IsEarlyStartNotifyLocked() = 0;    // 244
+    virtual int IsEarlyStartNotifyOffered() = 0;   // 245
 };
 
 // Availability of in-client apps, as the host reports it.

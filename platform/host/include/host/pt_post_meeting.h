@@ -58,6 +58,14 @@ public:
     virtual Vek::CStringT<char> GetLocalAvatarPath() = 0;
 };
 
+// The chat options of the messenger.
+class IPTChatOptions {
+public:
+    virtual ~IPTChatOptions() = default;
+    // The option that decides how a chat window opens (2 hides the choice).
+    virtual int GetChatWindowOption() = 0;  // 3
+};
+
 // The messenger of the main application.
 class IPTMessenger {
 public:
@@ -67,6 +75,9 @@ public:
     virtual IPTBuddy* GetBuddyByJid(const Vek::CStringT<char>& jid, int option1, int option2) = 0;
     // The host fetches the avatars and reports each one as downloaded.
     virtual void RequestBuddyAvatars(const std::vector<Vek::CStringT<char>>& jids, int option) = 0;
+    // A chat flag of the host's (897) and the chat options (921, null when absent).
+    virtual int QueryChatFlag897() = 0;
+    virtual IPTChatOptions* GetChatOptions() = 0;
 };
 
 inline constexpr const char kTelemetryBizModuleId[] = "com.halvous.module.telemetry.biz";

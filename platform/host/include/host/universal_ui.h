@@ -41,6 +41,8 @@ public:
     virtual bool QueryFlag(int flagId) = 0;
     virtual int QueryValue(int valueId) = 0;
     virtual IVoiceNotesMeetingProcessUi* GetVoiceNotesMeetingProcessUi() = 0;
+    // Texts numbered by the host (17: the per-app list of voice-activity detection, JSON).
+    virtual Vek::CStringT<char> QueryText(int textId) = 0;
 };
 
 class IHvConfUniversalUi {

@@ -83,8 +83,29 @@ private:
     bool cci_ = false;
 };
 
+class FakeConfAccount final : public IConfAccount {
+public:
+    void SetNewRecordingNotifyOffered(bool v) { newRecordings_ = v; }
+    void SetActivityCenterOffered(bool v) { activityCenter_ = v; }
+    int IsNewRecordingNotifyOffered() override { return newRecordings_ ? 1 : 0; }
+    int IsActivityCenterOffered() override { return activityCenter_ ? 1 : 0; }
+
+private:
+    bool newRecordings_ = false;
+    bool activityCenter_ = false;
+};
+
 class FakeConfContext final : public IConfContext, public FakeLockedFlag, public FakeSetterLog {
 public:
+    // The signed-in account (present until a test sets null) and the option words.
+    FakeConfAccount& Account() { return account_; }
+    void SetAccount(IConfAccount* account) { accountPtr_ = account; }
+    IConfAccount* GetAccount() override { return accountPtr_; }
+    void SetConfOptionBits(std::uint64_t bits) { confOptionBits_ = bits; }
+    void SetAccountOptionBits(std::uint64_t bits) { accountOptionBits_ = bits; }
+    std::uint64_t GetConfOptionBits() override { return confOptionBits_; }
+    std::uint64_t GetAccountOptionBits() override { return accountOptionBits_; }
+
     // Meetings settings answers; unset rows are not offered.
     void SetMeetingSettingRowVisible(int row, bool v) { rows_[row] = v; }
     void SetPersonalWallpaperAvailable(bool v) { wallpaper_ = v; }
@@ -239,6 +260,10 @@ private:
     FakeConfFeatureAPI features_;
     IConfFeatureAPI* featuresPtr_ = &features_;
     FakeBvaConfContext bva_;
+    FakeConfAccount account_;
+    IConfAccount* accountPtr_ = &account_;
+    std::uint64_t confOptionBits_ = 0;
+    std::uint64_t accountOptionBits_ = 0;
 };
 
 // The audio fakes log every setter, selection and test call as
@@ -465,6 +490,13 @@ public:
     void MuteRemoteAudioControlMic(std::uint32_t userId, bool mute) override {
         RecordRemote("MuteRemoteAudioControlMic", userId, mute ? "true" : "false");
     }
+    // Sound files played and stopped, logged as PlaySoundFile("path", volume) -> id
+    // and StopSound(id); ids count up from 500. Results default to success.
+    void SetPlaySoundResult(int r) { playSoundResult_ = r; }
+    void SetStopSoundResult(int r) { stopSoundResult_ = r; }
+    unsigned int LastSoundId() const { return nextSoundId_ - 1; }
+    int PlaySoundFile(const Vek::CStringT<char>& path, unsigned int& soundId, float volume) override;
+    int StopSound(unsigned int soundId) override;
     // Answer "GetMicPermissionStatus" (0 until set).
     int GetMicPermissionStatus() override { return Query("GetMicPermissionStatus", nullptr); }
 
@@ -494,6 +526,9 @@ private:
     std::uint32_t nextHandle_ = 100;
     std::function<void()> beforeLiveQuery_;
     int liveQueries_ = 0;
+    int playSoundResult_ = 1;
+    int stopSoundResult_ = 1;
+    unsigned int nextSoundId_ = 500;
 };
 
 class FakeVideoDeviceAPI final : public IVideoDeviceAPI, public FakeLockedFlag, public FakeSetterLog {
@@ -730,6 +765,9 @@ public:
         Answer(locked);
         return silence_;
     }
+    // What ApplySilenceNotificationWhenSharing received, in order.
+    const std::vector<bool>& SilenceWrites() const { return silenceWrites_; }
+    void ApplySilenceNotificationWhenSharing(bool on) override { silenceWrites_.push_back(silence_ = on); }
 
 private:
     int Query(const std::string& name, bool* locked) {
@@ -750,6 +788,7 @@ private:
 
     bool autoDim_ = false;
     std::vector<bool> autoDimWrites_;
+    std::vector<bool> silenceWrites_;
     bool silence_ = false;
     std::map<std::string, int> answers_;
     std::map<std::string, bool> locks_;
@@ -830,7 +869,21 @@ private:
     IShareCapabilityHolder* capabilityHolderPtr_ = &capabilityHolder_;
 };
 
-class FakeConfRecordingAPI final : public IConfRecordingAPI {};
+class FakeConfRecordingAPI final : public IConfRecordingAPI, public FakeLockedFlag {
+public:
+    void SetNewRecordingNotifyValue(bool v) { newRecordingNotify_ = v; }
+    // What SetNewRecordingNotify received, in order.
+    const std::vector<bool>& NewRecordingNotifyWrites() const { return writes_; }
+    int GetNewRecordingNotify(bool* locked) override {
+        Answer(locked);
+        return newRecordingNotify_ ? 1 : 0;
+    }
+    void SetNewRecordingNotify(bool on) override { writes_.push_back(newRecordingNotify_ = on); }
+
+private:
+    bool newRecordingNotify_ = false;
+    std::vector<bool> writes_;
+};
 // The recording options: queries answer by name ("QueryIncludeTimestamp",
 // ...; unset: 0), a setter logs its call ("SetIncludeTimestamp(true)",
 // "SetLocalRecordingPath(\"/r\")") and changes its query's answer.

@@ -124,6 +124,7 @@ public:
     void SetPresent(bool present) { velum_fake::app::SetPresent(present); }
     void SetRespondsToIsDarkMode(bool responds) { velum_fake::app::SetRespondsToIsDarkMode(responds); }
     void SetIsDarkMode(int answer) { velum_fake::app::SetIsDarkMode(answer); }
+    void SetMainBundlePath(const std::string& path) { velum_fake::app::SetMainBundlePath(path); }
     void SetUserDefault(const std::string& key, bool value) { velum_fake::app::SetUserDefaultBool(key, value); }
     // The host's own resource bundle, searched after the library's.
     void SetHostResourceFolder(const std::string& folder) { velum_fake::app::SetHostResourceFolder(folder); }

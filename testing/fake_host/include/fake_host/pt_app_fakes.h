@@ -8,9 +8,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <fake_host/call_log.h>
 #include <fake_host/pt_leave_fakes.h>
 #include <fake_host/pt_post_meeting_fakes.h>
 #include <fake_host/sip_call_fakes.h>
@@ -67,7 +69,103 @@ private:
     std::vector<IKTPTAppSink*> ptAppSinkCalls_;
     std::function<void(IKTPTAppSink*)> ptAppSinkWatcher_;
 };
-class FakeRingtoneAPI final : public IRingtoneAPI {};
+// The per-line and per-contact ringtone store: ids by line kind and by
+// contact key; every store call is recorded in the ringtone fake's log.
+class FakeRingtoneLineStore final : public IRingtoneLineStore {
+public:
+    explicit FakeRingtoneLineStore(CallLog& log) : log_(log) {}
+    // The stored ids, as the host holds them (setting them logs nothing).
+    void SetSharedLineAppearance(const std::string& id) { sla_ = id; }
+    void SetCallQueue(const std::string& id) { callQueue_ = id; }
+    void SetSharedLineGroup(const std::string& id) { slg_ = id; }
+    void SetContact(const std::string& key, const std::string& id) { contacts_[key] = id; }
+    // What every store operation returns (1 by default).
+    void SetStoreResult(int r) { storeResult_ = r; }
+
+    int StoreSharedLineAppearanceRingtone(const Vek::CStringT<char>& id) override;
+    void ReadSharedLineAppearanceRingtone(Vek::CStringT<char>& id) override { id = sla_; }
+    int StoreCallQueueRingtone(const Vek::CStringT<char>& id) override;
+    void ReadCallQueueRingtone(Vek::CStringT<char>& id) override { id = callQueue_; }
+    int StoreSharedLineGroupRingtone(const Vek::CStringT<char>& id) override;
+    void ReadSharedLineGroupRingtone(Vek::CStringT<char>& id) override { id = slg_; }
+    void ReadContactRingtone(const Vek::CStringT<char>& key, Vek::CStringT<char>& id) override;
+    int StoreContactRingtone(const Vek::CStringT<char>& key, const Vek::CStringT<char>& id) override;
+
+private:
+    CallLog& log_;
+    std::string sla_;
+    std::string callQueue_;
+    std::string slg_;
+    std::map<std::string, std::string> contacts_;
+    int storeResult_ = 1;
+};
+
+// The main application's ringtones. The catalogue is empty until a test sets
+// one (SetCatalogue; a null entry stands for a null pointer of the host);
+// every request, store, volume and mode change is recorded as
+// "Name(args)" in Calls().
+class FakeRingtoneAPI final : public IRingtoneAPI, public CallLog {
+public:
+    FakeRingtoneAPI() : lineStore_(*this) {}
+    FakeRingtoneAPI(const FakeRingtoneAPI&) = delete;
+    FakeRingtoneAPI& operator=(const FakeRingtoneAPI&) = delete;
+
+    struct Tone {
+        std::string id;
+        std::string path;
+        std::string name;
+        bool null = false;  // the host hands out a null pointer here
+    };
+    void SetCatalogue(std::vector<Tone> tones);
+    // Whether the catalogue counts as available (skips the request) and the configuration as loaded.
+    void SetListAvailable(bool v) { listAvailable_ = v; }
+    void SetConfigLoaded(bool v) { configLoaded_ = v; }
+    void SetDefaultRingtoneId(const std::string& id) { defaultId_ = id; }
+    void SetVolumes(float ringtone, float callWaiting) { ringtoneVolume_ = ringtone, callWaitingVolume_ = callWaiting; }
+    void SetVideoCallRingtone(const std::string& id) { videoCall_ = id; }
+    void SetContactCenterRingtone(const std::string& id) { contactCenter_ = id; }
+    // The mode operation 26 reports; unset: the read fails.
+    void SetContactCenterMode(std::optional<int> mode) { mode_ = mode; }
+    void SetContactCenterNotificationHidden(bool v) { modeHidden_ = v; }
+    void SetStoreResult(int r) { storeResult_ = r; }
+    FakeRingtoneLineStore& LineStore() { return lineStore_; }
+    void SetLineStore(IRingtoneLineStore* store) { lineStorePtr_ = store; }
+
+    void RequestRingtones(const Vek::CStringT<char>& key, unsigned int languageCode) override;
+    void GetRingtones(std::vector<HalvoRingtone::tagRingtoneData*>& out) override;
+    Vek::CStringT<char> GetDefaultRingtoneId() override { return defaultId_; }
+    int IsRingtoneListAvailable() override { return listAvailable_ ? 1 : 0; }
+    int IsConfigLoaded() override { return configLoaded_ ? 1 : 0; }
+    void LoadConfig(const Vek::CStringT<char>& account) override { Record("LoadConfig", account); }
+    float GetRingtoneVolume() override { return ringtoneVolume_; }
+    float GetCallWaitingVolume() override { return callWaitingVolume_; }
+    const Vek::CStringT<char>& GetVideoCallRingtone() override { return videoCall_; }
+    const Vek::CStringT<char>& GetContactCenterRingtone() override { return contactCenter_; }
+    void SetRingtoneVolume(float volume) override;
+    void SetCallWaitingVolume(float volume) override;
+    int StoreVideoCallRingtone(const Vek::CStringT<char>& id) override;
+    int StoreContactCenterRingtone(const Vek::CStringT<char>& id) override;
+    void SetContactCenterNotificationMode(int& mode) override;
+    int GetContactCenterNotificationMode(int& mode) override;
+    int IsContactCenterNotificationHidden() override { return modeHidden_ ? 1 : 0; }
+    IRingtoneLineStore* GetLineStore() override { return lineStorePtr_; }
+
+private:
+    std::vector<std::unique_ptr<HalvoRingtone::tagRingtoneData>> catalogue_;
+    std::vector<bool> nulls_;
+    bool listAvailable_ = false;
+    bool configLoaded_ = false;
+    std::string defaultId_;
+    float ringtoneVolume_ = 0;
+    float callWaitingVolume_ = 0;
+    Vek::CStringT<char> videoCall_;
+    Vek::CStringT<char> contactCenter_;
+    std::optional<int> mode_;
+    bool modeHidden_ = false;
+    int storeResult_ = 1;
+    FakeRingtoneLineStore lineStore_;
+    IRingtoneLineStore* lineStorePtr_ = &lineStore_;
+};
 class FakePTUserProfile final : public IPTUserProfile {
 public:
     void SetUserOptionsA(std::uint64_t v) { optionsA_ = v; }
@@ -82,9 +180,24 @@ public:
     std::uint64_t QueryOutlookFlags() override { return outlookFlags_; }
     void SetEmail(const std::string& email) { email_ = email; }
     Vek::CStringT<char> GetEmail() override { return email_; }
+    // The account's reminder and early-start answers.
+    void SetMeetingReminder(int value, bool locked) { reminder_ = value, reminderLocked_ = locked; }
+    void SetEarlyStartNotify(int value, bool locked, bool offered) {
+        earlyStart_ = value, earlyStartLocked_ = locked, earlyStartOffered_ = offered;
+    }
+    int GetMeetingReminderValue() override { return reminder_; }
+    int IsMeetingReminderLocked() override { return reminderLocked_ ? 1 : 0; }
+    int GetEarlyStartNotifyValue() override { return earlyStart_; }
+    int IsEarlyStartNotifyLocked() override { return earlyStartLocked_ ? 1 : 0; }
+    int IsEarlyStartNotifyOffered() override { return earlyStartOffered_ ? 1 : 0; }
 
 private:
     std::string email_;
+    int reminder_ = 0;
+    bool reminderLocked_ = false;
+    int earlyStart_ = 0;
+    bool earlyStartLocked_ = false;
+    bool earlyStartOffered_ = true;
     std::uint64_t optionsA_ = 0;
     std::uint64_t optionsB_ = 0;
     std::uint64_t optionsC_ = 0;

@@ -71,8 +71,21 @@ public:
     Vek::CStringT<char> GetJidDomain() override { return domain_; }
     IPTBuddy* GetBuddyByJid(const Vek::CStringT<char>& jid, int option1, int option2) override;
     void RequestBuddyAvatars(const std::vector<Vek::CStringT<char>>& jids, int option) override;
+    // The chat flag (0 by default) and the chat options (present, window option 0).
+    void SetChatFlag897(int v) { chatFlag_ = v; }
+    void SetChatWindowOption(int v) { chatOptions_.option = v; }
+    void SetChatOptions(IPTChatOptions* options) { chatOptionsPtr_ = options; }
+    int QueryChatFlag897() override { return chatFlag_; }
+    IPTChatOptions* GetChatOptions() override { return chatOptionsPtr_; }
 
 private:
+    struct ChatOptions final : IPTChatOptions {
+        int option = 0;
+        int GetChatWindowOption() override { return option; }
+    };
+    int chatFlag_ = 0;
+    ChatOptions chatOptions_;
+    IPTChatOptions* chatOptionsPtr_ = &chatOptions_;
     std::string domain_ = "xmpp.example.com";
     std::map<std::string, std::unique_ptr<FakePTBuddy>> buddies_;
 };

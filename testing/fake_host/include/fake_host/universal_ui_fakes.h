@@ -468,8 +468,15 @@ public:
     ns_hv_conf_universal_ui::IVoiceNotesMeetingProcessUi* GetVoiceNotesMeetingProcessUi() override {
         return voiceNotes_;
     }
+    // Unset texts answer empty.
+    void SetText(int textId, const std::string& text) { texts_[textId] = text; }
+    Vek::CStringT<char> QueryText(int textId) override {
+        auto it = texts_.find(textId);
+        return it == texts_.end() ? Vek::CStringT<char>() : Vek::CStringT<char>(it->second);
+    }
 
 private:
+    std::map<int, std::string> texts_;
     ns_hv_conf_universal_ui::IVoiceNotesMeetingProcessUi* voiceNotes_ = nullptr;
     std::map<int, bool> flags_;
     std::map<int, int> values_;

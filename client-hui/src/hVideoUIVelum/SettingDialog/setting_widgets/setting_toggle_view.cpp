@@ -171,6 +171,7 @@ hui::View SettingToggleView::Build() {
             .accessibilityDescription(infoAccessibilityDescription);
     }
     toggle.padding(0, 2, 0, 0);
+    if (onToggleChanged) toggle.onChange(onToggleChanged);
 
     hui::State<std::string> hover = hoverBackground;
     auto row = hui::HorizontalStack{textColumn, toggle}

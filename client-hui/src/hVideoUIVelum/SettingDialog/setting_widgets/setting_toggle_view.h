@@ -58,6 +58,8 @@ public:
     std::string telemetryId;
     hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};
     std::string leadingIcon;
+    // Hears the user's switch (the new value), after the bound state took it.
+    std::function<void(bool)> onToggleChanged;
 
 private:
     hui::View BuildInfoPopover() const;
