@@ -20,7 +20,6 @@ inline constexpr const char* fillSubtlerError = "fill/fill-subtler-error";
 inline constexpr const char* borderSubtleError = "border/border-subtle-error";
 inline constexpr const char* fillSubtlerWarning = "fill/fill-subtler-warning";
 inline constexpr const char* fillWarning = "fill/fill-warning";
-inline constexpr const char* fillSubtlerError = "fill/fill-subtler-error";
 inline constexpr const char* fillSubtlerPrimary = "fill/fill-subtler-primary";
 inline constexpr const char* fillContrarySubtlerTransparent = "fill/fill-contrary-subtler-transparent";
 inline constexpr const char* bgDefault = "bg/bg-default";
