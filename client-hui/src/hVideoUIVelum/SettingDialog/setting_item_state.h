@@ -61,11 +61,6 @@ struct DefaultIntSettingItemState {
     DefaultIntSettingItemState& operator=(const DefaultIntSettingItemState&) = delete;
 };
 
-// A boolean option that starts switched on.
-struct DefaultOnSettingItemState : BoolSettingItemState {
-    DefaultOnSettingItemState() { value.SetWithoutNotify(true); }
-};
-
 // A numeric choice that is always shown: enabled, then the value.
 struct EnabledIntItemState {
     hui::State<bool> enabled{true};
