@@ -157,15 +157,16 @@ TEST_F(LowerThirdPanelTest, AnErrorRowSendsTrueAtEveryRetry) {
     EXPECT_FALSE(mgr->values.isMember("k"));
 }
 
-TEST_F(LowerThirdPanelTest, ASectionTitleShowsItsLabelAndTheSpecialKeysGetEmptyRows) {
+TEST_F(LowerThirdPanelTest, ASectionTitleShowsItsLabelAndTheSecondKeysOfPairsGetEmptyRows) {
     Feed(R"({"items":[{"key":"title","type":"sectionTitle","label":"Layout","pinTop":true},
-                      {"key":"sel","type":"lowerThirdSelector","pinTop":true},
+                      {"key":"autoHideDelay","type":"sliderWithStepper","pinTop":true},
                       {"key":"posDisplayY","type":"number","pinTop":true}]})",
-         "{}");
+         "{}", R"({"posDisplayY":3})");
     MountPanel();
     ASSERT_TRUE(Row("title"));
     EXPECT_EQ(Row("title")->Text(), "Layout");
     EXPECT_FALSE(panel->FindByKind("InputField"));
+    EXPECT_FALSE(panel->FindByKind("Slider"));
 }
 
 TEST_F(LowerThirdPanelTest, ADependentRowHidesAndShowsWithoutARebuild) {
