@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <hUI/mount.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_sections.h>
 
@@ -17,7 +18,10 @@ namespace {
 
 using namespace halvo_sipcall_app;
 
+// As the page's build does, then four routing types of 50 greetings.
 void SeedRouting(CPhoneSettingDataModel& m) {
+    m.Initialize();
+    CNewSettingPanelPhoneViewHelper::GetInstance()->Initialize();
     std::vector<VekCallHandlingVoice> voices;
     for (int i = 0; i < 50; ++i) {
         VekCallHandlingVoice v;
@@ -91,6 +95,9 @@ void BM_VoicemailSectionActionChange(benchmark::State& state) {
         next = 1 - next;
     }
     benchmark::DoNotOptimize(tree.get());
+    // Each change is saved with the host: one routing save per iteration.
+    const auto saves = host.PTApp().SIPCall().CallHandling().RequestsNamed("UpdateRoutingEx").size();
+    state.counters["saves_per_change"] = static_cast<double>(saves) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_VoicemailSectionActionChange)->Unit(benchmark::kMicrosecond);
 
