@@ -64,6 +64,18 @@ void operator delete(void* p) noexcept { alloc_count::Release(p); }
 void operator delete[](void* p) noexcept { alloc_count::Release(p); }
 void operator delete(void* p, std::size_t) noexcept { alloc_count::Release(p); }
 void operator delete[](void* p, std::size_t) noexcept { alloc_count::Release(p); }
+// The library's nothrow allocations (sorting buffers among them) are freed by
+// the plain delete above, so they must come from the same allocator.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return alloc_count::Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { alloc_count::Release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { alloc_count::Release(p); }
 
 namespace {
 
