@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <host/conf_statistics.h>
 #include <host/halvo_data.h>
 #include <vekbase/vek_string.h>
 
@@ -97,6 +98,17 @@ public:
     virtual bool GetMeetingTopic(Vek::CStringT<char>& topic) = 0;
     // The assistant's privilege settings of the conference.
     virtual halvo_data::BVAPrivilegeSettings GetBvaPrivilegeSettings() = 0;
+    // Statistics: the media encryption (1 AES-256-ECB, 2 AES-256-GCM) and
+    // whether it is end-to-end; the data centres the meeting runs through.
+    virtual std::uint32_t GetEncryptionAlgorithm() = 0;
+    virtual std::uint32_t IsE2EEncryption() = 0;
+    virtual std::uint32_t IsDataCenterControlledByOwner() = 0;
+    virtual std::uint32_t HasCustomDataCenterText() = 0;
+    virtual Vek::CStringT<char> GetCustomDataCenterText() = 0;
+    // kDataCenterRegionPublic, kDataCenterRegionHybrid or kDataCenterRegionOnPremise.
+    virtual std::uint32_t GetDataCenterRegionType() = 0;
+    virtual void GetDataCenterList(Vek::CStringT<char>& region, std::vector<Vek::CStringT<char>>& locations) = 0;
+    virtual std::uint32_t IsHostDataCenterNameShown() = 0;
 };
 
 // One entry of a host audio-device list.
@@ -226,6 +238,8 @@ public:
     virtual void MuteRemoteAudioControlMic(std::uint32_t userId, bool mute) = 0;
     // The microphone permission: 0 not yet determined, 1 not granted, 2 granted.
     virtual int GetMicPermissionStatus() = 0;
+    // Statistics: fills the audio record of the given size.
+    virtual void QueryAudioStatistics(MediaStatisticsRecord& record, std::uint32_t size) = 0;
 };
 
 class IVideoDeviceAPI {
@@ -307,6 +321,10 @@ public:
     virtual void SetHwAcceleration(int option, bool on) = 0;
     // Whether the option is supported; detail receives a second condition of it.
     virtual bool IsHwAccelerationSupported(int option, int& detail) = 0;
+    // Statistics: the video record of the given size, and the user's own
+    // outgoing video (scratch is a second record the host may fill).
+    virtual void QueryVideoStatistics(MediaStatisticsRecord& record, std::uint32_t size) = 0;
+    virtual void QueryVideoSendInfo(std::uint32_t userId, SendInfoBlock& block, MediaStatisticsRecord& scratch) = 0;
 };
 
 class IShareOptionAPI {
@@ -316,6 +334,8 @@ public:
     // Auto-dim of the shared screen: non-zero = on.
     virtual int GetAutoDimOption(int option) = 0;
     virtual void SetAutoDimOption(bool on) = 0;
+    // The share statistics; null when the instance has none.
+    virtual IShareStatisticsAPI* GetShareStatisticsAPI() = 0;
 };
 
 class IShareSettingAPI {
@@ -342,6 +362,13 @@ public:
     virtual bool CanSendBvaRequest() = 0;
     // Non-zero when the transcript polish feature is available.
     virtual int IsTranscriptPolishAvailable() = 0;
+    // Statistics: the network kind (0 wired, 1 Wi-Fi, 2 PPP, 3 3G), the proxy
+    // in use (empty when none), whether the media go peer to peer, and the
+    // Wi-Fi details (non-zero when filled).
+    virtual std::uint32_t GetNetworkType() = 0;
+    virtual void GetProxy(Vek::CStringT<char>& proxy, int option) = 0;
+    virtual std::uint32_t IsP2PConnection() = 0;
+    virtual std::uint32_t GetWifiInfo(WifiInfo& info) = 0;
 };
 
 class IConfUser {
@@ -353,6 +380,7 @@ public:
     virtual int QueryCoOwnerNotSupported() = 0;
     // How the user's meeting audio is connected: 1 telephone.
     virtual int GetAudioType() = 0;
+    virtual std::uint32_t GetUserId() = 0;
 };
 
 class IConfUserList {
@@ -396,6 +424,9 @@ public:
     // sub-items; the conference reports the result through the assistant sink.
     virtual void SetBvaPrivilegeSetting(std::uint32_t settingId, const Vek::CStringT<char>& value,
                                         const std::vector<Vek::CStringT<char>>& subItems) = 0;
+    // Non-zero when a bandwidth limit applies; the limits (non-zero on success).
+    virtual std::uint32_t GetBandwidthLimitSwitch() = 0;
+    virtual int GetBandwidthLimitInfo(BandLimitInfo& info) = 0;
 };
 
 class IVekConfInst {
@@ -413,6 +444,11 @@ public:
     virtual IConfLanguageAPI* GetLanguageAPI() = 0;
     virtual ITranslationVoiceAPI* GetTranslationVoiceAPI() = 0;
     virtual IConfInstStatusAPI* GetStatusAPI() = 0;
+    // The instance's conference state (13 and 15: statistics available) and
+    // the names of the data-centre owners it reports.
+    virtual int GetConfInstState() = 0;
+    virtual Vek::CStringT<char> GetDataCenterOwnerName() = 0;
+    virtual Vek::CStringT<char> GetHostDataCenterName() = 0;
 };
 
 class IConfInstHolder {
