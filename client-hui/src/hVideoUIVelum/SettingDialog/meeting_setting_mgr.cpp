@@ -3,6 +3,7 @@
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hui_video_mgr_hub.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_statistics/statistics_data_model.h"
 
 CMeetingSettingMgr* GetMeetingSettingMgr() {
     IHuiVideoMgrHub* hub = HUIClientMgr::getInstance()->GetVideoMgrHub();
@@ -18,6 +19,7 @@ void CMeetingSettingMgr::SetCurrentPage(int page) {
         audioAdvancedPage.Set(false);
         audio->OnUnSelect();
     }
+    if (previous == kPageStatistics && page != kPageStatistics) CStatisticsDataModel::GetInstance()->Reset();
     audioPageCurrent.Set(page == kPageAudio);
     accessibilityPageCurrent.Set(page == kPageAccessibility);
     languagePageCurrent.Set(page == kPageLanguage);
@@ -27,4 +29,5 @@ void CMeetingSettingMgr::SetCurrentPage(int page) {
         audio->SetPhoneAudioTestOverride(false, Vek::CStringT<char>(), Vek::CStringT<char>());
         audio->OnSelect();
     }
+    if (page == kPageStatistics && previous != kPageStatistics) CStatisticsDataModel::GetInstance()->ToggleTimer(true);
 }

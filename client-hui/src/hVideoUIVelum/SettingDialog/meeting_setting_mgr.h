@@ -28,11 +28,13 @@ public:
 
     // Pages of the settings window.
     static constexpr int kPageAudio = 2;
+    static constexpr int kPageStatistics = 6;
     static constexpr int kPageAccessibility = 7;
     static constexpr int kPageLanguage = 15;
     static constexpr int kPageLanguageAdvanced = 16;
     // Switches the settings window to a page; the audio page starts its live
-    // tests when entered and stops them when left.
+    // tests when entered and stops them when left, the statistics page its
+    // refresh (leaving it resets the figures).
     void SetCurrentPage(int page);
     int GetCurrentPage() const { return currentPage_; }
 
