@@ -10,6 +10,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/setting_panel_accessibility.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_account/setting_panel_my_account.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_audio/setting_panel_audio.h>
+#include <hVideoUIVelum/SettingDialog/setting_statistics/setting_panel_statistics.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/setting_panel_general.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_language/language_setting_data_model.h>
@@ -65,6 +66,7 @@ const std::vector<DemoPage>& Pages() {
         // The signed-out main window's introduction card and assistant card.
         {"login-tabs", BuildLoginTabs, {}, false},
         {"login-assistant", Build<HUILoginBvaView>, {}, false},
+        {"statistics", Build<SettingPanelStatistics>, {}, false},
     };
     return pages;
 }

@@ -15,6 +15,7 @@
 #include "demo_input.h"
 #include "demo_language.h"
 #include "demo_audio.h"
+#include "demo_statistics.h"
 
 namespace hui_demo {
 
@@ -150,7 +151,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  host upload type N | retry|not-in-meeting|pause on|off | progress I V\n"
            "  host version sink on|off    the about dialog's host sink\n"
            "  hover ID        the pointer moves over a node\n"
-           "  select ID N     choose option N (from 0) of a drop-down\n"
+           "  select ID N     choose option N (from 0) of a drop-down or tab view\n"
            "  slide ID VALUE  move a slider\n"
            "  tree            print the mounted page again\n"
            "  events          every settings event the host received\n"
@@ -158,6 +159,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
     PrintPhoneHelp(out);
     PrintPeerHelp(out);
     PrintAudioHelp(out);
+    PrintStatisticsHelp(out);
     DemoMeeting::PrintHelp(out);
     DemoVoice::PrintHelp(out);
     DemoHostTools::PrintHelp(out);
@@ -437,6 +439,8 @@ void DemoSession::Adjust(const std::string& kind, const std::string& id, const s
     if (!node) return;
     hui::Node* control =
         Nearest(node, [&](hui::Node* n) { return n->Kind() == kind ? n : n->FindByKind(kind); });
+    // select also picks a tab of a tab view.
+    if (kind == "Dropdown" && node->Kind() == "TabView") control = node;
     float number = 0;
     try {
         number = std::stof(value);
@@ -449,7 +453,7 @@ void DemoSession::Adjust(const std::string& kind, const std::string& id, const s
         return;
     }
     out_ << "  " << Describe(*control) << " <- " << EscapeForPrint(value) << "\n";
-    const bool acted = kind == "Dropdown" ? control->Select(static_cast<int>(number)) : control->Slide(number);
+    const bool acted = kind != "Slider" ? control->Select(static_cast<int>(number)) : control->Slide(number);
     if (!acted) {
         out_ << "  did not react (hidden, disabled or out of range)\n";
         return;
@@ -527,6 +531,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (hostTools_.Execute(command, rest, tree_.get())) {
         Settle();
     } else if (ExecuteAudioCommand(host_, command, rest, out_)) {
+    } else if (ExecuteStatisticsCommand(host_, command, rest, out_)) {
     } else if (voice_.Execute(command, rest)) {
     } else if (meeting_.Execute(command, rest)) {
     } else {

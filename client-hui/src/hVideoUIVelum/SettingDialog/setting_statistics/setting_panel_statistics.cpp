@@ -168,7 +168,8 @@ hui::View SettingPanelStatistics::Build() {
         .tab(phoneLabel, CStatisticsSIPPhone(), m->sipPhoneTabVisible)
         .percentWidth(1.f)
         .accessibilityName(Res("LN_HUI_Statistics_Tabs_1060396"))
-        .accessibilityIntent(2);
+        .accessibilityIntent(2)
+        .id("statistics.tabs");
     return hui::VerticalStack({tabs, hui::View(CStatisticReportProblem()).visible(m->reportProblemAreaVisible)})
         .justifyContent(2)
         .percentHeight(1.f)
