@@ -1,4 +1,5 @@
 #include "demo_host.h"
+#include "demo_statistics.h"
 
 #include <set>
 
@@ -92,7 +93,7 @@ void DemoHost::RunPending() {
     // The audio page's repeating timers keep the loop from ever idling: then
     // only what is due runs, and time moves with "advance".
     CAudioPanelDataModel* audio = CAudioPanelDataModel::GetInstance();
-    if (audio->IsLevelTimerRunning() || audio->IsRingVolumeTimerRunning()) host_.Advance(0);
+    if (audio->IsLevelTimerRunning() || audio->IsRingVolumeTimerRunning() || StatisticsRefreshRunning()) host_.Advance(0);
     else host_.RunPending();
     PrintNewWrites();
     PrintNewPhoneCalls();

@@ -11,6 +11,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/setting_panel_accessibility.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_account/setting_panel_my_account.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_audio/setting_panel_audio.h>
+#include <hVideoUIVelum/SettingDialog/setting_statistics/setting_panel_statistics.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_general/setting_panel_general.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_language/language_setting_data_model.h>
@@ -96,6 +97,7 @@ const std::vector<DemoPage>& Pages() {
         {"rooms-meeting", [] { return hui::View(SettingPanelRooms(true)); }, {}, false},
         {"sip-phone", Build<NewSettingPanelSIPPhone>, {}, false},
         {"lower-third", BuildLowerThirdPanel, {}, false},  // the meeting's lower-third panel
+        {"statistics", Build<SettingPanelStatistics>, {}, false},
     };
     return pages;
 }

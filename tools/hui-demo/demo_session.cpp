@@ -19,6 +19,7 @@
 #include "demo_settings_pages.h"
 #include "demo_lower_third.h"
 #include "demo_notifications.h"
+#include "demo_statistics.h"
 
 namespace hui_demo {
 
@@ -155,7 +156,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  host upload type N | retry|not-in-meeting|pause on|off | progress I V\n"
            "  host version sink on|off    the about dialog's host sink\n"
            "  hover ID        the pointer moves over a node\n"
-           "  select ID N     choose option N (from 0) of a drop-down\n"
+           "  select ID N     choose option N (from 0) of a drop-down or tab view\n"
            "  slide ID VALUE  move a slider\n"
            "  tree            print the mounted page again\n"
            "  events          every settings event the host received\n"
@@ -165,6 +166,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
     PrintAudioHelp(out);
     PrintSettingsPagesHelp(out);
     PrintNotificationsHelp(out);
+    PrintStatisticsHelp(out);
     DemoMeeting::PrintHelp(out);
     DemoVoice::PrintHelp(out);
     DemoMeetingInfo::PrintHelp(out);
@@ -457,6 +459,8 @@ void DemoSession::Adjust(const std::string& kind, const std::string& id, const s
     if (!node) return;
     hui::Node* control =
         Nearest(node, [&](hui::Node* n) { return n->Kind() == kind ? n : n->FindByKind(kind); });
+    // select also picks a tab of a tab view.
+    if (kind == "Dropdown" && node->Kind() == "TabView") control = node;
     float number = 0;
     try {
         number = std::stof(value);
@@ -469,7 +473,7 @@ void DemoSession::Adjust(const std::string& kind, const std::string& id, const s
         return;
     }
     out_ << "  " << Describe(*control) << " <- " << EscapeForPrint(value) << "\n";
-    const bool acted = kind == "Dropdown" ? control->Select(static_cast<int>(number)) : control->Slide(number);
+    const bool acted = kind != "Slider" ? control->Select(static_cast<int>(number)) : control->Slide(number);
     if (!acted) {
         out_ << "  did not react (hidden, disabled or out of range)\n";
         return;
@@ -550,6 +554,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (ExecuteSettingsPagesCommand(host_, command, rest, out_)) {
     } else if (ExecuteLowerThirdCommand(host_, command, rest, out_)) {
     } else if (ExecuteNotificationsCommand(host_, command, rest, out_)) {
+    } else if (ExecuteStatisticsCommand(host_, command, rest, out_)) {
     } else if (voice_.Execute(command, rest)) {
     } else if (meetingInfo_.Execute(command, rest)) {
     } else if (sharing_.Execute(command, rest)) {

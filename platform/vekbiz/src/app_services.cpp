@@ -1,5 +1,7 @@
 #include <mutex>
+#include <optional>
 #include <utility>
+#include <vector>
 #include <variant>
 
 #include <vekbiz/app_services.h>
@@ -55,6 +57,14 @@ struct ProcessState {
     std::string displayVersion;
     double cpu = 0.0;
     double memory = 0.0;
+    // The process-information collection.
+    std::uint64_t nextHandle = 1;
+    bool registrationFails = false;
+    std::vector<std::uint64_t> registered;
+    std::vector<std::uint64_t> unregistered;
+    std::optional<std::uint64_t> realtimeCpu;
+    std::optional<std::uint64_t> realtimeMem;
+    std::uint32_t realtimeCount = 0;
 };
 
 ProcessState& Process() {
@@ -222,6 +232,41 @@ double GetProcessMemoryMB() {
 
 }  // namespace Vek
 
+namespace halvo_process_info {
+
+std::uint64_t RegisterProcessInfoCollection(int kind, int intervalMs) {
+    (void)kind;
+    (void)intervalMs;
+    std::lock_guard lock(M());
+    if (Process().registrationFails) return 0;
+    const std::uint64_t handle = Process().nextHandle++;
+    Process().registered.push_back(handle);
+    return handle;
+}
+
+void UnregisterProcessInfoCollection(std::uint64_t handle) {
+    std::lock_guard lock(M());
+    Process().unregistered.push_back(handle);
+}
+
+bool GetRealtimeAllProcCPUUsage(std::uint64_t& value, std::uint32_t& count) {
+    std::lock_guard lock(M());
+    if (!Process().realtimeCpu) return false;
+    value = *Process().realtimeCpu;
+    count = Process().realtimeCount;
+    return true;
+}
+
+bool GetRealtimeAllProcMemUsage(std::uint64_t& value, std::uint32_t& count) {
+    std::lock_guard lock(M());
+    if (!Process().realtimeMem) return false;
+    value = *Process().realtimeMem;
+    count = Process().realtimeCount;
+    return true;
+}
+
+}  // namespace halvo_process_info
+
 namespace vekbiz_fake {
 
 namespace app_context {
@@ -363,6 +408,29 @@ void SetCpuUsage(double percent) {
 void SetMemoryMB(double megabytes) {
     std::lock_guard lock(M());
     Process().memory = megabytes;
+}
+
+void SetRegistrationFails(bool fails) {
+    std::lock_guard lock(M());
+    Process().registrationFails = fails;
+}
+
+void SetRealtimeFigures(std::optional<std::uint64_t> cpuPercent, std::optional<std::uint64_t> memoryMb,
+                        std::uint32_t count) {
+    std::lock_guard lock(M());
+    Process().realtimeCpu = cpuPercent;
+    Process().realtimeMem = memoryMb;
+    Process().realtimeCount = count;
+}
+
+std::vector<std::uint64_t> Registrations() {
+    std::lock_guard lock(M());
+    return Process().registered;
+}
+
+std::vector<std::uint64_t> Unregistrations() {
+    std::lock_guard lock(M());
+    return Process().unregistered;
 }
 
 void Reset() {

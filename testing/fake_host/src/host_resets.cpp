@@ -43,6 +43,10 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_share_screen/share_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_statistics/setting_statistics_controller.h>
+#include <hVideoUIVelum/SettingDialog/setting_statistics/statistics_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_statistics/statistics_texts.h>
+#include <hVideoUIVelum/SettingDialog/setting_statistics/statistics_view_helper.h>
 #include <hVideoUIVelum/meeting_component/meeting_language/meeting_language_manager.h>
 #include <hVideoUIVelum/conf_voice_translation/conf_voice_translation_data_model.h>
 #include <vekbase/folders.h>
@@ -139,6 +143,11 @@ constexpr Reset kResets[] = {
     {"holiday-hours service", [] { halvo_sipcall_app::HolidayHoursService::ReleaseInstance(); }},
     {"setting-transfer bridge's last message", [] { halvo_sipcall_app::detail::ForgetSharedEnvelope(); }},
     {"settings search", [] { CSettingSearchDataModel::ReleaseInstance(); }},
+    // The timer stops with the controller; neither makes a model on the way out.
+    {"statistics view helper", [] { CSettingPanelStatisticsViewHelper::ReleaseInstance(); }},
+    {"statistics controller", [] { SettingStatisticsController::ReleaseInstance(); }},
+    {"statistics model", [] { CStatisticsDataModel::ReleaseInstance(); }},
+    {"statistics texts", [] { ResetStatisticsTexts(); }},
     {"recording manager", [] { IMRecordMettingHuiMgr::ReleaseInstance(); }},
     {"login card's remembered appearance", [] { HUILoginTabsIntroductionView::ResetRememberedTheme(); }},
     {"lower-third auto-hide states", [] { lower_third_settings::ResetAutoHideStates(); }},

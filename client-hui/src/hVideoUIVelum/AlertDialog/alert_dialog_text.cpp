@@ -1,9 +1,10 @@
 #include "hVideoUIVelum/AlertDialog/alert_dialog_text.h"
 
-std::string FillTemplate(const std::string& tmpl, const std::string& argument) {
+std::string FillTemplate(const std::string& tmpl, const std::string& argument, const std::string& conversion) {
     std::string out = tmpl;
-    const std::size_t at = out.find("%s");
-    if (at != std::string::npos) out.replace(at, 2, argument);
+    if (conversion.empty()) return out;
+    const std::size_t at = out.find(conversion);
+    if (at != std::string::npos) out.replace(at, conversion.size(), argument);
     return out;
 }
 

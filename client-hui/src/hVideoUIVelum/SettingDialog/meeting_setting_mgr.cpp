@@ -6,6 +6,7 @@
 #include "hVideoUIVelum/SettingDialog/setting_panel_recordings/recordings_setting_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_rooms/rooms_setting_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_share_screen/share_setting_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_statistics/statistics_data_model.h"
 
 CMeetingSettingMgr* GetMeetingSettingMgr() {
     IHuiVideoMgrHub* hub = HUIClientMgr::getInstance()->GetVideoMgrHub();
@@ -23,6 +24,7 @@ void CMeetingSettingMgr::SetCurrentPage(int page) {
     }
     if (previous == kPageRecordings && page != kPageRecordings) recordingsPanelFlagState.Set(false);
     if (previous == kPageShareScreen && page != kPageShareScreen) sharePanelFlagState.Set(false);
+    if (previous == kPageStatistics && page != kPageStatistics) CStatisticsDataModel::GetInstance()->Reset();
     audioPageCurrent.Set(page == kPageAudio);
     accessibilityPageCurrent.Set(page == kPageAccessibility);
     languagePageCurrent.Set(page == kPageLanguage);
@@ -35,4 +37,5 @@ void CMeetingSettingMgr::SetCurrentPage(int page) {
     if (page == kPageRecordings && previous != kPageRecordings) CSettingRecordingsDataModel::GetInstance()->Initialize();
     if (page == kPageShareScreen && previous != kPageShareScreen) CSettingShareDataModel::GetInstance()->Initialize();
     if (page == kPageRooms && previous != kPageRooms) CRoomsSettingDataModel::GetInstance()->Initialize();
+    if (page == kPageStatistics && previous != kPageStatistics) CStatisticsDataModel::GetInstance()->ToggleTimer(true);
 }

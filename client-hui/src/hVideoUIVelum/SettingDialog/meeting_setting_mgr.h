@@ -30,13 +30,15 @@ public:
     static constexpr int kPageAudio = 2;
     static constexpr int kPageRecordings = 4;
     static constexpr int kPageShareScreen = 5;
+    static constexpr int kPageStatistics = 6;
     static constexpr int kPageRooms = 8;
     static constexpr int kPageAccessibility = 7;
     static constexpr int kPageLanguage = 15;
     static constexpr int kPageLanguageAdvanced = 16;
     // Switches the settings window to a page; the audio page starts its live
-    // tests when entered and stops them when left. Entering a settings page
-    // reads its model again; leaving it closes its advanced page.
+    // tests when entered and stops them when left, the statistics page its
+    // refresh (leaving it resets the figures). Entering a settings page reads
+    // its model again; leaving it closes its advanced page.
     void SetCurrentPage(int page);
     int GetCurrentPage() const { return currentPage_; }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <host/conf_statistics.h>
 #include <host/halvo_data.h>
 #include <vekbase/vek_string.h>
 
@@ -122,6 +123,17 @@ public:
     // Option words; bits are counted from 0 at the least significant end.
     virtual std::uint64_t GetConfOptionBits() = 0;     // 365
     virtual std::uint64_t GetAccountOptionBits() = 0;  // 366
+    // Statistics: the media encryption (1 AES-256-ECB, 2 AES-256-GCM) and
+    // whether it is end-to-end; the data centres the meeting runs through.
+    virtual std::uint32_t GetEncryptionAlgorithm() = 0;
+    virtual std::uint32_t IsE2EEncryption() = 0;
+    virtual std::uint32_t IsDataCenterControlledByOwner() = 0;
+    virtual std::uint32_t HasCustomDataCenterText() = 0;
+    virtual Vek::CStringT<char> GetCustomDataCenterText() = 0;
+    // kDataCenterRegionPublic, kDataCenterRegionHybrid or kDataCenterRegionOnPremise.
+    virtual std::uint32_t GetDataCenterRegionType() = 0;
+    virtual void GetDataCenterList(Vek::CStringT<char>& region, std::vector<Vek::CStringT<char>>& locations) = 0;
+    virtual std::uint32_t IsHostDataCenterNameShown() = 0;
 };
 
 // One entry of a host audio-device list.
@@ -255,6 +267,8 @@ public:
     virtual int StopSound(unsigned int soundId) = 0;
     // The microphone permission: 0 not yet determined, 1 not granted, 2 granted.
     virtual int GetMicPermissionStatus() = 0;
+    // Statistics: fills the audio record of the given size.
+    virtual void QueryAudioStatistics(MediaStatisticsRecord& record, std::uint32_t size) = 0;
 };
 
 class IVideoDeviceAPI {
@@ -336,6 +350,10 @@ public:
     virtual void SetHwAcceleration(int option, bool on) = 0;
     // Whether the option is supported; detail receives a second condition of it.
     virtual bool IsHwAccelerationSupported(int option, int& detail) = 0;
+    // Statistics: the video record of the given size, and the user's own
+    // outgoing video (scratch is a second record the host may fill).
+    virtual void QueryVideoStatistics(MediaStatisticsRecord& record, std::uint32_t size) = 0;
+    virtual void QueryVideoSendInfo(std::uint32_t userId, SendInfoBlock& block, MediaStatisticsRecord& scratch) = 0;
 };
 
 class IShareOptionAPI {
@@ -378,6 +396,8 @@ public:
     virtual int GetShareButtonBehaviorMeeting(bool* locked) = 0;
     virtual void SetShareButtonBehaviorRooms(int behavior) = 0;
     virtual int GetShareButtonBehaviorRooms(bool* locked) = 0;
+    // The share statistics; null when the instance has none.
+    virtual IShareStatisticsAPI* GetShareStatisticsAPI() = 0;
 };
 
 // What this machine can send as a share.
@@ -465,6 +485,13 @@ public:
     virtual bool CanSendBvaRequest() = 0;
     // Non-zero when the transcript polish feature is available.
     virtual int IsTranscriptPolishAvailable() = 0;
+    // Statistics: the network kind (0 wired, 1 Wi-Fi, 2 PPP, 3 3G), the proxy
+    // in use (empty when none), whether the media go peer to peer, and the
+    // Wi-Fi details (non-zero when filled).
+    virtual std::uint32_t GetNetworkType() = 0;
+    virtual void GetProxy(Vek::CStringT<char>& proxy, int option) = 0;
+    virtual std::uint32_t IsP2PConnection() = 0;
+    virtual std::uint32_t GetWifiInfo(WifiInfo& info) = 0;
 };
 
 class IConfUser {
@@ -476,6 +503,7 @@ public:
     virtual int QueryCoOwnerNotSupported() = 0;
     // How the user's meeting audio is connected: 1 telephone.
     virtual int GetAudioType() = 0;
+    virtual std::uint32_t GetUserId() = 0;
 };
 
 class IConfUserList {
@@ -519,6 +547,9 @@ public:
     // sub-items; the conference reports the result through the assistant sink.
     virtual void SetBvaPrivilegeSetting(std::uint32_t settingId, const Vek::CStringT<char>& value,
                                         const std::vector<Vek::CStringT<char>>& subItems) = 0;
+    // Non-zero when a bandwidth limit applies; the limits (non-zero on success).
+    virtual std::uint32_t GetBandwidthLimitSwitch() = 0;
+    virtual int GetBandwidthLimitInfo(BandLimitInfo& info) = 0;
 };
 
 class IVekConfInst {
@@ -538,6 +569,11 @@ public:
     virtual IConfInstStatusAPI* GetStatusAPI() = 0;
     virtual Vek::CStringT<char> GetMeetingTopic() = 0;
     virtual void SetMeetingTopic(const Vek::CStringT<char>& topic) = 0;
+    // The instance's conference state (13 and 15: statistics available) and
+    // the names of the data-centre owners it reports.
+    virtual int GetConfInstState() = 0;
+    virtual Vek::CStringT<char> GetDataCenterOwnerName() = 0;
+    virtual Vek::CStringT<char> GetHostDataCenterName() = 0;
 };
 
 class IConfInstHolder {

@@ -1,6 +1,7 @@
 #pragma once
 // Smaller host services: application context values, feature toggles,
 // auto-update policy, the application-property store and process figures.
+#include <cstdint>
 #include <map>
 
 #include <vekbase/vek_string.h>
@@ -71,3 +72,17 @@ double GetProcessCpuUsage();
 double GetProcessMemoryMB();
 
 }  // namespace Vek
+
+// The host's collection of this application's process figures (all its
+// processes together).
+namespace halvo_process_info {
+
+// A handle of the collection, 0 when it cannot be made.
+std::uint64_t RegisterProcessInfoCollection(int kind, int intervalMs);
+void UnregisterProcessInfoCollection(std::uint64_t handle);
+// Processor use in percent and memory in MB; count is the number of
+// processes measured. False when no figures are collected.
+bool GetRealtimeAllProcCPUUsage(std::uint64_t& value, std::uint32_t& count);
+bool GetRealtimeAllProcMemUsage(std::uint64_t& value, std::uint32_t& count);
+
+}  // namespace halvo_process_info

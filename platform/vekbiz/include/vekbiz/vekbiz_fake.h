@@ -188,6 +188,14 @@ namespace process_info {
 void SetDisplayVersion(const std::string& version);
 void SetCpuUsage(double percent);
 void SetMemoryMB(double megabytes);
+// The process-information collection: registration answering 0, the
+// figures of all the application's processes (unset: the query fails) with
+// their process count, and the handles registered and unregistered.
+void SetRegistrationFails(bool fails);
+void SetRealtimeFigures(std::optional<std::uint64_t> cpuPercent, std::optional<std::uint64_t> memoryMb,
+                        std::uint32_t count);
+std::vector<std::uint64_t> Registrations();
+std::vector<std::uint64_t> Unregistrations();
 void Reset();
 
 }  // namespace process_info

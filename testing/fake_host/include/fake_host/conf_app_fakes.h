@@ -24,6 +24,7 @@
 #include <fake_host/bva_conf_fakes.h>
 #include <fake_host/language_fakes.h>
 #include <fake_host/call_log.h>
+#include <fake_host/conf_statistics_fakes.h>
 #include <host/conf_app.h>
 #include <veklib/veklib_fake.h>
 
@@ -229,6 +230,20 @@ public:
     void SetCloudStorageDisplayKind(std::int64_t v) { cloudStorageKind_ = v; }
     std::int64_t QueryCloudStorageDisplayKind() override { return cloudStorageKind_; }
 
+    // Statistics: encryption and data centres.
+    FakeContextStatistics& Statistics() { return statistics_; }
+    std::uint32_t GetEncryptionAlgorithm() override { return statistics_.encryption; }
+    std::uint32_t IsE2EEncryption() override { return statistics_.e2e; }
+    std::uint32_t IsDataCenterControlledByOwner() override { return statistics_.ownerControlled; }
+    std::uint32_t HasCustomDataCenterText() override { return statistics_.hasCustomText; }
+    Vek::CStringT<char> GetCustomDataCenterText() override { return Vek::CStringT<char>(statistics_.customText); }
+    std::uint32_t GetDataCenterRegionType() override { return statistics_.regionType; }
+    void GetDataCenterList(Vek::CStringT<char>& region, std::vector<Vek::CStringT<char>>& locations) override {
+        region = Vek::CStringT<char>(statistics_.region);
+        locations.clear();
+        for (const std::string& l : statistics_.locations) locations.emplace_back(l);
+    }
+    std::uint32_t IsHostDataCenterNameShown() override { return statistics_.hostNameShown; }
 private:
     bool inSubConference_ = false;
     std::map<std::string, std::string> serverFeatures_;
@@ -264,6 +279,7 @@ private:
     IConfAccount* accountPtr_ = &account_;
     std::uint64_t confOptionBits_ = 0;
     std::uint64_t accountOptionBits_ = 0;
+    FakeContextStatistics statistics_;
 };
 
 // The audio fakes log every setter, selection and test call as
@@ -500,6 +516,11 @@ public:
     // Answer "GetMicPermissionStatus" (0 until set).
     int GetMicPermissionStatus() override { return Query("GetMicPermissionStatus", nullptr); }
 
+    // Statistics: the audio record.
+    void SetAudioStatistics(const MediaStatisticsRecord& r) { audioStats_ = r; }
+    void QueryAudioStatistics(MediaStatisticsRecord& record, std::uint32_t size) override {
+        if (size == sizeof(MediaStatisticsRecord)) record = audioStats_;
+    }
 private:
     int Query(const std::string& name, bool* locked);
     void Set(const std::string& setter, const std::string& query, bool on);
@@ -529,6 +550,7 @@ private:
     int playSoundResult_ = 1;
     int stopSoundResult_ = 1;
     unsigned int nextSoundId_ = 500;
+    MediaStatisticsRecord audioStats_;
 };
 
 class FakeVideoDeviceAPI final : public IVideoDeviceAPI, public FakeLockedFlag, public FakeSetterLog {
@@ -675,6 +697,16 @@ public:
         second = windowMode_.second;
     }
 
+    // Statistics: the video record and the user's own outgoing video.
+    void SetVideoStatistics(const MediaStatisticsRecord& r) { videoStats_ = r; }
+    FakeSendInfos& VideoSendInfos() { return videoSendInfos_; }
+    void QueryVideoStatistics(MediaStatisticsRecord& record, std::uint32_t size) override {
+        if (size == sizeof(MediaStatisticsRecord)) record = videoStats_;
+    }
+    void QueryVideoSendInfo(std::uint32_t userId, SendInfoBlock& block, MediaStatisticsRecord& scratch) override {
+        scratch = videoStats_;
+        videoSendInfos_.Fill(userId, block);
+    }
 private:
     std::optional<SystemStatisticsRecord> systemStats_;
     bool previewOff_ = false;
@@ -698,6 +730,8 @@ private:
     std::map<int, int> ints_;
     std::pair<int, int> windowMode_{0, 0};
     std::vector<int> windowModeArgs_;
+    MediaStatisticsRecord videoStats_;
+    FakeSendInfos videoSendInfos_;
 };
 
 // The share configuration. Its option queries answer by name
@@ -769,6 +803,10 @@ public:
     const std::vector<bool>& SilenceWrites() const { return silenceWrites_; }
     void ApplySilenceNotificationWhenSharing(bool on) override { silenceWrites_.push_back(silence_ = on); }
 
+    // Statistics: the share statistics object; null cuts it.
+    FakeShareStatisticsAPI& ShareStatistics() { return shareStats_; }
+    void SetShareStatisticsAPI(IShareStatisticsAPI* p) { shareStatsPtr_ = p; }
+    IShareStatisticsAPI* GetShareStatisticsAPI() override { return shareStatsPtr_; }
 private:
     int Query(const std::string& name, bool* locked) {
         Answer(locked);
@@ -793,6 +831,8 @@ private:
     std::map<std::string, int> answers_;
     std::map<std::string, bool> locks_;
     std::map<std::string, int> queryCounts_;
+    FakeShareStatisticsAPI shareStats_;
+    IShareStatisticsAPI* shareStatsPtr_ = &shareStats_;
 };
 
 // What the machine can send as a share; every answer false until set.
@@ -945,9 +985,24 @@ public:
     bool CanSendBvaRequest() override { return canSendBvaRequest_; }
     int IsTranscriptPolishAvailable() override { return polishAvailable_; }
 
+    // Statistics: network kind, proxy, peer to peer and Wi-Fi.
+    FakeNetworkStatistics& Network() { return network_; }
+    std::uint32_t GetNetworkType() override { return network_.networkType; }
+    void GetProxy(Vek::CStringT<char>& proxy, int option) override {
+        (void)option;
+        proxy = Vek::CStringT<char>(network_.proxy);
+    }
+    std::uint32_t IsP2PConnection() override { return network_.p2p; }
+    std::uint32_t GetWifiInfo(WifiInfo& info) override {
+        ++network_.wifiQueries;
+        if (!network_.wifi) return 0;
+        info = *network_.wifi;
+        return 1;
+    }
 private:
     bool canSendBvaRequest_ = true;
     int polishAvailable_ = 0;
+    FakeNetworkStatistics network_;
 };
 
 class FakeConfUser final : public IConfUser {
@@ -962,11 +1017,14 @@ public:
     void SetAudioType(int type) { audioType_ = type; }
     int GetAudioType() override { return audioType_; }
 
+    void SetUserId(std::uint32_t id) { userId_ = id; }
+    std::uint32_t GetUserId() override { return userId_; }
 private:
     bool hostOrCoHost_ = false;
     int audioType_ = 0;
     std::string name_;
     int coOwnerNotSupported_ = 0;
+    std::uint32_t userId_ = 0;
 };
 
 class FakeConfUserList final : public IConfUserList {
@@ -1018,6 +1076,19 @@ public:
                                 const std::vector<Vek::CStringT<char>>& subItems) override {
         Record("SetBvaPrivilegeSetting", settingId, value, subItems);
     }
+    // The bandwidth limit: its switch and the limits (unset: the query fails).
+    void SetBandwidthLimitSwitch(std::uint32_t v) { limitSwitch_ = v; }
+    void SetBandwidthLimits(std::optional<BandLimitInfo> info) { limits_ = info; }
+    std::uint32_t GetBandwidthLimitSwitch() override { return limitSwitch_; }
+    int GetBandwidthLimitInfo(BandLimitInfo& info) override {
+        if (!limits_) return 0;
+        info = *limits_;
+        return 1;
+    }
+
+private:
+    std::uint32_t limitSwitch_ = 0;
+    std::optional<BandLimitInfo> limits_;
 };
 
 class FakeConfInst final : public IVekConfInst {
@@ -1075,6 +1146,13 @@ public:
         topicWrites_.push_back(topic_);
     }
 
+    // Statistics: the conference state and the data-centre owners' names.
+    void SetConfInstState(int state) { state_ = state; }
+    void SetDataCenterOwnerName(const std::string& name) { ownerName_ = name; }
+    void SetHostDataCenterName(const std::string& name) { hostDcName_ = name; }
+    int GetConfInstState() override { return state_; }
+    Vek::CStringT<char> GetDataCenterOwnerName() override { return Vek::CStringT<char>(ownerName_); }
+    Vek::CStringT<char> GetHostDataCenterName() override { return Vek::CStringT<char>(hostDcName_); }
 private:
     std::string topic_;
     std::vector<std::string> topicWrites_;
@@ -1101,6 +1179,9 @@ private:
     ITranslationVoiceAPI* voicesPtr_ = &voices_;
     FakeConfInstStatusAPI status_;
     IConfInstStatusAPI* statusPtr_ = &status_;
+    int state_ = 0;
+    std::string ownerName_;
+    std::string hostDcName_;
 };
 
 class FakeConfInstHolder final : public IConfInstHolder, public FakeLockedFlag, public FakeSetterLog {

@@ -5,6 +5,7 @@
 // FakeHost (host.AutoUpdate().Set(...)); the host puts them all back between
 // tests.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -116,6 +117,14 @@ public:
     void SetDisplayVersion(const std::string& version) { vekbiz_fake::process_info::SetDisplayVersion(version); }
     void SetCpuUsage(double percent) { vekbiz_fake::process_info::SetCpuUsage(percent); }
     void SetMemoryMB(double megabytes) { vekbiz_fake::process_info::SetMemoryMB(megabytes); }
+    // The process-information collection (vekbiz_fake::process_info).
+    void SetRegistrationFails(bool fails) { vekbiz_fake::process_info::SetRegistrationFails(fails); }
+    void SetRealtimeFigures(std::optional<std::uint64_t> cpuPercent, std::optional<std::uint64_t> memoryMb,
+                            std::uint32_t count) {
+        vekbiz_fake::process_info::SetRealtimeFigures(cpuPercent, memoryMb, count);
+    }
+    std::vector<std::uint64_t> Registrations() const { return vekbiz_fake::process_info::Registrations(); }
+    std::vector<std::uint64_t> Unregistrations() const { return vekbiz_fake::process_info::Unregistrations(); }
 };
 
 // The shared application object and its dark-appearance answer.

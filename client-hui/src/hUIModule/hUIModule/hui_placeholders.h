@@ -1,0 +1,14 @@
+#pragma once
+// Fills placeholders ("@1", "%@", ...) of a translated sentence in one pass
+// from left to right: an inserted value is never searched again, so a name
+// that holds a placeholder stays as it is.
+#include <string>
+#include <utility>
+#include <vector>
+
+enum class PlaceholderFill { kFirst, kEvery };
+
+// Each pair is (placeholder, value); a placeholder missing from the text is
+// simply not used. kFirst fills each placeholder's first occurrence only.
+std::string FillPlaceholders(const std::string& text, const std::vector<std::pair<std::string, std::string>>& values,
+                             PlaceholderFill fill);

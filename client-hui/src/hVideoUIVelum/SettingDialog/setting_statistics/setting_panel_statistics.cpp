@@ -1,0 +1,345 @@
+#include "hVideoUIVelum/SettingDialog/setting_statistics/setting_panel_statistics.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <hUIModule/HUIClientMgr.h>
+#include <host/hui_events.h>
+#include <vekbase/vek_string.h>
+
+#include "hUIModule/hResString.h"
+#include "hVideoUIVelum/SettingDialog/setting_statistics/setting_statistics_controller.h"
+#include "hVideoUIVelum/SettingDialog/setting_statistics/statistics_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_statistics/statistics_view_helper.h"
+
+namespace {
+
+constexpr int kEventCopy = 141;
+constexpr int kEventReportProblem = 145;
+constexpr int kEventTestMeeting = 146;
+
+std::string Res(const char* key) { return hResString::LoadResString(key); }
+
+hui::View Label(const std::string& text) {
+    return hui::Text(text)
+        .color(std::string(hui::textStrongerNeutral))
+        .typography(hui::Text::body)
+        .width(166.f)
+        .padding(0, 0, 25, 0);
+}
+
+hui::View Value(const hui::Bind<std::string>& value, float width = 282.f) {
+    return hui::Text(value).typography(hui::Text::itemTitle).color(std::string(hui::textStrongerNeutral)).width(width);
+}
+
+// Label and value side by side, read out as one element.
+hui::View Row(const std::string& label, const hui::Bind<std::string>& value) {
+    return hui::HorizontalStack({Label(label), Value(value)})
+        .accessibilityChildrenPolicy(2)
+        .accessibilityFocusable(true);
+}
+
+// A row whose value the copy button hands to the host (event 141).
+hui::View CopyRow(const std::string& label, const hui::Bind<std::string>& value) {
+    hui::Bind<std::string> current = value;
+    return hui::HorizontalStack(
+               {Label(label), Value(value, 192.f),
+                hui::IconButton(std::string("_VelumIcon_CopyV2"))
+                    .style(2)
+                    .buttonSize(0)
+                    .tooltip(Res("LN_Phone_CopyNumber_241026"))
+                    .accessibilityName(label)
+                    .onClick([current] {
+                        hui::any text = Vek::CStringT<char>(current.Get());
+                        HUIClientSettingEventParam param;
+                        param.event = HUINewSettingEvent(kEventCopy);
+                        param.value = text;
+                        HUIClientMgr::NotifyEvent(param);
+                    })})
+        .alignItems(1)
+        .accessibilityName(label)
+        .accessibilityDescription(value)
+        .accessibilityFocusable(true);
+}
+
+hui::View Card(std::vector<hui::View> rows) {
+    return hui::VerticalStack({hui::VerticalStack(std::move(rows)).spacing(16).padding(25, 22, 23, 22)})
+        .borderWidth(1)
+        .border(std::string(hui::borderSubtleNeutral))
+        .borderRadius(8);
+}
+
+struct MediaRow {
+    const char* labelKey;
+    hui::State<std::string>* send;
+    hui::State<std::string>* receive;
+};
+
+// Header and one row per figure: what is sent, what is received.
+hui::View MediaTable(const std::vector<MediaRow>& rows) {
+    const std::string sendHeader = Res("LN_Meeting_Queries_Send_553484");
+    const std::string receiveHeader = Res("Receive");
+    std::vector<hui::View> children;
+    children.push_back(hui::HorizontalStack({Label(Res("Item Name")), Value(sendHeader, 141.f),
+                                             Value(receiveHeader, 141.f)})
+                           .alignItems(1));
+    children.push_back(hui::Divider());
+    for (const MediaRow& r : rows)
+        children.push_back(hui::HorizontalStack({Label(Res(r.labelKey)),
+                                                 Value(*r.send, 141.f).accessibilityName(sendHeader),
+                                                 Value(*r.receive, 141.f).accessibilityName(receiveHeader)})
+                               .accessibilityChildrenPolicy(2)
+                               .accessibilityFocusable(true));
+    return hui::VerticalStack(std::move(children)).padding(12, 0, 0, 0);
+}
+
+struct PhoneStates {
+    hui::State<std::string>* registerId;
+    hui::State<std::string>* registerServerIp;
+    hui::State<std::string>* networkSwitch;
+    hui::State<std::string>* localNetworkInterface;
+    hui::State<std::string>* vdiConnectionStatus;
+    hui::State<std::string>* mediaMode;
+    hui::State<std::string>* survivabilityStatus;
+    hui::State<bool>* vdiVisible;
+    hui::State<bool>* survivabilityVisible;
+    hui::State<bool>* nodesVisible;
+};
+
+// The phone tabs share one shape; the addresses and nodes are the helper's.
+hui::View PhoneTab(const PhoneStates& s) {
+    CSettingPanelStatisticsViewHelper* helper = CSettingPanelStatisticsViewHelper::GetInstance();
+    hui::View registration = Card({
+        CopyRow(Res("LN_HUIST_Register_ID_819462"), *s.registerId),
+        Row(Res("LN_HUIST_Register_Server_IP_819462"), *s.registerServerIp),
+        Row(Res("LN_HUIST_Network_Switch_819462"), *s.networkSwitch),
+        Row(Res("LN_HUIST_Local_Network_Interface_819462"), *s.localNetworkInterface),
+        hui::Conditional(*s.vdiVisible,
+                         hui::VerticalStack({Row(Res("LN_HUIST_VDI_Connection_Status_819462"), *s.vdiConnectionStatus),
+                                             Row(Res("LN_HUIST_Media_Mode_819462"), *s.mediaMode)})
+                             .spacing(16)),
+    });
+    hui::View addresses =
+        hui::HorizontalStack(
+            {Label(Res("IP address")),
+             hui::VerticalStack({hui::Loop(hui::TypedListModel<hui::any>(helper->ipAddressItems),
+                                           [](const hui::any& item) -> hui::View {
+                                               return hui::Text(item.value_or(std::string()))
+                                                   .typography(hui::Text::itemTitle)
+                                                   .wrapMode(hui::Text::noWrap)
+                                                   .color(std::string(hui::textStrongerNeutral))
+                                                   .width(282.f);
+                                           })})
+                 .spacing(8)
+                 .width(282.f)
+                 .id("statistics.phone.ipAddresses")})
+            .accessibilityChildrenPolicy(2)
+            .accessibilityFocusable(true);
+    hui::View survivability = hui::Conditional(
+        *s.survivabilityVisible, Card({Row(Res("Local survivability status"), *s.survivabilityStatus), addresses}));
+    hui::View nodes = hui::Conditional(
+        *s.nodesVisible,
+        hui::Conditional(helper->nodeListEmpty, hui::View(CStatisticsPhoneNodeData()),
+                         hui::VerticalStack({hui::Loop(hui::TypedListModel<hui::any>(helper->nodeIndexItems),
+                                                       [](const hui::any& item) -> hui::View {
+                                                           hui::any copy = item;
+                                                           return *MakePhoneNodeView(copy);
+                                                       })})
+                             .spacing(12)));
+    return hui::ScrollView(hui::VerticalStack({registration, survivability, nodes}).spacing(12).padding(0, 12, 0, 0))
+        .percentWidth(1.f);
+}
+
+}  // namespace
+
+hui::View SettingPanelStatistics::Build() {
+    SettingStatisticsController* controller = SettingStatisticsController::EnsureInstance();
+    controller->InitUI();
+    CSettingPanelStatisticsViewHelper::GetInstance()->Initialize();
+    CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
+    const std::string phoneLabel = Res("LN_Phone_Create_Personal_Phone_394290");
+    hui::TabView tabs(m->selectedTab);
+    tabs.tab(Res("Overall"), CStatisticOverall())
+        .tab(Res("LN_Audio_770243"), CStatisticAudio())
+        .tab(Res("LN_Video_770243"), CStatisticVideo())
+        .tab(Res("LN_Plist_Accessibility_Share_Screen_41522"), CStatisticShare())
+        .tab(phoneLabel, CStatisticsPhone(), m->phoneTabVisible)
+        .tab(phoneLabel, CStatisticsSIPPhone(), m->sipPhoneTabVisible)
+        .percentWidth(1.f)
+        .accessibilityName(Res("LN_HUI_Statistics_Tabs_1060396"))
+        .accessibilityIntent(2)
+        .id("statistics.tabs");
+    return hui::VerticalStack({tabs, hui::View(CStatisticReportProblem()).visible(m->reportProblemAreaVisible)})
+        .justifyContent(2)
+        .percentHeight(1.f)
+        .padding(16, 16, 16, 40);
+}
+
+hui::View CStatisticReportProblem::Build() {
+    CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
+    return hui::HorizontalStack(
+               {hui::BasicButton(Res("LN_ReportAProblem_150701"))
+                    .buttonSize(0)
+                    .style(1)
+                    .telemetryModule(4)
+                    .telemetryId("m18mltjk")
+                    .padding(0, 0, 1, 0)
+                    .visible(m->reportProblemButtonVisible)
+                    .onClick([] { HUIClientMgr::NotifyEvent(HUINewSettingEvent(kEventReportProblem)); }),
+                hui::BasicButton(Res("LN_RunaTestMeeting_571279"))
+                    .buttonSize(0)
+                    .style(1)
+                    .telemetryModule(4)
+                    .telemetryId("u4hq3vpl")
+                    .padding(0, 0, 1, 0)
+                    .visible(m->testMeetingButtonVisible)
+                    .onClick([] { HUIClientMgr::NotifyEvent(HUINewSettingEvent(kEventTestMeeting)); })})
+        .spacing(15)
+        .visible(m->reportProblemRowVisible)
+        .padding(8, 0, 0, 0);
+}
+
+hui::View CStatisticOverall::Build() {
+    CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
+    return hui::VerticalStack(
+               {Row(Res("CPU"), m->cpuInfoText), Row(Res("Halvo"), m->appCpuText), Row(Res("Overall"), m->totalCpuText),
+                Row(Res("Memory"), m->memoryTotalText), Row(Res("Halvo"), m->appMemoryText),
+                Row(Res("Overall"), m->totalMemoryText),
+                hui::Conditional(m->bandLimitVisible, hui::Text(m->bandLimitText).typography(hui::Text::itemTitle)),
+                Row(Res("LN_HUIST_Bandwidth_819462"), m->bandwidthText),
+                Row(Res("LN_HUIST_Network_Type_819462"), m->networkTypeText),
+                hui::Conditional(m->wifiStatsVisible,
+                                 Row(Res("LN_Settings_Statistics_WiFi_Stats_475211"), m->wifiStatsText)),
+                Row(Res("LN_HUIST_Proxy_819462"), m->proxyText),
+                Row(Res("LN_HUIST_Connection_Type:_819462"), m->connectionTypeText),
+                Row(Res("LN_HUIST_Data_Center_819462"), m->dataCenterText),
+                Row(Res("LN_HUIST_Encryption_819462"), m->encryptionText),
+                Row(Res("LN_Security_Version_SettingDiagnostic_Title_155111"), m->securityVersionText)})
+        .spacing(12)
+        .padding(12, 0, 0, 0);
+}
+
+hui::View CStatisticAudio::Build() {
+    CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
+    return MediaTable({{"LN_Setting_Statistic_Phone_frequency_96715", &m->audioSendFrequency, &m->audioReceiveFrequency},
+                       {"Latency", &m->audioSendLatency, &m->audioReceiveLatency},
+                       {"Jitter", &m->audioSendJitter, &m->audioReceiveJitter},
+                       {"LN_HUIST_Packet_Loss_Average_819462", &m->audioSendPacketLoss, &m->audioReceivePacketLoss}});
+}
+
+hui::View CStatisticVideo::Build() {
+    CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
+    return MediaTable({{"Latency", &m->videoSendLatency, &m->videoReceiveLatency},
+                       {"Jitter", &m->videoSendJitter, &m->videoReceiveJitter},
+                       {"LN_HUIST_Packet_Loss_Average_819462", &m->videoSendPacketLoss, &m->videoReceivePacketLoss},
+                       {"Resolution", &m->videoSendResolution, &m->videoReceiveResolution},
+                       {"Frame Per Second", &m->videoSendFrameRate, &m->videoReceiveFrameRate}});
+}
+
+hui::View CStatisticShare::Build() {
+    CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
+    return MediaTable({{"Latency", &m->shareSendLatency, &m->shareReceiveLatency},
+                       {"Jitter", &m->shareSendJitter, &m->shareReceiveJitter},
+                       {"LN_HUIST_Packet_Loss_Average_819462", &m->shareSendPacketLoss, &m->shareReceivePacketLoss},
+                       {"Resolution", &m->shareSendResolution, &m->shareReceiveResolution},
+                       {"Frame Per Second", &m->shareSendFrameRate, &m->shareReceiveFrameRate}});
+}
+
+hui::View CStatisticsPhone::Build() {
+    CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
+    return PhoneTab({&m->phoneRegisterId, &m->phoneRegisterServerIp, &m->phoneNetworkSwitch,
+                     &m->phoneLocalNetworkInterface, &m->phoneVdiConnectionStatus, &m->phoneMediaMode,
+                     &m->phoneSurvivabilityStatus, &m->phoneVdiVisible, &m->phoneSurvivabilityVisible,
+                     &m->phoneNodesVisible});
+}
+
+hui::View CStatisticsSIPPhone::Build() {
+    CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
+    return PhoneTab({&m->sipPhoneRegisterId, &m->sipPhoneRegisterServerIp, &m->sipPhoneNetworkSwitch,
+                     &m->sipPhoneLocalNetworkInterface, &m->sipPhoneVdiConnectionStatus, &m->sipPhoneMediaMode,
+                     &m->sipPhoneSurvivabilityStatus, &m->sipPhoneVdiVisible, &m->sipPhoneSurvivabilityVisible,
+                     &m->sipPhoneNodesVisible});
+}
+
+CStatisticsPhoneNodeData::CStatisticsPhoneNodeData() { BindToModel(); }
+
+hui::Bind<std::string>* CStatisticsPhoneNodeData::Member(std::size_t k) {
+    hui::Bind<std::string>* members[] = {&peerNumber,       &localIpPort,      &vdiHostIpPort,     &thinClientIpPort,
+                                         &networkDelay,     &sendPackets,      &sendFrequency,     &sendPacketLoss,
+                                         &sendJitter,       &sendBandwidth,    &sendCodec,         &receivePackets,
+                                         &receiveFrequency, &receivePacketLoss, &receiveJitter,    &receiveBandwidth,
+                                         &receiveCodec};
+    return k < 17 ? members[k] : nullptr;
+}
+
+void CStatisticsPhoneNodeData::BindToModel() {
+    CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
+    hui::State<std::string>* states[] = {
+        &m->phonePeerNumber,       &m->phoneLocalIpPort,       &m->phoneVdiHostIpPort,  &m->phoneThinClientIpPort,
+        &m->phoneNetworkDelay,     &m->phoneSendPackets,       &m->phoneSendFrequency,  &m->phoneSendPacketLoss,
+        &m->phoneSendJitter,       &m->phoneSendBandwidth,     &m->phoneSendCodec,      &m->phoneReceivePackets,
+        &m->phoneReceiveFrequency, &m->phoneReceivePacketLoss, &m->phoneReceiveJitter,  &m->phoneReceiveBandwidth,
+        &m->phoneReceiveCodec};
+    for (std::size_t k = 0; k < 17; ++k) *Member(k) = *states[k];
+}
+
+hui::View CStatisticsPhoneNodeData::Build() {
+    CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
+    const std::string sendHeader = Res("LN_Meeting_Queries_Send_553484");
+    const std::string receiveHeader = Res("Receive");
+    auto tableRow = [&](const char* key, const hui::Bind<std::string>& send, const hui::Bind<std::string>& receive) {
+        return hui::HorizontalStack({Label(Res(key)), Value(send, 141.f).accessibilityName(sendHeader),
+                                     Value(receive, 141.f).accessibilityName(receiveHeader)})
+            .accessibilityChildrenPolicy(2)
+            .accessibilityFocusable(true);
+    };
+    hui::View table = hui::VerticalStack({
+        hui::Divider(),
+        hui::HorizontalStack({Label(Res("Item Name")), hui::Text(sendHeader).typography(hui::Text::body).width(141.f),
+                              hui::Text(receiveHeader).typography(hui::Text::body).width(141.f)}),
+        tableRow("LN_Setting_Statistic_Phone_Packet_82877", sendPackets, receivePackets),
+        tableRow("LN_Setting_Statistic_Phone_frequency_96715", sendFrequency, receiveFrequency),
+        tableRow("LN_HUIST_Packet_Loss_Average_819462", sendPacketLoss, receivePacketLoss),
+        tableRow("Jitter", sendJitter, receiveJitter),
+        tableRow("LN_Setting_Statistic_Phone_Bandwidth_96715", sendBandwidth, receiveBandwidth),
+        tableRow("LN_Setting_Statistic_Phone_Codec_Used_82877", sendCodec, receiveCodec),
+    });
+    return Card({
+        CopyRow(Res("LN_HUIST_Peer_Number_819462"), peerNumber),
+        hui::Conditional(m->phoneVdiVisible,
+                         hui::VerticalStack({Row(Res("LN_HUIST_VDI_Host_IP_And_Port_819462"), vdiHostIpPort),
+                                             Row(Res("LN_HUIST_Thin_Client_IP_And_Port_819462"), thinClientIpPort)})
+                             .spacing(16),
+                         Row(Res("LN_HUIST_Local_IP_And_Port_819462"), localIpPort)),
+        Row(Res("LN_HUIST_Network_Delay_819462"), networkDelay),
+        hui::Conditional(m->phoneCallStatsVisible, table),
+    });
+}
+
+std::shared_ptr<hui::View> MakePhoneNodeView(hui::any& item) {
+    CStatisticsPhoneNodeData card;
+    const int index = item.value_or(0);
+    CSettingPanelStatisticsViewHelper* helper = CSettingPanelStatisticsViewHelper::GetInstance();
+    if (index >= 0 && static_cast<std::size_t>(index) < helper->nodeRecords.size()) {
+        PhoneNodeRecord& record = helper->nodeRecords[static_cast<std::size_t>(index)];
+        card.peerNumber = record.states[0];
+        card.localIpPort = record.states[1];
+        card.vdiHostIpPort = record.states[2];
+        card.thinClientIpPort = record.states[3];
+        card.networkDelay = record.states[4];
+        card.sendPackets = record.states[5];
+        card.sendFrequency = record.states[6];
+        card.sendPacketLoss = record.states[7];
+        card.sendJitter = record.states[8];
+        card.sendBandwidth = record.states[9];
+        card.sendCodec = record.states[10];
+        card.receivePackets = record.states[11];
+        card.receiveFrequency = record.states[12];
+        card.receivePacketLoss = record.states[13];
+        card.receiveJitter = record.states[14];
+        card.receiveBandwidth = record.states[15];
+        card.receiveCodec = record.states[16];
+    }
+    return std::make_shared<hui::View>(card);
+}
