@@ -2,7 +2,8 @@
 # run-tsan.sh SOURCE_DIR BUILD_DIR CXX
 #   Builds the lower-third tests with ThreadSanitizer in BUILD_DIR, a build
 #   folder of their own (AddressSanitizer excludes it: HUI_SANITIZE=OFF), with
-#   TSAN_JOBS jobs (default 4), and runs them.
+#   TSAN_JOBS jobs (default: every core), and runs them. Unoptimised, with
+#   line tables only: the build is the cost, the tests are small.
 # Exit 77 (skipped) when a threaded probe built with ThreadSanitizer cannot
 # run on this machine.
 set -euo pipefail
@@ -23,13 +24,11 @@ if ! "$cxx" -fsanitize=thread -pthread "$probe.cpp" -o "$probe" >"$probe.log" 2>
   echo "run-tsan: a ThreadSanitizer program cannot run here, skipping"
   exit 77
 fi
-launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-flags="-fsanitize=thread -g -O1"
-cmake -S "$src" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Debug \
+flags="-fsanitize=thread -O0"
+cmake -S "$src" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread \
   -DHUI_SANITIZE=OFF -DHUI_BUILD_TESTS=ON -DHUI_TSAN_BUILD=ON >"$build/configure.log" \
   || { cat "$build/configure.log"; exit 1; }
-cmake --build "$build" -j"${TSAN_JOBS:-4}" --target lower_third_tests
+cmake --build "$build" -j"${TSAN_JOBS:-$(nproc)}" --target lower_third_tests
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 exec "$build/tests/lower_third/lower_third_tests"
