@@ -4,6 +4,8 @@
 
 #include <json/writer.h>
 
+#include <hUI/utf8.h>
+
 #include "hUIModule/hUIModule/hui_outside_json.h"
 
 namespace lower_third_settings {
@@ -46,24 +48,6 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
 
 void SkipBlanks(const std::string& s, std::size_t& i) {
     while (i < s.size() && IsBlank(s[i])) ++i;
-}
-
-void AppendUtf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 bool ReadHex4(const std::string& s, std::size_t at, unsigned& out) {
@@ -124,7 +108,7 @@ std::string ReadString(const std::string& s, std::size_t& i) {
                     cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                     i += 6;
                 }
-                AppendUtf8(out, cp);
+                hui::AppendUtf8(out, cp);
                 break;
             }
             default: out += e; break;  // \" \\ \/ and anything else as itself
