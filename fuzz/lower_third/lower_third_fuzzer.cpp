@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         const auto published = mgr.items.Get();
         for (const auto& item : published) {
-            const lower_third_settings::ItemSpec* spec = mgr.schema.FindSpec(item.key);
-            if (item.key.empty() || !spec || item.type < 1 || item.type > 9 || spec->type != item.type)
+            const lower_third_settings::ItemSpec* itemDef = mgr.schema.FindSpec(item.key);
+            if (item.key.empty() || !itemDef || item.type < 1 || item.type > 9 || itemDef->type != item.type)
                 Fail("a published item the item list did not keep", item.key);
             CLowerThirdSettingsMgr::CommitValue(item.key, item.value);
         }

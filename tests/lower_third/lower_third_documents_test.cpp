@@ -16,16 +16,16 @@ namespace {
 using namespace lower_third_settings;
 using Keys = std::vector<std::string>;
 
-Keys KeysOf(const std::vector<ItemSpec>& specs) {
+Keys KeysOf(const std::vector<ItemSpec>& itemDefs) {
     Keys keys;
-    for (const auto& s : specs) keys.push_back(s.key);
+    for (const auto& s : itemDefs) keys.push_back(s.key);
     return keys;
 }
 
 ItemSpec One(const std::string& itemJson) {
-    auto specs = ReadItemList("{\"items\":[" + itemJson + "]}");
-    EXPECT_EQ(specs.size(), 1u) << itemJson;
-    return specs.empty() ? ItemSpec() : specs.front();
+    auto itemDefs = ReadItemList("{\"items\":[" + itemJson + "]}");
+    EXPECT_EQ(itemDefs.size(), 1u) << itemJson;
+    return itemDefs.empty() ? ItemSpec() : itemDefs.front();
 }
 
 TEST(LowerThirdDocuments, ItemsWithoutAUsableKeyOrTypeAreDropped) {
@@ -47,10 +47,10 @@ TEST(LowerThirdDocuments, EveryTypeNameMapsToItsNumber) {
     const char* names[] = {"toggle", "input", "radioGroup", "sliderWithStepper", "number",
                            "select", "sectionTitle", "errorWithRetry", "lowerThirdSelector"};
     for (int i = 0; i < 9; ++i) {
-        const ItemSpec spec = One(std::string(R"({"key":"k","type":")") + names[i] + "\"}");
-        EXPECT_EQ(spec.type, i + 1) << names[i];
+        const ItemSpec itemDef = One(std::string(R"({"key":"k","type":")") + names[i] + "\"}");
+        EXPECT_EQ(itemDef.type, i + 1) << names[i];
         // Titles, error rows and the selector only ever report.
-        EXPECT_EQ(spec.actionOnly, i + 1 >= 7) << names[i];
+        EXPECT_EQ(itemDef.actionOnly, i + 1 >= 7) << names[i];
     }
     EXPECT_TRUE(One(R"({"key":"k","type":"sectionTitle","actionOnly":false})").actionOnly);
     EXPECT_TRUE(One(R"({"key":"k","type":"toggle","actionOnly":true})").actionOnly);
@@ -135,7 +135,7 @@ TEST(LowerThirdDocuments, ShowWhenLooksAtValuesThenHostStateAndComparesByJsonTyp
     text["mode"] = "1";
     null["mode"] = Json::Value();
     struct Case {
-        const ItemSpec& spec;
+        const ItemSpec& itemDef;
         const Json::Value& values;
         const Json::Value& state;
         bool holds;
@@ -146,7 +146,7 @@ TEST(LowerThirdDocuments, ShowWhenLooksAtValuesThenHostStateAndComparesByJsonTyp
         {one, text, number, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(IsShowWhenSatisfied(c.spec, c.values, c.state), c.holds)
+        EXPECT_EQ(IsShowWhenSatisfied(c.itemDef, c.values, c.state), c.holds)
             << c.values.toStyledString() << c.state.toStyledString();
 }
 

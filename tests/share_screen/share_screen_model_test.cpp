@@ -223,7 +223,7 @@ TEST_F(ShareScreenTest, StoredQualityIsCoercedForShowingButNotRewritten) {
         ASSERT_TRUE(host.StoredPolicy(352).has_value());
         EXPECT_THAT(Writes(), IsEmpty());
     }
-    // The unknown enum values answer as the Part says.
+    // Unknown enum values get their documented answers.
     EXPECT_EQ(Model().GetVideoQualityIndex(99), 0);
     EXPECT_EQ(Model().GetVideoQualityEnumValue(-1), 0);
     // The list is 4K 30, 1080p 30, 720p 30, 4K 60, 720p 60: five entries.

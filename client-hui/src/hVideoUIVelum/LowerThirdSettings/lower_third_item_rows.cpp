@@ -245,10 +245,10 @@ bool IsItemVisible(const std::string& key) {
     if (!mgr) return true;
     (void)mgr->dependencyRevision.Get();  // re-evaluated whenever the revision rises
     std::lock_guard<std::mutex> lock(mgr->mutex);
-    const ItemSpec* spec = mgr->schema.FindSpec(key);
-    if (!spec) return true;
-    if (!IsShowWhenSatisfied(*spec, mgr->values, mgr->hostState)) return false;
-    std::string next = spec->showWhenKey;
+    const ItemSpec* itemDef = mgr->schema.FindSpec(key);
+    if (!itemDef) return true;
+    if (!IsShowWhenSatisfied(*itemDef, mgr->values, mgr->hostState)) return false;
+    std::string next = itemDef->showWhenKey;
     std::unordered_set<std::string> visited;
     while (!next.empty() && visited.insert(next).second) {
         const ItemSpec* up = mgr->schema.FindSpec(next);

@@ -245,22 +245,22 @@ std::vector<ItemSpec> ReadItemList(const std::string& text) {
     if (!items.isArray()) return kept;
     for (const Json::Value& item : items) {
         if (!item.isObject()) continue;
-        ItemSpec spec;
-        if (item["key"].isString()) spec.key = item["key"].asString();
-        spec.type = TypeOf(item);
-        spec.label = ReadTextMember(item, "label", kLabelLimit);
-        spec.placeholder = ReadTextMember(item, "placeholder", kPlaceholderLimit);
-        spec.description = ReadTextMember(item, "description", kDescriptionLimit);
-        spec.actionLabel = ReadTextMember(item, "actionLabel", kActionLabelLimit);
-        spec.noneLabel = ReadTextMember(item, "noneLabel", kNoneLabelLimit);
-        spec.dialogTitle = ReadTextMember(item, "dialogTitle", kDialogTitleLimit);
-        spec.dialogSubtitle = ReadTextMember(item, "dialogSubtitle", kDialogSubtitleLimit);
-        spec.replaceLabel = ReadTextMember(item, "replaceLabel", kReplaceLabelLimit);
-        spec.valueSuffix = ReadTextMember(item, "valueSuffix", kValueSuffixLimit);
-        if (item.isMember("default")) spec.defaultValue = item["default"];
-        ReadNumber(item, "min", spec.hasMin, spec.min);
-        ReadNumber(item, "max", spec.hasMax, spec.max);
-        ReadNumber(item, "step", spec.hasStep, spec.step);
+        ItemSpec itemDef;
+        if (item["key"].isString()) itemDef.key = item["key"].asString();
+        itemDef.type = TypeOf(item);
+        itemDef.label = ReadTextMember(item, "label", kLabelLimit);
+        itemDef.placeholder = ReadTextMember(item, "placeholder", kPlaceholderLimit);
+        itemDef.description = ReadTextMember(item, "description", kDescriptionLimit);
+        itemDef.actionLabel = ReadTextMember(item, "actionLabel", kActionLabelLimit);
+        itemDef.noneLabel = ReadTextMember(item, "noneLabel", kNoneLabelLimit);
+        itemDef.dialogTitle = ReadTextMember(item, "dialogTitle", kDialogTitleLimit);
+        itemDef.dialogSubtitle = ReadTextMember(item, "dialogSubtitle", kDialogSubtitleLimit);
+        itemDef.replaceLabel = ReadTextMember(item, "replaceLabel", kReplaceLabelLimit);
+        itemDef.valueSuffix = ReadTextMember(item, "valueSuffix", kValueSuffixLimit);
+        if (item.isMember("default")) itemDef.defaultValue = item["default"];
+        ReadNumber(item, "min", itemDef.hasMin, itemDef.min);
+        ReadNumber(item, "max", itemDef.hasMax, itemDef.max);
+        ReadNumber(item, "step", itemDef.hasStep, itemDef.step);
         const Json::Value& options = item["options"];
         if (options.isArray()) {
             for (const Json::Value& o : options) {
@@ -268,30 +268,30 @@ std::vector<ItemSpec> ReadItemList(const std::string& text) {
                 ItemOption option;
                 if (o.isMember("value")) option.value = o["value"];
                 if (o["label"].isString()) option.label = o["label"].asString();
-                spec.options.push_back(std::move(option));
+                itemDef.options.push_back(std::move(option));
             }
         }
         const Json::Value& rule = item["showWhen"];
         if (rule.isObject() && rule["key"].isString()) {
-            spec.showWhenKey = rule["key"].asString();
-            if (rule.isMember("equals")) spec.showWhenEquals = rule["equals"];
+            itemDef.showWhenKey = rule["key"].asString();
+            if (rule.isMember("equals")) itemDef.showWhenEquals = rule["equals"];
         }
-        spec.pinTop = ReadBool(item, "pinTop");
-        spec.pinBottom = ReadBool(item, "pinBottom");
-        spec.actionOnly = ReadBool(item, "actionOnly");
-        if (spec.type == kSectionTitle || spec.type == kErrorWithRetry || spec.type == kLowerThirdSelector)
-            spec.actionOnly = true;
-        if (spec.type != kNoType && !spec.key.empty()) kept.push_back(std::move(spec));
+        itemDef.pinTop = ReadBool(item, "pinTop");
+        itemDef.pinBottom = ReadBool(item, "pinBottom");
+        itemDef.actionOnly = ReadBool(item, "actionOnly");
+        if (itemDef.type == kSectionTitle || itemDef.type == kErrorWithRetry || itemDef.type == kLowerThirdSelector)
+            itemDef.actionOnly = true;
+        if (itemDef.type != kNoType && !itemDef.key.empty()) kept.push_back(std::move(itemDef));
     }
     return kept;
 }
 
-bool IsShowWhenSatisfied(const ItemSpec& spec, const Json::Value& values, const Json::Value& hostState) {
-    if (spec.showWhenKey.empty()) return true;
-    const Json::Value r = ResolveItemValue(spec.showWhenKey, values, hostState, Json::Value());
+bool IsShowWhenSatisfied(const ItemSpec& itemDef, const Json::Value& values, const Json::Value& hostState) {
+    if (itemDef.showWhenKey.empty()) return true;
+    const Json::Value r = ResolveItemValue(itemDef.showWhenKey, values, hostState, Json::Value());
     if (r.isNull()) return false;
-    if (spec.showWhenEquals.isNull()) return true;
-    return r == spec.showWhenEquals;
+    if (itemDef.showWhenEquals.isNull()) return true;
+    return r == itemDef.showWhenEquals;
 }
 
 bool GetSelectorVisible(const Json::Value& selector) {

@@ -129,8 +129,8 @@ Json::Value ResolveItemValue(const std::string& key, const Json::Value& values, 
 // The kept items of an item-list text, in order; empty when the document fails.
 std::vector<ItemSpec> ReadItemList(const std::string& text);
 
-// Whether spec's own showWhen rule holds (true without a rule).
-bool IsShowWhenSatisfied(const ItemSpec& spec, const Json::Value& values, const Json::Value& hostState);
+// Whether the item's own showWhen rule holds (true without a rule).
+bool IsShowWhenSatisfied(const ItemSpec& itemDef, const Json::Value& values, const Json::Value& hostState);
 
 // The selector state's boolean "visible"; false otherwise.
 bool GetSelectorVisible(const Json::Value& selector);

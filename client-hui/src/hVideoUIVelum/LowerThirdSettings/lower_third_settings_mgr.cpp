@@ -93,9 +93,9 @@ void CLowerThirdSettingsMgr::SetItemsJson(const std::string& itemsJson) {
                 ReportUnreadable(itemsJson, "item list");
             schema.items = ReadItemList(itemsJson);
             for (std::size_t i = 0; i < schema.items.size(); ++i) {
-                const ItemSpec& spec = schema.items[i];
-                if (!spec.showWhenKey.empty()) schema.showWhenKeys.insert(spec.showWhenKey);
-                schema.indexByKey[spec.key] = i;
+                const ItemSpec& itemDef = schema.items[i];
+                if (!itemDef.showWhenKey.empty()) schema.showWhenKeys.insert(itemDef.showWhenKey);
+                schema.indexByKey[itemDef.key] = i;
             }
         }
     }
@@ -257,34 +257,34 @@ void CLowerThirdSettingsMgr::PublishItems() {
             std::vector<ClientItem> built;
             built.reserve(schema.items.size());
             std::unordered_map<std::string, std::size_t> builtByKey;
-            for (const ItemSpec& spec : schema.items) {
+            for (const ItemSpec& itemDef : schema.items) {
                 ClientItem item;
-                item.key = spec.key;
-                item.type = spec.type;
-                item.label = spec.label;
-                item.placeholder = spec.placeholder;
-                item.description = spec.description;
-                item.actionLabel = spec.actionLabel;
-                item.noneLabel = spec.noneLabel;
-                item.dialogTitle = spec.dialogTitle;
-                item.dialogSubtitle = spec.dialogSubtitle;
-                item.replaceLabel = spec.replaceLabel;
-                item.valueSuffix = spec.valueSuffix;
-                item.value = ResolveItemValue(spec.key, values, hostState, spec.defaultValue);
-                if (spec.type == kRadioGroup || spec.type == kSelect) item.options = spec.options;
-                item.hasMin = spec.hasMin;
-                item.min = spec.min;
-                item.hasMax = spec.hasMax;
-                item.max = spec.max;
-                item.hasStep = spec.hasStep;
-                item.step = spec.step;
-                item.actionOnly = spec.actionOnly;
-                item.visible = IsShowWhenSatisfied(spec, values, hostState);
-                if (!spec.showWhenKey.empty()) {
-                    auto earlier = builtByKey.find(spec.showWhenKey);
+                item.key = itemDef.key;
+                item.type = itemDef.type;
+                item.label = itemDef.label;
+                item.placeholder = itemDef.placeholder;
+                item.description = itemDef.description;
+                item.actionLabel = itemDef.actionLabel;
+                item.noneLabel = itemDef.noneLabel;
+                item.dialogTitle = itemDef.dialogTitle;
+                item.dialogSubtitle = itemDef.dialogSubtitle;
+                item.replaceLabel = itemDef.replaceLabel;
+                item.valueSuffix = itemDef.valueSuffix;
+                item.value = ResolveItemValue(itemDef.key, values, hostState, itemDef.defaultValue);
+                if (itemDef.type == kRadioGroup || itemDef.type == kSelect) item.options = itemDef.options;
+                item.hasMin = itemDef.hasMin;
+                item.min = itemDef.min;
+                item.hasMax = itemDef.hasMax;
+                item.max = itemDef.max;
+                item.hasStep = itemDef.hasStep;
+                item.step = itemDef.step;
+                item.actionOnly = itemDef.actionOnly;
+                item.visible = IsShowWhenSatisfied(itemDef, values, hostState);
+                if (!itemDef.showWhenKey.empty()) {
+                    auto earlier = builtByKey.find(itemDef.showWhenKey);
                     if (earlier != builtByKey.end()) item.visible = item.visible && built[earlier->second].visible;
                 }
-                builtByKey[spec.key] = built.size();
+                builtByKey[itemDef.key] = built.size();
                 built.push_back(std::move(item));
             }
             std::unordered_set<std::string> appended;
@@ -295,8 +295,8 @@ void CLowerThirdSettingsMgr::PublishItems() {
             };
             auto appendForValueKey = [&](const std::string& name) {
                 std::string key = name;
-                const ItemSpec* spec = schema.FindSpec(key);
-                if (!spec) {
+                const ItemSpec* itemDef = schema.FindSpec(key);
+                if (!itemDef) {
                     if (name == "positionX") {
                         key = kPosXKey;
                     } else if (name == "positionY") {
@@ -304,14 +304,14 @@ void CLowerThirdSettingsMgr::PublishItems() {
                     } else {
                         return;
                     }
-                    spec = schema.FindSpec(key);
-                    if (!spec) return;
+                    itemDef = schema.FindSpec(key);
+                    if (!itemDef) return;
                 }
-                if (spec->pinTop || spec->pinBottom) return;
+                if (itemDef->pinTop || itemDef->pinBottom) return;
                 appendOnce(key);
             };
-            for (const ItemSpec& spec : schema.items)
-                if (spec.pinTop) appendOnce(spec.key);
+            for (const ItemSpec& itemDef : schema.items)
+                if (itemDef.pinTop) appendOnce(itemDef.key);
             if (valueKeyOrder.empty() && values.isObject()) {
                 for (const std::string& name : values.getMemberNames()) appendForValueKey(name);
             } else {
@@ -326,8 +326,8 @@ void CLowerThirdSettingsMgr::PublishItems() {
                 appendOnce(kPosXKey);
                 appendOnce(kPosYKey);
             }
-            for (const ItemSpec& spec : schema.items)
-                if (spec.pinBottom) appendOnce(spec.key);
+            for (const ItemSpec& itemDef : schema.items)
+                if (itemDef.pinBottom) appendOnce(itemDef.key);
         }
     }
     HUI_LOG(logging::LOG_INFO) << "[LowerThird][Selector] panel rebuild: items=" << list.size() << " ";
@@ -346,8 +346,8 @@ void CLowerThirdSettingsMgr::CommitValue(const std::string& key, const Json::Val
         std::lock_guard<std::mutex> lock(mgr->mutex);
         bool actionOnly = key == kSelectorKey;
         if (!actionOnly) {
-            const ItemSpec* spec = mgr->schema.FindSpec(key);
-            actionOnly = spec && spec->actionOnly;
+            const ItemSpec* itemDef = mgr->schema.FindSpec(key);
+            actionOnly = itemDef && itemDef->actionOnly;
         }
         if (!IsPositionKey(key) && !actionOnly) {
             if (!mgr->values.isObject()) mgr->values = Json::Value(Json::objectValue);
