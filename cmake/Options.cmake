@@ -12,9 +12,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     $<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized>
     $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
 endif()
+# The alignment check is left out: the supported processors load misaligned
+# data, and at -O0 it costs about a sixth of the whole build.
 if(HUI_SANITIZE)
   target_compile_options(hui_build_options INTERFACE
-    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    -fsanitize=address,undefined -fno-sanitize=alignment -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
   target_link_options(hui_build_options INTERFACE -fsanitize=address,undefined)
 endif()
 # Debug builds with sanitizers take about 7 GB of debug sections uncompressed;

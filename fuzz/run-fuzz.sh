@@ -25,8 +25,9 @@ if [[ "$mode" == build ]]; then
     skip "$clangxx cannot link libFuzzer"
   fi
   # Instrument the toolkit as well, so that faults inside it are found too.
-  # Line tables are enough for symbolised crash reports and cost far less to build.
-  flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,fuzzer-no-link"
+  # Line tables are enough for symbolised crash reports and cost far less to
+  # build; the fuzz targets themselves raise this to -O1 (fuzz/CMakeLists.txt).
+  flags="-O0 -g1 -fno-omit-frame-pointer -fsanitize=address,fuzzer-no-link"
   cmake -S "$src" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_BUILD_TYPE= \
     -DCMAKE_CXX_FLAGS="$flags" -DHUI_FUZZ=ON -DHUI_BUILD_TESTS=OFF -DHUI_SANITIZE=OFF >"$build/configure.log" \
     || { cat "$build/configure.log"; exit 1; }
