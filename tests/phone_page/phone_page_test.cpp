@@ -39,7 +39,7 @@ TEST_F(PhonePageTest, PhoneAudioSwitchedOffWhileOpenReturnsToTheMainPage) {
     auto& m = Model();
     m.phoneAudioAvailable = true;
     MountPage();
-    tree->FindById("setting.item.PhoneAudioManage")->Click();
+    tree->FindById("setting.item.PhoneAudioManage")->FindByKind("BasicButton")->Click();
     EXPECT_EQ(Screen(), "phone.audio");
     m.phoneAudioAvailable = false;
     EXPECT_EQ(Screen(), "phone.scrollView");
@@ -47,7 +47,7 @@ TEST_F(PhonePageTest, PhoneAudioSwitchedOffWhileOpenReturnsToTheMainPage) {
     m.phoneAudioAvailable = true;
     EXPECT_EQ(Screen(), "phone.scrollView");  // the page flag was cleared, not kept
 
-    tree->FindById("setting.item.PhoneAudioManage")->Click();
+    tree->FindById("setting.item.PhoneAudioManage")->FindByKind("BasicButton")->Click();
     tree->FindById("setting.item.PhoneAudioSettingsBack")->Click();
     EXPECT_EQ(Screen(), "phone.scrollView");
     m.ExitPhoneAudioSettingsPage();  // a second exit does nothing
@@ -59,7 +59,7 @@ TEST_F(PhonePageTest, EntryRowsOpenTheirPagesAndBackControlsLeave) {
     Model().showTextMessaging = true;
     MountPage();
     ASSERT_TRUE(Shown("setting.item.PhoneBlocklistManage"));
-    tree->FindById("setting.item.PhoneBlocklistManage")->Click();
+    tree->FindById("setting.item.PhoneBlocklistManage")->FindByKind("BasicButton")->Click();
     EXPECT_EQ(Screen(), "phone.blocklist");
     EXPECT_THAT(Events(), ElementsAre(SentEvent{129, "", ""}));
     tree->FindById("setting.item.PhoneBlocklistBack")->Click();

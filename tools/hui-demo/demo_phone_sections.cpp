@@ -148,6 +148,7 @@ void SeedSections(M& m) {
     m.emergencyAddressTitle.flag.Set(true);
     m.emergencyAddressTitle.text.Set(std::string("Verified"));
     m.emergencyAddressSummary.Set(std::string("Emergency services are sent to this address"));
+    m.emergencyAddressUpdate.text.Set(std::string("Building 2, floor 3"));
     m.emergencyAddressRow1Item.visible.Set(false);
     m.emergencyAddressRow2Item.visible.Set(false);
     m.emergencyAddressRow4Item.visible.Set(false);
