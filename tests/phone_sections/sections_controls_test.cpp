@@ -44,7 +44,7 @@ TEST_F(SectionControlsTest, EachControlSendsItsEventOrWritesItsState) {
         {"location status link", [](auto& t) { return t.Link("setting.item.PhoneLocationStatus"); }, {{111, "", ""}}},
         {"ringtone set up", [](auto& t) { return t.Click("setting.item.PhoneRingtoneSetUp", "BasicButton"); },
          {{110, "", ""}}},
-        {"fax tab off", [](auto& t) { return t.Switch("setting.item.PhoneFaxTab", false); }, {},
+        {"fax tab off", [](auto& t) { return t.Switch("setting.item.PhoneFaxTabToggle", false); }, {},
          [](auto& t) {
              EXPECT_THAT(t.Sip().Fax().Writes(), ElementsAre(std::pair<std::string, bool>("fax.movefaxinphone", true)));
          }},
@@ -83,7 +83,7 @@ TEST_F(SectionControlsTest, EachControlSendsItsEventOrWritesItsState) {
          [](auto& t) { return t.Click("setting.item.PhoneRestorePreviousVersion", "BasicButton"); }, {{120, "", ""}}},
         {"update to latest version",
          [](auto& t) { return t.Click("setting.item.PhoneUpdateLatestVersion", "BasicButton"); }, {{121, "", ""}}},
-        {"report a problem", [](auto& t) { return t.Click("setting.item.PhoneReportProblem"); }, {{107, "", ""}}},
+        {"report a problem", [](auto& t) { return t.Click("setting.item.PhoneReportProblemButton"); }, {{107, "", ""}}},
         {"WebRTC control", [](auto& t) { return t.Click("setting.item.PhoneWebRtcControl"); }, {{108, "", ""}}},
         {"version copy", [](auto& t) { return t.Click("setting.item.PhoneVersionCopy"); }, {{249, "\"5.0.1\"", ""}}},
         {"text messaging manage", [](auto& t) { return t.Click("setting.item.PhoneSmsAutoReplyManage"); }, {},
@@ -227,7 +227,7 @@ TEST_F(SectionControlsTest, TheFaxSwitchFollowsTheHostWithoutEcho) {
     Sip().FaxCapability().SetOptions({0, std::uint64_t{1} << 45});
     Sip().Fax().SeedOption("fax.movefaxinphone", true);
     MountPage();
-    hui::Node* toggle = In("setting.item.PhoneFaxTab", "Toggle");
+    hui::Node* toggle = In("setting.item.PhoneFaxTabToggle", "Toggle");
     ASSERT_TRUE(toggle && toggle->IsShown());
     EXPECT_FALSE(toggle->PropOr("on", true)) << "fax moved into the phone tab: no toolbar tab";
     toggle->SetOn(true);
@@ -242,7 +242,7 @@ TEST_F(SectionControlsTest, TheFaxSwitchFollowsTheHostWithoutEcho) {
     EXPECT_EQ(Sip().Fax().Writes().size(), 1u) << "the host's changes are not written back";
 
     Model().faxTabItem.visible = false;
-    EXPECT_FALSE(Section("setting.item.PhoneFaxTabSection")->IsShown());
+    EXPECT_FALSE(Section("setting.item.PhoneFaxTab")->IsShown());
 }
 
 TEST_F(SectionControlsTest, TheMyNotesSwitchFollowsThePhoneApplication) {

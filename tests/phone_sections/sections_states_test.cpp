@@ -243,13 +243,13 @@ TEST_F(PhoneSectionsTest, TheVersionCopyFollowsTheVersionWithoutARebuild) {
 TEST_F(PhoneSectionsTest, PolicyHidesTheReportButtonForTheBuild) {
     host.SeedBool(119, true);
     MountPage();
-    EXPECT_FALSE(Section("setting.item.PhoneReportProblem")->IsShown());
+    EXPECT_FALSE(Section("setting.item.PhoneReportProblemButton")->IsShown());
     EXPECT_TRUE(Section("setting.item.PhoneWebRtcControl")->IsShown());
     host.SeedBool(119, false);
-    EXPECT_FALSE(Section("setting.item.PhoneReportProblem")->IsShown()) << "read when the section is built";
+    EXPECT_FALSE(Section("setting.item.PhoneReportProblemButton")->IsShown()) << "read when the section is built";
     tree.reset();
     MountPage();
-    EXPECT_TRUE(Section("setting.item.PhoneReportProblem")->IsShown());
+    EXPECT_TRUE(Section("setting.item.PhoneReportProblemButton")->IsShown());
 }
 
 TEST_F(PhoneSectionsTest, EachSectionFollowsItsPageFlag) {
@@ -263,7 +263,7 @@ TEST_F(PhoneSectionsTest, EachSectionFollowsItsPageFlag) {
         {"setting.item.PhoneDelegation", &m.showDelegation},
         {"phone.visualUpdateView", &m.showVisualUpdate},
         {"setting.item.PhoneAudio", &m.phoneAudioAvailable},
-        {"setting.item.PhoneFaxTabSection", &m.faxTabItem.visible},
+        {"setting.item.PhoneFaxTab", &m.faxTabItem.visible},
         {"setting.item.PhoneLocation", &m.locationItem.visible},
     };
     for (const auto& [id, flag] : sections) {

@@ -263,7 +263,7 @@ hui::View SettingPhoneTabManagement::Build() {
         setting_widgets::LearnMoreName(CSettingComponentString::GetInstance()->learnMoreAboutText, title);
     SettingToggleView toggle(toggleTitle);
     toggle.BindItemStates(CPhoneSettingDataModel::GetInstance()->faxTabItem);
-    toggle.id = "PhoneFaxTab";
+    toggle.id = "PhoneFaxTabToggle";
     toggle.telemetryId = "qtzrljd1";
     toggle.telemetryModule = hui::TelemetryModule(4);
     auto header = hui::HorizontalStack({SectionTitle(title).id("setting.item."),
@@ -271,7 +271,7 @@ hui::View SettingPhoneTabManagement::Build() {
                                         hui::Badge().badgeStyle(9)})
                       .spacing(4)
                       .alignItems(1);
-    return hui::VerticalStack({header, SectionCard({toggle})}).spacing(12).id("setting.item.PhoneFaxTabSection");
+    return hui::VerticalStack({header, SectionCard({toggle})}).spacing(12).id("setting.item.PhoneFaxTab");
 }
 
 hui::View SettingPhoneAudioEntryView::Build() {
@@ -516,7 +516,7 @@ hui::View SettingPhoneReportProblem::Build() {
                                              .buttonSize(0)
                                              .telemetryId("9okhzz4p")
                                              .telemetryModule(4)
-                                             .id("setting.item.PhoneReportProblem")
+                                             .id("setting.item.PhoneReportProblemButton")
                                              .visible(!reportHidden)
                                              .onClick([] { SendEvent(kReportProblemEvent); }),
                                          hui::BasicButton(webRtc)
@@ -529,7 +529,7 @@ hui::View SettingPhoneReportProblem::Build() {
                                              .enabled(model->showWebRtcControlItem.enabled)
                                              .onClick([] { SendEvent(kWebRtcControlEvent); })})
                        .spacing(7);
-    return hui::VerticalStack({header, buttons}).spacing(12).accessibilityGroupName(title);
+    return hui::VerticalStack({header, buttons}).spacing(12).accessibilityGroupName(title).id("setting.item.PhoneReportProblem");
 }
 
 void SettingPhoneWebVersion::RefreshCopyButton() {
