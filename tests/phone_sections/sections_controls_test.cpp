@@ -75,6 +75,12 @@ TEST_F(SectionControlsTest, EachControlSendsItsEventOrWritesItsState) {
              return buttons.size() == 2 && buttons[1]->Click();
          },
          {{94, "\"out-1\"", ""}}},
+        {"hide outgoing calls off", [](auto& t) { return t.Switch("setting.item.PhoneHideOutgoingCalls", false); },
+         {{92, "false", ""}}},
+        {"automatic live off", [](auto& t) { return t.Switch("setting.item.PhoneAutoStartLive", false); },
+         {{96, "false", ""}}},
+        {"call-me-on off", [](auto& t) { return t.Switch("setting.item.PhoneCallMeOnSwitch", false); },
+         {{95, "false", ""}}, [](auto& t) { t.Model().callMeOnItem.value = true; }},
         {"delegation description link", [](auto& t) { return t.Link("setting.item.PhoneDelegation"); },
          {{119, "", ""}}},
         {"delegation set up", [](auto& t) { return t.Click("setting.item.PhoneDelegationSetUp", "BasicButton"); },

@@ -119,6 +119,21 @@ TEST_F(PhoneSectionsTest, TheLocationStatusRowShowsOnlyForAVisibleRecord) {
     EXPECT_FALSE(ShownIn("setting.item.PhoneLocationPermission", "IconButton")) << "no information button";
 }
 
+TEST_F(PhoneSectionsTest, ADirectNumberThatHoldsNoTextShowsAnEmptyRow) {
+    auto& m = Model();
+    m.showDirectNumbers = true;
+    m.directNumbers = std::vector<hui::any>{hui::any(std::string("+1 555 0100")), hui::any(42)};
+    MountPage();
+    auto copies = Section("setting.item.PhoneCloudPbx")->FindAll([](const hui::Node& n) {
+        return n.Kind() == "IconButton" && n.IsShown();
+    });
+    ASSERT_GE(copies.size(), 2u);
+    EXPECT_EQ(copies[1]->PropOr("accessibilityName", std::string()), "Copy Direct numbers: ");
+    ClearEvents();
+    copies[1]->Click();
+    EXPECT_THAT(Events(), ElementsAre(SentEvent{78, "\"\"", ""}));
+}
+
 TEST_F(PhoneSectionsTest, ClickToDialFollowsItsListAndReportsAMovedChoiceOnce) {
     auto& m = Model();
     m.clickToDialAppInfos = std::vector<hui::any>{hui::any(Info{"Phone", "app.phone", "", true}),
