@@ -19,12 +19,6 @@ namespace hui_demo {
 
 namespace {
 
-bool ParseBool(const std::string& s, bool& out) {
-    if (s == "true" || s == "1" || s == "on") return out = true, true;
-    if (s == "false" || s == "0" || s == "off") return out = false, true;
-    return false;
-}
-
 bool ParseInt(const std::string& s, long long& out) {
     const auto* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);

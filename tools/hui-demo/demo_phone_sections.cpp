@@ -1,4 +1,5 @@
 #include "demo_phone_sections.h"
+#include "demo_input.h"
 
 #include <functional>
 #include <map>
@@ -13,12 +14,6 @@ namespace {
 
 using M = CPhoneSettingDataModel;
 using Setter = std::function<bool(M&, const std::string&)>;
-
-bool ParseBool(const std::string& s, bool& out) {
-    if (s == "true" || s == "1" || s == "on") return out = true, true;
-    if (s == "false" || s == "0" || s == "off") return out = false, true;
-    return false;
-}
 
 // "a,b,c": the parts, empty ones dropped.
 std::vector<std::string> Parts(const std::string& value, char separator) {
