@@ -190,8 +190,10 @@ hui::View SettingPhoneLocationView::Build() {
 
     // The description and the information button follow view-helper flags
     // that only the host may set, so both stay hidden on their own.
-    hui::Bind<std::string> description(hui::calc([model, helper] {
-        return helper->locationToggleFlag2.Get() ? model->locationText1.Get() : std::string();
+    hui::Bind<std::string> description(hui::calc([] {
+        return CNewSettingPanelPhoneViewHelper::GetInstance()->locationToggleFlag2.Get()
+                   ? CPhoneSettingDataModel::GetInstance()->locationText1.Get()
+                   : std::string();
     }));
     SettingToggleView toggle(toggleTitle, description);
     toggle.BindItemStates(model->locationItem);
