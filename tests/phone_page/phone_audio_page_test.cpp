@@ -32,7 +32,7 @@ protected:
     }
     void OpenPage() {
         MountPage();
-        tree->FindById("setting.item.PhoneAudioManage")->Click();
+        tree->FindById("setting.item.PhoneAudioManage")->FindByKind("BasicButton")->Click();
         ASSERT_EQ(Screen(), "phone.audio");
         host.ClearPolicyWrites();
         host.SettingEvents().Clear();
@@ -151,7 +151,7 @@ TEST_F(PhoneAudioPageTest, LeavingByBackAndByDisappearing) {
     EXPECT_EQ(Screen(), "phone.scrollView");
     EXPECT_FALSE(Audio().PhoneAudioTestOverride());
 
-    tree->FindById("setting.item.PhoneAudioManage")->Click();
+    tree->FindById("setting.item.PhoneAudioManage")->FindByKind("BasicButton")->Click();
     tree.reset();  // the page disappears with the window
     EXPECT_FALSE(Model().phoneAudioPageOpen.Get());
     EXPECT_FALSE(Audio().PhoneAudioTestOverride());

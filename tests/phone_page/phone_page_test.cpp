@@ -39,7 +39,7 @@ TEST_F(PhonePageTest, PhoneAudioSwitchedOffWhileOpenReturnsToTheMainPage) {
     auto& m = Model();
     m.phoneAudioAvailable = true;
     MountPage();
-    tree->FindById("setting.item.PhoneAudioManage")->Click();
+    tree->FindById("setting.item.PhoneAudioManage")->FindByKind("BasicButton")->Click();
     EXPECT_EQ(Screen(), "phone.audio");
     m.phoneAudioAvailable = false;
     EXPECT_EQ(Screen(), "phone.scrollView");
@@ -47,7 +47,7 @@ TEST_F(PhonePageTest, PhoneAudioSwitchedOffWhileOpenReturnsToTheMainPage) {
     m.phoneAudioAvailable = true;
     EXPECT_EQ(Screen(), "phone.scrollView");  // the page flag was cleared, not kept
 
-    tree->FindById("setting.item.PhoneAudioManage")->Click();
+    tree->FindById("setting.item.PhoneAudioManage")->FindByKind("BasicButton")->Click();
     tree->FindById("setting.item.PhoneAudioSettingsBack")->Click();
     EXPECT_EQ(Screen(), "phone.scrollView");
     m.ExitPhoneAudioSettingsPage();  // a second exit does nothing
@@ -59,7 +59,7 @@ TEST_F(PhonePageTest, EntryRowsOpenTheirPagesAndBackControlsLeave) {
     Model().showTextMessaging = true;
     MountPage();
     ASSERT_TRUE(Shown("setting.item.PhoneBlocklistManage"));
-    tree->FindById("setting.item.PhoneBlocklistManage")->Click();
+    tree->FindById("setting.item.PhoneBlocklistManage")->FindByKind("BasicButton")->Click();
     EXPECT_EQ(Screen(), "phone.blocklist");
     EXPECT_THAT(Events(), ElementsAre(SentEvent{129, "", ""}));
     tree->FindById("setting.item.PhoneBlocklistBack")->Click();
@@ -99,13 +99,16 @@ std::vector<std::string> ShownSections(hui::MountedTree& tree) {
     static const char* const ids[] = {
         "setting.item.PhoneCallingInfo",     "setting.item.PhoneCloudPbx",     "setting.item.PhoneEmergencyAddress",
         "setting.item.PhoneLocation",        "setting.item.PhoneBusinessHours", "setting.item.PhoneHolidayHours",
-        "setting.item.PhoneRingtone",        "setting.item.PhoneFaxTab",       "setting.item.PhoneAudio",
+        "phone.ringtoneView",        "setting.item.PhoneFaxTab",       "setting.item.PhoneAudio",
         "setting.item.PhoneCallingPreferences", "setting.item.PhoneTextMessaging", "setting.item.PhoneBlocklist",
-        "setting.item.PhoneVoicemail",       "setting.item.PhoneDelegation",   "setting.item.PhoneVisualUpdate",
+        "setting.item.PhoneVoicemail",       "setting.item.PhoneDelegation",   "phone.visualUpdateView",
         "setting.item.PhoneReportProblem",   "setting.item.PhoneWebVersion"};
     std::vector<std::string> out;
     for (const char* id : ids)
-        if (auto* n = tree.FindById(id); n && n->IsShown()) out.push_back(std::string(id).substr(13));
+        if (auto* n = tree.FindById(id); n && n->IsShown()) {
+            const std::string name = id;
+            out.push_back(name.rfind("setting.item.", 0) == 0 ? name.substr(13) : name);
+        }
     return out;
 }
 
@@ -122,7 +125,7 @@ TEST_F(PhonePageTest, MainPageRowsFollowTheirFlags) {
     m.locationItem.SetVisible(false);
     MountPage();
     // Every optional flag off.
-    EXPECT_THAT(ShownSections(*tree), ElementsAre("PhoneCallingInfo", "PhoneCloudPbx", "PhoneRingtone",
+    EXPECT_THAT(ShownSections(*tree), ElementsAre("PhoneCallingInfo", "PhoneCloudPbx", "phone.ringtoneView",
                                                   "PhoneCallingPreferences", "PhoneVoicemail", "PhoneReportProblem",
                                                   "PhoneWebVersion"));
 
@@ -138,9 +141,9 @@ TEST_F(PhonePageTest, MainPageRowsFollowTheirFlags) {
     m.showVisualUpdate = true;
     EXPECT_THAT(ShownSections(*tree),
                 ElementsAre("PhoneCallingInfo", "PhoneCloudPbx", "PhoneEmergencyAddress", "PhoneLocation",
-                            "PhoneBusinessHours", "PhoneHolidayHours", "PhoneRingtone", "PhoneFaxTab", "PhoneAudio",
+                            "PhoneBusinessHours", "PhoneHolidayHours", "phone.ringtoneView", "PhoneFaxTab", "PhoneAudio",
                             "PhoneCallingPreferences", "PhoneTextMessaging", "PhoneBlocklist", "PhoneVoicemail",
-                            "PhoneDelegation", "PhoneVisualUpdate", "PhoneReportProblem", "PhoneWebVersion"));
+                            "PhoneDelegation", "phone.visualUpdateView", "PhoneReportProblem", "PhoneWebVersion"));
 
     // The holiday card exists only with holiday hours and shows only with call handling.
     m.callHandlingEnabled = false;

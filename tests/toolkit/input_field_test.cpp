@@ -5,6 +5,7 @@
 #include <hUI/hui.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,32 @@ TEST_F(InputFieldTest, AReadOnlyFieldKeepsItsTextButTakesTheFocus) {
     EXPECT_EQ(text.Get(), "abc 123");
     EXPECT_EQ(changes, 0);
     EXPECT_TRUE(field->Focus());  // selectable: the user can still reach and copy it
+}
+
+TEST_F(InputFieldTest, TheClearButtonEmptiesTheFieldAsOneChange) {
+    hui::State<std::string> text{std::string("/usr/bin/app %C")};
+    std::vector<std::string> changes;
+    hui::State<bool> enabled{true};
+    auto tree = hui::Mount(hui::VerticalStack{
+        hui::InputField(text).prop<bool>("clearButton", true).enabled(enabled).id("f").onChange(
+            [&](const std::string& t) { changes.push_back(t); }),
+        hui::InputField(std::string("keep")).id("plain")});
+    int writes = 0;
+    text.SetUpdate([&] { ++writes; });
+    hui::Node* field = tree->FindById("f");
+    EXPECT_TRUE(field->PressKey("Clear"));
+    EXPECT_EQ(text.Get(), "");
+    EXPECT_EQ(changes, std::vector<std::string>{""});
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(field->PressKey("Clear"));  // nothing left to clear: no button
+    EXPECT_EQ(writes, 1);
+
+    text.Set(std::string("x"));
+    enabled.Set(false);
+    EXPECT_FALSE(field->PressKey("Clear"));
+    EXPECT_EQ(text.Get(), "x");
+    EXPECT_FALSE(tree->FindById("plain")->PressKey("Clear"));  // a field without the button
+    EXPECT_EQ(tree->FindById("plain")->PropOr<std::string>("text", ""), "keep");
 }
 
 TEST_F(InputFieldTest, ADisabledReturnReachesNoHandler) {

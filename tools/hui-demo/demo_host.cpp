@@ -27,6 +27,8 @@ const char* KindName(vekbiz_fake::policy::Kind kind) {
 }
 // Payloads the toolkit cannot print itself.
 std::string Text(const hui::any& v) {
+    // Host texts (numbers, versions, paths) come from outside: escaped.
+    if (const auto* text = v.get_if<Vek::CStringT<char>>()) return hui::QuoteForPrint(text->str());
     if (const auto* item = v.get_if<SearchResultItem>())
         return "{page " + std::to_string(item->tab) + ", " + item->id + (item->advanced ? ", advanced}" : "}");
     return v.ToString();

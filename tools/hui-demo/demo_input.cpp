@@ -105,6 +105,12 @@ bool ReadBoundedLine(std::istream& in, std::size_t limit, std::string* line, boo
     }
 }
 
+bool ParseBool(const std::string& word, bool& value) {
+    if (word == "true" || word == "1" || word == "on") return value = true, true;
+    if (word == "false" || word == "0" || word == "off") return value = false, true;
+    return false;
+}
+
 std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> words;

@@ -31,6 +31,9 @@ bool ReadBoundedLine(std::istream& in, std::size_t limit, std::string* line, boo
 // A whole decimal number within [low, high].
 bool ParseInt(const std::string& word, int low, int high, int& value);
 
+// "true", "1" or "on" and "false", "0" or "off"; false for any other word.
+bool ParseBool(const std::string& word, bool& value);
+
 // The whitespace-separated words of a command's arguments.
 std::vector<std::string> Words(const std::string& text);
 

@@ -1,5 +1,6 @@
 #include "demo_pages.h"
 #include "demo_lower_third.h"
+#include "demo_phone_sections.h"
 
 #include <hPTUIVelum/Login/hui_login_bva_view.h>
 #include <hPTUIVelum/Login/hui_login_mgr.h>
@@ -72,7 +73,7 @@ const std::vector<DemoPage>& Pages() {
         {"search", Build<SettingPanelSearch>, {}, false},  // the results of the last search
         {"hosttools", BuildHostTools, {}, false},
         // The phone model lives with the host's start-up; the demo host releases it.
-        {"phone", Build<NewSettingPanelPhone>, {}, false},
+        {"phone", BuildPhonePageWithSections, {}, false},
         {"notifications", Build<SettingPanelNotifications>, [] { CNotifSoundsSettingDataModel::ReleaseInstance(); }, false},
         // The signed-out main window's introduction card and assistant card.
         {"login-tabs", BuildLoginTabs, {}, false},

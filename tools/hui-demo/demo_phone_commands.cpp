@@ -1,6 +1,7 @@
 #include "demo_phone_commands.h"
 #include "demo_input.h"
 #include "demo_phone_dialogs.h"
+#include "demo_phone_sections.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,12 +18,6 @@
 namespace hui_demo {
 
 namespace {
-
-bool ParseBool(const std::string& s, bool& out) {
-    if (s == "true" || s == "1" || s == "on") return out = true, true;
-    if (s == "false" || s == "0" || s == "off") return out = false, true;
-    return false;
-}
 
 bool ParseInt(const std::string& s, long long& out) {
     const auto* end = s.data() + s.size();
@@ -100,14 +95,17 @@ const std::map<std::string, Setter>& Setters() {
 bool Set(const std::vector<std::string>& w, const std::string& rest, std::ostream& out) {
     if (w.size() < 2) return false;
     auto it = Setters().find(w[1]);
-    if (it == Setters().end()) {
+    const std::string value = After(rest, 2);
+    bool sectionValueOk = false;
+    const bool sectionState = it == Setters().end() && SetPhoneSectionState(w[1], value, sectionValueOk);
+    if (it == Setters().end() && !sectionState) {
         out << "unknown phone state \"" << hui::EscapeForPrint(w[1]) << "\"; states:";
         for (const auto& [name, setter] : Setters()) out << " " << name;
+        for (const auto& name : PhoneSectionStateNames()) out << " " << name;
         out << "\n";
         return true;
     }
-    const std::string value = After(rest, 2);
-    if (!it->second(*CPhoneSettingDataModel::GetInstance(), value)) out << "  bad value for " << hui::EscapeForPrint(w[1]) << "\n";
+    if (sectionState ? !sectionValueOk : !it->second(*CPhoneSettingDataModel::GetInstance(), value)) out << "  bad value for " << hui::EscapeForPrint(w[1]) << "\n";
     else out << "  " << hui::EscapeForPrint(w[1]) << " = " << hui::EscapeForPrint(value) << "\n";
     return true;
 }

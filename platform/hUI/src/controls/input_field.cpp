@@ -1,5 +1,6 @@
 // A text field: typing replaces its text, cut to its length limit; a
-// read-only field refuses typing. A number field with an up arrow steps its
+// read-only field refuses typing. A field with a clear button empties on the
+// "Clear" key. A number field with an up arrow steps its
 // leading number up within its range.
 #include <hUI/control_behavior.h>
 #include <hUI/controls.h>
@@ -38,11 +39,20 @@ public:
         // A disabled Return is taken here, so it neither submits nor clicks.
         if (key == "Return" && node.PropOr("disableEnter", false)) return true;
         if (key == "Up") return StepUp(node);
+        if (key == "Clear") return ClearText(node);
         return hui::ControlBehavior::Key(node, key);
     }
     bool UserWritable(std::string_view prop) const override { return prop == "text"; }
 
 private:
+    static bool ClearText(hui::Node& node) {
+        if (!node.PropOr("clearButton", false) || node.PropOr("readOnly", false)) return false;
+        // The button shows only while there is text to clear.
+        if (node.PropOr<std::string>("text", "").empty()) return false;
+        node.WriteUserValue("text", hui::any(std::string()));
+        node.Fire("change", hui::any(std::string()));
+        return true;
+    }
     static bool StepUp(hui::Node& node) {
         if (node.PropOr("style", 0) != hui::InputField::styleNumber || !node.PropOr("upArrow", false)) return false;
         const std::string text = node.PropOr<std::string>("text", "");

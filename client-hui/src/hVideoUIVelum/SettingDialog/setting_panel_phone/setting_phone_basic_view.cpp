@@ -23,6 +23,14 @@ hui::VerticalStack Card(std::vector<hui::View> content) {
         .percentWidth(100.0f);
 }
 
+// A link of the calling-information text: the host opens its address.
+void OpenCallingInformationLink(hui::Link::DestType, const std::string& destination) {
+    HUIClientSettingEventParam param;
+    param.event = static_cast<HUINewSettingEvent>(kReviewOfChangeEvent);
+    param.value = hui::any(Vek::CStringT<char>(destination));
+    HUIClientMgr::NotifyEvent(param);
+}
+
 }  // namespace
 
 hui::View SettingPhoneBasicView::Build() {
@@ -44,12 +52,7 @@ hui::View SettingPhoneBasicView::Build() {
                             .visible(m->reviewOfChangeItem.visible)
                             .enabled(m->reviewOfChangeItem.enabled)
                             .id("setting.item.PhoneReviewOfChange")
-                            .onLinkClicked([](hui::Link::DestType, const std::string& destination) {
-                                HUIClientSettingEventParam param;
-                                param.event = static_cast<HUINewSettingEvent>(kReviewOfChangeEvent);
-                                param.value = hui::any(Vek::CStringT<char>(destination));
-                                HUIClientMgr::NotifyEvent(param);
-                            })})
+                            .onLinkClicked(OpenCallingInformationLink)})
                        .spacing(4);
 
     SettingPhoneEmergAddrView::Bindings address{m->showEmergencyAddress,      m->emergencyAddressTitle.flag,
@@ -94,9 +97,7 @@ hui::View SettingPhoneBasicView::Build() {
              hui::View(SettingPhoneAudioEntryView()).visible(m->phoneAudioAvailable), SettingPhoneCallRefView(),
              hui::View(SettingPhoneTextMessagingView()).visible(m->showTextMessaging),
              hui::View(SettingPhoneBlocklistView()).visible(m->blocklistEnabled), SettingPhoneVoiceMailView(voicemail),
-             hui::View(SettingPhoneDelegation(m->delegates, hui::State<bool>(false), hui::State<bool>(false),
-                                              hResString::LoadResString("LN_HUIST_Delegates_1042922")))
-                 .visible(m->showDelegation),
+             hui::View(SettingPhoneDelegation(m->delegates)).visible(m->showDelegation),
              hui::View(SettingPhoneVisualUpdate()).visible(m->showVisualUpdate), SettingPhoneReportProblem(),
              SettingPhoneWebVersion(m->phoneVersionText, hui::State<std::vector<int>>(std::vector<int>{0}))})
             .spacing(24)

@@ -44,7 +44,15 @@ hui::View Label(hui::Bind<std::string> text) {
 
 hui::View Value(hui::Bind<std::string> text) { return hui::Text(std::move(text)).typography(22).color(kStrong); }
 
-hui::View DirectNumberRow(const std::string& number) {
+// Puts the number on the host's clipboard and says so to a screen reader.
+void CopyDirectNumber(const std::string& number) {
+    SendNumber(kCopyDirectNumberEvent, number);
+    hui::Environment::Instance().NotifyAccessibilityMessage(hResString::LoadResString("LN_Meeting_Info_URL_Copied_155923"));
+}
+
+// An element that holds no text shows an empty number.
+hui::View BuildDirectNumberRow(const hui::any& element) {
+    const std::string number = element.value_or(std::string());
     const std::string label = hResString::LoadResString("LN_Setting_Phone_DirectNum_Txt_31438");
     auto* helper = CNewSettingPanelPhoneViewHelper::GetInstance();
     return hui::HorizontalStack(
@@ -55,11 +63,7 @@ hui::View DirectNumberRow(const std::string& number) {
                     .tooltip(hResString::LoadResString("LN_Phone_CopyNumber_241026"))
                     .accessibilityName(CSettingComponentString::GetInstance()->copyText + " " + label + ": " + number)
                     .visible(helper->hasDirectNumbers)
-                    .onClick([number] {
-                        SendNumber(kCopyDirectNumberEvent, number);
-                        hui::Environment::Instance().NotifyAccessibilityMessage(
-                            hResString::LoadResString("LN_Meeting_Info_URL_Copied_155923"));
-                    })})
+                    .onClick([number] { CopyDirectNumber(number); })})
         .spacing(4)
         .alignItems(1)
         .height(24.0f);
@@ -94,10 +98,7 @@ hui::View SettingPhoneCloudPbxView::Build() {
 
     auto directList = hui::Conditional(
         helper->hasDirectNumbers,
-        hui::VerticalStack({hui::Loop(hui::TypedListModel<hui::any>(directNumbers_),
-                                      [](const hui::any& element) {
-                                          return DirectNumberRow(element.value_or(std::string()));
-                                      })})
+        hui::VerticalStack({hui::Loop(hui::TypedListModel<hui::any>(directNumbers_), BuildDirectNumberRow)})
             .spacing(8),
         hui::Text(hResString::LoadResString("LN_Hotkey_Not_Set_41839"))
             .typography(22)
@@ -144,8 +145,8 @@ hui::View SettingPhoneCloudPbxView::Build() {
                                                    plainRow(texts.localDial, model->localDialNumber, model->showLocalDial),
                                                    plainRow(texts.areaCode, model->areaCode, model->showAreaCode), note})
                                    .spacing(8)
-                                   .percentWidth(100.0f)})
-        .percentWidth(100.0f)
+                                   .percentWidth(1.f)})
+        .percentWidth(1.f)
         .padding(8)
         .id("setting.item.PhoneCloudPbx");
 }

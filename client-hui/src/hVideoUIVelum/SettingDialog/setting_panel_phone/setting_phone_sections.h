@@ -1,9 +1,10 @@
 #pragma once
-// The sections of the phone settings main page.
+// The sections of the phone settings main page. Each shows what the phone
+// model holds and asks the host, through settings events, for what only the
+// host can do; the constructors take what the main page binds.
 //
-// Shell: each section shows its heading and, where a sub-page needs it, its
-// entry row; the rows, links and choices of each section come with the
-// section views themselves. The constructors take what the main page passes.
+// Shell: the business-hours and voicemail sections still show only their
+// heading and entry rows.
 #include <string>
 #include <vector>
 
@@ -11,30 +12,36 @@
 #include <hUI/bind.h>
 #include <hUI/view.h>
 
+// The emergency address: status badge, address lines and the links with
+// which the host adds, updates or confirms it. The view helper's derived
+// flags hide the empty parts and, through the main page, the whole section.
 class SettingPhoneEmergAddrView : public hui::CustomView<SettingPhoneEmergAddrView> {
 public:
     struct Bindings {
-        hui::Bind<bool> showSection;
-        hui::Bind<bool> titleFlag;
-        hui::Bind<std::string> titleText;
-        hui::Bind<bool> hasAddress;
-        hui::Bind<bool> updateFlag;
-        hui::Bind<bool> row3Visible;
-        hui::Bind<bool> row1Visible;
-        hui::Bind<bool> row2Visible;
-        hui::Bind<bool> row4Visible;
+        hui::Bind<bool> loading;
+        hui::Bind<bool> statusShown;
+        hui::Bind<std::string> statusText;
+        hui::Bind<bool> addressShown;
+        hui::Bind<bool> detailShown;
+        hui::Bind<bool> addOrUpdateVisible;
+        hui::Bind<bool> updateVisible;
+        hui::Bind<bool> confirmVisible;
+        hui::Bind<bool> addedVisible;
     };
-    SettingPhoneEmergAddrView(Bindings bindings, hui::State<std::string> extraText);
+    SettingPhoneEmergAddrView(Bindings bindings, hui::State<std::string> addressAccessibilityName);
     hui::View Build() override;
 
-private:
-    // The view helper's section flag: true while any of the section's parts is.
-    void UpdateSectionFlag();
+    // Recomputes the view helper's five derived flags, each from the ones before.
+    void UpdateDerivedVisibility();
+    // The name read for both address lines: the title and the status text.
+    void UpdateAccessibilityName();
 
+private:
     Bindings b_;
-    hui::State<std::string> extraText_;
+    hui::State<std::string> addressAccessibilityName_;
 };
 
+// The location-permission switch and the status row below it.
 class SettingPhoneLocationView : public hui::CustomView<SettingPhoneLocationView> {
 public:
     hui::View Build() override;
@@ -53,11 +60,16 @@ private:
     hui::State<std::string> text2_;
 };
 
+// The title of the phone-audio entry and page.
+std::string LoadPhoneAudioSettingsTitle();
+
+// Leads to the host's ringtone settings (an event; nothing changes here).
 class SettingPhoneRingtoneSetupView : public hui::CustomView<SettingPhoneRingtoneSetupView> {
 public:
     hui::View Build() override;
 };
 
+// Whether fax keeps its own tab in the toolbar; the model writes the fax option.
 class SettingPhoneTabManagement : public hui::CustomView<SettingPhoneTabManagement> {
 public:
     hui::View Build() override;
@@ -69,6 +81,8 @@ public:
     hui::View Build() override;
 };
 
+// Calling preferences: the header and one card of ten rows, each bound to
+// its model states.
 class SettingPhoneCallRefView : public hui::CustomView<SettingPhoneCallRefView> {
 public:
     hui::View Build() override;
@@ -116,36 +130,46 @@ private:
     Bindings b_;
 };
 
+// Delegation of text messaging: Set Up while there is no delegate, else the
+// SMS delegation switch and the delegates' names.
 class SettingPhoneDelegation : public hui::CustomView<SettingPhoneDelegation> {
 public:
-    SettingPhoneDelegation(hui::Bind<std::vector<hui::any>> delegates, hui::State<bool> flag1, hui::State<bool> flag2,
-                           std::string title);
+    explicit SettingPhoneDelegation(hui::Bind<std::vector<hui::any>> delegates) : delegates_(std::move(delegates)) {}
     hui::View Build() override;
+
+    // Has delegates and the names joined by "," (no blank), from the list.
+    void UpdateDelegates();
 
 private:
     hui::Bind<std::vector<hui::any>> delegates_;
-    hui::State<bool> flag1_;
-    hui::State<bool> flag2_;
-    std::string title_;
+    hui::State<std::string> delegateNames_{std::string()};
+    hui::State<bool> hasDelegates_{false};
 };
 
+// Restore the previous phone interface or move to the latest one.
 class SettingPhoneVisualUpdate : public hui::CustomView<SettingPhoneVisualUpdate> {
 public:
     hui::View Build() override;
 };
 
+// The problem report and the WebRTC control panel buttons.
 class SettingPhoneReportProblem : public hui::CustomView<SettingPhoneReportProblem> {
 public:
     hui::View Build() override;
 };
 
+// The phone component's version with a copy button that names the version.
 class SettingPhoneWebVersion : public hui::CustomView<SettingPhoneWebVersion> {
 public:
-    SettingPhoneWebVersion(hui::Bind<std::string> version, hui::State<std::vector<int>> flags)
-        : version_(std::move(version)), flags_(std::move(flags)) {}
+    // copyKeys holds one element; a change of it rebuilds the copy button.
+    SettingPhoneWebVersion(hui::Bind<std::string> version, hui::State<std::vector<int>> copyKeys)
+        : version_(std::move(version)), copyKeys_(std::move(copyKeys)) {}
     hui::View Build() override;
+
+    // Runs on every version change: a new key, so the button's texts follow.
+    void RefreshCopyButton();
 
 private:
     hui::Bind<std::string> version_;
-    hui::State<std::vector<int>> flags_;
+    hui::State<std::vector<int>> copyKeys_;
 };
