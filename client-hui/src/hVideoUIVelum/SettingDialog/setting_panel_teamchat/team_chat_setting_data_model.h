@@ -4,8 +4,8 @@
 // public members; a user's change is reported to the host as a settings
 // event (the model writes no policy). The model also keeps the list of chats
 // stored on this computer and asks the host's messenger to delete the ticked
-// ones. The team chat pages themselves are not built yet: the general page
-// and the settings search read this model.
+// ones. Besides the team chat pages, the general page and the settings search
+// read this model.
 #include <cstdint>
 #include <list>
 #include <memory>
