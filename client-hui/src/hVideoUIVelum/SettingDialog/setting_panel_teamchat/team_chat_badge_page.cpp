@@ -106,6 +106,7 @@ hui::View SettingPanelTeamChatBadge::Build() {
 
     AdvancedTitleComponent header(Res("LN_HUIST_Manage_Badge_Settings_819462"), m.showBadgePage);
     header.BindStates(std::string("teamChat.scrollView"), helper->focusIdText);
+    header.backButtonId = "teamChat.advanced.back";
 
     const std::vector<hui::Text> choices = {hui::Text(Res("LN_Notifications_All_Messages_398156")),
                                             hui::Text(Res("Off"))};
