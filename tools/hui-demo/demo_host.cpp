@@ -1,5 +1,6 @@
 #include "demo_host.h"
 #include "demo_statistics.h"
+#include "demo_team_chat.h"
 
 #include <set>
 
@@ -100,6 +101,7 @@ void DemoHost::RunPending() {
     PrintNewWrites();
     PrintNewPhoneCalls();
     PrintNewTransfers();
+    PrintNewTeamChatCalls(*this, out_, chatStorageCallsPrinted_);
 }
 
 void DemoHost::PrintNewTransfers() {

@@ -67,6 +67,7 @@ private:
     unsigned int speakerVolumeSeen_ = 0;
     unsigned int micVolumeSeen_ = 0;
     std::size_t transfersPrinted_ = 0;
+    std::size_t chatStorageCallsPrinted_ = 0;
     bool quiet_ = true;
 };
 

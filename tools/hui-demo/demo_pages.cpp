@@ -1,6 +1,7 @@
 #include "demo_pages.h"
 #include "demo_lower_third.h"
 #include "demo_phone_sections.h"
+#include "demo_team_chat.h"
 
 #include <hPTUIVelum/Login/hui_login_bva_view.h>
 #include <hPTUIVelum/Login/hui_login_mgr.h>
@@ -30,6 +31,8 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_sip_phone/new_setting_panel_sip_phone.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_share_screen/share_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_panel_search.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_teamchat/setting_panel_teamchat.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_setting_data_model.h>
 #include <hVideoUIVelum/meeting_component/caption_setting/conf_caption_setting_view.h>
 
 namespace hui_demo {
@@ -99,6 +102,8 @@ const std::vector<DemoPage>& Pages() {
         {"sip-phone", Build<NewSettingPanelSIPPhone>, {}, false},
         {"lower-third", BuildLowerThirdPanel, {}, false},  // the meeting's lower-third panel
         {"statistics", Build<SettingPanelStatistics>, {}, false},
+        {"teamchat", Build<SettingPanelTeamChat>, [] { CTeamChatSettingDataModel::ReleaseInstance(); }},
+        {"blocked-users", BuildBlockedUsersPage, {}, false},  // built and filled by the host
     };
     return pages;
 }

@@ -20,6 +20,7 @@
 #include "demo_lower_third.h"
 #include "demo_notifications.h"
 #include "demo_statistics.h"
+#include "demo_team_chat.h"
 
 namespace hui_demo {
 
@@ -166,6 +167,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
     PrintAudioHelp(out);
     PrintSettingsPagesHelp(out);
     PrintNotificationsHelp(out);
+    PrintTeamChatHelp(out);
     PrintStatisticsHelp(out);
     DemoMeeting::PrintHelp(out);
     DemoVoice::PrintHelp(out);
@@ -554,6 +556,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (ExecuteSettingsPagesCommand(host_, command, rest, out_)) {
     } else if (ExecuteLowerThirdCommand(host_, command, rest, out_)) {
     } else if (ExecuteNotificationsCommand(host_, command, rest, out_)) {
+    } else if (ExecuteTeamChatCommand(host_, command, rest, out_)) {
     } else if (ExecuteStatisticsCommand(host_, command, rest, out_)) {
     } else if (voice_.Execute(command, rest)) {
     } else if (meetingInfo_.Execute(command, rest)) {

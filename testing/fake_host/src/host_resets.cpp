@@ -42,6 +42,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_rooms/rooms_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_share_screen/share_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_setting_data_model.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_panel_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_statistics/setting_statistics_controller.h>
 #include <hVideoUIVelum/SettingDialog/setting_statistics/statistics_data_model.h>
@@ -126,6 +127,7 @@ constexpr Reset kResets[] = {
     {"language popups", [] { MeetingLanguageManager::ResetPopupStates(); }},
     {"rooms model", [] { CRoomsSettingDataModel::ReleaseInstance(); }},
     {"team chat model", [] { CTeamChatSettingDataModel::ReleaseInstance(); }},
+    {"team chat view helper", [] { CTeamChatPanelViewHelper::ReleaseInstance(); }},
     {"share model", [] { CSettingShareDataModel::ReleaseInstance(); }},
     {"recordings model", [] { CSettingRecordingsDataModel::ReleaseInstance(); }},
     {"recordings page texts", [] { ReleaseRecordingsPanelTextStates(); }},

@@ -51,6 +51,45 @@ void FakePTMessenger::RequestBuddyAvatars(const std::vector<Vek::CStringT<char>>
     Add(call + ")");
 }
 
+bool FakeChatStorageAPI::QueryChatStorage(const Vek::CStringT<char>&, Progress progress, Completion completion) {
+    Add("QueryChatStorage()");
+    queries_.push_back({{}, std::move(progress), std::move(completion)});
+    return true;
+}
+
+bool FakeChatStorageAPI::DeleteChatStorage(const Records& sessions, const Vek::CStringT<char>&, Progress progress,
+                                           Completion completion) {
+    std::string call = "DeleteChatStorage(";
+    for (std::size_t i = 0; i < sessions.size(); ++i) call += (i ? ", " : "") + Vek::ToStd(sessions[i].name);
+    Add(call + ")");
+    deletes_.push_back({sessions, std::move(progress), std::move(completion)});
+    return true;
+}
+
+bool FakeChatStorageAPI::AnswerQuery(bool ok, Records records) {
+    if (queries_.empty()) return false;
+    // Taken out first: the completion may ask again.
+    Request request = std::move(queries_.front());
+    queries_.erase(queries_.begin());
+    if (request.completion) request.completion(ok, std::move(records));
+    return true;
+}
+
+bool FakeChatStorageAPI::ReportDeleteProgress(std::uint64_t done, std::uint64_t total) {
+    if (deletes_.empty()) return false;
+    Progress progress = deletes_.front().progress;
+    if (progress) progress(done, total);
+    return true;
+}
+
+bool FakeChatStorageAPI::FinishDelete(bool ok) {
+    if (deletes_.empty()) return false;
+    Request request = std::move(deletes_.front());
+    deletes_.erase(deletes_.begin());
+    if (request.completion) request.completion(ok, {});
+    return true;
+}
+
 FakeTelemetryBiz::FakeTelemetryBiz() : module_(std::make_shared<veklib_fake::Module>(kTelemetryBizModuleId)) {
     module_->AddInterface(kTelemetryBizInterfaceId, static_cast<ITelemetryBizAPI*>(this));
     veklib_fake::Registry::AddModule(module_);

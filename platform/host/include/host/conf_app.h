@@ -134,6 +134,8 @@ public:
     virtual std::uint32_t GetDataCenterRegionType() = 0;
     virtual void GetDataCenterList(Vek::CStringT<char>& region, std::vector<Vek::CStringT<char>>& locations) = 0;
     virtual std::uint32_t IsHostDataCenterNameShown() = 0;
+    // Minutes of inactivity after which the status changes to away (354); -1 when not set.
+    virtual int GetIdleMinutes() = 0;
 };
 
 // One entry of a host audio-device list.

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <host/chat_storage.h>
 #include <host/pt_leave_flow.h>
 #include <vekbase/vek_string.h>
 
@@ -78,6 +79,8 @@ public:
     // A chat flag of the host's (897) and the chat options (921, null when absent).
     virtual int QueryChatFlag897() = 0;
     virtual IPTChatOptions* GetChatOptions() = 0;
+    // The store of chats kept on this computer (958); null when unavailable.
+    virtual IChatStorageAPI* GetChatStorageAPI() = 0;
 };
 
 inline constexpr const char kTelemetryBizModuleId[] = "com.halvous.module.telemetry.biz";

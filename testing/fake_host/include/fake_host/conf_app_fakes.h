@@ -106,6 +106,9 @@ public:
     void SetAccountOptionBits(std::uint64_t bits) { accountOptionBits_ = bits; }
     std::uint64_t GetConfOptionBits() override { return confOptionBits_; }
     std::uint64_t GetAccountOptionBits() override { return accountOptionBits_; }
+    // The idle minutes of the away status (-1, not set, until a test sets them).
+    void SetIdleMinutes(int minutes) { idleMinutes_ = minutes; }
+    int GetIdleMinutes() override { return idleMinutes_; }
 
     // Meetings settings answers; unset rows are not offered.
     void SetMeetingSettingRowVisible(int row, bool v) { rows_[row] = v; }
@@ -280,6 +283,7 @@ private:
     std::uint64_t confOptionBits_ = 0;
     std::uint64_t accountOptionBits_ = 0;
     FakeContextStatistics statistics_;
+    int idleMinutes_ = -1;
 };
 
 // The audio fakes log every setter, selection and test call as

@@ -60,6 +60,35 @@ private:
     std::string path_;
 };
 
+// The messenger's store of local chats. Records each request
+// ("QueryChatStorage()", "DeleteChatStorage(name, name)") and answers only
+// when a test or the demo host says so, the oldest waiting request first:
+// with records and ok true or false, with progress, or never.
+class FakeChatStorageAPI final : public IChatStorageAPI, public CallLog {
+public:
+    using Records = std::vector<ns_halvo_messager::ChatSessionStorageData>;
+    bool QueryChatStorage(const Vek::CStringT<char>& text, Progress progress, Completion completion) override;
+    bool DeleteChatStorage(const Records& sessions, const Vek::CStringT<char>& text, Progress progress,
+                           Completion completion) override;
+    std::size_t PendingQueries() const { return queries_.size(); }
+    std::size_t PendingDeletes() const { return deletes_.size(); }
+    // The sessions of the oldest waiting delete (empty when none waits).
+    Records WaitingDelete() const { return deletes_.empty() ? Records{} : deletes_.front().sessions; }
+    // Each returns false when no request of its kind waits.
+    bool AnswerQuery(bool ok, Records records);
+    bool ReportDeleteProgress(std::uint64_t done, std::uint64_t total);
+    bool FinishDelete(bool ok);
+
+private:
+    struct Request {
+        Records sessions;
+        Progress progress;
+        Completion completion;
+    };
+    std::vector<Request> queries_;
+    std::vector<Request> deletes_;
+};
+
 // Holds buddies by JID (an empty path: known, no local avatar) and records
 // every avatar request ("RequestBuddyAvatars(a@x, b@x)").
 class FakePTMessenger final : public IPTMessenger, public CallLog {
@@ -77,6 +106,10 @@ public:
     void SetChatOptions(IPTChatOptions* options) { chatOptionsPtr_ = options; }
     int QueryChatFlag897() override { return chatFlag_; }
     IPTChatOptions* GetChatOptions() override { return chatOptionsPtr_; }
+    // The chat store (present until a test takes it away).
+    FakeChatStorageAPI& ChatStorage() { return chatStorage_; }
+    void SetChatStorageAvailable(bool available) { chatStorageAvailable_ = available; }
+    IChatStorageAPI* GetChatStorageAPI() override { return chatStorageAvailable_ ? &chatStorage_ : nullptr; }
 
 private:
     struct ChatOptions final : IPTChatOptions {
@@ -86,6 +119,8 @@ private:
     int chatFlag_ = 0;
     ChatOptions chatOptions_;
     IPTChatOptions* chatOptionsPtr_ = &chatOptions_;
+    FakeChatStorageAPI chatStorage_;
+    bool chatStorageAvailable_ = true;
     std::string domain_ = "xmpp.example.com";
     std::map<std::string, std::unique_ptr<FakePTBuddy>> buddies_;
 };
