@@ -205,7 +205,7 @@ TEST_F(DialogHostingTest, TheVoiceMenuSharesTheOperatorOfItsAction) {
     toExtension->operatorId.Write(Text("ivr-op"));
     EXPECT_EQ(block.ivrExtensionId.Get(), Text("ivr-op"));
     EXPECT_EQ(block.extensionId.Get(), Text());
-    toExtension->reachOperatorCheck.Set(1);
+    toExtension->reachOperatorCheck.Set(hui::Checkbox::checked);
     EXPECT_EQ(block.forwardExtConnectToOperator.Get(), 0);
 }
 
@@ -253,10 +253,11 @@ TEST_F(DialogHostingTest, ReopeningATypeLeavesOneLiveWindowAndKeepsTheNewSource)
     EXPECT_EQ(Helper().addGreetingClosedToggle.Get(), toggle);
     EXPECT_EQ(second->GetTitle(), "Add IVR Greeting Audio");
 
-    // Another dialog's playback goes on.
+    // Another dialog's playback goes on (opening the voice menu stops any
+    // playback, so the page's starts after it).
+    m.PopupDialog(hui::kDialogIvrMenuOptions, {1, 1});
+    m.PopupDialog(hui::kDialogIvrMenuOptions, {1, 1});
     m._curPlayType = CPhoneSettingDataModel::kPlayRoutingGreeting;
-    m.PopupDialog(hui::kDialogIvrMenuOptions, {1, 1});
-    m.PopupDialog(hui::kDialogIvrMenuOptions, {1, 1});
     m.CloseDialog(hui::kDialogAddGreeting);
     EXPECT_EQ(m._curPlayType, CPhoneSettingDataModel::kPlayRoutingGreeting);
 }

@@ -100,6 +100,51 @@ TEST_F(ControlsTest, ADropdownShowsTheEntryAtItsIndexAndNothingOutsideTheList) {
     EXPECT_EQ(tree->FindById("rows")->Text(), "Styled");
 }
 
+TEST_F(ControlsTest, ASearchDropdownReportsTypedTextAndPicksOnlyEnabledBoundRows) {
+    using Rows = std::vector<std::vector<hui::Text>>;
+    hui::State<Rows> rows(Rows{{hui::Text(std::string("No data")).enabled(false), hui::Text(std::string())}});
+    hui::State<int> picked(-1);
+    std::vector<std::string> typed;
+    std::vector<int> changes;
+    auto tree = hui::Mount(hui::Dropdown(std::string())
+                               .style(hui::Dropdown::styleSearch)
+                               .mixedStyleOption(rows)
+                               .select(picked)
+                               .label(std::string("Search"))
+                               .onEditTextChanged([&](const std::string& t) { typed.push_back(t); })
+                               .onChange([&](int i) { changes.push_back(i); })
+                               .id("search"));
+    hui::Node* search = tree->FindById("search");
+    auto rowTexts = [&] {
+        std::vector<std::string> out;
+        for (hui::Node* row : search->VisualChildren()) out.push_back(row->Text() + (row->IsEnabled() ? "" : "|off"));
+        return out;
+    };
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"No data"}));
+    EXPECT_FALSE(search->Select(0)) << "a row whose first text is disabled cannot be picked";
+    EXPECT_EQ(picked.Get(), -1);
+
+    ASSERT_TRUE(search->Type("al"));
+    EXPECT_EQ(typed, (std::vector<std::string>{"al"}));
+    EXPECT_EQ(picked.Get(), -1) << "typing leaves the selection";
+    EXPECT_EQ(search->Text(), "al");
+
+    rows = Rows{{hui::Text(std::string("Alma")), hui::Text(std::string("-Ext. 12"))},
+                {hui::Text(std::string("Alba")), hui::Text(std::string())}};
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"Alma -Ext. 12", "Alba"}));
+    EXPECT_TRUE(tree->FindByText("-Ext. 12"));
+    ASSERT_TRUE(search->Select(1));
+    EXPECT_EQ(picked.Get(), 1);
+    EXPECT_EQ(changes, (std::vector<int>{1}));
+    EXPECT_EQ(search->Text(), "Alba") << "a pick replaces the typed text";
+    EXPECT_EQ(typed.size(), 1u) << "a pick is not reported as typed text";
+    EXPECT_FALSE(search->Select(2));
+
+    // A plain drop-down takes no typing.
+    auto plain = hui::Mount(hui::Dropdown(std::vector<std::string>{"a"}, picked).id("plain"));
+    EXPECT_FALSE(plain->FindById("plain")->Type("x"));
+}
+
 TEST_F(ControlsTest, ALinkReportsTheDestinationKindItWasGiven) {
     std::vector<std::pair<int, std::string>> clicks;
     auto record = [&](hui::Link::DestType kind, const std::string& target) { clicks.emplace_back(kind, target); };

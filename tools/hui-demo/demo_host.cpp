@@ -182,6 +182,14 @@ void DemoHost::PrintPhoneRequest(const fake_host::CallHandlingRequest& r) {
             if (setting.value && !setting.value->IsEmpty())
                 out_ << " " << setting.kind.value_or(0) << "=" << hui::QuoteForPrint(setting.value->str());
     }
+    // Directory searches: the level (contact searches have none), the keyword and the id.
+    if (auto search = r.args.as<halvo_sipcall_app::VekCallHandlingSearchExtensionParam>())
+        out_ << " level " << search->level.value_or(0) << " keyword "
+             << hui::QuoteForPrint(search->keyword.value_or(Vek::CStringT<char>()).str()) << " id "
+             << hui::QuoteForPrint(search->id.value_or(Vek::CStringT<char>()).str());
+    if (auto search = r.args.as<halvo_sipcall_app::VekCallHandlingSearchExternalExtensionParam>())
+        out_ << " keyword " << hui::QuoteForPrint(search->keyword.value_or(Vek::CStringT<char>()).str()) << " id "
+             << hui::QuoteForPrint(search->id.value_or(Vek::CStringT<char>()).str());
     if (auto play = r.args.as<halvo_sipcall_app::VekCallHandlingPlayRequest>())
         out_ << " file " << hui::QuoteForPrint(play->fileId.value_or(Vek::CStringT<char>()).str()) << " custom "
              << hui::QuoteForPrint(play->customRoutingType.value_or(Vek::CStringT<char>()).str());

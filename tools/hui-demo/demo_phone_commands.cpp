@@ -2,6 +2,7 @@
 #include "demo_input.h"
 #include "demo_phone_dialogs.h"
 #include "demo_phone_sections.h"
+#include "demo_phone_search.h"
 
 #include <algorithm>
 #include <charconv>
@@ -332,12 +333,14 @@ void PrintPhoneHelp(std::ostream& out) {
            "  phone show                   the four routing types' actions and forward texts\n"
            "  phone play TYPE [FILEID]     play a greeting for play type 1 to 7 on the fake player\n";
     PrintPhoneDialogHelp(out);
+    PrintPhoneSearchHelp(out);
 }
 
 bool RunPhoneCommand(DemoHost& host, std::ostream& out, const std::string& rest) {
     const auto w = Words(rest);
     bool ok = false;
     if (IsPhoneDialogCommand(w)) ok = RunPhoneDialogCommand(host, w, rest, out);
+    else if (IsPhoneSearchCommand(w)) ok = RunPhoneSearchCommand(host, w, out);
     else if (!w.empty() && w[0] == "set") ok = Set(w, rest, out);
     else if (!w.empty() && w[0] == "block") ok = Block(host, w, out);
     else if (!w.empty() && (w[0] == "plug" || w[0] == "unplug")) ok = Plug(host, w, rest, out);

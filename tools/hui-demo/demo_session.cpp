@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include <hUI/controls.h>
 #include <hUI/print_escape.h>
 #include <hUI/window.h>
 #include <hUIModule/HUIClientMgr.h>
@@ -425,8 +426,12 @@ void DemoSession::Toggle(const std::string& id) {
 void DemoSession::Type(const std::string& id, const std::string& text) {
     hui::Node* node = Find(id);
     if (!node) return;
+    // A text field, or a drop-down the user types into (a search drop-down).
     hui::Node* field = Nearest(node, [](hui::Node* n) {
-        return n->Kind() == "InputField" ? n : n->FindByKind("InputField");
+        const bool takesText = n->Kind() == "InputField" ||
+                               (n->Kind() == "Dropdown" && (n->PropOr("dropdownStyle", 0) == hui::Dropdown::styleSearch ||
+                                                            n->PropOr("editable", false)));
+        return takesText ? n : n->FindByKind("InputField");
     });
     if (!field) {
         out_ << "  no input field at " << QuoteForPrint(id) << "\n";

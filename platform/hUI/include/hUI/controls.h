@@ -562,6 +562,23 @@ public:
     Dropdown& onChange(std::function<void(int)> fn) {
         return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(0)); }) : detail::Handler());
     }
+    // Drop-down styles: 0 a plain list, 1 a search box the user types into
+    // above the list (editable).
+    enum Style : int { styleList = 0, styleSearch = 1 };
+    Dropdown& style(int v) { return prop<int>("dropdownStyle", v); }
+    // What an editable drop-down shows while nothing is typed or picked.
+    Dropdown& label(Bind<std::string> v) { return prop("label", std::move(v)); }
+    // Option rows of styled texts bound to a list: each row shows its texts
+    // side by side and follows the list. A row whose first text is disabled
+    // is shown but cannot be picked. Rows follow the plain options in index
+    // order, like the rows of DoOptionArgs.
+    Dropdown& mixedStyleOption(Bind<std::vector<std::vector<Text>>> rows);
+    // The text typed into an editable drop-down, whole, at each change; the
+    // selection is left as it is.
+    Dropdown& onEditTextChanged(std::function<void(const std::string&)> fn) {
+        return on("editTextChanged", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(std::string())); })
+                                        : detail::Handler());
+    }
 };
 
 class RadioButton : public ViewSetters<RadioButton> {

@@ -1,6 +1,7 @@
 // Controls that choose one of several: drop-downs, tabs and the accent-theme
 // contrast previews.
 #include <hUI/control_behavior.h>
+#include <hUI/controls.h>
 #include <hUI/mount.h>
 
 #include <string>
@@ -15,21 +16,51 @@ bool Choose(hui::Node& node, const char* prop, int index, int count) {
     return true;
 }
 
+// A search drop-down takes typed text; so does one marked editable.
+bool TakesText(const hui::Node& node) {
+    return node.PropOr("editable", false) || node.PropOr("dropdownStyle", 0) == hui::Dropdown::styleSearch;
+}
+
+// A styled row can be picked unless its first text is disabled.
+bool Pickable(const hui::Node& row) {
+    if (row.Kind() != "DropdownOption") return true;
+    const auto texts = row.VisualChildren();
+    return texts.empty() || texts.front()->PropOr("enabled", true);
+}
+
 class DropdownBehavior final : public hui::ControlBehavior {
 public:
     // Plain options first, then the styled option rows.
     bool Select(hui::Node& node, int index) const override {
         const auto options = node.PropOr<std::vector<std::string>>("options", {});
-        return Choose(node, "selectedIndex", index, static_cast<int>(options.size() + node.Children().size()));
+        const auto rows = node.VisualChildren();
+        if (index >= static_cast<int>(options.size()) && index < static_cast<int>(options.size() + rows.size()) &&
+            !Pickable(*rows[static_cast<std::size_t>(index) - options.size()]))
+            return false;
+        if (index < 0 || index >= static_cast<int>(options.size() + rows.size())) return false;
+        // A pick replaces what was typed.
+        if (TakesText(node)) node.WriteUserValue("editText", hui::any(std::string()));
+        return Choose(node, "selectedIndex", index, static_cast<int>(options.size() + rows.size()));
+    }
+    bool Type(hui::Node& node, const std::string& text) const override {
+        if (!TakesText(node)) return false;
+        node.WriteUserValue("editText", hui::any(text));
+        node.Fire("editTextChanged", hui::any(text));
+        return true;
     }
     bool OpenList(hui::Node& node) const override {
         node.Fire("opened");
         return true;
     }
-    bool UserWritable(std::string_view prop) const override { return prop == "selectedIndex"; }
-    // What the closed control shows: its own text when it has one, else the
-    // option at the selected index; empty when the index names no option.
+    bool UserWritable(std::string_view prop) const override { return prop == "selectedIndex" || prop == "editText"; }
+    // What the closed control shows: the typed text of a search drop-down,
+    // else its own text when it has one, else the option at the selected
+    // index; empty when the index names no option.
     std::string Text(const hui::Node& node) const override {
+        if (TakesText(node)) {
+            std::string typed = node.PropOr<std::string>("editText", "");
+            if (!typed.empty()) return typed;
+        }
         std::string text = node.PropOr<std::string>("text", "");
         if (!text.empty()) return text;
         const auto options = node.PropOr<std::vector<std::string>>("options", {});
@@ -37,9 +68,24 @@ public:
         if (index < 0) return {};
         const auto at = static_cast<std::size_t>(index);
         if (at < options.size()) return options[at];
-        const auto& rows = node.Children();
+        const auto rows = node.VisualChildren();
         if (at - options.size() < rows.size()) return rows[at - options.size()]->Text();
         return {};
+    }
+};
+
+// One styled row: its non-empty texts joined by a blank.
+class DropdownOptionBehavior final : public hui::ControlBehavior {
+public:
+    std::string Text(const hui::Node& node) const override {
+        std::string out;
+        for (const hui::Node* text : node.VisualChildren()) {
+            std::string t = text->Text();
+            if (t.empty()) continue;
+            if (!out.empty()) out += ' ';
+            out += t;
+        }
+        return out;
     }
 };
 
@@ -63,6 +109,17 @@ public:
 
 }  // namespace
 
+hui::Dropdown& hui::Dropdown::mixedStyleOption(Bind<std::vector<std::vector<Text>>> rows) {
+    Mut().children.push_back(View(Loop(TypedListModel<std::vector<Text>>(std::move(rows)), [](const std::vector<Text>& texts) {
+        View row = View::OfKind("DropdownOption");
+        auto& desc = row.MutableDesc();
+        desc.children.assign(texts.begin(), texts.end());
+        return row;
+    })));
+    return *this;
+}
+
 HUI_REGISTER_CONTROL("Dropdown", DropdownBehavior);
+HUI_REGISTER_CONTROL("DropdownOption", DropdownOptionBehavior);
 HUI_REGISTER_CONTROL("TabView", TabViewBehavior);
 HUI_REGISTER_CONTROL("ThemeModeSelector", ThemeModeSelectorBehavior);

@@ -193,6 +193,12 @@ SettingDropdownTriggerButton& SettingDropdownTriggerButton::label(hui::Bind<std:
     return *this;
 }
 
+SettingDropdownTriggerButton& SettingDropdownTriggerButton::size(float width, float height) {
+    width_ = width;
+    height_ = height;
+    return *this;
+}
+
 SettingDropdownTriggerButton& SettingDropdownTriggerButton::enabled(hui::Bind<bool> on) {
     enabled_ = std::move(on);
     return *this;

@@ -29,6 +29,7 @@ public:
     SettingDropdownTriggerButton& triggerIdObserver(hui::State<std::string>& target);
     SettingDropdownTriggerButton& label(hui::Bind<std::string> text);
     SettingDropdownTriggerButton& enabled(hui::Bind<bool> on);
+    SettingDropdownTriggerButton& size(float width, float height);
     SettingDropdownTriggerButton& onClick(std::function<void()> action);
     hui::View Build() override;
 

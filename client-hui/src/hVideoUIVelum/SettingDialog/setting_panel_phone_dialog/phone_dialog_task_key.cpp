@@ -15,3 +15,16 @@ void PhoneDialogTaskKey::CancelPending() const {
 PhoneDialogTaskKey::Holder::~Holder() {
     if (IHVTManager* manager = GetHVTManager()) manager->CancelTasks(key);
 }
+
+bool PostDebouncedSearch(const PhoneDialogTaskKey& key, const std::string& location, std::function<void()> body) {
+    IHVTManager* manager = GetHVTManager();
+    if (!manager) return false;
+    manager->CancelTasks(key.Key());
+    TaskAttr attr;
+    attr.location = location;
+    attr.ownerKey = key.Key();
+    attr.delay = kPhoneSearchDebounceMs;
+    attr.repeat = 0;
+    attr.interval = 0;
+    return PostTaskToMainThread(CreateHalvoTask(std::move(attr), std::move(body)));
+}

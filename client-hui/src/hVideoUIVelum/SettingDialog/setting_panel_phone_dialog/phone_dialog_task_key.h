@@ -4,6 +4,7 @@
 // last copy goes, never by the constructed object or a transient copy while
 // the live dialog still waits for a search.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,3 +29,12 @@ private:
     };
     std::shared_ptr<Holder> holder_;
 };
+
+// The debounce delay of the dialogs' searches, in milliseconds.
+inline constexpr std::int64_t kPhoneSearchDebounceMs = 300;
+
+// Drops the key's pending search and posts body to the main thread after the
+// debounce delay under the key; location names the task for the host's log.
+// False, and nothing posted or dropped, without the host's task manager. The
+// body must hold copies of what it needs, nothing of the dialog.
+bool PostDebouncedSearch(const PhoneDialogTaskKey& key, const std::string& location, std::function<void()> body);

@@ -9,6 +9,7 @@
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_error_dialog.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/phone_country_label.h"
 
 namespace {
 
@@ -37,14 +38,6 @@ std::string NumberPlaceholder(int matchType) {
 }
 
 std::string WithoutOnePlus(const std::string& s) { return !s.empty() && s[0] == '+' ? s.substr(1) : s; }
-
-// One label per country, by position: a record without a name or code still
-// gets one, so the labels and the list Save indexes stay aligned.
-std::string CountryLabel(const halvo_sipcall_app::VekCallHandlingPhoneNumberCountry& c) {
-    const std::string name = c.name ? c.name->str() : std::string();
-    const std::string code = c.countryCode ? c.countryCode->str() : std::string();
-    return name + " (+" + code + ")";
-}
 
 }  // namespace
 
@@ -171,7 +164,7 @@ void SettingBlocklistAddDialog::EnsureMatchTypeAllowed() {
 
 void SettingBlocklistAddDialog::UpdateCountryOptions() {
     std::list<std::string> labels;
-    for (const auto& c : countries_.Get()) labels.push_back(CountryLabel(c));
+    for (const auto& c : countries_.Get()) labels.push_back(PhoneCountryLabel(c));
     std::list<std::string> codes = labels;
     codes.push_front(DialogTexts().select);
     const int countryCount = static_cast<int>(labels.size());
