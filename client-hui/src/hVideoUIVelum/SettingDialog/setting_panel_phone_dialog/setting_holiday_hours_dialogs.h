@@ -3,9 +3,8 @@
 // type 8), the editor of one holiday (9), the confirmation before a holiday
 // is deleted (10) and a holiday alert (11).
 //
-// Shell: each takes what the dialog hosting hands it and shows its texts with
-// a button that closes it; listing, editing and deleting come with the
-// holiday screens.
+// Shell: the list and the editor show only their title and a button that
+// closes them; listing and editing come with those screens.
 #include <string>
 #include <vector>
 
@@ -14,12 +13,14 @@
 #include <hUI/state.h>
 #include <hUI/view.h>
 
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_entries.h"
+
 class SettingHolidayHoursDialog : public hui::CustomView<SettingHolidayHoursDialog> {
 public:
-    explicit SettingHolidayHoursDialog(hui::Bind<std::vector<hui::any>> list) : entries(std::move(list)) {}
+    explicit SettingHolidayHoursDialog(hui::Bind<std::vector<HolidayHoursEntry>> list) : entries(std::move(list)) {}
     hui::View Build() override;
 
-    hui::Bind<std::vector<hui::any>> entries;  // the holiday UI model's entries
+    hui::Bind<std::vector<HolidayHoursEntry>> entries;  // the holiday UI model's entries
 };
 
 class SettingHolidayHoursEditorDialog : public hui::CustomView<SettingHolidayHoursEditorDialog> {
@@ -27,6 +28,7 @@ public:
     hui::View Build() override;
 };
 
+// Asks before a holiday is deleted; Delete closes it, then removes the holiday.
 class SettingHolidayHoursDeleteDialog : public hui::CustomView<SettingHolidayHoursDeleteDialog> {
 public:
     SettingHolidayHoursDeleteDialog(std::string id, std::string text) : holidayId(std::move(id)), message(std::move(text)) {}
@@ -36,6 +38,7 @@ public:
     hui::State<std::string> message;
 };
 
+// A title, a message and OK, for the conflict and failure alerts.
 class SettingHolidayHoursAlertDialog : public hui::CustomView<SettingHolidayHoursAlertDialog> {
 public:
     SettingHolidayHoursAlertDialog(std::string titleText, std::string text)
