@@ -4,8 +4,6 @@
 // edited or deleted, the alert's texts, the editor's date texts), and the
 // requests that change holidays with their alerts.
 //
-// Shell: the editor's date operations (start and end texts, the picker's
-// date) come with the editor.
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,6 +64,16 @@ public:
     void ShowSaveFailedAlert(int backendCode, const std::string& message);
     // Stores the texts and opens the alert dialog.
     void ShowHolidayAlert(const std::string& title, const std::string& message);
+
+    // The editor's date texts. Each call bumps pickerRevision once.
+    // The start; an empty end becomes the same time on the next day.
+    void SetStartText(const std::string& text);
+    // The end; an empty start becomes the same.
+    void SetEndText(const std::string& text);
+    // rangeText and durationText from the start and end texts.
+    void UpdateRangeTexts();
+    // The picked date as "YYYY-MM-DD" when it reads as one, else as given.
+    void SetPickerSelectedDate(const std::string& text);
 
 private:
     void ApplyCurrentState();

@@ -20,11 +20,6 @@ PhoneDialogShellOptions Closable(std::size_t closeSlot, std::vector<std::string>
 
 }  // namespace
 
-hui::View SettingHolidayHoursDialog::Build() {
-    return PhoneDialogShell(hui::kDialogHolidayHours, GetHolidayHoursStrings()[kHolidayStrHolidayHours],
-                            "holidayHoursDialog", Closable(kHolidayStrClose));
-}
-
 hui::View SettingHolidayHoursEditorDialog::Build() {
     const auto& strings = GetHolidayHoursStrings();
     const bool editing = HolidayHoursUiDataModel::GetInstance().isEditing.Get();

@@ -3,8 +3,8 @@
 // type 8), the editor of one holiday (9), the confirmation before a holiday
 // is deleted (10) and a holiday alert (11).
 //
-// Shell: the list and the editor show only their title and a button that
-// closes them; listing and editing come with those screens.
+// Shell: the editor shows only its title and a button that closes it;
+// editing comes with the editor.
 #include <string>
 #include <vector>
 
@@ -15,12 +15,25 @@
 
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_entries.h"
 
+// The holidays with Add (up to 100), Edit, Delete and Close.
 class SettingHolidayHoursDialog : public hui::CustomView<SettingHolidayHoursDialog> {
 public:
     explicit SettingHolidayHoursDialog(hui::Bind<std::vector<HolidayHoursEntry>> list) : entries(std::move(list)) {}
     hui::View Build() override;
 
     hui::Bind<std::vector<HolidayHoursEntry>> entries;  // the holiday UI model's entries
+
+private:
+    struct Row {
+        HolidayHoursEntry entry;
+        bool divider = false;
+        bool operator==(const Row&) const = default;
+    };
+    // The rows, each knowing whether it is the last, from the list.
+    void UpdateRows(const std::vector<HolidayHoursEntry>& list);
+
+    hui::State<std::vector<Row>> rows_;
+    bool callbacksRegistered_ = false;
 };
 
 class SettingHolidayHoursEditorDialog : public hui::CustomView<SettingHolidayHoursEditorDialog> {
