@@ -135,7 +135,7 @@ TEST_F(HolidayListTest, AddPreparesANewHolidayFromTheWallClock) {
     EXPECT_EQ(h.endText.Get(), "2026-01-01 23:10");
     EXPECT_EQ(h.rangeText.Get(), "2025-12-31 23:10 - 2026-01-01 23:10");
     EXPECT_EQ(h.durationText.Get(), "1d");
-    EXPECT_EQ(h.pickerRevision.Get(), revision + 2);  // the reset, then the start
+    EXPECT_EQ(h.pickerRevision.Get(), revision + 3);  // the reset, the start, the editor's default recurrence end
     ASSERT_TRUE(Model().DialogWindow(hui::kDialogHolidayHoursEditor));
     EXPECT_EQ(Model().DialogWindow(hui::kDialogHolidayHoursEditor)->GetTitle(), "Add New Holiday");
 }

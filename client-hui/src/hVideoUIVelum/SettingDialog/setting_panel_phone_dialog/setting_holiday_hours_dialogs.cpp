@@ -6,26 +6,6 @@
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_ui_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_strings.h"
-#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/phone_dialog_shell.h"
-
-namespace {
-
-PhoneDialogShellOptions Closable(std::size_t closeSlot, std::vector<std::string> texts = {}) {
-    PhoneDialogShellOptions options;
-    options.setWindowTitle = false;  // the hosting titles these windows
-    options.texts = std::move(texts);
-    options.closeText = GetHolidayHoursStrings()[closeSlot];
-    return options;
-}
-
-}  // namespace
-
-hui::View SettingHolidayHoursEditorDialog::Build() {
-    const auto& strings = GetHolidayHoursStrings();
-    const bool editing = HolidayHoursUiDataModel::GetInstance().isEditing.Get();
-    const std::string& title = strings[editing ? kHolidayStrEditHoliday : kHolidayStrAddNewHoliday];
-    return PhoneDialogShell(hui::kDialogHolidayHoursEditor, title, "holidayEditorDialog", Closable(kHolidayStrCancel));
-}
 
 namespace {
 

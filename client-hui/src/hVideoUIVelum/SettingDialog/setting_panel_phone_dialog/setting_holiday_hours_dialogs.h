@@ -3,8 +3,7 @@
 // type 8), the editor of one holiday (9), the confirmation before a holiday
 // is deleted (10) and a holiday alert (11).
 //
-// Shell: the editor shows only its title and a button that closes it;
-// editing comes with the editor.
+// The editor is declared in setting_holiday_hours_editor_dialog.h.
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include <hUI/view.h>
 
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_entries.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/setting_holiday_hours_editor_dialog.h"
 
 // The holidays with Add (up to 100), Edit, Delete and Close.
 class SettingHolidayHoursDialog : public hui::CustomView<SettingHolidayHoursDialog> {
@@ -36,10 +36,6 @@ private:
     bool callbacksRegistered_ = false;
 };
 
-class SettingHolidayHoursEditorDialog : public hui::CustomView<SettingHolidayHoursEditorDialog> {
-public:
-    hui::View Build() override;
-};
 
 // Asks before a holiday is deleted; Delete closes it, then removes the holiday.
 class SettingHolidayHoursDeleteDialog : public hui::CustomView<SettingHolidayHoursDeleteDialog> {
