@@ -36,8 +36,10 @@ install(EXPORT hUIClientTargets
 get_target_property(_hui_type hUIClient TYPE)
 if(_hui_type STREQUAL "STATIC_LIBRARY")
   set(HUI_CONFIG_NEEDS_JSONCPP ON)
+  set(HUI_CONFIG_NEEDS_ICU ON)
 else()
   set(HUI_CONFIG_NEEDS_JSONCPP OFF)
+  set(HUI_CONFIG_NEEDS_ICU OFF)
 endif()
 unset(_hui_type)
 

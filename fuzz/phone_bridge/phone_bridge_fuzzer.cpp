@@ -2,7 +2,9 @@
 // handed to every registered receiver (the holiday-hours service's 22 and the
 // automatic-notes fields' 6) and read by every holiday-hours message type.
 // A type that reads a text must write what reads back to the same JSON, and
-// its text must be the compact text of its JSON form.
+// its text must be the compact text of its JSON form. A state read from the
+// text becomes holiday entries, and the text goes through every holiday date
+// reader and text function: no crash, expansion within its bounds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +18,9 @@
 
 #include "hVideoUIVelum/SettingDialog/phone_bridge/field.h"
 #include "hVideoUIVelum/SettingDialog/phone_bridge/holiday_hours_service.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_entries.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_texts.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_ymd.h"
 
 namespace {
 
@@ -56,6 +61,71 @@ struct Bridge {
     }
 };
 
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "phone_bridge_fuzzer: %s\n", what);
+    std::abort();
+}
+
+// Every holiday text function over the text and the numbers at its start.
+void HolidayTexts(const std::string& text) {
+    int y = 0, m = 0, d = 0, hh = 0, mm = 0, ss = 0;
+    ParseHolidayDate(text, y, m, d);
+    ParseHolidayDateTime(text, y, m, d, hh, mm, ss);
+    ParseHolidayTime(text, hh, mm, ss);
+    IsValidHolidayYmd(y, m, d);
+    FormatHolidayShortDate(y, m, d);
+    FormatHolidayDate(y, m, d, true);
+    FormatHolidayDate(y, m, d, false);
+    FormatHolidayMonthTitle(y, m);
+    GetWeekdayName(d, m);
+    GetMonthName(m, d);
+    GetHolidayOrdinalText(d);
+    FormatHolidayDateTime(text, false);
+    FormatHolidayDateTime(text, true);
+    const std::size_t half = text.size() / 2;
+    FormatHolidayDuration(text.substr(0, half), text.substr(half), false);
+    FormatHolidayDuration(text.substr(0, half), text.substr(half), true);
+    FormatHolidayCountText(y, text, text);
+    FormatHolidayText(text, text, text, text, text);
+    FormatHolidayWeekdayList({text, text.substr(0, half)});
+    HolidayYmd ymd;
+    ParseHolidayYmd(text, ymd);
+    ParseEditorDateTime(text, ymd, hh, mm);
+    FormatHolidayYmd(ymd);
+    GetWeekdayOfYmd(ymd);
+    IsInLastWeekOfMonth(ymd);
+    AddDaysToYmd(ymd, y);
+    AddMonthsToYmd(ymd, y);
+    HolidayDateTime moment;
+    ParseHolidayMoment(text, moment);
+    AddDaysToHolidayDateTime(moment, d);
+}
+
+// Entries for every holiday of a state read from the text, and the expansion
+// of each recurrence held to its bounds.
+void HolidayEntries(const std::string& text) {
+    HolidayHoursStateDTO state;
+    if (!state.FromJsonString(text)) {
+        HolidayHourView one;
+        if (!one.FromJsonString(text)) return;
+        state.holidayHours.push_back(one);
+    }
+    const std::vector<HolidayHoursEntry> entries = MakeHolidayHoursEntries(state);
+    if (entries.size() != state.holidayHours.size()) Fail("not one entry per holiday");
+    for (const HolidayHourView& view : state.holidayHours) {
+        const HolidayRecurrence& r = view.draft.recurrence;
+        HolidayDateTime start;
+        if (!ParseHolidayMoment(view.draft.startTime, start)) continue;
+        for (int max : {1, 37}) {
+            const auto occurrences = ExpandHolidayOccurrences(r, view.draft.allDay, max, start);
+            if (occurrences.size() > static_cast<std::size_t>(max)) Fail("more occurrences than the maximum");
+            if (r.count >= 1 && occurrences.size() > static_cast<std::size_t>(r.count)) Fail("more than the count");
+            for (std::size_t i = 1; i < occurrences.size(); ++i)
+                if (!(occurrences[i - 1] < occurrences[i])) Fail("occurrences out of order");
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -93,5 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadBack<HolidayHoursUpdateError>(text);
     ReadBack<HolidayHoursCheckError>(text);
     ReadBack<HolidayHoursRemoveError>(text);
+
+    HolidayTexts(text);
+    HolidayEntries(text);
     return 0;
 }

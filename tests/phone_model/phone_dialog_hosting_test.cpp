@@ -89,7 +89,7 @@ TEST_F(DialogHostingTest, EachTypeGetsItsWindowTitleAndDialogWithSharedAndCopied
          [] { return false; }},
         {hui::kDialogHolidayHours, 0, 518, 600, 1, "Holiday Hours",
          [] { return Live<SettingHolidayHoursDialog>(hui::kDialogHolidayHours) != nullptr; },
-         [] { Live<SettingHolidayHoursDialog>(hui::kDialogHolidayHours)->entries.Write({hui::any(HolidayHoursEntry{})}); },
+         [] { Live<SettingHolidayHoursDialog>(hui::kDialogHolidayHours)->entries.Write({HolidayHoursEntry{}}); },
          [] { return HolidayHoursUiDataModel::GetInstance().entries.Get().size() == 1; }},
         {hui::kDialogHolidayHoursEditor, 0, 518, nan, 1, "Add New Holiday",
          [] { return Live<SettingHolidayHoursEditorDialog>(hui::kDialogHolidayHoursEditor) != nullptr; }, [] {},

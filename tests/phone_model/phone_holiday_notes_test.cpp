@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <fake_host/phone_application_fake.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/holiday_hours_service.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_holiday_hours_view.h>
@@ -35,6 +37,18 @@ HolidayHourView Holiday(const std::string& id, const std::string& name, const st
     view.draft.allDay = allDay;
     view.draft.recurrence.kind = kind;
     return view;
+}
+
+HolidayHoursEntry Entry(const std::string& id, const std::string& name, const std::string& start,
+                        const std::string& end, bool allDay, bool recurring) {
+    HolidayHoursEntry e;
+    e.id = id;
+    e.name = name;
+    e.start = start;
+    e.end = end;
+    e.allDay = allDay;
+    e.recurring = recurring;
+    return e;
 }
 
 class PhoneHolidayTest : public PhoneModelTest {
@@ -102,11 +116,13 @@ TEST_F(PhoneHolidayTest, ARefreshReplyLoadsEntriesFlagAndSummariesFromThePublish
     const auto& entries = Model().holidayHoursEntries.Get();
     ASSERT_EQ(entries.size(), 2u);
     const auto first = entries[0].value_or(HolidayHoursEntry());
-    EXPECT_EQ(first, (HolidayHoursEntry{"a", "New Year", "2028-01-01 00:00:00", "2027-01-01 23:59:59", true, 1}));
+    EXPECT_EQ(std::make_tuple(first.id, first.name, first.start, first.end, first.allDay, first.recurring),
+              std::make_tuple(std::string("a"), std::string("New Year"), std::string("2028-01-01 00:00:00"),
+                              std::string("2027-01-01 23:59:59"), true, true));
     EXPECT_EQ(entries[1].value_or(HolidayHoursEntry()).recurring, 0);
     EXPECT_TRUE(Model().holidayHoursFlag.Get());
-    EXPECT_THAT(Summaries(), ElementsAre("New Year: 2028-01-01 - 2027-01-01", "Closing: 2027-03-02 09:00:00 - 2027-03-02 12:00:00"));
-    EXPECT_THAT(Lines(), ElementsAre("New Year (2028-01-01 - 2027-01-01)", "Closing (2027-03-02 09:00:00 - 2027-03-02 12:00:00)"));
+    EXPECT_THAT(Summaries(), ElementsAre("New Year: Jan 1, 2028 - Jan 1, 2027", "Closing: Mar 2, 2027, 9:00 AM - Mar 2, 2027, 12:00 PM"));
+    EXPECT_THAT(Lines(), ElementsAre("New Year (Jan 1, 2028 - Jan 1, 2027)", "Closing (Mar 2, 2027, 9:00 AM - Mar 2, 2027, 12:00 PM)"));
     EXPECT_EQ(Model().holidayHoursText.Get(), "");
 
     // The page's request of all settings reloads; an empty state empties everything.
@@ -132,15 +148,15 @@ TEST_F(PhoneHolidayTest, RejectedRefreshesChangeNothing) {
     phone.RejectTransport(phone.LatestCall(kRefresh)->id, 2);
     host.RunPending();
     EXPECT_EQ(Model().holidayHoursEntries.Get().size(), 1u);
-    EXPECT_THAT(Summaries(), ElementsAre("Day: 2027-05-01"));
+    EXPECT_THAT(Summaries(), ElementsAre("Day: May 1, 2027"));
 }
 
 TEST_F(PhoneHolidayTest, ChangesSendTheirDraftsAndReloadOnlyAfterSuccess) {
     auto& m = Model();
     m.holidayHoursEnabled.Set(true);
     host.RunPending();
-    const HolidayHoursEntry recurring{"", "Founders", "2027-06-01 00:00:00", "2027-06-01 23:59:59", true, 1};
-    const HolidayHoursEntry once{"", "Move", "2027-07-01 09:00:00", "2027-07-01 17:00:00", false, 0};
+    const HolidayHoursEntry recurring = Entry("", "Founders", "2027-06-01 00:00:00", "2027-06-01 23:59:59", true, true);
+    const HolidayHoursEntry once = Entry("", "Move", "2027-07-01 09:00:00", "2027-07-01 17:00:00", false, false);
 
     m.CreateHolidayHour(recurring);
     m.UpdateHolidayHour("h2", once);
@@ -184,7 +200,7 @@ TEST_F(PhoneHolidayTest, ChangesSendTheirDraftsAndReloadOnlyAfterSuccess) {
     host.RunPending();
     phone.Resolve(phone.LatestCall("phone.holiday_hours.create")->id, Json::Value(Json::arrayValue));
     PublishAndResolveRefresh({Holiday("n", "Move", once.start, once.end, false)});
-    EXPECT_THAT(Summaries(), ElementsAre("Move: 2027-07-01 09:00:00 - 2027-07-01 17:00:00"));
+    EXPECT_THAT(Summaries(), ElementsAre("Move: Jul 1, 2027, 9:00 AM - Jul 1, 2027, 5:00 PM"));
 }
 
 TEST_F(PhoneHolidayTest, AReplyAfterReleaseChangesNothing) {

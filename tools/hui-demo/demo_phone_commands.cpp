@@ -3,6 +3,7 @@
 #include "demo_phone_dialogs.h"
 #include "demo_phone_sections.h"
 #include "demo_phone_search.h"
+#include "demo_holidays.h"
 
 #include <algorithm>
 #include <charconv>
@@ -334,6 +335,7 @@ void PrintPhoneHelp(std::ostream& out) {
            "  phone play TYPE [FILEID]     play a greeting for play type 1 to 7 on the fake player\n";
     PrintPhoneDialogHelp(out);
     PrintPhoneSearchHelp(out);
+    PrintHolidayHelp(out);
 }
 
 bool RunPhoneCommand(DemoHost& host, std::ostream& out, const std::string& rest) {
@@ -349,6 +351,7 @@ bool RunPhoneCommand(DemoHost& host, std::ostream& out, const std::string& rest)
     else if (!w.empty() && w[0] == "sync") ok = Sync(w, out);
     else if (w.size() == 1 && w[0] == "show") ok = (PrintRouting(out), true);
     else if (!w.empty() && w[0] == "play") ok = Play(host, w, out);
+    else if (IsHolidayCommand(w)) ok = RunHolidayCommand(w, rest, out);
     if (!ok) {
         out << "unknown phone command: " << hui::EscapeForPrint(rest) << "\n";
         PrintPhoneHelp(out);

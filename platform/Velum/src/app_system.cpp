@@ -1,6 +1,8 @@
 #include <Velum/app_system.h>
 #include <Velum/velum_fake.h>
+#include <Velum/velum_locale_fake.h>
 
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
@@ -20,6 +22,7 @@ struct SystemState {
     std::vector<VHVNotificationCenter::Completion> pending;
     std::map<std::string, bool> userDefaults;
     std::string hostResourceFolder;
+    std::string localeIdentifier;
 };
 
 SystemState& System() {
@@ -67,6 +70,23 @@ std::string VHVHostResourceBundle::ResourceFolder() {
     return s.hostResourceFolder;
 }
 
+std::string VHVLocale::CurrentIdentifier() {
+    {
+        SystemState& s = System();
+        std::lock_guard<std::mutex> lock(s.mu);
+        if (!s.localeIdentifier.empty()) return s.localeIdentifier;
+    }
+    for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        std::string id(value);
+        id = id.substr(0, id.find_first_of(".@"));
+        if (id == "C" || id == "POSIX") return "en_US_POSIX";
+        return id;
+    }
+    return {};
+}
+
 void VHVNotificationCenter::GetNotificationSettings(Completion completion) {
     if (!completion) return;
     SystemState& s = System();
@@ -96,6 +116,10 @@ void SetMainBundlePath(const std::string& path) {
 void SetUserDefaultBool(const std::string& key, bool value) {
     std::lock_guard<std::mutex> lock(System().mu);
     System().userDefaults[key] = value;
+}
+void SetLocaleIdentifier(const std::string& identifier) {
+    std::lock_guard<std::mutex> lock(System().mu);
+    System().localeIdentifier = identifier;
 }
 void SetHostResourceFolder(const std::string& folder) {
     std::lock_guard<std::mutex> lock(System().mu);
@@ -132,6 +156,7 @@ void ResetSystem() {
     s.pending.clear();
     s.userDefaults.clear();
     s.hostResourceFolder.clear();
+    s.localeIdentifier.clear();
 }
 
 }  // namespace velum_fake

@@ -1,6 +1,10 @@
 #include <vekbase/time.h>
 
+#include <time.h>
+
 #include <atomic>
+#include <mutex>
+#include <string>
 
 #include <vekbase/run_loop.h>
 
@@ -11,6 +15,15 @@ namespace {
 
 std::atomic<std::int64_t> g_baseUnixMs{WallClock::kDefaultBaseUnixMs};
 std::atomic<int> g_offsetMinutes{0};
+
+std::mutex& ZoneMutex() {
+    static std::mutex mu;
+    return mu;
+}
+std::string& ZoneName() {
+    static std::string* name = new std::string;
+    return *name;
+}
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;
@@ -26,8 +39,33 @@ void WallClock::SetBaseUnixMs(std::int64_t baseMs) { g_baseUnixMs = baseMs; }
 void WallClock::SetTimeZoneOffsetMinutes(int minutes) { g_offsetMinutes = minutes; }
 int WallClock::GetTimeZoneOffsetMinutes() { return g_offsetMinutes.load(); }
 
+void WallClock::SetTimeZoneName(const std::string& name) {
+    std::lock_guard lock(ZoneMutex());
+    ZoneName() = name;
+}
+
+std::string WallClock::GetTimeZoneName() {
+    std::lock_guard lock(ZoneMutex());
+    return ZoneName();
+}
+
 LocalDateTime WallClock::LocalTime() {
     std::int64_t secs = FloorDiv(NowUnixMs(), 1000) + std::int64_t{g_offsetMinutes.load()} * 60;
+    if (!GetTimeZoneName().empty()) {
+        const time_t t = static_cast<time_t>(secs);
+        struct tm parts{};
+        if (localtime_r(&t, &parts)) {
+            LocalDateTime local;
+            local.year = parts.tm_year + 1900;
+            local.month = parts.tm_mon + 1;
+            local.day = parts.tm_mday;
+            local.hour = parts.tm_hour;
+            local.minute = parts.tm_min;
+            local.second = parts.tm_sec;
+            local.weekday = parts.tm_wday;
+            return local;
+        }
+    }
     std::int64_t days = FloorDiv(secs, 86400);
     std::int64_t sod = secs - days * 86400;
 

@@ -2,6 +2,7 @@
 // between tests. A new library singleton or stand-in global gets one line in
 // kResets; nothing else needs to know about it.
 #include <fake_host/fake_host.h>
+#include <fake_host/host_locale.h>
 
 #include <stdlib.h>
 
@@ -161,11 +162,16 @@ constexpr Reset kResets[] = {
      [] {
          Vek::WallClock::SetBaseUnixMs(Vek::WallClock::kDefaultBaseUnixMs);
          Vek::WallClock::SetTimeZoneOffsetMinutes(0);
+         SetTimeZone("UTC");
      }},
     {"vekbiz services", [] { vekbiz_fake::ResetAll(); }},
     {"GUIDs", [] { vekbase_fake::guid::Reset(); }},
     {"module registry", [] { veklib_fake::Registry::Reset(); }},
-    {"application and notification centre", [] { velum_fake::ResetSystem(); }},
+    {"application and notification centre",
+     [] {
+         velum_fake::ResetSystem();
+         SetLocaleIdentifier("en_US_POSIX");  // texts that do not follow the machine
+     }},
     {"host folders", [] { FreshHostFolders(); }},
     {"logging",
      [] {

@@ -35,6 +35,14 @@ public:
     static std::string ResourceFolder();
 };
 
+// The user's formatting locale.
+class VHVLocale {
+public:
+    // Its identifier ("en_US", "de_DE", ...): the environment's (LC_ALL,
+    // LC_TIME, LANG, without encoding) unless one was set; "" when none.
+    static std::string CurrentIdentifier();
+};
+
 // The notification centre of the current application.
 class VHVNotificationCenter {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // Clocks driven by the main run loop's virtual time.
 #include <cstdint>
+#include <string>
 
 namespace Vek {
 
@@ -26,7 +27,14 @@ public:
     static void SetBaseUnixMs(std::int64_t baseMs);
     static void SetTimeZoneOffsetMinutes(int minutes);
     static int GetTimeZoneOffsetMinutes();
-    // NowUnixMs shifted by the time zone offset, as a calendar date and time.
+    // A named zone ("Europe/Berlin"): local time then follows the C library's
+    // rules for the process's zone (TZ), daylight saving included, which the
+    // caller keeps equal to this name. "" (the default) converts by the
+    // offset alone.
+    static void SetTimeZoneName(const std::string& name);
+    static std::string GetTimeZoneName();
+    // NowUnixMs shifted by the time zone offset, as a calendar date and time
+    // (in the named zone when one is set).
     static LocalDateTime LocalTime();
 };
 

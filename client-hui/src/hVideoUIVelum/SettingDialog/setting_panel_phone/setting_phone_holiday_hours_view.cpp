@@ -1,116 +1,120 @@
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_holiday_hours_view.h"
 
-#include <memory>
-#include <mutex>
+#include <algorithm>
 
 #include <hUI/controls.h>
+#include <hUI/tokens.h>
 
-#include "hVideoUIVelum/SettingDialog/phone_bridge/holiday_hours_service.h"
-
-namespace {
-// "YYYY-MM-DD HH:MM:SS" -> "YYYY-MM-DD" for all-day entries.
-std::string Shown(const std::string& time, bool allDay) {
-    if (!allDay) return time;
-    const auto blank = time.find(' ');
-    return blank == std::string::npos ? time : time.substr(0, blank);
-}
-}  // namespace
-
-std::string FormatHolidayDateRange(const HolidayHoursEntry& entry) {
-    const std::string start = Shown(entry.start, entry.allDay);
-    const std::string end = Shown(entry.end, entry.allDay);
-    if (end.empty() || end == start) return start;
-    return start + " - " + end;
-}
-
-std::vector<HolidayHoursEntry> MakeHolidayHoursEntries(const halvo_sipcall_app::HolidayHoursStateDTO& state) {
-    std::vector<HolidayHoursEntry> entries;
-    entries.reserve(state.holidayHours.size());
-    for (const halvo_sipcall_app::HolidayHourView& view : state.holidayHours) {
-        HolidayHoursEntry entry;
-        entry.id = view.holidayHourId;
-        entry.name = view.draft.description;
-        entry.start = view.occurrence.startTime.empty() ? view.draft.startTime : view.occurrence.startTime;
-        entry.end = view.occurrence.endTime.empty() ? view.draft.endTime : view.occurrence.endTime;
-        entry.allDay = view.draft.allDay;
-        const auto kind = view.draft.recurrence.kind;
-        entry.recurring =
-            kind != halvo_sipcall_app::kHolidayNotRecurring && kind != halvo_sipcall_app::kHolidayShownWithoutRecurrence;
-        entries.push_back(std::move(entry));
-    }
-    return entries;
-}
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_strings.h"
 
 namespace {
 
-struct UiModelHolder {
-    std::mutex mutex;
-    std::unique_ptr<HolidayHoursUiDataModel> model;
-};
+constexpr std::size_t kCollapsedCount = 5;
+constexpr std::size_t kSpokenCount = 3;
 
-UiModelHolder& TheUiModelHolder() {
-    static UiModelHolder holder;
-    return holder;
+hui::View EntryRow(const HolidayHoursEntry& entry) {
+    std::string dates = FormatHolidayDateRange(entry);
+    if (!entry.recurrenceKindText.empty()) dates += " (" + entry.recurrenceKindText + ")";
+    return hui::HorizontalStack(
+               {hui::Badge(GetHolidayHoursStrings()[kHolidayStrEnded]).badgeStyle(1).visible(entry.expired),
+                hui::Text(entry.name + ": ")
+                    .typography(24)
+                    .color(std::string(hui::textStrongerNeutral))
+                    .maxLines(1)
+                    .minWidth(0.f),
+                hui::Text(dates).typography(24).color(std::string(hui::textNeutral)).maxLines(1).layoutPriority(1)})
+        .spacing(4)
+        .alignItems(1)
+        .percentWidth(1.f);
 }
 
 }  // namespace
 
-HolidayHoursUiDataModel& HolidayHoursUiDataModel::GetInstance() {
-    UiModelHolder& holder = TheUiModelHolder();
-    std::lock_guard lock(holder.mutex);
-    if (!holder.model) holder.model = std::make_unique<HolidayHoursUiDataModel>();
-    return *holder.model;
+SettingPhoneHolidayHoursView::SettingPhoneHolidayHoursView(hui::Bind<std::vector<HolidayHoursEntry>> list,
+                                                           hui::State<bool> has, hui::State<bool> isExpanded,
+                                                           hui::State<bool> toggleShown, hui::State<std::string> toggleText,
+                                                           hui::State<std::string> spoken)
+    : entries(std::move(list)),
+      hasEntries(std::move(has)),
+      expanded(std::move(isExpanded)),
+      moreVisible(std::move(toggleShown)),
+      moreText(std::move(toggleText)),
+      accessibilityText(std::move(spoken)) {
+    UpdateEntries(entries.Get());
 }
 
-void HolidayHoursUiDataModel::ReleaseInstance() {
-    UiModelHolder& holder = TheUiModelHolder();
-    std::unique_ptr<HolidayHoursUiDataModel> model;
-    {
-        std::lock_guard lock(holder.mutex);
-        model = std::move(holder.model);
+void SettingPhoneHolidayHoursView::RegisterCallbacks() {
+    if (callbacksRegistered_) return;
+    callbacksRegistered_ = true;
+    entries.SetUpdate([this](const std::vector<HolidayHoursEntry>& list) { UpdateEntries(list); });
+    expanded.SetUpdate([this] { UpdateEntries(entries.Get()); });
+}
+
+void SettingPhoneHolidayHoursView::UpdateEntries(const std::vector<HolidayHoursEntry>& list) {
+    const HolidayHoursStrings& s = GetHolidayHoursStrings();
+    hasEntries.Set(!list.empty());
+    if (list.empty()) {
+        shownEntries.Set({});
+        moreVisible.Set(false);
+        accessibilityText.Set(s[kHolidayStrHolidayHours] + ", " + s[kHolidayStrNoScheduledHolidays]);
+        return;
     }
+    const bool all = expanded.Get();
+    const std::size_t shown = all ? list.size() : std::min(list.size(), kCollapsedCount);
+    shownEntries.Set(std::vector<HolidayHoursEntry>(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(shown)));
+    moreVisible.Set(list.size() > kCollapsedCount);
+    moreText.Set(s[all ? kHolidayStrViewLess : kHolidayStrViewMore]);
+    std::string spoken = s[kHolidayStrHolidayHours];
+    for (std::size_t i = 0; i < list.size() && i < kSpokenCount; ++i)
+        spoken += ", " + list[i].name + " " + FormatHolidayDateRange(list[i]);
+    // These joining words are the same in every language.
+    if (list.size() > kSpokenCount) spoken += ", and " + std::to_string(list.size() - kSpokenCount) + " more";
+    accessibilityText.Set(spoken);
 }
-
-HolidayHoursUiDataModel::HolidayHoursUiDataModel() {
-    auto& state = halvo_sipcall_app::GetHolidayHoursService().state;
-    RebuildEntries(state.value());
-    stateConnection_ = state.changed.connect(
-        [this](const halvo_sipcall_app::HolidayHoursStateDTO& published) { RebuildEntries(published); });
-}
-
-// The subscription ends first, so no published state reaches a model being destroyed.
-HolidayHoursUiDataModel::~HolidayHoursUiDataModel() { stateConnection_.disconnect(); }
-
-void HolidayHoursUiDataModel::RebuildEntries(const halvo_sipcall_app::HolidayHoursStateDTO& state) {
-    std::vector<hui::any> list;
-    for (HolidayHoursEntry& entry : MakeHolidayHoursEntries(state)) list.emplace_back(std::move(entry));
-    entries.Set(list);
-}
-
-SettingPhoneHolidayHoursView::SettingPhoneHolidayHoursView(hui::Bind<std::vector<hui::any>> entries,
-                                                           hui::State<bool> flag1, hui::State<bool> flag2,
-                                                           hui::State<bool> flag3, hui::State<std::string> moreText,
-                                                           hui::State<std::string> title)
-    : source_(std::move(entries)),
-      flag1_(std::move(flag1)),
-      flag2_(std::move(flag2)),
-      flag3_(std::move(flag3)),
-      moreText_(std::move(moreText)),
-      title_(std::move(title)) {
-    UpdateEntries();
-}
-
-void SettingPhoneHolidayHoursView::UpdateEntries() { entries_.Set(source_.Get()); }
 
 hui::View SettingPhoneHolidayHoursView::Build() {
-    source_.SetUpdate([this] { UpdateEntries(); });
-    return hui::VerticalStack(
-               {hui::Text(title_).typography(20).color(std::string("textStrongerNeutral")),
-                hui::VerticalStack({hui::Loop(hui::TypedListModel<hui::any>(entries_), [](const hui::any& item) {
-                    const auto entry = item.value_or(HolidayHoursEntry());
-                    return hui::VerticalStack({hui::Text(entry.name).color(std::string("textStrongerNeutral")),
-                                               hui::Text(FormatHolidayDateRange(entry)).color(std::string("textNeutral"))});
-                })}).spacing(8)})
-        .spacing(8)
+    RegisterCallbacks();
+    const HolidayHoursStrings& s = GetHolidayHoursStrings();
+    CPhoneSettingDataModel* phone = CPhoneSettingDataModel::GetInstance();
+    auto header =
+        hui::HorizontalStack(
+            {hui::HorizontalStack({hui::Text(s[kHolidayStrHolidayHours])
+                                       .typography(21)
+                                       .color(std::string(hui::textStrongerNeutral))
+                                       .borderRadius(4.f),
+                                   hui::Badge().badgeStyle(9)})
+                 .spacing(4)
+                 .alignItems(1),
+             hui::BasicButton(s[kHolidayStrManage])
+                 .style(1)
+                 .buttonSize(0)
+                 .accessibilityName(accessibilityText)
+                 .id("setting.item.PhoneHolidayHours.manage")
+                 .onClick([] {
+                     CPhoneSettingDataModel* model = CPhoneSettingDataModel::GetInstance();
+                     if (!model->holidayHoursEnabled.Get()) return;
+                     HolidayHoursUiDataModel::GetInstance().Refresh();
+                     model->NotifyPopupDialog(hui::kDialogHolidayHours, DialogData{1, 0});
+                 })})
+            .alignItems(1)
+            .justifyContent(2)
+            .percentWidth(1.f);
+    auto list = hui::Conditional(
+        hasEntries,
+        hui::VerticalStack({hui::Loop(hui::TypedListModel<HolidayHoursEntry>(shownEntries), EntryRow)}).spacing(4),
+        hui::Text(s[kHolidayStrNoScheduledHolidays]).typography(24).color(std::string(hui::textNeutral)));
+    auto toggle = hui::BasicButton(moreText)
+                      .style(2)
+                      .buttonSize(0)
+                      .visible(moreVisible)
+                      .id("setting.item.PhoneHolidayHours.more")
+                      .onClick([state = expanded]() mutable { state.Set(!state.Get()); });
+    return hui::VerticalStack({header, list, toggle})
+        .spacing(4)
+        .accessibilityGroupName(s[kHolidayStrHolidayHours])
+        .percentWidth(1.f)
+        .padding(8)
+        .enabled(phone->sipOptionWord2Bit16)
         .id("setting.item.PhoneHolidayHours");
 }

@@ -1,39 +1,62 @@
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/setting_holiday_hours_dialogs.h"
 
-#include "hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_holiday_hours_view.h"
+#include <hUI/controls.h>
+#include <hUI/tokens.h>
+
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_ui_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_strings.h"
-#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/phone_dialog_shell.h"
 
 namespace {
 
-PhoneDialogShellOptions Closable(std::size_t closeSlot, std::vector<std::string> texts = {}) {
-    PhoneDialogShellOptions options;
-    options.setWindowTitle = false;  // the hosting titles these windows
-    options.texts = std::move(texts);
-    options.closeText = GetHolidayHoursStrings()[closeSlot];
-    return options;
+hui::View SmallDialog(std::vector<hui::View> rows, const std::string& id) {
+    return hui::VerticalStack(std::move(rows))
+        .spacing(16)
+        .width(470.f)
+        .padding(24)
+        .background(std::string(hui::fillDefault))
+        .id(id);
+}
+
+hui::View Message(const hui::State<std::string>& text, const std::string& id) {
+    return hui::Text(text).typography(22).color(std::string(hui::textNeutral)).width(420.f).id(id);
 }
 
 }  // namespace
 
-hui::View SettingHolidayHoursDialog::Build() {
-    return PhoneDialogShell(hui::kDialogHolidayHours, GetHolidayHoursStrings()[kHolidayStrHolidayHours],
-                            "holidayHoursDialog", Closable(kHolidayStrClose));
-}
-
-hui::View SettingHolidayHoursEditorDialog::Build() {
-    const auto& strings = GetHolidayHoursStrings();
-    const bool editing = HolidayHoursUiDataModel::GetInstance().isEditing.Get();
-    const std::string& title = strings[editing ? kHolidayStrEditHoliday : kHolidayStrAddNewHoliday];
-    return PhoneDialogShell(hui::kDialogHolidayHoursEditor, title, "holidayEditorDialog", Closable(kHolidayStrCancel));
-}
-
 hui::View SettingHolidayHoursDeleteDialog::Build() {
-    return PhoneDialogShell(hui::kDialogHolidayHoursDelete, GetHolidayHoursStrings()[kHolidayStrDeleteHoliday],
-                            "holidayDeleteDialog", Closable(kHolidayStrCancel, {message.Get()}));
+    const HolidayHoursStrings& s = GetHolidayHoursStrings();
+    auto cancel = hui::BasicButton(s[kHolidayStrCancel])
+                      .style(1)
+                      .buttonSize(1)
+                      .accessibilityName(s[kHolidayStrCancel])
+                      .id("holidayDeleteDialog.cancel")
+                      .onClick([] { CPhoneSettingDataModel::GetInstance()->CloseDialog(hui::kDialogHolidayHoursDelete); });
+    auto remove = hui::BasicButton(s[kHolidayStrDelete])
+                      .style(5)
+                      .buttonSize(1)
+                      .id("holidayDeleteDialog.delete")
+                      .onClick([id = holidayId] {
+                          const std::string chosen = id.Get();  // the window and this state go with the close
+                          CPhoneSettingDataModel::GetInstance()->CloseDialog(hui::kDialogHolidayHoursDelete);
+                          HolidayHoursUiDataModel::GetInstance().Remove(chosen);
+                      });
+    return SmallDialog({hui::Text(s[kHolidayStrDeleteHoliday]).typography(18).id("holidayDeleteDialog.title"),
+                        Message(message, "holidayDeleteDialog.text0"),
+                        hui::HorizontalStack({cancel, remove}).spacing(8).alignment(3)},
+                       "holidayDeleteDialog");
 }
 
 hui::View SettingHolidayHoursAlertDialog::Build() {
-    return PhoneDialogShell(hui::kDialogHolidayHoursAlert, title.Get(), "holidayAlertDialog",
-                            Closable(kHolidayStrOk, {message.Get()}));
+    const HolidayHoursStrings& s = GetHolidayHoursStrings();
+    auto ok = hui::BasicButton(s[kHolidayStrOkay])
+                  .style(0)
+                  .buttonSize(1)
+                  .accessibilityName(s[kHolidayStrOkay])
+                  .id("holidayAlertDialog.close")
+                  .onClick([] { CPhoneSettingDataModel::GetInstance()->CloseDialog(hui::kDialogHolidayHoursAlert); });
+    return SmallDialog({hui::Text(title).typography(18).id("holidayAlertDialog.title"),
+                        Message(message, "holidayAlertDialog.text0"),
+                        hui::HorizontalStack({ok}).spacing(8).alignment(3)},
+                       "holidayAlertDialog");
 }

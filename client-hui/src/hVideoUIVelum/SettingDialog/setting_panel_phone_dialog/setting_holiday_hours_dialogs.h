@@ -3,9 +3,7 @@
 // type 8), the editor of one holiday (9), the confirmation before a holiday
 // is deleted (10) and a holiday alert (11).
 //
-// Shell: each takes what the dialog hosting hands it and shows its texts with
-// a button that closes it; listing, editing and deleting come with the
-// holiday screens.
+// The editor is declared in setting_holiday_hours_editor_dialog.h.
 #include <string>
 #include <vector>
 
@@ -14,19 +12,32 @@
 #include <hUI/state.h>
 #include <hUI/view.h>
 
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_entries.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/setting_holiday_hours_editor_dialog.h"
+
+// The holidays with Add (up to 100), Edit, Delete and Close.
 class SettingHolidayHoursDialog : public hui::CustomView<SettingHolidayHoursDialog> {
 public:
-    explicit SettingHolidayHoursDialog(hui::Bind<std::vector<hui::any>> list) : entries(std::move(list)) {}
+    explicit SettingHolidayHoursDialog(hui::Bind<std::vector<HolidayHoursEntry>> list) : entries(std::move(list)) {}
     hui::View Build() override;
 
-    hui::Bind<std::vector<hui::any>> entries;  // the holiday UI model's entries
+    hui::Bind<std::vector<HolidayHoursEntry>> entries;  // the holiday UI model's entries
+
+private:
+    struct Row {
+        HolidayHoursEntry entry;
+        bool divider = false;
+        bool operator==(const Row&) const = default;
+    };
+    // The rows, each knowing whether it is the last, from the list.
+    void UpdateRows(const std::vector<HolidayHoursEntry>& list);
+
+    hui::State<std::vector<Row>> rows_;
+    bool callbacksRegistered_ = false;
 };
 
-class SettingHolidayHoursEditorDialog : public hui::CustomView<SettingHolidayHoursEditorDialog> {
-public:
-    hui::View Build() override;
-};
 
+// Asks before a holiday is deleted; Delete closes it, then removes the holiday.
 class SettingHolidayHoursDeleteDialog : public hui::CustomView<SettingHolidayHoursDeleteDialog> {
 public:
     SettingHolidayHoursDeleteDialog(std::string id, std::string text) : holidayId(std::move(id)), message(std::move(text)) {}
@@ -36,6 +47,7 @@ public:
     hui::State<std::string> message;
 };
 
+// A title, a message and OK, for the conflict and failure alerts.
 class SettingHolidayHoursAlertDialog : public hui::CustomView<SettingHolidayHoursAlertDialog> {
 public:
     SettingHolidayHoursAlertDialog(std::string titleText, std::string text)

@@ -1,0 +1,126 @@
+#pragma once
+// The editor of one holiday (dialog type 9): its name, start and end, the
+// all-day and recurring boxes, the recurrence pattern and the custom
+// recurrence (frequency, interval, weekdays, day or nth weekday, month, end),
+// prepared from the holiday UI model when the dialog is made.
+//
+// Shell: the constructor prepares every control; Build shows the title and a
+// Cancel button. The layout, the change handlers, validation, save and the
+// custom summary come with the editor's own screens.
+#include <array>
+#include <list>
+#include <string>
+#include <vector>
+
+#include <hUI/bind.h>
+#include <hUI/controls.h>
+#include <hUI/state.h>
+#include <hUI/view.h>
+
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_ymd.h"
+
+// The rows of the recurrence-pattern drop-down.
+enum HolidayPatternKind : int {
+    kHolidayPatternNone = -1,
+    kHolidayPatternDaily = 0,
+    kHolidayPatternWeeklyOnWeekday = 1,
+    kHolidayPatternMonthlyOnNth = 2,
+    kHolidayPatternMonthlyOnLast = 3,
+    kHolidayPatternYearlyOnDate = 4,
+    kHolidayPatternYearlyOnNth = 5,
+    kHolidayPatternYearlyOnLast = 6,
+    kHolidayPatternEveryWeekday = 7,
+    kHolidayPatternCustom = 8,
+};
+
+// The date the end of a recurrence is counted from: for frequency 0 the end
+// date when valid, else the start date when valid, else the end as read; for
+// the others the start date when valid, else the end as read.
+HolidayYmd ResolvePickerYmd(int frequency, const std::string& startText, const std::string& endText);
+// base + 30 days, 91 days, 12 months or 60 months by frequency (12 months for
+// any other); {0, 0, 0} for a base with invalid fields.
+HolidayYmd DefaultRecurrenceEndYmd(const HolidayYmd& base, int frequency);
+// 30, 13, 12, 5 by frequency; 10 for any other.
+int DefaultHolidayOccurrenceCount(int frequency);
+
+class SettingHolidayHoursEditorDialog : public hui::CustomView<SettingHolidayHoursEditorDialog> {
+public:
+    using Status = hui::State<hui::Checkbox::Status>;
+    using Options = hui::State<std::list<std::string>>;
+
+    SettingHolidayHoursEditorDialog();
+    hui::View Build() override;
+
+    bool callbacksRegistered = false;
+    bool isEditing = false;
+    hui::State<std::string> holidayId;
+    hui::State<std::string> titleText{std::string("Add new holiday")};
+    hui::State<std::string> holidayName;
+    hui::State<std::string> startButtonText;
+    hui::State<std::string> endButtonText;
+    hui::Bind<std::string> durationLabel;  // the model's durationText
+    hui::State<bool> durationVisible{false};
+    hui::Bind<int> pickerRevisionBinding;  // the model's pickerRevision
+    hui::State<int> patternIndex{-1};
+    Options patternOptions;
+    std::vector<int> patternKinds;
+    int initialPatternKind = kHolidayPatternNone;
+    hui::State<bool> recurrenceVisible{false};
+    hui::State<bool> customVisible{false};
+    hui::State<bool> weekdaysVisible{false};
+    hui::State<bool> onDayVisible{false};
+    hui::State<bool> monthVisible{false};
+    hui::State<int> frequency{0};
+    Options frequencyOptions;
+    hui::State<std::string> intervalText{std::string("1")};
+    hui::State<int> intervalMin{1};
+    hui::State<int> intervalMax{9999};
+    hui::State<bool> intervalError{false};
+    hui::State<bool> dateErrorVisible{false};
+    hui::State<std::string> dateErrorText;
+    hui::State<bool> patternErrorVisible{false};
+    hui::State<std::string> patternErrorText;
+    hui::State<std::string> unitText{std::string("days")};
+    hui::State<int> endsChoice{0};
+    Options endsOptions;
+    hui::State<bool> untilVisible{false};
+    hui::State<bool> countVisible{false};
+    hui::State<std::string> untilButtonText;
+    hui::State<std::string> countText{std::string("10")};
+    hui::State<std::string> summaryText;
+    hui::State<bool> summaryVisible{false};
+    std::array<Status, 7> weekdayChecks;  // Sunday first
+    hui::State<int> onMode{0};
+    hui::State<bool> onDayEnabled{true};
+    hui::State<bool> onTheEnabled{false};
+    hui::State<int> dayIndex{0};
+    Options dayOptions;
+    hui::State<int> nthIndex{0};
+    Options nthOptions;
+    hui::State<int> weekdayIndex{0};
+    Options weekdayOptions;
+    hui::State<int> monthIndex{0};
+    Options monthOptions;
+    Status allDayCheck{hui::Checkbox::Status(0)};
+    Status recurringCheck{hui::Checkbox::Status(0)};
+    hui::State<bool> saveEnabled{false};
+
+    // The update operations, in the least form the set-up needs.
+    void UpdateRecurrencePatternOptions();
+    void AddPatternOption(int kind, const std::string& text);
+    void UpdateCustomRecurrenceState();
+    void UpdateOnDayOptions();
+    void UpdateRecurrenceEndState();
+    void OnRecurringChanged();
+    void ValidateEditor();
+    void UpdateCustomRecurrenceText();
+    void RefreshDateTimeTexts();
+    int GetSelectedPatternKind() const;
+    bool IsCustomRecurrence() const;
+    // The text unchanged, or its date alone when dateOnly and it has one.
+    static std::string DateTextForButton(const std::string& text, bool dateOnly);
+
+private:
+    // Seeds the recurrence controls from the holiday's own recurrence.
+    void SeedRecurrenceControls(const HolidayYmd& start);
+};
