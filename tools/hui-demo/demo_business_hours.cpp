@@ -1,6 +1,8 @@
 #include "demo_business_hours.h"
 #include "demo_input.h"
 
+#include <fake_host/cloud_phone_fakes.h>
+
 #include <hUI/print_escape.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone_view_helper.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
@@ -29,6 +31,30 @@ void PrintState(std::ostream& out) {
     if (!error.empty()) out << "  error window text: \"" << hui::EscapeForPrint(error) << "\"\n";
 }
 
+// The hours a request carries: around the clock, or each day's entry.
+void PrintRequest(const fake_host::CallHandlingRequest& request, std::ostream& out) {
+    const auto hours = request.args.value_or(VekBusinessHourEx{});
+    out << "  " << request.name << " " << request.id.str() << ":";
+    if (hours.alwaysOpen && *hours.alwaysOpen) {
+        out << " around the clock\n";
+        return;
+    }
+    for (const auto& day : hours.days) {
+        out << " day " << (day.dayOfWeek ? std::to_string(*day.dayOfWeek) : "?") << " type "
+            << (day.type ? std::to_string(*day.type) : "?");
+        if (day.type && *day.type == 2)
+            out << " " << hui::EscapeForPrint(day.from ? day.from->str() : "") << "-"
+                << hui::EscapeForPrint(day.to ? day.to->str() : "");
+        out << ";";
+    }
+    out << "\n";
+}
+
+void PrintLatest(DemoHost& host, const char* name, std::ostream& out) {
+    const auto requests = host.PTApp().SIPCall().CallHandling().RequestsNamed(name);
+    if (!requests.empty()) PrintRequest(requests.back(), out);
+}
+
 // hours check: the business-hours dialog's Save, or the model's own hours when it is not open.
 bool Check(DemoHost& host, std::ostream& out) {
     auto* model = CPhoneSettingDataModel::GetInstance();
@@ -44,6 +70,7 @@ bool Check(DemoHost& host, std::ostream& out) {
         out << "  no business-hours dialog open: checking the model's hours\n";
     }
     host.RunPending();
+    PrintLatest(host, "CheckBusinessHour", out);
     PrintState(out);
     return true;
 }
@@ -76,7 +103,9 @@ bool Answer(DemoHost& host, const std::vector<std::string>& w, const std::string
         });
     }
     out << "  answered " << request.id.str() << " " << outcome << "\n";
+    const std::size_t updates = api.CountNamed("UpdateBusinessHourEx");
     host.RunPending();
+    if (api.CountNamed("UpdateBusinessHourEx") > updates) PrintLatest(host, "UpdateBusinessHourEx", out);
     PrintState(out);
     return true;
 }
