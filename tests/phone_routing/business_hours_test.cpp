@@ -139,6 +139,11 @@ TEST_F(BusinessHoursTest, CheckSendsTheRowsAndItsAnswerSavesOrOpensTheConflict) 
     EXPECT_FALSE(dialog->IsClosed());
     EXPECT_EQ(Api().CountNamed("UpdateBusinessHourEx"), 0u);
     EXPECT_EQ(Helper().errorText.Get(), "Check unavailable");
+    // The failed check dropped the hours: its late answer saves nothing, a new check does.
+    Answer([](auto& l) { l.OnRequestCheckBusinessHourDone("c", 0, "", false); });
+    EXPECT_FALSE(dialog->IsClosed());
+    EXPECT_EQ(Api().CountNamed("UpdateBusinessHourEx"), 0u);
+    Model().RequestCheckBusinessHour();
 
     Answer([](auto& l) { l.OnRequestCheckBusinessHourDone("c", 0, "", false); });
     EXPECT_TRUE(dialog->IsClosed());

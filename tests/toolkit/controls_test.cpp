@@ -84,8 +84,11 @@ TEST_F(ControlsTest, ADropdownShowsTheEntryAtItsIndexAndNothingOutsideTheList) {
         hui::Dropdown(std::vector<std::string>{"15", "10"}, index).id("plain"),
         hui::Dropdown(std::string()).DoOptionArgs(hui::Text("Styled")).select(index).id("rows"),
         hui::Dropdown(std::string("Closed text")).select(index).id("text"),
+        hui::Dropdown(std::vector<std::string>{"15", "10"}, index).placeholder(std::string("Pick")).id("placeholder"),
     });
     hui::Node* plain = tree->FindById("plain");
+    hui::Node* placeholder = tree->FindById("placeholder");
+    EXPECT_EQ(placeholder->Text(), "10");
     EXPECT_EQ(plain->Text(), "10");
     EXPECT_EQ(tree->FindByText("10"), plain);
     EXPECT_EQ(tree->FindById("rows")->Text(), "");  // one row: index 1 is outside
@@ -93,6 +96,7 @@ TEST_F(ControlsTest, ADropdownShowsTheEntryAtItsIndexAndNothingOutsideTheList) {
     for (int outside : {15, -1, 2}) {
         index = outside;
         EXPECT_EQ(plain->Text(), "") << outside;
+        EXPECT_EQ(placeholder->Text(), "Pick") << outside;
         EXPECT_EQ(index.Get(), outside) << "the bound value is not changed";
     }
     index = 0;

@@ -1,4 +1,5 @@
 #include "demo_phone_commands.h"
+#include "demo_business_hours.h"
 #include "demo_input.h"
 #include "demo_phone_dialogs.h"
 #include "demo_phone_sections.h"
@@ -336,12 +337,14 @@ void PrintPhoneHelp(std::ostream& out) {
     PrintPhoneDialogHelp(out);
     PrintPhoneSearchHelp(out);
     PrintHolidayHelp(out);
+    PrintBusinessHoursHelp(out);
 }
 
 bool RunPhoneCommand(DemoHost& host, std::ostream& out, const std::string& rest) {
     const auto w = Words(rest);
     bool ok = false;
-    if (IsPhoneDialogCommand(w)) ok = RunPhoneDialogCommand(host, w, rest, out);
+    if (IsBusinessHoursCommand(w)) ok = RunBusinessHoursCommand(host, w, rest, out);
+    else if (IsPhoneDialogCommand(w)) ok = RunPhoneDialogCommand(host, w, rest, out);
     else if (IsPhoneSearchCommand(w)) ok = RunPhoneSearchCommand(host, w, out);
     else if (!w.empty() && w[0] == "set") ok = Set(w, rest, out);
     else if (!w.empty() && w[0] == "block") ok = Block(host, w, out);

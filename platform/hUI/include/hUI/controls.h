@@ -551,6 +551,8 @@ public:
                     })));
     }
     Dropdown& select(Bind<int> index) { return prop("selectedIndex", std::move(index)); }
+    // What the closed control shows while its index names no option.
+    Dropdown& placeholder(Bind<std::string> v) { return prop("placeholder", std::move(v)); }
     Dropdown& dropdownSize(int v) { return prop<int>("dropdownSize", v); }
     // The open list shows every option at its full width.
     Dropdown& fullDisplay(bool v) { return prop<bool>("fullDisplay", v); }

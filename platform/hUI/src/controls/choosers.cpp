@@ -55,7 +55,8 @@ public:
     bool UserWritable(std::string_view prop) const override { return prop == "selectedIndex" || prop == "editText"; }
     // What the closed control shows: the typed text of a search drop-down,
     // else its own text when it has one, else the option at the selected
-    // index; empty when the index names no option.
+    // index; its placeholder (empty when it has none) when the index names
+    // no option.
     std::string Text(const hui::Node& node) const override {
         if (TakesText(node)) {
             std::string typed = node.PropOr<std::string>("editText", "");
@@ -65,12 +66,11 @@ public:
         if (!text.empty()) return text;
         const auto options = node.PropOr<std::vector<std::string>>("options", {});
         const int index = node.PropOr<int>("selectedIndex", -1);
-        if (index < 0) return {};
         const auto at = static_cast<std::size_t>(index);
-        if (at < options.size()) return options[at];
+        if (index >= 0 && at < options.size()) return options[at];
         const auto rows = node.VisualChildren();
-        if (at - options.size() < rows.size()) return rows[at - options.size()]->Text();
-        return {};
+        if (index >= 0 && at - options.size() < rows.size()) return rows[at - options.size()]->Text();
+        return node.PropOr<std::string>("placeholder", "");
     }
 };
 

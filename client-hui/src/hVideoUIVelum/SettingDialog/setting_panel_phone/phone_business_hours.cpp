@@ -82,12 +82,17 @@ void CPhoneSettingDataModel::ApplyBusinessHours(const VekBusinessHourEx& hours) 
 
 void CPhoneSettingDataModel::OnUpdateBusinessHourExDone(const Text&, unsigned int result, const Text& errorText,
                                                         const VekBusinessHourEx& hours) {
+    std::optional<VekBusinessHourEx> sent = std::move(pendingBusinessHours_);
+    pendingBusinessHours_.reset();
     // A refused update did not change the host's hours: show why, keep ours.
     if (result != 0) {
         SettingPhoneErrorDialog::Show(errorText);
         return;
     }
-    ApplyBusinessHours(hours);
+    // The host's record when it returns one, else the hours as they were sent.
+    const bool returnedNone = !hours.alwaysOpen && hours.days.empty();
+    if (returnedNone && sent) ApplyBusinessHours(*sent);
+    else ApplyBusinessHours(hours);
 }
 
 void CPhoneSettingDataModel::OnRequestBusinessHourExDone(const Text&, unsigned int, const Text&,
@@ -134,44 +139,66 @@ void CPhoneSettingDataModel::OnGenerateBusinessHourExDone(const Text&, unsigned 
     ApplyBusinessHours(hours);
 }
 
+VekBusinessHourEx CPhoneSettingDataModel::BusinessHoursRequest(int type, const std::vector<hui::any>& rows) const {
+    VekBusinessHourEx request = businessHourSetting;
+    request.alwaysOpen = type != 0;
+    if (type != 0) return request;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CustomHours row = CustomHours::Of(rows[i]);
+        const int day = static_cast<int>(i) + 1;
+        auto it = std::find_if(request.days.begin(), request.days.end(),
+                               [&](const VekBusinessHourDay& d) { return d.dayOfWeek && *d.dayOfWeek == day; });
+        // A day the host sent no entry for is added, so an edit to it is not dropped.
+        if (it == request.days.end()) {
+            VekBusinessHourDay entry;
+            entry.dayOfWeek = day;
+            request.days.push_back(entry);
+            it = request.days.end() - 1;
+        }
+        if (row.openStatus.Get() == 0) {
+            it->type = 0;
+        } else if (row.fromTime.Get() == kMidnight && row.toTime.Get() == kMidnight) {
+            // Open all day goes back as the host sent it.
+            it->type = 1;
+        } else {
+            it->type = 2;
+            it->from = Text(ConvertTo24HourTime(row.fromTime.Get()));
+            it->to = Text(ConvertTo24HourTime(row.toTime.Get()));
+        }
+    }
+    return request;
+}
+
 void CPhoneSettingDataModel::RequestCheckBusinessHour() {
     auto* api = GetCallHandlingSettingsAPI();
     if (!api) return;
-    businessHourSetting.alwaysOpen = businessHoursType.Get() != 0;
-    if (businessHoursType.Get() == 0) {
-        const auto& rows = customHours.Get();
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const CustomHours row = CustomHours::Of(rows[i]);
-            const int day = static_cast<int>(i) + 1;
-            auto it = std::find_if(businessHourSetting.days.begin(), businessHourSetting.days.end(),
-                                   [&](const VekBusinessHourDay& d) { return d.dayOfWeek && *d.dayOfWeek == day; });
-            // A day the host sent no entry for is added, so an edit to it is not dropped.
-            if (it == businessHourSetting.days.end()) {
-                VekBusinessHourDay entry;
-                entry.dayOfWeek = day;
-                businessHourSetting.days.push_back(entry);
-                it = businessHourSetting.days.end() - 1;
-            }
-            if (row.openStatus.Get() == 0) {
-                it->type = 0;
-            } else if (row.fromTime.Get() == kMidnight && row.toTime.Get() == kMidnight) {
-                // Open all day goes back as the host sent it.
-                it->type = 1;
-            } else {
-                it->type = 2;
-                it->from = Text(ConvertTo24HourTime(row.fromTime.Get()));
-                it->to = Text(ConvertTo24HourTime(row.toTime.Get()));
-            }
-        }
-    }
+    pendingBusinessHours_ = BusinessHoursRequest(businessHoursType.Get(), customHours.Get());
     Text id;
-    api->CheckBusinessHour(businessHourSetting, id);
+    api->CheckBusinessHour(*pendingBusinessHours_, id);
 }
+
+void CPhoneSettingDataModel::RequestCheckBusinessHour(int type, const std::vector<hui::any>& rows) {
+    auto* api = GetCallHandlingSettingsAPI();
+    if (!api) {
+        // Nothing can be saved: say so rather than keep hours the host never had.
+        pendingBusinessHours_.reset();
+        SettingPhoneErrorDialog::Show(hResString::LoadResString("LN_HUIST_Unable_Save_Business_Hours_917148"));
+        return;
+    }
+    pendingBusinessHours_ = BusinessHoursRequest(type, rows);
+    Text id;
+    api->CheckBusinessHour(*pendingBusinessHours_, id);
+}
+
+void CPhoneSettingDataModel::DropPendingBusinessHours() { pendingBusinessHours_.reset(); }
 
 void CPhoneSettingDataModel::OnRequestCheckBusinessHourDone(const Text&, unsigned int result, const Text& errorText,
                                                             bool hasConflict) {
+    // Hours no longer waiting (dropped, or never sent) have nothing to confirm or save.
+    if (!pendingBusinessHours_) return;
     // A failed check proves nothing: the user keeps the dialog and nothing is saved.
     if (result != 0) {
+        pendingBusinessHours_.reset();
         SettingPhoneErrorDialog::Show(errorText);
         return;
     }
@@ -184,9 +211,10 @@ void CPhoneSettingDataModel::OnRequestCheckBusinessHourDone(const Text&, unsigne
 }
 
 void CPhoneSettingDataModel::RequestUpdateBusinessHours() {
+    if (!pendingBusinessHours_) return;
     if (auto* api = GetCallHandlingSettingsAPI()) {
         Text id;
-        api->UpdateBusinessHourEx(businessHourSetting, id);
+        api->UpdateBusinessHourEx(*pendingBusinessHours_, id);
     }
 }
 

@@ -307,9 +307,18 @@ public:
 
     // Business hours.
     void GenerateBusinessHourEx();
-    // Sends the edited rows for a conflict check (the business-hours dialog's save).
+    // Sends the model's own type and rows for a conflict check.
     void RequestCheckBusinessHour();
+    // The business-hours dialog's save: sends its type and rows for a conflict
+    // check and keeps them as the pending hours; the model's type and rows
+    // follow only when the update succeeds. Without the call-handling service
+    // the error window says so and nothing is kept.
+    void RequestCheckBusinessHour(int type, const std::vector<hui::any>& rows);
+    // Sends the pending hours as they were checked; nothing when none are pending.
     void RequestUpdateBusinessHours();
+    // Forgets the pending hours (the conflict dialog's Cancel).
+    void DropPendingBusinessHours();
+    bool HasPendingBusinessHours() const { return pendingBusinessHours_.has_value(); }
     void UpdateBusinessHoursText();
     // The day after day in weekdayNames, the first after the last; "" for an unknown day.
     std::string GetNextDay(const std::string& day) const;
@@ -606,6 +615,10 @@ private:
     Text SaveRouting(halvo_sipcall_app::RoutingType type, const halvo_sipcall_app::VekCallHandlingRoutingEx& routing,
                      bool forwardContact);
     void ApplyBusinessHours(const halvo_sipcall_app::VekBusinessHourEx& hours);
+    // The host's last record with the given type and rows written into it.
+    halvo_sipcall_app::VekBusinessHourEx BusinessHoursRequest(int type, const std::vector<hui::any>& rows) const;
+    // Hours sent for a check or an update whose answer has not come yet.
+    std::optional<halvo_sipcall_app::VekBusinessHourEx> pendingBusinessHours_;
     void ApplyRoutingAnswer(const Text& requestId, unsigned int result, const Text& errorText,
                             const std::vector<halvo_sipcall_app::VekCallHandlingRoutingEx>& routings);
     // The voicemail-greeting kind of a block's selected action; absent for actions without one.

@@ -226,17 +226,71 @@ hui::View SettingPhoneLocationView::Build() {
         .id("setting.item.PhoneLocation");
 }
 
-SettingPhoneBusinessHoursView::SettingPhoneBusinessHoursView(hui::State<std::string> title,
-                                                             hui::Bind<std::vector<hui::any>> lines,
-                                                             hui::State<std::string> text1, hui::State<std::string> text2)
-    : title_(std::move(title)), lines_(std::move(lines)), text1_(std::move(text1)), text2_(std::move(text2)) {}
+SettingPhoneBusinessHoursView::SettingPhoneBusinessHoursView(hui::State<std::string> background,
+                                                             hui::Bind<std::vector<hui::any>> summary,
+                                                             hui::State<std::string> accessibilityDescription,
+                                                             hui::State<std::string> accessibilityHelp)
+    : background_(std::move(background)),
+      summary_(std::move(summary)),
+      accessibilityDescription_(std::move(accessibilityDescription)),
+      accessibilityHelp_(std::move(accessibilityHelp)) {}
+
+namespace {
+
+const std::string& BusinessHoursTitle() {
+    static const std::string title = hResString::LoadResString("LN_HUIST_Business_Hours_917148");
+    return title;
+}
+
+}  // namespace
+
+void SettingPhoneBusinessHoursView::UpdateAccessibilityTexts() {
+    std::string help;
+    const auto& lines = summary_.Get();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) help += ' ';
+        help += lines[i].value_or(std::string());
+    }
+    accessibilityDescription_.Set(BusinessHoursTitle());
+    accessibilityHelp_.Set(help);
+}
 
 hui::View SettingPhoneBusinessHoursView::Build() {
-    return Section("setting.item.PhoneBusinessHours",
-                   {Heading("LN_HUIST_Business_Hours_917148"),
-                    hui::VerticalStack({hui::Loop(hui::TypedListModel<hui::any>(lines_), [](const hui::any& line) {
-                        return hui::Text(line.value_or(std::string())).color(std::string("textNeutral"));
-                    })})});
+    static const std::string manage = hResString::LoadResString("LN_Manage_19946");
+    const std::string& title = BusinessHoursTitle();
+    UpdateAccessibilityTexts();
+    summary_.SetUpdate([this] { UpdateAccessibilityTexts(); });
+
+    auto texts = hui::VerticalStack(
+        {hui::Text(title).typography(21).color(std::string(hui::textStrongerNeutral)).borderRadius(4).id("setting.item."),
+         hui::Loop(hui::TypedListModel<hui::any>(summary_), [](const hui::any& line) {
+             return hui::Text(line.value_or(std::string())).typography(24).color(std::string(hui::textNeutral));
+         })});
+    auto button = hui::BasicButton(manage)
+                      .style(1)
+                      .buttonSize(0)
+                      .alignment(1)
+                      .telemetryId("x0q0hy7o")
+                      .telemetryModule(4)
+                      .accessibilityDescription(accessibilityDescription_)
+                      .accessibilityHelp(accessibilityHelp_)
+                      .id("setting.item.PhoneBusinessHoursManage")
+                      .onClick([] {
+                          CPhoneSettingDataModel::GetInstance()->NotifyPopupDialog(hui::kDialogBusinessHours,
+                                                                                   DialogData{1, 0});
+                      });
+    hui::State<std::string> background = background_;
+    return hui::HorizontalStack({texts, button})
+        .accessibilityGroupName(title)
+        .percentWidth(1.0f)
+        .justifyContent(2)
+        .padding(8)
+        .background(background_)
+        .onHover([background](bool inside) mutable {
+            background.Set(inside ? setting_widgets::kHoverBackground : std::string());
+        })
+        .enabled(CPhoneSettingDataModel::GetInstance()->sipOptionWord2Bit16)
+        .id("setting.item.PhoneBusinessHours");
 }
 
 std::string LoadPhoneAudioSettingsTitle() { return hResString::LoadResString("LN_HUIST_Phone_Audio_Settings_1196732"); }

@@ -47,17 +47,23 @@ public:
     hui::View Build() override;
 };
 
+// The business-hours row: its title, the model's summary lines and Manage,
+// which opens the business-hours dialog.
 class SettingPhoneBusinessHoursView : public hui::CustomView<SettingPhoneBusinessHoursView> {
 public:
-    SettingPhoneBusinessHoursView(hui::State<std::string> title, hui::Bind<std::vector<hui::any>> lines,
-                                  hui::State<std::string> text1, hui::State<std::string> text2);
+    SettingPhoneBusinessHoursView(hui::State<std::string> background, hui::Bind<std::vector<hui::any>> summary,
+                                  hui::State<std::string> accessibilityDescription,
+                                  hui::State<std::string> accessibilityHelp);
     hui::View Build() override;
 
+    // Description := the title; help := the summary lines joined by single blanks.
+    void UpdateAccessibilityTexts();
+
 private:
-    hui::State<std::string> title_;
-    hui::Bind<std::vector<hui::any>> lines_;
-    hui::State<std::string> text1_;
-    hui::State<std::string> text2_;
+    hui::State<std::string> background_;              // the hover colour, or empty
+    hui::Bind<std::vector<hui::any>> summary_;        // one std::string per line
+    hui::State<std::string> accessibilityDescription_;
+    hui::State<std::string> accessibilityHelp_;
 };
 
 // The title of the phone-audio entry and page.

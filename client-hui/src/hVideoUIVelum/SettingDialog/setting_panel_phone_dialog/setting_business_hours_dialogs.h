@@ -1,10 +1,6 @@
 #pragma once
 // The business-hours dialog (dialog type 0) and the confirmation shown when
 // the business-hours check reports a conflict (type 1).
-//
-// Shell: each takes what the dialog hosting hands it and shows its title
-// with a button that closes it; editing and saving the hours come with the
-// dialogs themselves.
 #include <string>
 #include <vector>
 
@@ -12,16 +8,25 @@
 #include <hUI/state.h>
 #include <hUI/view.h>
 
+// Around the clock or custom hours per weekday. The dialog edits copies of the
+// model's rows; Save hands them to the model for the conflict check, and the
+// model closes the dialog or opens the conflict dialog when the check answers.
 class SettingBusinessHoursDialog : public hui::CustomView<SettingBusinessHoursDialog> {
 public:
     explicit SettingBusinessHoursDialog(int type) : hoursType(type) {}
     hui::View Build() override;
 
-    hui::State<int> hoursType;              // a copy of the model's business-hours type
-    hui::State<std::vector<hui::any>> rows;  // the edited weekday rows, empty at first
+    void UpdateCustomRowsVisibility();
+    void Cancel();
+    void Save();
+
+    hui::State<int> hoursType;              // 1 around the clock, 0 custom hours
+    hui::State<std::vector<hui::any>> rows;  // one CPhoneSettingDataModel::CustomHours per weekday
     hui::State<bool> customRowsVisible{false};
 };
 
+// Confirm saves the hours as they were checked and closes both dialogs;
+// Cancel goes back to the business-hours dialog.
 class SettingCheckBusinessHoursConflictDialog : public hui::CustomView<SettingCheckBusinessHoursConflictDialog> {
 public:
     hui::View Build() override;
