@@ -20,6 +20,7 @@
 #include "demo_lower_third.h"
 #include "demo_notifications.h"
 #include "demo_statistics.h"
+#include "demo_meeting_settings.h"
 
 namespace hui_demo {
 
@@ -167,6 +168,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
     PrintSettingsPagesHelp(out);
     PrintNotificationsHelp(out);
     PrintStatisticsHelp(out);
+    PrintMeetingSettingsHelp(out);
     DemoMeeting::PrintHelp(out);
     DemoVoice::PrintHelp(out);
     DemoMeetingInfo::PrintHelp(out);
@@ -488,7 +490,8 @@ bool DemoSession::Execute(const std::string& rawLine) {
     if (command == "quit" || command == "exit") return false;
     if (command == "help") {
         PrintHelp(out_);
-    } else if ((command == "page" || (command == "panel" && (rest == "captions" || rest == "hosttools" || rest == "lower-third"))) &&
+    } else if ((command == "page" || (command == "panel" && (rest == "captions" || rest == "hosttools" || rest == "lower-third" ||
+                                                         rest == "meeting-settings"))) &&
                !rest.empty()) {
         // The caption panel is a page of its own; the assistant's panels open below.
         ShowPage(rest);
@@ -555,6 +558,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (ExecuteLowerThirdCommand(host_, command, rest, out_)) {
     } else if (ExecuteNotificationsCommand(host_, command, rest, out_)) {
     } else if (ExecuteStatisticsCommand(host_, command, rest, out_)) {
+    } else if (ExecuteMeetingSettingsCommand(host_, command, rest, out_)) {
     } else if (voice_.Execute(command, rest)) {
     } else if (meetingInfo_.Execute(command, rest)) {
     } else if (sharing_.Execute(command, rest)) {

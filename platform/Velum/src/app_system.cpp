@@ -16,6 +16,7 @@ struct SystemState {
     bool present = true;
     bool responds = true;
     int isDark = 0;
+    int userAppearance = 0;
     std::string bundlePath = kInitialBundlePath;
     std::vector<VHVNotificationCenter::Completion> pending;
     std::map<std::string, bool> userDefaults;
@@ -54,6 +55,12 @@ std::string VHVApplication::MainBundlePath() const {
     return s.bundlePath;
 }
 
+int VHVApplication::userAppearance() const {
+    SystemState& s = System();
+    std::lock_guard<std::mutex> lock(s.mu);
+    return s.userAppearance;
+}
+
 bool VHVUserDefaults::BoolForKey(const std::string& key) {
     SystemState& s = System();
     std::lock_guard<std::mutex> lock(s.mu);
@@ -88,6 +95,10 @@ void SetRespondsToIsDarkMode(bool responds) {
 void SetIsDarkMode(int answer) {
     std::lock_guard<std::mutex> lock(System().mu);
     System().isDark = answer;
+}
+void SetUserAppearance(int appearance) {
+    std::lock_guard<std::mutex> lock(System().mu);
+    System().userAppearance = appearance;
 }
 void SetMainBundlePath(const std::string& path) {
     std::lock_guard<std::mutex> lock(System().mu);
@@ -128,6 +139,7 @@ void ResetSystem() {
     s.present = true;
     s.responds = true;
     s.isDark = 0;
+    s.userAppearance = 0;
     s.bundlePath = kInitialBundlePath;
     s.pending.clear();
     s.userDefaults.clear();
