@@ -14,20 +14,17 @@ TEST_F(AudioModelTest, EnteringAndLeavingTheInMeetingAudioPage) {
     Dev().SetMicDevices({{"m1", "Mic 1", 1, 0}});
     m.SetPhoneAudioTestOverride(true, Vek::CStringT<char>("p"), Vek::CStringT<char>("q"));
     mgr.SetCurrentPage(CMeetingSettingMgr::kPageAudio);
-    EXPECT_TRUE(mgr.audioPageCurrent.Get());
+    EXPECT_EQ(mgr.currentPageState.Get(), CMeetingSettingMgr::kPageAudio);
     EXPECT_TRUE(m.IsLevelTimerRunning()) << "entering gives the tests back from the phone page";
     EXPECT_EQ(m.SelectedMicId().str(), "m1");
     mgr.audioAdvancedPage.Set(true);
     mgr.SetCurrentPage(CMeetingSettingMgr::kPageAccessibility);
-    EXPECT_FALSE(mgr.audioPageCurrent.Get());
-    EXPECT_TRUE(mgr.accessibilityPageCurrent.Get());
+    EXPECT_EQ(mgr.currentPageState.Get(), CMeetingSettingMgr::kPageAccessibility);
     EXPECT_FALSE(mgr.audioAdvancedPage.Get());
     EXPECT_FALSE(m.IsLevelTimerRunning());
-    for (int page : {CMeetingSettingMgr::kPageLanguage, CMeetingSettingMgr::kPageLanguageAdvanced}) {
+    for (MeetingSettingType page : {CMeetingSettingMgr::kPageLanguage, CMeetingSettingMgr::kPageLanguageAdvanced}) {
         mgr.SetCurrentPage(page);
-        EXPECT_EQ(mgr.languagePageCurrent.Get(), page == CMeetingSettingMgr::kPageLanguage);
-        EXPECT_EQ(mgr.languageAdvancedPageCurrent.Get(), page == CMeetingSettingMgr::kPageLanguageAdvanced);
-        EXPECT_FALSE(mgr.accessibilityPageCurrent.Get());
+        EXPECT_EQ(mgr.currentPageState.Get(), page);
     }
 }
 

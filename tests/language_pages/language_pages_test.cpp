@@ -128,6 +128,9 @@ TEST_F(LanguageTest, AdvancedRowSwitchesToPage16OnlyWithTheSettingsManager) {
     EXPECT_TRUE(row->Click());
     host.RunPending();
     EXPECT_EQ(settings->GetCurrentPage(), CMeetingSettingMgr::kPageLanguageAdvanced);
+    EXPECT_FALSE(row->PropOr<bool>("focused", false));
+    // Back on the language page, focus returns to the row that opened the advanced page.
+    settings->SetCurrentPage(CMeetingSettingMgr::kPageLanguage);
     EXPECT_TRUE(row->PropOr<bool>("focused", false));
 }
 

@@ -1,5 +1,8 @@
 // The display model's states and operations, and the snapshot the controller takes.
 #include <functional>
+#include <list>
+
+#include "hUIModule/hUIModule/hui_placeholders.h"
 
 #include "statistics_fixture.h"
 
@@ -68,8 +71,10 @@ TEST_F(StatisticsTest, TheBandLimitNoticeFollowsTheConferenceLimits) {
         std::optional<BandLimitInfo> limits;
         bool visible;
         std::string text;
+        std::string before = "old";
     };
     const std::string sendOnly = Res("LN_Alert_Description_Disable_Send_82229");
+    const std::string receiveOnly = Res("LN_Alert_Description_Disable_Receive_82229");
     const std::string none = Res("LN_Tip_Description_No_Disable_82229");
     const std::string both = Res("LN_Alert_Description_Disable_Send_Receive_82229");
     auto up = [](const std::string& n) {
@@ -83,12 +88,17 @@ TEST_F(StatisticsTest, TheBandLimitNoticeFollowsTheConferenceLimits) {
     const Case cases[] = {
         {"switch off: hidden, the text kept", 0, BandLimitInfo{600, 0, 1, 0}, false, "old"},
         {"sending disabled, upstream 600", 1, BandLimitInfo{600, 0, 1, 0}, true, sendOnly + up("600")},
+        {"receiving disabled, downstream 90", 1, BandLimitInfo{0, 90, 0, 1}, true, receiveOnly + down("90")},
         {"no limit disabled, both maxima", 1, BandLimitInfo{5, 7, 0, 0}, true, none + up("5") + down("7")},
         {"both disabled, no maxima", 1, BandLimitInfo{0, 0, 1, 1}, true, both},
+        {"other non-zero flags count as disabled", 1, BandLimitInfo{0, 0, -3, 2}, true, both},
+        {"negative maxima count as none", 1, BandLimitInfo{-1, -600, 1, 0}, true, sendOnly},
         {"limits unreadable: shown, the text kept", 1, std::nullopt, true, "old"},
+        {"limits unreadable, no notice yet: hidden", 1, std::nullopt, false, "", ""},
     };
     for (const Case& c : cases) {
-        M().bandLimitText.Set("old");
+        M().bandLimitText.Set(c.before);
+        M().bandLimitVisible.Set(!c.visible);
         status.SetBandwidthLimitSwitch(c.limitSwitch);
         status.SetBandwidthLimits(c.limits);
         M().UpdateBandLimitInfo();
@@ -96,9 +106,76 @@ TEST_F(StatisticsTest, TheBandLimitNoticeFollowsTheConferenceLimits) {
         EXPECT_EQ(M().bandLimitText.Get(), c.text) << c.name;
     }
     status.SetBandwidthLimitSwitch(1);
+    status.SetBandwidthLimits(BandLimitInfo{1, 1, 0, 0});
     Inst().SetStatusAPI(nullptr);
+    M().bandLimitVisible.Set(true);
     M().UpdateBandLimitInfo();
     EXPECT_FALSE(M().bandLimitVisible.Get()) << "no status interface";
+    conf.DefaultHolder().SetConfInst(nullptr);
+    M().bandLimitVisible.Set(true);
+    M().UpdateBandLimitInfo();
+    EXPECT_FALSE(M().bandLimitVisible.Get()) << "no conference instance";
+}
+
+TEST(ReplaceAllOccurrencesTest, EveryOccurrenceOnceAndNeverTheReplacement) {
+    struct Case {
+        std::string text, pattern, replacement, result;
+    };
+    const Case cases[] = {
+        {"up to %1 kb/s, %1 at most", "%1", "600", "up to 600 kb/s, 600 at most"},
+        {"%1%1", "%1", "%1%1", "%1%1%1%1"},
+        {"a%1b", "%1", "[%1]", "a[%1]b"},
+        {"no pattern", "%1", "x", "no pattern"},
+        {"%", "%1", "x", "%"},
+        {"text", "", "x", "text"},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        ReplaceAllOccurrences(text, c.pattern, c.replacement);
+        EXPECT_EQ(text, c.result) << c.text << " / " << c.pattern;
+    }
+}
+
+TEST_F(StatisticsTest, ResetWritesTheTabsInOrderAndTheDetailsLast) {
+    CStatisticsDataModel& m = M();
+    std::vector<std::string> order;
+    // Handles of the test's own: each change is noted in the order it happens.
+    std::list<hui::State<std::string>> texts;
+    auto note = [&](hui::State<std::string>& s, const char* name) {
+        s.Set("x");
+        texts.emplace_back(s);
+        texts.back().SetUpdate([&order, name](const std::string&) { order.push_back(name); });
+    };
+    m.selectedTab.Set(2);
+    hui::State<int> tab = m.selectedTab;
+    tab.SetUpdate([&](const int&) { order.push_back("tab"); });
+    note(m.audioSendFrequency, "audio");
+    note(m.shareReceiveFrameRate, "share");
+    m.phoneTabVisible.Set(true);
+    hui::State<bool> flag = m.phoneTabVisible;
+    flag.SetUpdate([&](const bool&) { order.push_back("phone flag"); });
+    note(m.phoneRegisterId, "phone text");
+    note(m.phoneIpAddress, "phone address");
+    note(m.phoneReceiveCodec, "node text");
+    m.phoneNodes.Set({PhoneNodeData{}});
+    hui::State<std::vector<PhoneNodeData>> nodes = m.phoneNodes;
+    nodes.SetUpdate([&](const std::vector<PhoneNodeData>&) { order.push_back("nodes"); });
+
+    m.Reset();
+    EXPECT_EQ(order, (std::vector<std::string>{"tab", "audio", "share", "phone flag", "phone text", "phone address",
+                                               "node text", "nodes"}));
+    // A second reset changes nothing and so tells nobody.
+    order.clear();
+    m.Reset();
+    EXPECT_TRUE(order.empty());
+}
+
+TEST_F(StatisticsTest, ReleasingTwiceIsHarmless) {
+    M().appCpuText.Set("x");
+    CStatisticsDataModel::ReleaseInstance();
+    CStatisticsDataModel::ReleaseInstance();
+    EXPECT_EQ(CStatisticsDataModel::_instance, nullptr);
+    EXPECT_EQ(M().appCpuText.Get(), "");
 }
 
 TEST_F(StatisticsTest, BeforeAnySnapshotEveryFigureIsMissing) {

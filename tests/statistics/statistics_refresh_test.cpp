@@ -2,6 +2,7 @@
 // tab changes, a display model released while the refresh runs, and the
 // in-meeting settings window's statistics page.
 #include <fake_host/universal_ui_fakes.h>
+#include <vekbase/run_loop.h>
 
 #include "hVideoUIVelum/SettingDialog/meeting_setting_mgr.h"
 #include "statistics_fixture.h"
@@ -38,6 +39,20 @@ TEST_F(StatisticsTest, StartRefreshesAtOnceThenEverySecond) {
     host.Advance(5000);
     EXPECT_EQ(EventCount(kPhoneFigures), 4u);
     EXPECT_EQ(EventCount(kSipPhoneFigures), 0u);
+}
+
+TEST_F(StatisticsTest, TwoStartsAndOneStopLeaveNoTimerAndNoRegistration) {
+    C();
+    const std::size_t idle = Vek::RunLoop::Main().PendingCount();
+    M().ToggleTimer(true);
+    M().ToggleTimer(true);
+    EXPECT_EQ(Vek::RunLoop::Main().PendingCount(), idle + 1) << "one timer";
+    M().ToggleTimer(false);
+    EXPECT_EQ(Vek::RunLoop::Main().PendingCount(), idle);
+    EXPECT_FALSE(C().IsRunning());
+    EXPECT_EQ(C().ProcessInfoHandle(), 0u);
+    EXPECT_EQ(host.ProcessInfo().Registrations().size(), 1u);
+    EXPECT_EQ(host.ProcessInfo().Unregistrations(), host.ProcessInfo().Registrations());
 }
 
 TEST_F(StatisticsTest, StopWithoutStartDoesNothing) {

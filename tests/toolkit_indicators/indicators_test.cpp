@@ -40,6 +40,47 @@ TEST_F(IndicatorsTest, BlockProgressColoursFollowTheValue) {
     EXPECT_EQ(hui::BlockProgressColors(*tree->Root()), hui::ColorPair{}) << "not a meter";
 }
 
+TEST_F(IndicatorsTest, ProgressColourFollowsTheValueAndItsColourBinding) {
+    hui::State<float> value{0.f};
+    hui::State<std::string> colour{std::string(hui::fillColorRed)};
+    auto tree = hui::Mount(hui::Progress(value).color(colour).colorRange(0.f, 0.7f, hui::fillColorBlue).id("bar"));
+    hui::Node* bar = tree->FindById("bar");
+    ASSERT_NE(bar, nullptr);
+    const struct {
+        float value;
+        const char* colour;
+    } cases[] = {{0.f, hui::fillColorBlue}, {0.69f, hui::fillColorBlue}, {0.7f, hui::fillColorRed},
+                 {1.f, hui::fillColorRed},  {-0.1f, hui::fillColorRed}};
+    for (const auto& c : cases) {
+        value.Set(c.value);
+        EXPECT_EQ(hui::ProgressColor(*bar), c.colour) << c.value;
+    }
+    // The colour outside the ranges is a binding.
+    colour.Set("fill/other");
+    EXPECT_EQ(hui::ProgressColor(*bar), "fill/other");
+    auto plain = hui::Mount(hui::Progress(0.5f));
+    EXPECT_EQ(hui::ProgressColor(*plain->Root()), "") << "no colour given";
+    auto meter = hui::Mount(hui::BlockProgress(0.5f));
+    EXPECT_EQ(hui::ProgressColor(*meter->Root()), "") << "not a progress bar";
+}
+
+TEST_F(IndicatorsTest, OneEdgeOfAPaddingIsSetAlone) {
+    using Layout::EdgeInsets;
+    using Layout::EdgeSet;
+    const struct {
+        hui::View view;
+        EdgeInsets padding;
+    } cases[] = {
+        {hui::Text("a").padding(28, 20, 28, 22).padding(EdgeSet::Bottom, 1.f), {28, 20, 28, 1}},
+        {hui::Text("a").padding(EdgeSet::Top, 8.f), {0, 8, 0, 0}},
+        {hui::Text("a").padding(4).padding(EdgeSet::Left, 0.f).padding(EdgeSet::Right, 2.f), {0, 4, 2, 4}},
+    };
+    for (const auto& c : cases) {
+        auto tree = hui::Mount(c.view);
+        EXPECT_EQ(tree->Root()->PropOr("padding", EdgeInsets{}), c.padding);
+    }
+}
+
 TEST_F(IndicatorsTest, NotifierShowsItsCount) {
     hui::State<int> count{2};
     auto tree = hui::Mount(hui::Notifier(count).notifierType(3));

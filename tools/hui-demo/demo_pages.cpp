@@ -9,6 +9,7 @@
 #include <hPTUIVelum/PTMgrHub/pt_mgr_hub.h>
 #include <hUIModule/HUIClientMgr.h>
 #include <hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h>
+#include <hVideoUIVelum/SettingDialog/meeting_setting_mgr.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_accessibility/setting_panel_accessibility.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_account/setting_panel_my_account.h>
@@ -48,6 +49,14 @@ static hui::View BuildHostTools() {
     if (!mgr) return hui::View();
     mgr->Init();
     return *mgr->CreateView();
+}
+
+// The meeting window's settings panel, after the host's InitStates.
+static hui::View BuildMeetingSettings() {
+    CMeetingSettingMgr* mgr = GetMeetingSettingMgr();
+    if (!mgr) return hui::View();
+    mgr->InitStates();
+    return *mgr->CreateSettingView();
 }
 
 // The login tabs card over the main-window hub's manager, as the host places it.
@@ -104,6 +113,8 @@ const std::vector<DemoPage>& Pages() {
         {"statistics", Build<SettingPanelStatistics>, {}, false},
         {"teamchat", Build<SettingPanelTeamChat>, [] { CTeamChatSettingDataModel::ReleaseInstance(); }},
         {"blocked-users", BuildBlockedUsersPage, {}, false},  // built and filled by the host
+        // The meeting window's settings panel, as the host takes it from the manager.
+        {"meeting-settings", BuildMeetingSettings, {}, false},
     };
     return pages;
 }

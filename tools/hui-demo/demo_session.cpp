@@ -22,6 +22,7 @@
 #include "demo_notifications.h"
 #include "demo_statistics.h"
 #include "demo_team_chat.h"
+#include "demo_meeting_settings.h"
 
 namespace hui_demo {
 
@@ -170,6 +171,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
     PrintNotificationsHelp(out);
     PrintTeamChatHelp(out);
     PrintStatisticsHelp(out);
+    PrintMeetingSettingsHelp(out);
     DemoMeeting::PrintHelp(out);
     DemoVoice::PrintHelp(out);
     DemoMeetingInfo::PrintHelp(out);
@@ -495,7 +497,8 @@ bool DemoSession::Execute(const std::string& rawLine) {
     if (command == "quit" || command == "exit") return false;
     if (command == "help") {
         PrintHelp(out_);
-    } else if ((command == "page" || (command == "panel" && (rest == "captions" || rest == "hosttools" || rest == "lower-third"))) &&
+    } else if ((command == "page" || (command == "panel" && (rest == "captions" || rest == "hosttools" || rest == "lower-third" ||
+                                                         rest == "meeting-settings"))) &&
                !rest.empty()) {
         // The caption panel is a page of its own; the assistant's panels open below.
         ShowPage(rest);
@@ -563,6 +566,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (ExecuteNotificationsCommand(host_, command, rest, out_)) {
     } else if (ExecuteTeamChatCommand(host_, command, rest, out_)) {
     } else if (ExecuteStatisticsCommand(host_, command, rest, out_)) {
+    } else if (ExecuteMeetingSettingsCommand(host_, command, rest, out_)) {
     } else if (voice_.Execute(command, rest)) {
     } else if (meetingInfo_.Execute(command, rest)) {
     } else if (sharing_.Execute(command, rest)) {

@@ -1,5 +1,6 @@
 #include "demo_statistics.h"
 
+#include <optional>
 #include <vector>
 
 #include <fake_host/conf_app_fakes.h>
@@ -114,6 +115,40 @@ bool HostStats(DemoHost& host, const std::vector<std::string>& w) {
         m->phoneNodes.Set({});
         return true;
     }
+    if (what == "timer" && OnOff(w, on)) {
+        m->ToggleTimer(on);
+        return true;
+    }
+    // The conference's bandwidth limit, then the notice composed from it.
+    if (what == "limit" && w.size() == 3 && (w[2] == "off" || w[2] == "unreadable")) {
+        inst.Status().SetBandwidthLimitSwitch(w[2] == "off" ? 0 : 1);
+        inst.Status().SetBandwidthLimits(std::nullopt);
+        m->UpdateBandLimitInfo();
+        return true;
+    }
+    if (what == "limit" && w.size() == 6 && Numbers(w, 2, 4, n)) {
+        inst.Status().SetBandwidthLimitSwitch(1);
+        inst.Status().SetBandwidthLimits(BandLimitInfo{n[0], n[1], n[2], n[3]});
+        m->UpdateBandLimitInfo();
+        return true;
+    }
+    if (what == "register" && w.size() == 3) {
+        m->phoneRegisterId.Set(w[2]);
+        return true;
+    }
+    if (what == "vdi" && OnOff(w, on)) {
+        m->phoneVdiVisible.Set(on);
+        return true;
+    }
+    if (what == "address" && w.size() == 3) {
+        std::vector<std::string> addresses = m->phoneIpAddressList.Get();
+        if (w[2] == "clear")
+            addresses.clear();
+        else
+            addresses.push_back(w[2]);
+        m->phoneIpAddressList.Set(addresses);
+        return true;
+    }
     return false;
 }
 
@@ -136,6 +171,9 @@ void PrintState(std::ostream& out) {
     line("data centre", m->dataCenterText);
     line("encryption", m->encryptionText);
     line("proxy", m->proxyText);
+    out << "  band limit notice: " << (m->bandLimitVisible.Get() ? "shown" : "hidden") << "\n";
+    line("band limit", m->bandLimitText);
+    line("phone register id", m->phoneRegisterId);
     line("audio send latency", m->audioSendLatency);
     line("audio send packet loss", m->audioSendPacketLoss);
     line("video receive resolution", m->videoReceiveResolution);
@@ -178,6 +216,9 @@ void PrintStatisticsHelp(std::ostream& out) {
            "  host stats media audio|video|share LATENCY JITTER LOSSAVG LOSSMAX   (-1: missing)\n"
            "  host stats phone|sip on|off   the phone or SIP-phone tab present\n"
            "  host stats node PEER | nodes clear   the phone tab's call nodes\n"
+           "  host stats timer on|off   the host switches the refresh (ToggleTimer)\n"
+           "  host stats limit off|unreadable | limit UP DOWN SENDOFF RECVOFF   the bandwidth limit\n"
+           "  host stats register ID | vdi on|off | address A|clear   the phone tab's registration\n"
            "  stats start|stop|reset   the statistics refresh (page statistics shows it)\n"
            "  state stats     the statistics figures\n";
 }

@@ -18,6 +18,7 @@ struct SystemState {
     bool present = true;
     bool responds = true;
     int isDark = 0;
+    int userAppearance = 0;
     std::string bundlePath = kInitialBundlePath;
     std::vector<VHVNotificationCenter::Completion> pending;
     std::map<std::string, bool> userDefaults;
@@ -55,6 +56,12 @@ std::string VHVApplication::MainBundlePath() const {
     SystemState& s = System();
     std::lock_guard<std::mutex> lock(s.mu);
     return s.bundlePath;
+}
+
+int VHVApplication::userAppearance() const {
+    SystemState& s = System();
+    std::lock_guard<std::mutex> lock(s.mu);
+    return s.userAppearance;
 }
 
 bool VHVUserDefaults::BoolForKey(const std::string& key) {
@@ -109,6 +116,10 @@ void SetIsDarkMode(int answer) {
     std::lock_guard<std::mutex> lock(System().mu);
     System().isDark = answer;
 }
+void SetUserAppearance(int appearance) {
+    std::lock_guard<std::mutex> lock(System().mu);
+    System().userAppearance = appearance;
+}
 void SetMainBundlePath(const std::string& path) {
     std::lock_guard<std::mutex> lock(System().mu);
     System().bundlePath = path;
@@ -152,6 +163,7 @@ void ResetSystem() {
     s.present = true;
     s.responds = true;
     s.isDark = 0;
+    s.userAppearance = 0;
     s.bundlePath = kInitialBundlePath;
     s.pending.clear();
     s.userDefaults.clear();

@@ -22,3 +22,8 @@ std::string FillPlaceholders(const std::string& text, const std::vector<std::pai
     }
     return out;
 }
+
+void ReplaceAllOccurrences(std::string& text, const std::string& pattern, const std::string& replacement) {
+    if (pattern.empty()) return;
+    text = FillPlaceholders(text, {{pattern, replacement}}, PlaceholderFill::kEvery);
+}

@@ -12,3 +12,8 @@ enum class PlaceholderFill { kFirst, kEvery };
 // simply not used. kFirst fills each placeholder's first occurrence only.
 std::string FillPlaceholders(const std::string& text, const std::vector<std::pair<std::string, std::string>>& values,
                              PlaceholderFill fill);
+
+// Replaces every occurrence of pattern in text, in place, searching on after
+// each inserted replacement (a replacement holding the pattern stays as it
+// is). An empty pattern changes nothing.
+void ReplaceAllOccurrences(std::string& text, const std::string& pattern, const std::string& replacement);

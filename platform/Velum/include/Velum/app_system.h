@@ -16,6 +16,8 @@ public:
     int IsDarkMode() const;
     // The file-system path of the main application bundle.
     std::string MainBundlePath() const;
+    // The appearance the user chose: 1 light, 2 dark, anything else follows the system.
+    int userAppearance() const;
 
 private:
     VHVApplication() = default;

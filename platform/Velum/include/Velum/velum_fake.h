@@ -13,6 +13,8 @@ void SetPresent(bool present);
 void SetRespondsToIsDarkMode(bool responds);
 // What the query answers (0 initially).
 void SetIsDarkMode(int answer);
+// The user's appearance the application reports (0 initially: follow the system).
+void SetUserAppearance(int appearance);
 // The main bundle's path ("/Applications/Client.app" initially).
 void SetMainBundlePath(const std::string& path);
 // A boolean user default; cleared by ResetSystem.

@@ -69,5 +69,8 @@ private:
 // The colours a mounted block progress shows for its current value; empty
 // colours for any other node.
 ColorPair BlockProgressColors(const Node& node);
+// The colour token a mounted progress bar draws its current value in: the
+// first colour range holding it, else its colour; empty for any other node.
+std::string ProgressColor(const Node& node);
 
 }  // namespace hui

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include <hUI/block_progress.h>
 #include <hUI/view.h>
 
 namespace hui {
@@ -677,11 +678,19 @@ public:
     // What the value measures against: fraction 0..1, or percent 0..100.
     enum Scale : int { fraction = 1, percent = 2 };
     explicit Progress(Bind<float> value = 0.f) : ViewSetters("Progress") { prop("value", std::move(value)); }
-    // The bar's fill colour token.
+    // The bar's fill colour token, drawn where no colour range holds the value.
     Progress& color(Bind<std::string> token) { return prop("color", std::move(token)); }
+    // Values in [from, to) draw in this token instead; the first range added wins.
+    Progress& colorRange(float from, float to, const std::string& token) {
+        ranges_.push_back(ColorRange{from, to, ColorPair{token, std::string()}});
+        return prop<std::vector<ColorRange>>("colorRanges", ranges_);
+    }
     Progress& scale(Scale v) { return prop<int>("scale", static_cast<int>(v)); }
     // A raw scale code of the host's (0: the value is the bar's ratio as given).
     Progress& scale(int v) { return prop<int>("scale", v); }
+
+private:
+    std::vector<ColorRange> ranges_;
 };
 
 // A card that can be selected, holding a picture and a caption.

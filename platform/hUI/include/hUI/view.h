@@ -30,6 +30,8 @@ struct EdgeInsets {
     friend bool operator==(const EdgeInsets&, const EdgeInsets&) = default;
 };
 std::ostream& operator<<(std::ostream& os, const EdgeInsets& e);
+// One edge of an inset, for setting it alone.
+enum class EdgeSet : int { Left, Top, Right, Bottom };
 }  // namespace Layout
 
 namespace hui {
@@ -217,6 +219,26 @@ public:
     D& padding(float all) { return padding(all, all, all, all); }
     D& padding(float a, float b, float c, float d) { return padding(Layout::EdgeInsets{a, b, c, d}); }
     D& padding(const Layout::EdgeInsets& e) { return prop<Layout::EdgeInsets>("padding", e); }
+    // Sets one edge and keeps the others of a fixed padding set before.
+    D& padding(Layout::EdgeSet edge, float v) {
+        Layout::EdgeInsets e;
+        if (const auto* p = detail::FindProp(Desc(), "padding")) {
+            const any current = (*p)->Get();
+            if (const auto* insets = current.get_if<Layout::EdgeInsets>()) e = *insets;
+        }
+        switch (edge) {
+            case Layout::EdgeSet::Left: e.left = v; break;
+            case Layout::EdgeSet::Top: e.top = v; break;
+            case Layout::EdgeSet::Right: e.right = v; break;
+            case Layout::EdgeSet::Bottom: e.bottom = v; break;
+        }
+        return padding(e);
+    }
+    // Keeps the view at its ideal size along an axis, whatever room the parent offers.
+    D& fixedSize(bool horizontal, bool vertical) {
+        prop<bool>("fixedWidth", horizontal);
+        return prop<bool>("fixedHeight", vertical);
+    }
     D& margin(const Layout::EdgeInsets& e) { return prop<Layout::EdgeInsets>("margin", e); }
 
     D& width(Bind<float> v) { return prop("width", std::move(v)); }

@@ -18,6 +18,8 @@ public:
     virtual ~IUuiHostToolParticipantPanelSink() = default;
     virtual void OnHostToolRefresh() {}
     virtual void OnParticipantPanelUpdated(int kind) { (void)kind; }
+    // A host-control option changed.
+    virtual void OnHostControlOptionChanged(int optionId) { (void)optionId; }
 };
 
 class IUuiHostToolBoPanelSink {

@@ -9,6 +9,7 @@
 #include <host/uui_features.h>
 #include <host/uui_language.h>
 #include <host/uui_meeting_setting.h>
+#include <host/uui_setting_window.h>
 
 namespace ns_hv_conf_universal_ui {
 
@@ -21,6 +22,9 @@ public:
     virtual ~IMeetingSettingWindowApi() = default;
     virtual IMeetingSettingOptionApi* GetMeetingSettingOptionApi() = 0;
     virtual ISettingLanguagePanelLogic* GetSettingLanguagePanelLogic() = 0;
+    virtual ISettingPanelAvailabilityLogic* GetPanelAvailabilityLogic() = 0;
+    virtual ISettingChatPanelLogic* GetSettingChatPanelLogic() = 0;
+    virtual ISettingReactionPanelLogic* GetReactionPanelLogic() = 0;
 };
 
 // The meeting-control feature: toolbar, panels and the in-meeting settings window.

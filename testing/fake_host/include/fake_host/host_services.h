@@ -134,6 +134,8 @@ public:
     void SetRespondsToIsDarkMode(bool responds) { velum_fake::app::SetRespondsToIsDarkMode(responds); }
     void SetIsDarkMode(int answer) { velum_fake::app::SetIsDarkMode(answer); }
     void SetMainBundlePath(const std::string& path) { velum_fake::app::SetMainBundlePath(path); }
+    // 1 light, 2 dark, other values follow the system (0 until set).
+    void SetUserAppearance(int appearance) { velum_fake::app::SetUserAppearance(appearance); }
     void SetUserDefault(const std::string& key, bool value) { velum_fake::app::SetUserDefaultBool(key, value); }
     // The host's own resource bundle, searched after the library's.
     void SetHostResourceFolder(const std::string& folder) { velum_fake::app::SetHostResourceFolder(folder); }

@@ -18,6 +18,7 @@
 #include <fake_host/alert_fakes.h>
 #include <fake_host/disclaimer_fakes.h>
 #include <fake_host/language_fakes.h>
+#include <fake_host/setting_window_fakes.h>
 #include <host/universal_ui.h>
 #include <veklib/veklib_fake.h>
 
@@ -80,8 +81,10 @@ protected:
     FakeSinkList<Sink> sinks_;
 };
 
-// The in-meeting settings option store.
-class FakeMeetingSettingOptionApi final : public ns_hv_conf_universal_ui::IMeetingSettingOptionApi {
+// The in-meeting settings option store. Theme and option writes are recorded
+// as calls and stored.
+class FakeMeetingSettingOptionApi final : public ns_hv_conf_universal_ui::IMeetingSettingOptionApi,
+                                          public FakeSettingOptions {
 public:
     using Sink = ns_hv_conf_universal_ui::IUuiMeetingColorModeSink;
 
@@ -108,7 +111,20 @@ public:
     bool RegisterMeetingColorModeSink(Sink* sink) override;
     void RemoveMeetingColorModeSink(Sink* sink) override;
 
+    void SetThemeBlockedByBackground(std::uint32_t blocked) { themeBlocked_ = blocked; }
+    std::uint32_t IsThemeBlockedByBackground() override { return themeBlocked_; }
+    void SetStoredThemeIndex(int index) { themeIndex_ = index; }
+    int GetThemeIndex() override { return themeIndex_; }
+    void SetThemeIndex(int index) override {
+        Record("SetThemeIndex", index);
+        themeIndex_ = index;
+    }
+    ns_hv_conf_universal_ui::SettingOptionState GetOption(int id) override { return ReadOption(id); }
+    void SetOption(int id, bool value) override { WriteOption(id, value); }
+
 private:
+    std::uint32_t themeBlocked_ = 0;
+    int themeIndex_ = 0;
     int colorMode_ = 0;
     bool registerResult_ = true;
     UuiJournal* journal_ = nullptr;
@@ -125,7 +141,26 @@ public:
     void SetLanguagePanelLogic(ns_hv_conf_universal_ui::ISettingLanguagePanelLogic* logic) { language_ = logic; }
     ns_hv_conf_universal_ui::ISettingLanguagePanelLogic* GetSettingLanguagePanelLogic() override { return language_; }
 
+    // The settings panel's logics, owned here; null cuts one.
+    FakeSettingPanelAvailability& Availability() { return availability_; }
+    FakeSettingChatPanelLogic& Chat() { return chat_; }
+    FakeSettingReactionPanelLogic& Reactions() { return reactions_; }
+    void SetAvailabilityLogic(ns_hv_conf_universal_ui::ISettingPanelAvailabilityLogic* p) { availabilityPtr_ = p; }
+    void SetChatLogic(ns_hv_conf_universal_ui::ISettingChatPanelLogic* p) { chatPtr_ = p; }
+    void SetReactionLogic(ns_hv_conf_universal_ui::ISettingReactionPanelLogic* p) { reactionsPtr_ = p; }
+    ns_hv_conf_universal_ui::ISettingPanelAvailabilityLogic* GetPanelAvailabilityLogic() override {
+        return availabilityPtr_;
+    }
+    ns_hv_conf_universal_ui::ISettingChatPanelLogic* GetSettingChatPanelLogic() override { return chatPtr_; }
+    ns_hv_conf_universal_ui::ISettingReactionPanelLogic* GetReactionPanelLogic() override { return reactionsPtr_; }
+
 private:
+    FakeSettingPanelAvailability availability_;
+    FakeSettingChatPanelLogic chat_;
+    FakeSettingReactionPanelLogic reactions_;
+    ns_hv_conf_universal_ui::ISettingPanelAvailabilityLogic* availabilityPtr_ = &availability_;
+    ns_hv_conf_universal_ui::ISettingChatPanelLogic* chatPtr_ = &chat_;
+    ns_hv_conf_universal_ui::ISettingReactionPanelLogic* reactionsPtr_ = &reactions_;
     ns_hv_conf_universal_ui::IMeetingSettingOptionApi* option_ = nullptr;
     ns_hv_conf_universal_ui::ISettingLanguagePanelLogic* language_ = nullptr;
 };
@@ -150,8 +185,45 @@ public:
             if (ns_hv_conf_universal_ui::IUuiHostToolWindowSink* w = sink->GetHostToolWindowSink())
                 w->OnHostControlOptionChanged(optionId);
     }
+    // The settings panel's notifications, delivered to every registered sink
+    // through its settings-window sink and that sink's panel getters.
+    enum class LanguageNote { speaking, translated, translatedList, refresh, translationPrompt };
+    void RaiseDisplayPanelChanged() {
+        ForEachSettingWindowSink([](ns_hv_conf_universal_ui::IUuiSettingWindowSink& w) {
+            if (auto* s = w.GetDisplayPanelSink()) s->OnDisplayPanelChanged();
+        });
+    }
+    void RaiseChatPanelChanged() {
+        ForEachSettingWindowSink([](ns_hv_conf_universal_ui::IUuiSettingWindowSink& w) {
+            if (auto* s = w.GetChatPanelSink()) s->OnChatPanelChanged();
+        });
+    }
+    void RaiseReactionPanelChanged() {
+        ForEachSettingWindowSink([](ns_hv_conf_universal_ui::IUuiSettingWindowSink& w) {
+            if (auto* s = w.GetReactionPanelSink()) s->OnReactionPanelChanged();
+        });
+    }
+    void RaiseLanguage(LanguageNote note) {
+        ForEachSettingWindowSink([note](ns_hv_conf_universal_ui::IUuiSettingWindowSink& w) {
+            auto* s = w.GetLanguagePanelSink();
+            if (!s) return;
+            switch (note) {
+                case LanguageNote::speaking: s->OnSpeakingLanguageDataChanged(); break;
+                case LanguageNote::translated: s->OnTranslatedLanguageDataChanged(); break;
+                case LanguageNote::translatedList: s->OnTranslatedLanguageListChanged(); break;
+                case LanguageNote::refresh: s->OnLanguagePanelRefresh(); break;
+                case LanguageNote::translationPrompt: s->OnTranslationPrompt(); break;
+            }
+        });
+    }
 
 private:
+    template <class Fn>
+    void ForEachSettingWindowSink(Fn fn) {
+        const std::vector<Sink*> sinks = sinks_.Sinks();
+        for (Sink* sink : sinks)
+            if (ns_hv_conf_universal_ui::IUuiSettingWindowSink* w = sink->GetSettingWindowSink()) fn(*w);
+    }
     FakeHostToolWindowLogic hostTools_;
     ns_hv_conf_universal_ui::IUuiHostToolWindowLogic* hostToolsPtr_ = &hostTools_;
 };

@@ -105,7 +105,9 @@ hui::View SettingPanelLanguage::Build() {
     LabeledArrowItem advanced;
     advanced.title = Res("LN_Advanced_114898");
     advanced.accessibilityName = advanced.title;
-    if (CMeetingSettingMgr* settings = GetMeetingSettingMgr()) advanced.focused = settings->languageAdvancedPageCurrent;
+    // Focus comes back to the row when the advanced page is left.
+    if (CMeetingSettingMgr* settings = GetMeetingSettingMgr())
+        advanced.focused = *settings->ReturnFocusState(CMeetingSettingMgr::kPageLanguageAdvanced);
     advanced.onClick = [] {
         if (CMeetingSettingMgr* settings = GetMeetingSettingMgr())
             settings->SetCurrentPage(CMeetingSettingMgr::kPageLanguageAdvanced);

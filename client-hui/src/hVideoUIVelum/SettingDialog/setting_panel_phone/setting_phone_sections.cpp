@@ -23,14 +23,6 @@ namespace {
 
 constexpr int kBlocklistEntryEvent = 129;
 
-hui::View Heading(const std::string& key) {
-    return hui::Text(hResString::LoadResString(key)).typography(20).color(std::string("textStrongerNeutral"));
-}
-
-hui::View Section(const std::string& id, std::vector<hui::View> children) {
-    return hui::VerticalStack(std::move(children)).spacing(8).percentWidth(100.0f).id(id);
-}
-
 }  // namespace
 
 namespace {

@@ -11,6 +11,8 @@
 #include "hUIModule/hResString.h"
 #include "hVideoUIVelum/SettingDialog/setting_statistics/setting_statistics_controller.h"
 #include "hVideoUIVelum/SettingDialog/setting_statistics/statistics_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_statistics/statistics_rows.h"
+#include "hVideoUIVelum/SettingDialog/setting_widgets/warning_view.h"
 #include "hVideoUIVelum/SettingDialog/setting_statistics/statistics_view_helper.h"
 
 namespace {
@@ -80,18 +82,63 @@ struct MediaRow {
 hui::View MediaTable(const std::vector<MediaRow>& rows) {
     const std::string sendHeader = Res("LN_Meeting_Queries_Send_553484");
     const std::string receiveHeader = Res("Receive");
+    auto header = [](const std::string& text, float width) {
+        return hui::Text(text)
+            .typography(hui::Text::itemTitle)
+            .color(std::string(hui::textStrongerNeutral))
+            .width(width)
+            .padding(16, 0, 16, 0);
+    };
     std::vector<hui::View> children;
-    children.push_back(hui::HorizontalStack({Label(Res("Item Name")), Value(sendHeader, 141.f),
-                                             Value(receiveHeader, 141.f)})
-                           .alignItems(1));
+    children.push_back(hui::HorizontalStack({header(Res("Item Name"), 192.f), header(sendHeader, 118.f),
+                                             header(receiveHeader, 116.f)})
+                           .alignItems(1)
+                           .height(56.f)
+                           .background(std::string(hui::fillSubtlerNeutral))
+                           .percentWidth(1.f));
     children.push_back(hui::Divider());
     for (const MediaRow& r : rows)
-        children.push_back(hui::HorizontalStack({Label(Res(r.labelKey)),
-                                                 Value(*r.send, 141.f).accessibilityName(sendHeader),
-                                                 Value(*r.receive, 141.f).accessibilityName(receiveHeader)})
-                               .accessibilityChildrenPolicy(2)
-                               .accessibilityFocusable(true));
-    return hui::VerticalStack(std::move(children)).padding(12, 0, 0, 0);
+        children.push_back(
+            CStatisticsItem(Res(r.labelKey), *r.send, *r.receive).SetAccessibilityNames(sendHeader, receiveHeader));
+    return hui::VerticalStack(std::move(children)).padding(0, 12, 0, 0);
+}
+
+struct UsageStates {
+    hui::State<float>* appRatio;
+    hui::State<std::string>* appText;
+    hui::State<float>* totalRatio;
+    hui::State<std::string>* totalText;
+    hui::State<std::string>* infoText;
+};
+
+// A usage card: the client's and the system's bars, the machine's summary beneath.
+hui::View UsageCard(const std::string& title, const UsageStates& s) {
+    return hui::VerticalStack(
+               {hui::VerticalStack({hui::Text(title)
+                                        .typography(hui::Text::body)
+                                        .color(std::string(hui::textStrongerNeutral))
+                                        .width(232.f),
+                                    hui::View(CProgressWithTitle(Res("Halvo"), *s.appRatio, *s.appText))
+                                        .padding(0, 12, 0, 0),
+                                    hui::View(CProgressWithTitle(Res("Overall"), *s.totalRatio, *s.totalText))
+                                        .padding(0, 8, 0, 7)})
+                    .padding(8)
+                    .borderWidth(1)
+                    .borderRadius(8)
+                    .background(std::string(hui::bgDefault)),
+                hui::Text(*s.infoText)
+                    .typography(hui::Text::caption)
+                    .color(std::string(hui::textNeutral))
+                    .width(200.f)
+                    .padding(8, 0, 0, 0)})
+        .spacing(6)
+        .padding(4, 4, 4, 10)
+        .borderWidth(1)
+        .borderRadius(10)
+        .background(std::string(hui::bgDarkerNeutral))
+        .accessibilityName(title)
+        .accessibilityDescription(*s.infoText)
+        .accessibilityFocusable(true);
 }
 
 struct PhoneStates {
@@ -202,22 +249,40 @@ hui::View CStatisticReportProblem::Build() {
 
 hui::View CStatisticOverall::Build() {
     CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
-    return hui::VerticalStack(
-               {Row(Res("CPU"), m->cpuInfoText), Row(Res("Halvo"), m->appCpuText), Row(Res("Overall"), m->totalCpuText),
-                Row(Res("Memory"), m->memoryTotalText), Row(Res("Halvo"), m->appMemoryText),
-                Row(Res("Overall"), m->totalMemoryText),
-                hui::Conditional(m->bandLimitVisible, hui::Text(m->bandLimitText).typography(hui::Text::itemTitle)),
-                Row(Res("LN_HUIST_Bandwidth_819462"), m->bandwidthText),
-                Row(Res("LN_HUIST_Network_Type_819462"), m->networkTypeText),
-                hui::Conditional(m->wifiStatsVisible,
-                                 Row(Res("LN_Settings_Statistics_WiFi_Stats_475211"), m->wifiStatsText)),
-                Row(Res("LN_HUIST_Proxy_819462"), m->proxyText),
-                Row(Res("LN_HUIST_Connection_Type:_819462"), m->connectionTypeText),
-                Row(Res("LN_HUIST_Data_Center_819462"), m->dataCenterText),
-                Row(Res("LN_HUIST_Encryption_819462"), m->encryptionText),
-                Row(Res("LN_Security_Version_SettingDiagnostic_Title_155111"), m->securityVersionText)})
-        .spacing(12)
-        .padding(12, 0, 0, 0);
+    const UsageStates cpu{&m->appCpuRatio, &m->appCpuText, &m->totalCpuRatio, &m->totalCpuText, &m->cpuInfoText};
+    const UsageStates memory{&m->appMemoryRatio, &m->appMemoryText, &m->totalMemoryRatio, &m->totalMemoryText,
+                             &m->memoryTotalText};
+    hui::View cards = hui::HorizontalStack({UsageCard(Res("CPU"), cpu), UsageCard(Res("Memory"), memory)})
+                          .spacing(9)
+                          .padding(0, 12, 0, 0);
+    WarningView notice;
+    notice.text = m->bandLimitText;
+    CPropertyNetWork network;
+    network.label = Res("LN_HUIST_Network_Type_819462");
+    network.networkType = m->networkTypeText;
+    network.wifiButtonText = Res("LN_Settings_Statistics_WiFi_Stats_475211");
+    network.wifiButtonVisible = m->wifiStatsVisible;
+    network.wifiDetails = m->wifiStatsText;
+    hui::View properties =
+        hui::VerticalStack({CPropertyItem(Res("LN_HUIST_Bandwidth_819462"), m->bandwidthText), network,
+                            CPropertyItem(Res("LN_HUIST_Proxy_819462"), m->proxyText),
+                            CPropertyItem(Res("LN_HUIST_Connection_Type:_819462"), m->connectionTypeText),
+                            CPropertyItem(Res("LN_HUIST_Data_Center_819462"), m->dataCenterText),
+                            CPropertyItem(Res("LN_HUIST_Encryption_819462"), m->encryptionText),
+                            CPropertyItem(Res("LN_Security_Version_SettingDiagnostic_Title_155111"),
+                                          m->securityVersionText)})
+            .spacing(12)
+            .padding(28, 20, 28, 22)
+            .borderWidth(1)
+            .border(std::string(hui::borderSubtleNeutral))
+            .borderRadius(10)
+            .padding(Layout::EdgeSet::Bottom, 1.f);
+    return hui::ScrollView(hui::VerticalStack({cards, hui::View(notice).visible(m->bandLimitVisible), properties})
+                               .spacing(12)
+                               .percentWidth(1.f))
+        .accessibilityName(Res("LN_Setting_Statistic_Overall_1060396"))
+        .accessibilityIntent(2)
+        .percentWidth(1.f);
 }
 
 hui::View CStatisticAudio::Build() {

@@ -39,8 +39,14 @@ void CStatisticsDataModel::Reset() {
           &m.videoSendFrameRate,     &m.videoReceiveLatency,   &m.videoReceiveJitter,     &m.videoReceivePacketLoss,
           &m.videoReceiveResolution, &m.videoReceiveFrameRate, &m.shareSendLatency,       &m.shareSendJitter,
           &m.shareSendPacketLoss,    &m.shareSendResolution,   &m.shareSendFrameRate,     &m.shareReceiveLatency,
-          &m.shareReceiveJitter,     &m.shareReceivePacketLoss, &m.shareReceiveResolution, &m.shareReceiveFrameRate,
-          &m.phoneRegisterId,        &m.phoneRegisterServerIp, &m.phoneNetworkSwitch,     &m.phoneLocalNetworkInterface,
+          &m.shareReceiveJitter,     &m.shareReceivePacketLoss, &m.shareReceiveResolution, &m.shareReceiveFrameRate})
+        s->Set(dash);
+    // The phone tab goes first, so nothing shows its texts turning to placeholders.
+    for (hui::State<bool>* s : {&m.phoneTabVisible, &m.phoneVdiVisible, &m.phoneSurvivabilityVisible,
+                                &m.phoneNodesVisible, &m.phoneCallStatsVisible})
+        s->Set(false);
+    for (hui::State<std::string>* s :
+         {&m.phoneRegisterId,        &m.phoneRegisterServerIp, &m.phoneNetworkSwitch,     &m.phoneLocalNetworkInterface,
           &m.phoneVdiConnectionStatus, &m.phoneMediaMode,      &m.phoneSurvivabilityStatus,
           &m.phoneIpAddress,         &m.phonePeerNumber,       &m.phoneLocalIpPort,       &m.phoneVdiHostIpPort,
           &m.phoneThinClientIpPort,  &m.phoneCallSpareText,    &m.phoneNetworkDelay,      &m.phoneSendPackets,
@@ -48,9 +54,6 @@ void CStatisticsDataModel::Reset() {
           &m.phoneSendCodec,         &m.phoneReceivePackets,   &m.phoneReceiveFrequency,  &m.phoneReceivePacketLoss,
           &m.phoneReceiveJitter,     &m.phoneReceiveBandwidth, &m.phoneReceiveCodec})
         s->Set(dash);
-    for (hui::State<bool>* s : {&m.phoneTabVisible, &m.phoneVdiVisible, &m.phoneSurvivabilityVisible,
-                                &m.phoneNodesVisible, &m.phoneCallStatsVisible})
-        s->Set(false);
     m.phoneNodes.Set({});
 }
 
@@ -61,9 +64,13 @@ void CStatisticsDataModel::UpdateBandLimitInfo() {
         bandLimitVisible.Set(false);
         return;
     }
-    bandLimitVisible.Set(true);
     BandLimitInfo info;
-    if (status->GetBandwidthLimitInfo(info) == 0) return;
+    if (status->GetBandwidthLimitInfo(info) == 0) {
+        // Unreadable limits keep the last notice; without one there is nothing to show.
+        bandLimitVisible.Set(!bandLimitText.Get().empty());
+        return;
+    }
+    bandLimitVisible.Set(true);
     const std::string sendReceive = hResString::LoadResString("LN_Alert_Description_Disable_Send_Receive_82229");
     const std::string sendOnly = hResString::LoadResString("LN_Alert_Description_Disable_Send_82229");
     const std::string receiveOnly = hResString::LoadResString("LN_Alert_Description_Disable_Receive_82229");
@@ -79,12 +86,14 @@ void CStatisticsDataModel::UpdateBandLimitInfo() {
         text = receiveOnly;
     else
         text = none;
-    // The limits go in as plain text: a filled-in number is never read as a placeholder.
-    if (info.upstreamMax > 0)
-        text = FillPlaceholders(text + upstream, {{"%1", std::to_string(info.upstreamMax)}}, PlaceholderFill::kEvery);
-    if (info.downstreamMax > 0)
-        text = FillPlaceholders(text + downstream, {{"%2", std::to_string(info.downstreamMax)}},
-                                PlaceholderFill::kEvery);
+    if (info.upstreamMax > 0) {
+        text += upstream;
+        ReplaceAllOccurrences(text, "%1", std::to_string(info.upstreamMax));
+    }
+    if (info.downstreamMax > 0) {
+        text += downstream;
+        ReplaceAllOccurrences(text, "%2", std::to_string(info.downstreamMax));
+    }
     bandLimitText.Set(text);
 }
 

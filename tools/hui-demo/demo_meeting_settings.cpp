@@ -1,0 +1,156 @@
+#include "demo_meeting_settings.h"
+
+#include <vector>
+
+#include <fake_host/meeting_setting_delegate_fake.h>
+#include <fake_host/universal_ui_fakes.h>
+#include <hUI/print_escape.h>
+#include <hVideoUIVelum/SettingDialog/meeting_setting_mgr.h>
+
+#include "demo_input.h"
+
+namespace hui_demo {
+
+namespace {
+
+namespace uui = ns_hv_conf_universal_ui;
+
+fake_host::RecordingMeetingSettingDelegate& Delegate() {
+    static fake_host::RecordingMeetingSettingDelegate delegate;
+    return delegate;
+}
+
+bool Ints(const std::vector<std::string>& w, std::size_t from, std::vector<int>& out) {
+    out.clear();
+    for (std::size_t i = from; i < w.size(); ++i) {
+        int v = 0;
+        if (!ParseInt(w[i], -1000, 1000, v)) return false;
+        out.push_back(v);
+    }
+    return true;
+}
+
+uui::SettingOptionState Option(const std::vector<int>& n) {
+    return {static_cast<std::uint32_t>(n[1]), static_cast<std::uint32_t>(n[2]), static_cast<std::uint32_t>(n[3])};
+}
+
+// The conference's writes and the delegate's calls are printed as they happen.
+void Listen(DemoHost& host, std::ostream& out) {
+    fake_host::FakeMeetingSettingWindowApi& window = host.Uui().SettingWindow();
+    auto print = [&out](const char* who) {
+        return [&out, who](const std::string& call) { out << "  " << who << ": " << hui::EscapeForPrint(call) << "\n"; };
+    };
+    host.Uui().OptionStore().SetListener(print("display option"));
+    window.Chat().SetListener(print("chat option"));
+    window.Reactions().SetListener(print("reaction option"));
+    Delegate().SetListener(print("delegate"));
+    if (CMeetingSettingMgr* mgr = GetMeetingSettingMgr()) mgr->SetDelegate(&Delegate());
+}
+
+bool HostUui(DemoHost& host, const std::vector<std::string>& w) {
+    if (w.size() < 2) return false;
+    fake_host::FakeMeetingSettingWindowApi& window = host.Uui().SettingWindow();
+    fake_host::FakeMeetingControlLogic& control = host.Uui().MeetingControlLogic();
+    const std::string& what = w[1];
+    std::vector<int> n;
+    if (!Ints(w, 2, n)) {
+        if (what != "raise" || w.size() < 3) return false;
+    }
+    if (what == "display" && n.size() == 4) {
+        host.Uui().OptionStore().SetOptionState(n[0], Option(n));
+        return true;
+    }
+    if (what == "chat" && n.size() == 4) {
+        window.Chat().SetOptionState(n[0], Option(n));
+        return true;
+    }
+    if (what == "reaction" && n.size() == 4) {
+        window.Reactions().SetOptionState(n[0], Option(n));
+        return true;
+    }
+    if (what == "panel" && n.size() == 2) {
+        window.Availability().SetAvailable(n[0], static_cast<std::uint32_t>(n[1]));
+        return true;
+    }
+    if (what == "intensity" && n.size() == 2) {
+        window.Reactions().SetIntensity({static_cast<std::uint32_t>(n[0]), 0, static_cast<std::uint32_t>(n[1]), {}});
+        return true;
+    }
+    if (what == "theme" && n.size() == 2) {
+        host.Uui().OptionStore().SetStoredThemeIndex(n[0]);
+        host.Uui().OptionStore().SetThemeBlockedByBackground(static_cast<std::uint32_t>(n[1]));
+        return true;
+    }
+    if (what == "appearance" && n.size() == 1) {
+        host.Host().Application().SetUserAppearance(n[0]);
+        return true;
+    }
+    if (what == "raise" && w.size() >= 3) {
+        using Note = fake_host::FakeMeetingControlLogic::LanguageNote;
+        const std::string& kind = w[2];
+        int option = 0;
+        if (kind == "display" && w.size() == 3) {
+            control.RaiseDisplayPanelChanged();
+        } else if (kind == "chat" && w.size() == 3) {
+            control.RaiseChatPanelChanged();
+        } else if (kind == "reaction" && w.size() == 3) {
+            control.RaiseReactionPanelChanged();
+        } else if (kind == "hosttool" && w.size() == 4 && ParseInt(w[3], 0, 1000, option)) {
+            control.RaiseHostControlOptionChanged(option);
+        } else if (kind == "speaking" && w.size() == 3) {
+            control.RaiseLanguage(Note::speaking);
+        } else if (kind == "translated" && w.size() == 3) {
+            control.RaiseLanguage(Note::translated);
+        } else if (kind == "language" && w.size() == 3) {
+            control.RaiseLanguage(Note::refresh);
+        } else {
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ExecuteMeetingSettingsCommand(DemoHost& host, const std::string& command, const std::string& rest,
+                                   std::ostream& out) {
+    if (command != "host") return false;
+    const std::vector<std::string> w = Words(rest);
+    if (w.empty()) return false;
+    if (w[0] == "uui") {
+        Listen(host, out);
+        if (!HostUui(host, w)) out << "bad host uui command: " << hui::EscapeForPrint(rest) << "\n";
+        return true;
+    }
+    if (w[0] == "settings-page" && w.size() == 2) {
+        int page = 0;
+        if (!ParseInt(w[1], 0, 16, page)) {
+            out << "settings-page takes a page from 0 to 16\n";
+            return true;
+        }
+        Listen(host, out);
+        if (CMeetingSettingMgr* mgr = GetMeetingSettingMgr())
+            mgr->SetCurrentPage(MeetingSettingType(page));
+        else
+            out << "no meeting window\n";
+        return true;
+    }
+    if (w[0] == "settings-init" && w.size() == 1) {
+        Listen(host, out);
+        if (CMeetingSettingMgr* mgr = GetMeetingSettingMgr()) mgr->InitStates();
+        return true;
+    }
+    return false;
+}
+
+void PrintMeetingSettingsHelp(std::ostream& out) {
+    out << "  host uui display|chat|reaction ID VISIBLE ENABLED VALUE   an option the conference reports\n"
+           "  host uui panel ID ANSWER | intensity OFFERED LEVEL | theme INDEX BLOCKED | appearance N\n"
+           "  host uui raise display|chat|reaction|speaking|translated|language | raise hosttool N\n"
+           "  host settings-init   the host asks the settings panel to read everything again\n"
+           "  host settings-page N   the host switches the meeting window's settings panel\n"
+           "  (panel meeting-settings shows the panel)\n";
+}
+
+}  // namespace hui_demo
