@@ -1,6 +1,7 @@
 // A text field: typing replaces its text, cut to its length limit; a
 // read-only field refuses typing. A number field with an up arrow steps its
-// leading number up within its range.
+// leading number up within its range. A field may show its character count
+// and a clear button.
 #include <hUI/control_behavior.h>
 #include <hUI/controls.h>
 #include <hUI/mount.h>
@@ -11,6 +12,13 @@
 #include <string>
 
 namespace {
+
+std::size_t CountCharacters(const std::string& text) {
+    std::size_t chars = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++chars;
+    return chars;
+}
 
 class InputFieldBehavior final : public hui::ControlBehavior {
 public:
@@ -41,6 +49,22 @@ public:
         return hui::ControlBehavior::Key(node, key);
     }
     bool UserWritable(std::string_view prop) const override { return prop == "text"; }
+    // The clear button shows while there is text to clear.
+    bool Clear(hui::Node& node) const override {
+        if (!node.PropOr("clearButton", false) || node.PropOr("readOnly", false)) return false;
+        if (node.PropOr<std::string>("text", "").empty()) return false;
+        node.WriteUserValue("text", hui::any(std::string()));
+        node.Fire("change", hui::any(std::string()));
+        return true;
+    }
+    // "12" or, against a length limit, "12/200".
+    std::string Shown(const hui::Node& node) const override {
+        if (!node.PropOr("showCount", false)) return {};
+        std::string shown = std::to_string(CountCharacters(node.PropOr<std::string>("text", "")));
+        const int limit = node.PropOr("maxLength", 0);
+        if (limit > 0) shown += "/" + std::to_string(limit);
+        return shown;
+    }
 
 private:
     static bool StepUp(hui::Node& node) {
