@@ -1,6 +1,7 @@
 #include "demo_phone_commands.h"
 #include "demo_input.h"
 #include "demo_phone_dialogs.h"
+#include "demo_phone_greetings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -334,12 +335,14 @@ void PrintPhoneHelp(std::ostream& out) {
            "  phone show                   the four routing types' actions and forward texts\n"
            "  phone play TYPE [FILEID]     play a greeting for play type 1 to 7 on the fake player\n";
     PrintPhoneDialogHelp(out);
+    PrintPhoneGreetingHelp(out);
 }
 
 bool RunPhoneCommand(DemoHost& host, std::ostream& out, const std::string& rest) {
     const auto w = Words(rest);
     bool ok = false;
-    if (IsPhoneDialogCommand(w)) ok = RunPhoneDialogCommand(host, w, rest, out);
+    if (IsPhoneGreetingCommand(w)) ok = RunPhoneGreetingCommand(host, w, out);
+    else if (IsPhoneDialogCommand(w)) ok = RunPhoneDialogCommand(host, w, rest, out);
     else if (!w.empty() && w[0] == "set") ok = Set(w, rest, out);
     else if (!w.empty() && w[0] == "block") ok = Block(host, w, out);
     else if (!w.empty() && (w[0] == "plug" || w[0] == "unplug")) ok = Plug(host, w, rest, out);
