@@ -253,7 +253,7 @@ TEST_F(AddGreetingTest, OneMessageGrowsToFiveAndDeletingReturnsToTheSingleView) 
     auto fields = FindAll("addVoicemailDialog.message");
     EXPECT_EQ(fields[0]->Text(), "First");
     EXPECT_EQ(fields[1]->PropOr<std::string>("accessibilityName", ""), "Message 2 of 5, Message to play");
-    for (std::size_t i = 1; i < fields.size(); ++i) FindAll("addVoicemailDialog.message")[i]->Type("Part " + std::to_string(i));
+    for (std::size_t i = 1; i < fields.size(); ++i) FindAll("addVoicemailDialog.message")[i]->Type("Line " + std::to_string(i));
     EXPECT_TRUE(AddEnabled());
     EXPECT_TRUE(Find("addVoicemailDialog.preview")->IsEnabled());
 
@@ -264,7 +264,7 @@ TEST_F(AddGreetingTest, OneMessageGrowsToFiveAndDeletingReturnsToTheSingleView) 
     const auto sent = TtsAdds()[0].messages;
     ASSERT_EQ(sent.size(), 5u);
     EXPECT_EQ(sent[0], (VekCallHandlingTtsDto{Text("First"), Text("en-GB"), Text("v-brian")}));
-    EXPECT_EQ(sent[4], (VekCallHandlingTtsDto{Text("Part 4"), Text("en-GB"), Text("v-amy")}));
+    EXPECT_EQ(sent[4], (VekCallHandlingTtsDto{Text("Line 4"), Text("en-GB"), Text("v-amy")}));
     EXPECT_EQ(sent, d.BuildTtsDtos());
 
     // Deleting down to one: the last one left comes back as the single message.
@@ -275,7 +275,7 @@ TEST_F(AddGreetingTest, OneMessageGrowsToFiveAndDeletingReturnsToTheSingleView) 
     }
     EXPECT_FALSE(d.severalMessages.Get());
     ASSERT_EQ(FindAll("addVoicemailDialog.message").size(), 1u);
-    EXPECT_EQ(Find("addVoicemailDialog.message")->Text(), "Part 4");
+    EXPECT_EQ(Find("addVoicemailDialog.message")->Text(), "Line 4");
     EXPECT_TRUE(Find("addVoicemailDialog.addMessage")->IsEnabled());
 
     // What is typed in the single view then is the first message of a new list.
