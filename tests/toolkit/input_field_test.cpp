@@ -31,7 +31,7 @@ TEST_F(InputFieldTest, TheClearButtonEmptiesTheFieldAsOneChange) {
     std::vector<std::string> changes;
     hui::State<bool> enabled{true};
     auto tree = hui::Mount(hui::VerticalStack{
-        hui::InputField(text).prop<bool>("clearButton", true).enabled(enabled).id("f").onChange(
+        hui::InputField(text).clearButton(true).enabled(enabled).id("f").onChange(
             [&](const std::string& t) { changes.push_back(t); }),
         hui::InputField(std::string("keep")).id("plain")});
     int writes = 0;
@@ -95,3 +95,36 @@ TEST_F(InputFieldTest, ATwoToneImageCarriesBothTints) {
 }
 
 }  // namespace
+
+TEST_F(InputFieldTest, TheShownCountCountsCharactersAgainstTheLimit) {
+    hui::State<std::string> text;
+    auto tree = hui::Mount(hui::VerticalStack{hui::InputField(text).id("counted").showCount(true).maxLength(5),
+                                              hui::InputField(text).id("unlimited").showCount(true),
+                                              hui::InputField(text).id("plain").maxLength(5)});
+    hui::Node* counted = tree->FindById("counted");
+    EXPECT_EQ(counted->Behavior().Shown(*counted), "0/5");
+    counted->Type("h\xC3\xA9llo w");  // six characters, seven bytes: cut to five
+    EXPECT_EQ(text.Get(), "h\xC3\xA9llo");
+    EXPECT_EQ(counted->Behavior().Shown(*counted), "5/5");
+    hui::Node* unlimited = tree->FindById("unlimited");
+    EXPECT_EQ(unlimited->Behavior().Shown(*unlimited), "5");
+    hui::Node* plain = tree->FindById("plain");
+    EXPECT_EQ(plain->Behavior().Shown(*plain), "");
+    EXPECT_NE(tree->Print().find("shows=\"5/5\""), std::string::npos);
+}
+
+TEST_F(InputFieldTest, TheClearButtonEmptiesAnEditableFieldWithText) {
+    hui::State<std::string> text{std::string("abc")};
+    std::vector<std::string> changes;
+    auto tree = hui::Mount(hui::VerticalStack{
+        hui::InputField(text).id("clear").clearButton(true).onChange([&](const std::string& t) { changes.push_back(t); }),
+        hui::InputField(text).id("none"),
+        hui::InputField(text).id("readOnly").clearButton(true).readOnly(true)});
+    EXPECT_FALSE(tree->FindById("none")->Clear());
+    EXPECT_FALSE(tree->FindById("readOnly")->Clear());
+    EXPECT_EQ(text.Get(), "abc");
+    EXPECT_TRUE(tree->FindById("clear")->Clear());
+    EXPECT_EQ(text.Get(), "");
+    EXPECT_FALSE(tree->FindById("clear")->Clear()) << "nothing left to clear";
+    EXPECT_EQ(changes, std::vector<std::string>{""});
+}

@@ -5,6 +5,7 @@
 #include "demo_phone_sections.h"
 #include "demo_phone_search.h"
 #include "demo_holidays.h"
+#include "demo_phone_greetings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -338,12 +339,14 @@ void PrintPhoneHelp(std::ostream& out) {
     PrintPhoneSearchHelp(out);
     PrintHolidayHelp(out);
     PrintBusinessHoursHelp(out);
+    PrintPhoneGreetingHelp(out);
 }
 
 bool RunPhoneCommand(DemoHost& host, std::ostream& out, const std::string& rest) {
     const auto w = Words(rest);
     bool ok = false;
-    if (IsBusinessHoursCommand(w)) ok = RunBusinessHoursCommand(host, w, rest, out);
+    if (IsPhoneGreetingCommand(w)) ok = RunPhoneGreetingCommand(host, w, out);
+    else if (IsBusinessHoursCommand(w)) ok = RunBusinessHoursCommand(host, w, rest, out);
     else if (IsPhoneDialogCommand(w)) ok = RunPhoneDialogCommand(host, w, rest, out);
     else if (IsPhoneSearchCommand(w)) ok = RunPhoneSearchCommand(host, w, out);
     else if (!w.empty() && w[0] == "set") ok = Set(w, rest, out);

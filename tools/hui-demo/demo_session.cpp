@@ -122,6 +122,7 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  click ID        click a node\n"
            "  toggle ID       flip the switch of a node (or of the row it is in)\n"
            "  type ID TEXT    replace the text of an input field\n"
+           "  pick ID PATH    a file picker chooses the file at PATH\n"
            "  dialog phone-error TEXT  show the phone error window with TEXT\n"
            "  dialog phone TYPE [ROUTING]  open phone dialog TYPE (0 to 11) through the phone model\n"
            "  dialog translation-selector  the meeting asks to switch caption translation on\n"
@@ -447,6 +448,24 @@ void DemoSession::Type(const std::string& id, const std::string& text) {
     Settle();
 }
 
+void DemoSession::Pick(const std::string& id, const std::string& path) {
+    hui::Node* node = Find(id);
+    if (!node) return;
+    hui::Node* picker = Nearest(node, [](hui::Node* n) {
+        return n->Kind() == "FileUploader" ? n : n->FindByKind("FileUploader");
+    });
+    if (!picker) {
+        out_ << "  no file picker at " << QuoteForPrint(id) << "\n";
+        return;
+    }
+    out_ << "  " << Describe(*picker) << " <- " << QuoteForPrint(path) << "\n";
+    if (!picker->PickFile(path)) {
+        out_ << "  not taken (hidden, disabled, missing, too large or not of its kinds)\n";
+        return;
+    }
+    Settle();
+}
+
 void DemoSession::Status(const std::string& id, const std::string& status) {
     hui::Node* node = Find(id);
     if (!node) return;
@@ -519,6 +538,9 @@ bool DemoSession::Execute(const std::string& rawLine) {
     } else if (command == "type" && !rest.empty()) {
         auto [id, text] = SplitId(rest);
         Type(id, text);
+    } else if (command == "pick" && !rest.empty()) {
+        auto [id, path] = SplitId(rest);
+        Pick(id, path);
     } else if (command == "phone" && !rest.empty()) {
         RunPhoneCommand(host_, out_, rest);
     } else if (command == "peer" && !rest.empty()) {

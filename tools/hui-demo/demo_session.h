@@ -59,6 +59,8 @@ private:
     void Click(const std::string& id);
     void Toggle(const std::string& id);
     void Type(const std::string& id, const std::string& text);
+    // A file picker chooses the file at path.
+    void Pick(const std::string& id, const std::string& path);
     void Status(const std::string& id, const std::string& status);
     // The page, or the newest shown window when no page is mounted.
     hui::MountedTree* Active() const;

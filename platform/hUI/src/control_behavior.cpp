@@ -29,6 +29,9 @@ bool ControlBehavior::Type(Node&, const std::string&) const { return false; }
 void ControlBehavior::Clicked(Node&) const {}
 
 bool ControlBehavior::ClickLink(Node&, std::size_t) const { return false; }
+bool ControlBehavior::PickFile(Node&, const std::string&) const { return false; }
+bool ControlBehavior::Clear(Node&) const { return false; }
+std::string ControlBehavior::Shown(const Node&) const { return {}; }
 
 bool ControlBehavior::Key(Node& node, const std::string& key) const {
     if (key == "Return" || key == "Space") return node.Click();

@@ -509,6 +509,20 @@ bool Node::PressKey(const std::string& key) {
     return behavior_->Key(*this, key);
 }
 
+bool Node::PickFile(const std::string& path) {
+    if (!Acts()) return false;
+    detail::DispatchScope scope;
+    auto keep = shared_from_this();
+    return behavior_->PickFile(*this, path);
+}
+
+bool Node::Clear() {
+    if (!Acts()) return false;
+    detail::DispatchScope scope;
+    auto keep = shared_from_this();
+    return behavior_->Clear(*this);
+}
+
 bool Node::OpenPopover() {
     if (!desc_->popover || !mounted_ || !IsShown()) return false;
     if (popover_) return true;
@@ -616,6 +630,8 @@ void PrintLine(std::ostringstream& os, const Node& n, int depth, const PrintOpti
     if (!n.Id().empty()) os << "#" << IdForPrint(n.Id());
     std::string text = n.Text();
     if (!text.empty()) os << " " << Quote(text);
+    const std::string shown = n.Behavior().Shown(n);
+    if (!shown.empty()) os << " shows=" << Quote(shown);
     if (!OwnShown(n)) os << " [hidden]";
     if (!n.PropOr("enabled", true)) os << " [disabled]";
     for (const auto& [key, slot] : n.Props()) {

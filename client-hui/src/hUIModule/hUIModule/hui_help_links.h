@@ -23,3 +23,7 @@ inline constexpr const char kAdvancedScreenShareHelpUrl[] =
 
 // The maker's help centre, where the SIP-phone page sends a user with a problem.
 inline constexpr const char kSupportCenterUrl[] = "https://support.halvo.com/hc/en-us";
+
+// The speech vendor's list of the SSML tags a text-to-speech greeting may use
+// (add-greeting dialog).
+inline constexpr const char kTtsSsmlTagsHelpUrl[] = "https://docs.speech.example.invalid/ssml-tags";

@@ -39,11 +39,18 @@ public:
     // A key pressed while the node has focus; the default clicks on
     // "Return" and "Space".
     virtual bool Key(Node& node, const std::string& key) const;
+    // The user chose a file in the control's file picker, by its path.
+    virtual bool PickFile(Node& node, const std::string& path) const;
+    // The user pressed the control's clear button.
+    virtual bool Clear(Node& node) const;
 
     // The properties the user may change through this control.
     virtual bool UserWritable(std::string_view prop) const;
     // The node's own text, as found and printed.
     virtual std::string Text(const Node& node) const;
+    // What the control shows beside its text (an input field's character
+    // count); printed as shows="..." when not empty.
+    virtual std::string Shown(const Node& node) const;
     // Style properties of this kind, printed only with PrintOptions::layout.
     virtual bool IsStyleProp(std::string_view prop) const;
     // Conditionals, loops and custom views: replaced by what they show.

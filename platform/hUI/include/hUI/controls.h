@@ -611,6 +611,11 @@ public:
     }
     InputField& placeholder(Bind<std::string> v) { return prop("placeholder", std::move(v)); }
     InputField& maxLength(int v) { return prop<int>("maxLength", v); }
+    // Shows how many characters the text holds, against maxLength when set
+    // ("12/200"); the node's Shown() gives that text.
+    InputField& showCount(bool v) { return prop<bool>("showCount", v); }
+    // A button that empties the text (Node::Clear), shown while there is text.
+    InputField& clearButton(bool v) { return prop<bool>("clearButton", v); }
     InputField& multiLine(bool v) { return prop<bool>("multiLine", v); }
     InputField& style(int v) { return prop<int>("style", v); }
     InputField& typography(int v) { return prop<int>("typography", v); }

@@ -104,6 +104,8 @@ public:
     bool Type(const std::string& text);  // InputField: replaces the text
     bool ClickLink(std::size_t segment = 0);  // Link
     bool PressKey(const std::string& key);    // e.g. "Return", "Space"
+    bool PickFile(const std::string& path);   // FileUploader: the user chose this file
+    bool Clear();                             // InputField: its clear button
     // Opens / closes the node's popover; its content is mounted as a child
     // tree reachable through Popover().
     bool OpenPopover();

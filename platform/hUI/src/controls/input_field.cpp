@@ -1,7 +1,7 @@
 // A text field: typing replaces its text, cut to its length limit; a
-// read-only field refuses typing. A field with a clear button empties on the
-// "Clear" key. A number field with an up arrow steps its
-// leading number up within its range.
+// read-only field refuses typing. A number field with an up arrow steps its
+// leading number up within its range. A field may show its character count
+// and a clear button, which the "Clear" key presses too.
 #include <hUI/control_behavior.h>
 #include <hUI/controls.h>
 #include <hUI/mount.h>
@@ -12,6 +12,13 @@
 #include <string>
 
 namespace {
+
+std::size_t CountCharacters(const std::string& text) {
+    std::size_t chars = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++chars;
+    return chars;
+}
 
 class InputFieldBehavior final : public hui::ControlBehavior {
 public:
@@ -39,20 +46,28 @@ public:
         // A disabled Return is taken here, so it neither submits nor clicks.
         if (key == "Return" && node.PropOr("disableEnter", false)) return true;
         if (key == "Up") return StepUp(node);
-        if (key == "Clear") return ClearText(node);
+        if (key == "Clear") return Clear(node);
         return hui::ControlBehavior::Key(node, key);
     }
     bool UserWritable(std::string_view prop) const override { return prop == "text"; }
-
-private:
-    static bool ClearText(hui::Node& node) {
+    // The clear button shows while there is text to clear.
+    bool Clear(hui::Node& node) const override {
         if (!node.PropOr("clearButton", false) || node.PropOr("readOnly", false)) return false;
-        // The button shows only while there is text to clear.
         if (node.PropOr<std::string>("text", "").empty()) return false;
         node.WriteUserValue("text", hui::any(std::string()));
         node.Fire("change", hui::any(std::string()));
         return true;
     }
+    // "12" or, against a length limit, "12/200".
+    std::string Shown(const hui::Node& node) const override {
+        if (!node.PropOr("showCount", false)) return {};
+        std::string shown = std::to_string(CountCharacters(node.PropOr<std::string>("text", "")));
+        const int limit = node.PropOr("maxLength", 0);
+        if (limit > 0) shown += "/" + std::to_string(limit);
+        return shown;
+    }
+
+private:
     static bool StepUp(hui::Node& node) {
         if (node.PropOr("style", 0) != hui::InputField::styleNumber || !node.PropOr("upArrow", false)) return false;
         const std::string text = node.PropOr<std::string>("text", "");

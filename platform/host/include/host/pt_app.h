@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <host/audio_recorder.h>
 #include <host/pt_leave_flow.h>
 #include <host/pt_post_meeting.h>
 #include <vekbase/vek_string.h>
@@ -232,4 +233,6 @@ public:
     virtual int NavWebWithDefaultBrowser(PT_NAVWEB_TYPE type, const Vek::CStringT<char>& url) = 0;
     // The address of the open-source notices for a language index.
     virtual Vek::CStringT<char> GetOpenSourceLinkURL(int languageIndex, const Vek::CStringT<char>& text) = 0;
+    // The recorder of the computer's microphone; null when absent.
+    virtual halvo_sipcall_app::VekAudioRecorder* GetAudioRecorder() = 0;
 };

@@ -141,9 +141,17 @@ struct VekCallHandlingPlayRequest {
     bool operator==(const VekCallHandlingPlayRequest&) const = default;
 };
 
+// One voice of a text-to-speech language.
+struct VekCallHandlingTtsVoice {
+    std::optional<Text> name;
+    std::optional<Text> voiceId;
+    bool operator==(const VekCallHandlingTtsVoice&) const = default;
+};
+
 struct VekCallHandlingTtsLanguage {
     std::optional<Text> code;
     std::optional<Text> name;
+    std::vector<VekCallHandlingTtsVoice> voices;
     bool operator==(const VekCallHandlingTtsLanguage&) const = default;
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <fake_host/audio_recorder_fakes.h>
 #include <fake_host/call_log.h>
 #include <fake_host/pt_leave_fakes.h>
 #include <fake_host/pt_post_meeting_fakes.h>
@@ -365,6 +366,10 @@ public:
     void SetOpenSourceLinkURL(const std::string& url) { openSourceUrl_ = url; }
     int NavWebWithDefaultBrowser(PT_NAVWEB_TYPE type, const Vek::CStringT<char>& url) override;
     Vek::CStringT<char> GetOpenSourceLinkURL(int languageIndex, const Vek::CStringT<char>& text) override;
+    FakeAudioRecorder& AudioRecorder() { return audioRecorder_; }
+    // Null: the host has no recorder.
+    void SetAudioRecorder(halvo_sipcall_app::VekAudioRecorder* recorder) { audioRecorderPtr_ = recorder; }
+    halvo_sipcall_app::VekAudioRecorder* GetAudioRecorder() override { return audioRecorderPtr_; }
 
 private:
     FakePTAppModuleRegistry modules_;
@@ -396,6 +401,8 @@ private:
     std::function<void(const std::string&)> webListener_;
     std::string openSourceUrl_ = "https://legal.example.invalid/open-source";
     std::shared_ptr<veklib_fake::Module> module_;
+    FakeAudioRecorder audioRecorder_;
+    halvo_sipcall_app::VekAudioRecorder* audioRecorderPtr_ = &audioRecorder_;
 };
 
 }  // namespace fake_host

@@ -1,6 +1,8 @@
 // The phone model's dialog hosting: one window per dialog type, holding the
 // dialog the model constructs for it.
 #include <hUI/controls.h>
+#include <hUI/mount.h>
+#include <host/pt_app.h>
 
 #include "hUIModule/hResString.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
@@ -67,6 +69,16 @@ std::string PresentedNumber(const RoutingTypeData& block) {
     return parsed.displayNumber.str();
 }
 
+// The dialog the window keeps is the one that records: it hears the host's
+// recorder until it goes (its destructor removes it).
+void RegisterAddGreetingRecorderListener(hui::HUIWindow& window) {
+    IKTPTAppAPI* app = GetPTAppAPI();
+    auto* recorder = app ? app->GetAudioRecorder() : nullptr;
+    if (!recorder || !window.Content() || !window.Content()->Root()) return;
+    if (auto* live = dynamic_cast<SettingAddVoicemailDialog*>(window.Content()->Root()->Custom()))
+        recorder->AddListener(live);
+}
+
 }  // namespace
 
 void CPhoneSettingDataModel::NotifyPopupDialog(hui::DialogType type, const DialogData& data) {
@@ -121,7 +133,11 @@ void CPhoneSettingDataModel::AttachDialogView(hui::DialogType type, const Dialog
             in.allMessagesProgress = playProgress6;
             in.allMessagesStatus = playStatus6;
             in.closedToggle = CNewSettingPanelPhoneViewHelper::GetInstance()->addGreetingClosedToggle;
+            in.uploadAllowed = uploadGreetingEnabled;
+            in.severalMessagesAllowed = multipleTtsMessagesEnabled;
+            in.addPending = greetingAddPending;
             window->SetContent(SettingAddVoicemailDialog(std::move(in)));
+            RegisterAddGreetingRecorderListener(*window);
             break;
         }
         case hui::kDialogIvrMenuOptions: {

@@ -1,4 +1,5 @@
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_greeting_files.h"
 
 #include <algorithm>
 #include <cctype>
@@ -68,16 +69,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// The content type of a greeting file by its final extension; "" when unsupported.
-std::string GreetingContentType(const std::string& fileName) {
-    const auto dot = fileName.rfind('.');
-    if (dot == std::string::npos) return {};
-    const std::string ext = Lower(fileName.substr(dot + 1));
-    if (ext == "mp3") return "audio/x-mp3";
-    if (ext == "wav") return "audio/x-wav";
-    return {};
-}
-
 const char* const kWeekdayKeys[] = {"LN_HUIST_Sun_961188", "LN_HUIST_Mon_961188", "LN_HUIST_Tue_961188",
                                     "LN_HUIST_Wed_961188", "LN_HUIST_Thu_961188", "LN_HUIST_Fri_961188",
                                     "LN_HUIST_Sat_961188"};
@@ -86,6 +77,15 @@ const char* const kWeekdayKeys[] = {"LN_HUIST_Sun_961188", "LN_HUIST_Mon_961188"
 constexpr const char kSampleAddress[] = "1 Sample Street, \nSpringfield, CA 90000, \nUnited States";
 
 }  // namespace
+
+std::string GreetingContentType(const std::string& fileName) {
+    const auto dot = fileName.rfind('.');
+    if (dot == std::string::npos) return {};
+    const std::string ext = Lower(fileName.substr(dot + 1));
+    if (ext == "mp3") return "audio/x-mp3";
+    if (ext == "wav") return "audio/x-wav";
+    return {};
+}
 
 // Custom hours.
 

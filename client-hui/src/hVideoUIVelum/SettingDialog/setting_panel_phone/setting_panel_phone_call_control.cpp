@@ -24,7 +24,7 @@ hui::View ExternalAppFilePathView::Build() {
     auto* model = CPhoneSettingDataModel::GetInstance();
     auto field = hui::InputField(model->launchAppCommand)
                      .placeholder(placeholder)
-                     .prop<bool>("clearButton", true)
+                     .clearButton(true)
                      .enabled(model->launchAppInputEnabled)
                      .size(340.8f, 32.f)
                      .accessibilityDescription(fieldDescription)
