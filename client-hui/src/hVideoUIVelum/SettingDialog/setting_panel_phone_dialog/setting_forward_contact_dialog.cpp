@@ -135,28 +135,10 @@ hui::View SettingForwardContactDialog::Build() {
                            .visible(errorShown)
                            .id("forwardContact.error")})
                       .spacing(4);
-    auto pressOneRow = hui::HorizontalStack({hui::Toggle(pressOne)
-                                                 .toggleSize(0)
-                                                 .accessibilityName(t.pressOne)
-                                                 .id("forwardContact.pressOne"),
-                                             hui::Text(t.pressOne).padding(Layout::EdgeInsets{6, 0, 2, 0}),
-                                             hui::IconButton(std::string("_VelumIcon_Information"))
-                                                 .style(2)
-                                                 .buttonSize(0)
-                                                 .popover(BuildPopoverTextView(t.pressOneInfo))
-                                                 .accessibilityName(infoName)
-                                                 .id("forwardContact.info")})
-                           .alignItems(1);
-    auto buttons =
-        hui::HorizontalStack({hui::BasicButton(t.cancel).style(1).id("forwardContact.cancel").onClick([this] { Cancel(); }),
-                              hui::BasicButton(t.continueText)
-                                  .style(0)
-                                  .enabled(continueEnabled)
-                                  .id("forwardContact.continue")
-                                  .onClick([this] { Continue(); })})
-            .spacing(8)
-            .padding(Layout::EdgeInsets{0, 8, 0, 0})
-            .alignment(3);
+    auto pressOneRow = PhonePressOneRow("forwardContact", pressOne, t.pressOne, t.pressOneInfo, infoName);
+    pressOneRow.alignItems(1);
+    auto buttons = PhoneDialogButtons("forwardContact", t.cancel, [this] { Cancel(); }, t.continueText, "continue", continueEnabled,
+                                      [this] { Continue(); });
     return hui::VerticalStack({hui::Text(t.title).typography(18), target, pressOneRow, buttons})
         .spacing(16)
         .padding(24)

@@ -207,16 +207,8 @@ hui::View SettingForwardExtensionDialog::Build() {
             .alignItems(1)
             .visible(CPhoneSettingDataModel::GetInstance()->voicemailActionsEnabled)
             .id("forwardExtension.voicemailRow");
-    auto buttons = hui::HorizontalStack(
-                       {hui::BasicButton(t.cancel).style(1).id("forwardExtension.cancel").onClick([this] { Cancel(); }),
-                        hui::BasicButton(t.continueText)
-                            .style(0)
-                            .enabled(continueEnabled)
-                            .id("forwardExtension.continue")
-                            .onClick([this] { Continue(); })})
-                       .spacing(8)
-                       .padding(Layout::EdgeInsets{0, 8, 0, 0})
-                       .alignment(3);
+    auto buttons = PhoneDialogButtons("forwardExtension", t.cancel, [this] { Cancel(); }, t.continueText, "continue", continueEnabled,
+                                      [this] { Continue(); });
     return hui::VerticalStack({hui::Text(t.title).typography(18), target, voicemailRow, buttons})
         .spacing(16)
         .padding(24)

@@ -166,29 +166,10 @@ hui::View SettingForwardNumberDialog::Build() {
                                                           .accessibilityName(t.description)
                                                           .id("forwardNumber.description")})
             .spacing(4);
-    auto pressOneRow = hui::HorizontalStack(
-        {hui::Toggle(pressOne)
-             .toggleSize(0)
-             .accessibilityName(t.pressOne)
-             .onChange([this](bool) { UpdateContinueEnabled(); })
-             .id("forwardNumber.pressOne"),
-         hui::Text(t.pressOne).padding(Layout::EdgeInsets{6, 0, 2, 0}),
-         hui::IconButton(std::string("_VelumIcon_Information"))
-             .style(2)
-             .buttonSize(0)
-             .popover(BuildPopoverTextView(t.pressOneInfo))
-             .accessibilityName(infoName)
-             .id("forwardNumber.info")});
-    auto buttons =
-        hui::HorizontalStack({hui::BasicButton(t.cancel).style(1).id("forwardNumber.cancel").onClick([this] { Cancel(); }),
-                              hui::BasicButton(t.continueText)
-                                  .style(0)
-                                  .enabled(continueEnabled)
-                                  .id("forwardNumber.continue")
-                                  .onClick([this] { Continue(); })})
-            .spacing(8)
-            .padding(Layout::EdgeInsets{0, 8, 0, 0})
-            .alignment(3);
+    auto pressOneRow = PhonePressOneRow("forwardNumber", pressOne, t.pressOne, t.pressOneInfo, infoName,
+                                        [this](bool) { UpdateContinueEnabled(); });
+    auto buttons = PhoneDialogButtons("forwardNumber", t.cancel, [this] { Cancel(); }, t.continueText, "continue", continueEnabled,
+                                      [this] { Continue(); });
     return hui::VerticalStack({hui::Text(t.title).typography(18), numberRow, descriptionGroup, pressOneRow, buttons})
         .spacing(16)
         .padding(24)

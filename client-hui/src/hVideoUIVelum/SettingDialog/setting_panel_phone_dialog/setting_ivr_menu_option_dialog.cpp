@@ -457,15 +457,8 @@ hui::View SettingIVRMenuOptionDialog::Build() {
                              .visible(unansweredRowVisible)
                              .id("ivrMenu.unansweredRow");
     auto menuGroup = hui::VerticalStack({menuBox, unansweredRow}).spacing(16).visible(menuVisible).id("ivrMenu.menu");
-    auto buttons = hui::HorizontalStack({hui::BasicButton(t.cancel).style(1).id("ivrMenu.cancel").onClick([this] { Cancel(); }),
-                                         hui::BasicButton(t.save)
-                                             .style(0)
-                                             .enabled(saveEnabled)
-                                             .id("ivrMenu.save")
-                                             .onClick([this] { Save(); })})
-                       .spacing(8)
-                       .padding(Layout::EdgeInsets{0, 8, 0, 0})
-                       .alignment(3);
+    auto buttons = PhoneDialogButtons("ivrMenu", t.cancel, [this] { Cancel(); }, t.save, "save", saveEnabled,
+                                      [this] { Save(); });
     auto content = hui::VerticalStack({hui::Text(t.title).typography(18), hui::Text(description), options, menuGroup,
                                        buttons})
                        .spacing(16)
