@@ -4,6 +4,7 @@
 
 #include <fake_host/meeting_setting_delegate_fake.h>
 #include <fake_host/universal_ui_fakes.h>
+#include <fake_host/video_setting_view_fake.h>
 #include <hUI/print_escape.h>
 #include <hVideoUIVelum/SettingDialog/meeting_setting_mgr.h>
 
@@ -142,6 +143,11 @@ bool ExecuteMeetingSettingsCommand(DemoHost& host, const std::string& command, c
         return true;
     }
     return false;
+}
+
+void HandVideoSettingView() {
+    static fake_host::FakeVideoSettingView view;
+    if (CMeetingSettingMgr* mgr = GetMeetingSettingMgr()) view.HandTo(*mgr);
 }
 
 void PrintMeetingSettingsHelp(std::ostream& out) {

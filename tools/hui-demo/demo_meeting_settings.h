@@ -12,5 +12,7 @@ namespace hui_demo {
 bool ExecuteMeetingSettingsCommand(DemoHost& host, const std::string& command, const std::string& rest,
                                    std::ostream& out);
 void PrintMeetingSettingsHelp(std::ostream& out);
+// The host hands its video-settings view to the panel before it shows it.
+void HandVideoSettingView();
 
 }  // namespace hui_demo

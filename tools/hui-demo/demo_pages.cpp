@@ -1,5 +1,6 @@
 #include "demo_pages.h"
 #include "demo_lower_third.h"
+#include "demo_meeting_settings.h"
 #include "demo_phone_sections.h"
 #include "demo_team_chat.h"
 
@@ -56,6 +57,7 @@ static hui::View BuildMeetingSettings() {
     CMeetingSettingMgr* mgr = GetMeetingSettingMgr();
     if (!mgr) return hui::View();
     mgr->InitStates();
+    HandVideoSettingView();
     return *mgr->CreateSettingView();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // Sub-pages of the meeting window's settings panel. The chat page (14) and
-// the reactions page (13) bind the settings manager's options.
-// Shells: the video, display, controls, my-video and participant-video pages
-// are empty scroll views named by their title until their rows are built.
+// the reactions page (13) bind the settings manager's options; the video
+// page (1) embeds the host's video-settings view, the my-video (11) and
+// participant-video (12) pages bind the meetings model's records
+// (meeting_video_setting_views.cpp).
+// Shells: the display and controls pages are empty scroll views named by
+// their title until their rows are built.
 #include <hUI/hui.h>
 
 class VideoSettingView : public hui::CustomView<VideoSettingView> {
