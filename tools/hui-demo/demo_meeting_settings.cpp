@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <fake_host/conf_app_fakes.h>
 #include <fake_host/meeting_setting_delegate_fake.h>
 #include <fake_host/universal_ui_fakes.h>
 #include <fake_host/video_setting_view_fake.h>
@@ -112,6 +113,24 @@ bool HostUui(DemoHost& host, const std::vector<std::string>& w) {
     return false;
 }
 
+// What the conference's video settings offer the my-video and
+// participant-video pages; the meetings model reads it at the host's InitStates.
+bool HostVideoSettings(DemoHost& host, const std::vector<std::string>& w) {
+    std::vector<int> n;
+    if (w.size() < 2 || !Ints(w, 2, n)) return false;
+    fake_host::FakeConfInst& inst = host.Host().ConfApp().DefaultInst();
+    if (w[1] == "selfview" && n.size() == 2) {
+        inst.Context().SetMeetingSettingRowVisible(kMeetingRowSelfViewMode, n[0] != 0);
+        inst.Video().SetSelfViewModeValue(n[1]);
+        return true;
+    }
+    if (w[1] == "gallery" && n.size() == 1) {
+        inst.Video().SetLargeGalleryAvailability(n[0]);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ExecuteMeetingSettingsCommand(DemoHost& host, const std::string& command, const std::string& rest,
@@ -137,6 +156,10 @@ bool ExecuteMeetingSettingsCommand(DemoHost& host, const std::string& command, c
             out << "no meeting window\n";
         return true;
     }
+    if (w[0] == "video-settings") {
+        if (!HostVideoSettings(host, w)) out << "bad host video-settings command: " << hui::EscapeForPrint(rest) << "\n";
+        return true;
+    }
     if (w[0] == "settings-init" && w.size() == 1) {
         Listen(host, out);
         if (CMeetingSettingMgr* mgr = GetMeetingSettingMgr()) mgr->InitStates();
@@ -154,6 +177,8 @@ void PrintMeetingSettingsHelp(std::ostream& out) {
     out << "  host uui display|chat|reaction ID VISIBLE ENABLED VALUE   an option the conference reports\n"
            "  host uui panel ID ANSWER | intensity OFFERED LEVEL | theme INDEX BLOCKED | appearance N\n"
            "  host uui raise display|chat|reaction|speaking|translated|language | raise hosttool N\n"
+           "  host video-settings selfview OFFERED MODE | gallery AVAILABLE   what the my-video and\n"
+           "    participant-video pages read (at host settings-init)\n"
            "  host settings-init   the host asks the settings panel to read everything again\n"
            "  host settings-page N   the host switches the meeting window's settings panel\n"
            "  (panel meeting-settings shows the panel)\n";
