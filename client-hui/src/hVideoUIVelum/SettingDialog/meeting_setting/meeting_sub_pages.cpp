@@ -21,8 +21,6 @@ hui::View Shell(MeetingSettingType page) {
 }  // namespace
 
 hui::View VideoSettingView::Build() { return Shell(kMeetingSettingVideo); }
-hui::View DisplaySettingView::Build() { return Shell(kMeetingSettingDisplay); }
-hui::View ControlsSettingView::Build() { return Shell(kMeetingSettingControls); }
 hui::View MyVideoSettingView::Build() { return Shell(kMeetingSettingMyVideo); }
 hui::View ParticipantVideoSettingView::Build() { return Shell(kMeetingSettingParticipantVideo); }
 

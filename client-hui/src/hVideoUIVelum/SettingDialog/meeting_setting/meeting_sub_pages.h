@@ -1,8 +1,10 @@
 #pragma once
 // Sub-pages of the meeting window's settings panel. The chat page (14) and
-// the reactions page (13) bind the settings manager's options.
-// Shells: the video, display, controls, my-video and participant-video pages
-// are empty scroll views named by their title until their rows are built.
+// the reactions page (13) bind the settings manager's options; the display
+// (9) and controls (10) pages the meetings model's records
+// (meeting_display_controls_views.cpp).
+// Shells: the video, my-video and participant-video pages are empty scroll
+// views named by their title until their rows are built.
 #include <hUI/hui.h>
 
 class VideoSettingView : public hui::CustomView<VideoSettingView> {
