@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <fake_host/conf_app_fakes.h>
 #include <fake_host/meeting_setting_delegate_fake.h>
 #include <fake_host/universal_ui_fakes.h>
 #include <hUI/print_escape.h>
@@ -111,6 +112,28 @@ bool HostUui(DemoHost& host, const std::vector<std::string>& w) {
     return false;
 }
 
+// What the conference offers the display and controls pages; the panel reads
+// it at the next settings-init.
+bool HostSettingsOffer(DemoHost& host, const std::string& what, const std::string& value) {
+    fake_host::FakeConfApp& conf = host.Conf();
+    if (what == "unmute-list") {
+        int count = 0;
+        if (!ParseInt(value, 0, 1000, count)) return false;
+        conf.SetAllowedUnmuteCount(count);
+        return true;
+    }
+    if (value != "on" && value != "off") return false;
+    const bool on = value == "on";
+    if (what == "window-view") {
+        conf.DefaultInst().Context().SetWindowViewRowVisible(on);
+    } else if (what == "window-mode") {
+        conf.DefaultInst().Video().SetWindowModeOutputs(0, on ? 1 : 0);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ExecuteMeetingSettingsCommand(DemoHost& host, const std::string& command, const std::string& rest,
@@ -136,6 +159,11 @@ bool ExecuteMeetingSettingsCommand(DemoHost& host, const std::string& command, c
             out << "no meeting window\n";
         return true;
     }
+    if (w[0] == "settings-offer" && w.size() == 3) {
+        if (!HostSettingsOffer(host, w[1], w[2]))
+            out << "bad host settings-offer command: " << hui::EscapeForPrint(rest) << "\n";
+        return true;
+    }
     if (w[0] == "settings-init" && w.size() == 1) {
         Listen(host, out);
         if (CMeetingSettingMgr* mgr = GetMeetingSettingMgr()) mgr->InitStates();
@@ -148,6 +176,8 @@ void PrintMeetingSettingsHelp(std::ostream& out) {
     out << "  host uui display|chat|reaction ID VISIBLE ENABLED VALUE   an option the conference reports\n"
            "  host uui panel ID ANSWER | intensity OFFERED LEVEL | theme INDEX BLOCKED | appearance N\n"
            "  host uui raise display|chat|reaction|speaking|translated|language | raise hosttool N\n"
+           "  host settings-offer window-view on|off | window-mode on|off | unmute-list N   what the display\n"
+           "    and controls pages are offered (read at the next settings-init)\n"
            "  host settings-init   the host asks the settings panel to read everything again\n"
            "  host settings-page N   the host switches the meeting window's settings panel\n"
            "  (panel meeting-settings shows the panel)\n";
