@@ -23,6 +23,17 @@ void BM_MeetingSettingsPageWalk(benchmark::State& state) {
     }
     mgr->InitStates();
     auto tree = hui::Mount(*mgr->CreateSettingView());
+    // The walk must build the display page's rows, not an empty page.
+    mgr->SetCurrentPage(kMeetingSettingMeetingExperience);
+    mgr->SetCurrentPage(kMeetingSettingDisplay);
+    demo.RunPending();
+    const bool displayBuilt = tree->FindByKind("Toggle") != nullptr;
+    mgr->SetCurrentPage(kMeetingSettingMeetingExperience);
+    mgr->SetCurrentPage(kMeetingSettingMain);
+    if (!displayBuilt) {
+        state.SkipWithError("the display page has no rows");
+        return;
+    }
     for (auto _ : state) {
         for (MeetingSettingType page : {kMeetingSettingMeetingExperience, kMeetingSettingDisplay,
                                         kMeetingSettingMeetingExperience, kMeetingSettingMain})

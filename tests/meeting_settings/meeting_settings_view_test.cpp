@@ -235,21 +235,30 @@ TEST_F(PanelTest, BuildingThePanelAgainAndAgainLeavesNoFunctionsBehind) {
     auto counts = [] {
         CMeetingSettingMgr& m = Mgr();
         CMeetingSettingDataModel* meetings = CMeetingSettingDataModel::GetInstance();
-        (void)meetings;
         return std::vector<std::size_t>{
             m.currentPageState.UpdateCount(),     m.currentPageState.WatcherCount(),
             m.colorModeState.WatcherCount(),      m.alwaysDarkMeetingItem.value.WatcherCount(),
             m.returnFocusStates[0].WatcherCount(), m.pageTitleState.WatcherCount(),
             CStatisticsDataModel::GetInstance()->selectedTab.UpdateCount(),
+            m.participantLocalTimeItem.value.UpdateCount(), m.participantLocalTimeItem.value.WatcherCount(),
+            meetings->windowModeItem.value.UpdateCount(), meetings->windowModeItem.value.WatcherCount(),
+            meetings->dualMonitorItem.value.WatcherCount(), meetings->spaceToUnmuteTitle.UpdateCount(),
+            meetings->spaceToUnmuteTitle.WatcherCount(), meetings->unmuteListItem.visible.WatcherCount(),
         };
     };
-    Show();
-    tree.reset();
-    const auto first = counts();
-    for (int i = 0; i < 100; ++i) {
+    // Each build shows the sub-pages too (the panel mounts only the page shown).
+    auto build = [&] {
         Show();
+        for (MeetingSettingType page : {kMeetingSettingMeetingExperience, kMeetingSettingDisplay,
+                                        kMeetingSettingMeetingExperience, kMeetingSettingControls,
+                                        kMeetingSettingMeetingExperience, kMeetingSettingMain})
+            Mgr().SetCurrentPage(page);
+        host.Advance(0);
         tree.reset();
-    }
+    };
+    build();
+    const auto first = counts();
+    for (int i = 0; i < 100; ++i) build();
     EXPECT_EQ(counts(), first);
 }
 

@@ -131,6 +131,28 @@ bool HostVideoSettings(DemoHost& host, const std::vector<std::string>& w) {
     return false;
 }
 
+// What the conference offers the display and controls pages; the panel reads
+// it at the next settings-init.
+bool HostSettingsOffer(DemoHost& host, const std::string& what, const std::string& value) {
+    fake_host::FakeConfApp& conf = host.Conf();
+    if (what == "unmute-list") {
+        int count = 0;
+        if (!ParseInt(value, 0, 1000, count)) return false;
+        conf.SetAllowedUnmuteCount(count);
+        return true;
+    }
+    if (value != "on" && value != "off") return false;
+    const bool on = value == "on";
+    if (what == "window-view") {
+        conf.DefaultInst().Context().SetWindowViewRowVisible(on);
+    } else if (what == "window-mode") {
+        conf.DefaultInst().Video().SetWindowModeOutputs(0, on ? 1 : 0);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ExecuteMeetingSettingsCommand(DemoHost& host, const std::string& command, const std::string& rest,
@@ -160,6 +182,11 @@ bool ExecuteMeetingSettingsCommand(DemoHost& host, const std::string& command, c
         if (!HostVideoSettings(host, w)) out << "bad host video-settings command: " << hui::EscapeForPrint(rest) << "\n";
         return true;
     }
+    if (w[0] == "settings-offer" && w.size() == 3) {
+        if (!HostSettingsOffer(host, w[1], w[2]))
+            out << "bad host settings-offer command: " << hui::EscapeForPrint(rest) << "\n";
+        return true;
+    }
     if (w[0] == "settings-init" && w.size() == 1) {
         Listen(host, out);
         if (CMeetingSettingMgr* mgr = GetMeetingSettingMgr()) mgr->InitStates();
@@ -179,6 +206,8 @@ void PrintMeetingSettingsHelp(std::ostream& out) {
            "  host uui raise display|chat|reaction|speaking|translated|language | raise hosttool N\n"
            "  host video-settings selfview OFFERED MODE | gallery AVAILABLE   what the my-video and\n"
            "    participant-video pages read (at host settings-init)\n"
+           "  host settings-offer window-view on|off | window-mode on|off | unmute-list N   what the display\n"
+           "    and controls pages are offered (read at the next settings-init)\n"
            "  host settings-init   the host asks the settings panel to read everything again\n"
            "  host settings-page N   the host switches the meeting window's settings panel\n"
            "  (panel meeting-settings shows the panel)\n";

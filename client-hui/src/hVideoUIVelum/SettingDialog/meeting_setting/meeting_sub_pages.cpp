@@ -12,19 +12,6 @@
 
 namespace {
 
-hui::View Shell(MeetingSettingType page) {
-    return hui::ScrollView(hui::VerticalStack())
-        .accessibilityName(CMeetingSettingMgr::GetPageTitle(page))
-        .accessibilityIntent(2);
-}
-
-}  // namespace
-
-hui::View DisplaySettingView::Build() { return Shell(kMeetingSettingDisplay); }
-hui::View ControlsSettingView::Build() { return Shell(kMeetingSettingControls); }
-
-namespace {
-
 std::string Res(const char* key) { return hResString::LoadResString(key); }
 
 SettingToggleView Toggle(const char* key, BoolSettingItemState& item, const char* telemetryId, const char* itemId = "") {

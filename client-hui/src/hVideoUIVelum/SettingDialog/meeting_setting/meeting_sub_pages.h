@@ -3,9 +3,8 @@
 // the reactions page (13) bind the settings manager's options; the video
 // page (1) embeds the host's video-settings view, the my-video (11) and
 // participant-video (12) pages bind the meetings model's records
-// (meeting_video_setting_views.cpp).
-// Shells: the display and controls pages are empty scroll views named by
-// their title until their rows are built.
+// (meeting_video_setting_views.cpp); the display (9) and controls (10) pages
+// the meetings model's records (meeting_display_controls_views.cpp).
 #include <hUI/hui.h>
 
 class VideoSettingView : public hui::CustomView<VideoSettingView> {
