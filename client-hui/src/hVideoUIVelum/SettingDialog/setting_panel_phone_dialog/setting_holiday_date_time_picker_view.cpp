@@ -305,7 +305,7 @@ SettingHolidayDayCellView::SettingHolidayDayCellView(const HolidayDayCell& cell,
     : cell(cell), onClick(std::move(onClick)) {}
 
 hui::View SettingHolidayDayCellView::Build() {
-    if (cell.empty) return hui::VerticalStack{}.size(kCellSide, kCellSide);
+    if (cell.empty) return hui::VerticalStack{}.size(kCellSide, kCellSide).id("holiday_picker_blank");
     auto button = hui::BasicButton(cell.label)
                       .style(cell.selected ? 0 : 2)
                       .buttonSize(0)
