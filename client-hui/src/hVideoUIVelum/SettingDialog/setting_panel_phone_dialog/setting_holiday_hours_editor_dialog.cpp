@@ -462,7 +462,6 @@ void SettingHolidayHoursEditorDialog::OnCountEdited(const std::string& text) {
 }
 
 void SettingHolidayHoursEditorDialog::RegisterCallbacks() {
-    HolidayHoursUiDataModel& m = HolidayHoursUiDataModel::GetInstance();
     pickerRevisionBinding.SetUpdate([this] {
         EnsureDefaultRecurrenceEnd(false);
         RefreshDateTimeTexts();
@@ -471,7 +470,8 @@ void SettingHolidayHoursEditorDialog::RegisterCallbacks() {
         ValidateEditor();
         UpdateCustomRecurrenceText();
     });
-    allDayCheck.SetUpdate([this, &m](hui::Checkbox::Status status) {
+    allDayCheck.SetUpdate([this](hui::Checkbox::Status status) {
+        HolidayHoursUiDataModel& m = HolidayHoursUiDataModel::GetInstance();
         m.editingAllDay = status == hui::Checkbox::checked;
         m.UpdateRangeTexts();
         RefreshDateTimeTexts();
