@@ -8,6 +8,7 @@
 // Cancel button. The layout, the change handlers, validation, save and the
 // custom summary come with the editor's own screens.
 #include <array>
+#include <ctime>
 #include <list>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include <hUI/state.h>
 #include <hUI/view.h>
 
+#include "hVideoUIVelum/SettingDialog/phone_bridge/holiday_hours_messages.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_ymd.h"
 
 // The rows of the recurrence-pattern drop-down.
@@ -42,6 +44,11 @@ HolidayYmd ResolvePickerYmd(int frequency, const std::string& startText, const s
 HolidayYmd DefaultRecurrenceEndYmd(const HolidayYmd& base, int frequency);
 // 30, 13, 12, 5 by frequency; 10 for any other.
 int DefaultHolidayOccurrenceCount(int frequency);
+// The text without blanks, tabs, carriage returns and line feeds at either end.
+std::string TrimHolidayName(const std::string& text);
+// The local time of an editor date text (a valid date, optionally a time);
+// all day: 00:00:00, or 23:59:59 for an end, in standard time.
+bool HolidayTextToTime(const std::string& text, bool allDay, bool isEnd, time_t& out);
 
 class SettingHolidayHoursEditorDialog : public hui::CustomView<SettingHolidayHoursEditorDialog> {
 public:
@@ -104,6 +111,11 @@ public:
     Status allDayCheck{hui::Checkbox::Status(0)};
     Status recurringCheck{hui::Checkbox::Status(0)};
     hui::State<bool> saveEnabled{false};
+    // From a click on Save until its answer: Save stays disabled.
+    hui::State<bool> savePending{false};
+    // This editor's number from the model; a save's answer acts only on the
+    // editor open with the same number.
+    int editorOpening = TakeEditorOpening();
 
     // The update operations, in the least form the set-up needs.
     void UpdateRecurrencePatternOptions();
@@ -113,7 +125,17 @@ public:
     void UpdateRecurrenceEndState();
     void OnRecurringChanged();
     void ValidateEditor();
+    // The Save button: checks, then creates or updates through the model.
+    void SaveEditor();
     void UpdateCustomRecurrenceText();
+    void SetRecurrenceSummary(const std::string& text);
+    // The draft's start and end texts from the model's; false without a start.
+    bool BuildDraftTimes(std::string& startTime, std::string* endTime) const;
+    // The end of a recurrence on that date, at the holiday's time of day.
+    std::string FormatRecurrenceUntilTime(const HolidayYmd& until) const;
+    halvo_sipcall_app::HolidayRecurrence BuildHolidayRecurrence(const HolidayYmd& start) const;
+    int GetIntervalValue() const;
+    int GetOccurrenceCount() const;
     void RefreshDateTimeTexts();
     int GetSelectedPatternKind() const;
     bool IsCustomRecurrence() const;
@@ -121,6 +143,7 @@ public:
     static std::string DateTextForButton(const std::string& text, bool dateOnly);
 
 private:
+    static int TakeEditorOpening();
     // Seeds the recurrence controls from the holiday's own recurrence.
     void SeedRecurrenceControls(const HolidayYmd& start);
 };
