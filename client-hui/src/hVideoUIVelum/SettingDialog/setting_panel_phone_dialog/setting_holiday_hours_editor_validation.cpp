@@ -223,7 +223,8 @@ HolidayRecurrence SettingHolidayHoursEditorDialog::BuildHolidayRecurrence(const 
     if (!Ticked(recurringCheck)) return r;
     r.interval = 1;
     if (IsCustomRecurrence()) {
-        r.interval = std::max(1, GetIntervalValue());
+        // Never past the input's own range: the occurrences are stepped by it.
+        r.interval = std::clamp(GetIntervalValue(), 1, std::max(1, intervalMax.Get()));
         const int f = frequency.Get();
         if (f == 0) {
             r.kind = kHolidayDaily;
@@ -329,7 +330,7 @@ void SettingHolidayHoursEditorDialog::ValidateEditor() {
     if (custom) {
         weekdayMissing = frequency.Get() == 1 && std::none_of(weekdayChecks.begin(), weekdayChecks.end(), Ticked);
         if (weekdayMissing) patternError = s[kHolidayStrSelectAtLeastOneWeekday];
-        intervalInvalid = GetIntervalValue() <= 0;
+        intervalInvalid = GetIntervalValue() <= 0 || GetIntervalValue() > intervalMax.Get();
         countInvalid = endsChoice.Get() == 2 && GetOccurrenceCount() == 0;
         HolidayYmd picked;
         untilInvalid = endsChoice.Get() == 1 && !ParseHolidayYmd(m.pickerDate.Get(), picked);
