@@ -7,6 +7,7 @@
 
 #include <hUI/controls.h>
 #include <hUI/mount.h>
+#include <hUI/number_field.h>
 
 namespace {
 
@@ -50,6 +51,31 @@ TEST(InputField, TheUpArrowStepsTheLeadingNumberWithinTheRange) {
     auto plain = hui::Mount(hui::InputField(text).style(hui::InputField::styleNumber));
     EXPECT_FALSE(plain->Root()->PressKey("Up"));
     EXPECT_EQ(text.Get(), "13");
+}
+
+TEST(InputField, TheNumberStyleBindsItsTextRangeAndErrorFlag) {
+    hui::State<std::string> text("4");
+    hui::State<int> lo(1), hi(9);
+    hui::State<bool> error(false);
+    std::vector<std::string> changes;
+    auto field = hui::Mount(hui::NumberField(text, lo, hi, error).upArrow(true).onChange(
+        [&](const std::string& t) { changes.push_back(t); }));
+    hui::Node* f = field->Root();
+    EXPECT_EQ(f->PropOr("style", 0), hui::InputField::styleNumber);
+    // Typing writes the text through, whatever it is; the owner judges it.
+    ASSERT_TRUE(f->Type("12 days"));
+    EXPECT_EQ(text.Get(), "12 days");
+    EXPECT_FALSE(f->PropOr("error", true));
+    text.Set("7");
+    EXPECT_EQ(f->Text(), "7");
+    // The range and the flag follow their states.
+    hi.Set(7);
+    EXPECT_EQ(f->PropOr("numberMax", 0), 7);
+    ASSERT_TRUE(f->PressKey("Up"));
+    EXPECT_EQ(text.Get(), "7");
+    error.Set(true);
+    EXPECT_TRUE(f->PropOr("error", false));
+    EXPECT_EQ(changes, std::vector<std::string>{"12 days"});
 }
 
 }  // namespace

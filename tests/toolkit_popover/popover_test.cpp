@@ -8,6 +8,7 @@
 #include <hUI/controls.h>
 #include <hUI/environment.h>
 #include <hUI/mount.h>
+#include <hUI/popover_close.h>
 
 namespace {
 
@@ -121,6 +122,67 @@ TEST_F(PopoverTest, LayoutPriorityIsALayoutPropertyAndBadgeStylesFollowTheirStat
     EXPECT_EQ(tree->FindById("b")->PropOr("badgeStyle", 0), 9);
     style.Set(hui::Badge::Style(3));
     EXPECT_EQ(tree->FindById("b")->PropOr("badgeStyle", 0), 3);
+}
+
+// A popover that closes on outside presses, with a nested popover in its
+// content and a toggle beside it.
+hui::View OutsideClosingRow(int policy, int* hidden, hui::State<bool> on = hui::State<bool>{false}) {
+    auto press = [] {};
+    auto inner = hui::BasicButton(std::string("Inner")).id("inner").popover(
+        hui::View(hui::BasicButton(std::string("Deep")).id("deep").onClick(press)));
+    hui::WithPopoverClosePolicy(inner, policy);
+    auto anchor = hui::BasicButton(std::string("Open")).id("anchor").onPopoverHidden([hidden] { ++*hidden; });
+    hui::WithPopoverClosePolicy(anchor, policy).popover(
+        hui::View(hui::VerticalStack{hui::BasicButton(std::string("Pick")).id("pick").onClick(press), inner}));
+    return hui::VerticalStack{anchor, hui::BasicButton(std::string("Elsewhere")).id("elsewhere").onClick(press),
+                              hui::Toggle(on).id("toggle")};
+}
+
+TEST_F(PopoverTest, AnOutsideClosingPopoverClosesOnAPressElsewhereInItsTreeOnly) {
+    int hidden = 0;
+    auto tree = hui::Mount(OutsideClosingRow(hui::kPopoverClosesOnOutsidePress, &hidden));
+    auto other = hui::Mount(hui::BasicButton(std::string("Other window")).id("other").onClick([] {}));
+    hui::Node* anchor = tree->FindById("anchor");
+    ASSERT_TRUE(anchor->Click());
+    ASSERT_TRUE(anchor->Popover());
+    // Presses inside the content, in a popover opened from it, and in
+    // another tree keep both open.
+    EXPECT_TRUE(tree->FindById("pick")->Click());
+    ASSERT_TRUE(tree->FindById("inner")->Click());
+    EXPECT_TRUE(tree->FindById("deep")->Click());
+    EXPECT_TRUE(other->FindById("other")->Click());
+    EXPECT_TRUE(tree->FindById("inner")->Popover());
+    // A press in the content lies outside the nested popover, and so does the
+    // outer anchor, whose own press keeps its popover open.
+    EXPECT_TRUE(tree->FindById("pick")->Click());
+    EXPECT_FALSE(tree->FindById("inner")->Popover());
+    EXPECT_TRUE(anchor->Click());
+    EXPECT_TRUE(anchor->Popover());
+    EXPECT_EQ(hidden, 0);
+    // Any other press closes it, and the control pressed still acts.
+    EXPECT_TRUE(tree->FindById("toggle")->SetOn(true));
+    EXPECT_FALSE(anchor->Popover());
+    EXPECT_TRUE(tree->FindById("toggle")->PropOr("on", false));
+    EXPECT_EQ(hidden, 1);
+    ASSERT_TRUE(anchor->Click());
+    EXPECT_TRUE(tree->FindById("elsewhere")->Click());
+    EXPECT_FALSE(anchor->Popover());
+    EXPECT_EQ(hidden, 2);
+}
+
+TEST_F(PopoverTest, ByDefaultAPopoverStaysOpenOnPressesElsewhere) {
+    int hidden = 0;
+    auto tree = hui::Mount(OutsideClosingRow(hui::kPopoverClosesByContent, &hidden));
+    auto untagged = hui::Mount(hui::VerticalStack{
+        hui::BasicButton(std::string("Open")).id("anchor").popover(hui::View(hui::Text(std::string("body")))),
+        hui::BasicButton(std::string("Elsewhere")).id("elsewhere").onClick([] {})});
+    for (auto* t : {tree.get(), untagged.get()}) {
+        hui::Node* anchor = t->FindById("anchor");
+        ASSERT_TRUE(anchor->Click());
+        EXPECT_TRUE(t->FindById("elsewhere")->Click());
+        EXPECT_TRUE(anchor->Popover());
+    }
+    EXPECT_EQ(hidden, 0);
 }
 
 }  // namespace

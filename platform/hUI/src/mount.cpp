@@ -1,6 +1,7 @@
 #include <hUI/controls.h>
 #include <hUI/environment.h>
 #include <hUI/mount.h>
+#include <hUI/popover_close.h>
 #include <hUI/print_escape.h>
 
 #include <algorithm>
@@ -90,6 +91,13 @@ void UpdateOnce(bool& updating, bool& dirty, F&& update) {
         again = update() && dirty;
     }
     updating = false;
+}
+
+// Anchors whose popover was opened, for the presses that may dismiss them.
+// Weak and pruned on use: the list holds no node and empties as trees go.
+std::vector<std::weak_ptr<Node>>& OpenedPopoverAnchors() {
+    static std::vector<std::weak_ptr<Node>> anchors;
+    return anchors;
 }
 
 }  // namespace
@@ -263,9 +271,35 @@ struct Mounter {
         });
         n->popover_ = Mount(n->desc_->popover(context), n, n->tree_);
         *opened = n->popover_;
+        if (n->popover_) {
+            auto& anchors = OpenedPopoverAnchors();
+            std::erase_if(anchors, [n](const std::weak_ptr<Node>& w) { return w.lock().get() == n; });
+            anchors.push_back(n->weak_from_this());
+        }
         if (n->popover_ && n->HasHandler("popoverShown"))
             Raise([node = n->shared_from_this()] { node->Fire("popoverShown"); });
         return n->popover_ != nullptr;
+    }
+    // The user presses target: every open popover of its tree whose policy
+    // closes on outside presses closes, unless target is its anchor or lies
+    // inside it (a popover opened from within a popover lies inside it).
+    static void PressOutsidePopovers(Node* target) {
+        auto& anchors = OpenedPopoverAnchors();
+        std::erase_if(anchors, [](const std::weak_ptr<Node>& w) {
+            auto a = w.lock();
+            return !a || !a->mounted_ || !a->popover_;
+        });
+        if (anchors.empty() || !target->tree_) return;
+        std::vector<std::shared_ptr<Node>> closing;
+        for (const auto& w : anchors) {
+            auto a = w.lock();
+            if (a.get() == target || a->tree_ != target->tree_) continue;
+            if (a->PropOr(kPopoverClosePolicyProp, 0) != kPopoverClosesOnOutsidePress) continue;
+            bool inside = false;
+            for (const Node* p = target; p && !inside; p = p->parent_) inside = p == a->popover_.get();
+            if (!inside) closing.push_back(std::move(a));
+        }
+        for (auto& a : closing) ClosePopover(a.get());
     }
     static void ClosePopover(Node* n) {
         TreeChange change;
@@ -399,6 +433,8 @@ bool Node::Click() {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
+    Mounter::PressOutsidePopovers(this);
+    if (!Acts()) return false;  // a popover closing took it away
     bool acted = behavior_->Click(*this);
     if (mounted_ || acted) acted = Fire("click") || acted;
     if (acted) behavior_->Clicked(*this);
@@ -457,6 +493,8 @@ bool Node::SetOn(bool on) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
+    Mounter::PressOutsidePopovers(this);
+    if (!Acts()) return false;  // a popover closing took it away
     return behavior_->SetOn(*this, on);
 }
 
@@ -464,6 +502,8 @@ bool Node::SetStatus(int status) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
+    Mounter::PressOutsidePopovers(this);
+    if (!Acts()) return false;  // a popover closing took it away
     return behavior_->SetStatus(*this, status);
 }
 
@@ -471,6 +511,8 @@ bool Node::Select(int index) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
+    Mounter::PressOutsidePopovers(this);
+    if (!Acts()) return false;  // a popover closing took it away
     return behavior_->Select(*this, index);
 }
 
@@ -478,6 +520,8 @@ bool Node::OpenList() {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
+    Mounter::PressOutsidePopovers(this);
+    if (!Acts()) return false;  // a popover closing took it away
     return behavior_->OpenList(*this);
 }
 
@@ -485,6 +529,8 @@ bool Node::Slide(float value) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
+    Mounter::PressOutsidePopovers(this);
+    if (!Acts()) return false;  // a popover closing took it away
     return behavior_->Slide(*this, value);
 }
 
@@ -499,6 +545,8 @@ bool Node::ClickLink(std::size_t segment) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
+    Mounter::PressOutsidePopovers(this);
+    if (!Acts()) return false;  // a popover closing took it away
     return behavior_->ClickLink(*this, segment);
 }
 
@@ -513,6 +561,8 @@ bool Node::PickFile(const std::string& path) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
+    Mounter::PressOutsidePopovers(this);
+    if (!Acts()) return false;  // a popover closing took it away
     return behavior_->PickFile(*this, path);
 }
 
@@ -520,6 +570,8 @@ bool Node::Clear() {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
+    Mounter::PressOutsidePopovers(this);
+    if (!Acts()) return false;  // a popover closing took it away
     return behavior_->Clear(*this);
 }
 

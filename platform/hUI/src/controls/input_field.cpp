@@ -1,7 +1,10 @@
 // A text field: typing replaces its text, cut to its length limit; a
 // read-only field refuses typing. A number field with an up arrow steps its
 // leading number up within its range. A field may show its character count
-// and a clear button, which the "Clear" key presses too.
+// and a clear button, which the "Clear" key presses too. A number field keeps
+// whatever is typed, like any text field: its owner validates the text against
+// the bound range and shows the result through the bound error flag
+// ("error", hUI/number_field.h).
 #include <hUI/control_behavior.h>
 #include <hUI/controls.h>
 #include <hUI/mount.h>

@@ -1,12 +1,15 @@
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/setting_holiday_hours_editor_dialog.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <optional>
 
 #include "hUIModule/hResString.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_texts.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_ui_data_model.h"
-#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/phone_dialog_shell.h"
 
 using halvo_sipcall_app::HolidayRecurrence;
 
@@ -355,9 +358,144 @@ std::string SettingHolidayHoursEditorDialog::DateTextForButton(const std::string
     return FormatHolidayYmd(ymd);
 }
 
-hui::View SettingHolidayHoursEditorDialog::Build() {
-    PhoneDialogShellOptions options;
-    options.setWindowTitle = true;
-    options.closeText = Text(kHolidayStrCancel);
-    return PhoneDialogShell(hui::kDialogHolidayHoursEditor, titleText.Get(), "holidayEditorDialog", options);
+namespace {
+
+// The number at the start of a text (leading blanks skipped, the rest
+// ignored), kept inside int; nullopt when none reads.
+std::optional<int> LeadingNumber(const std::string& text) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(begin, &end, 10);
+    if (end == begin) return std::nullopt;
+    if (errno == ERANGE || value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+int SettingHolidayHoursEditorDialog::GetIntervalValue() const { return LeadingNumber(intervalText.Get()).value_or(0); }
+
+int SettingHolidayHoursEditorDialog::GetOccurrenceCount() const {
+    const int count = LeadingNumber(countText.Get()).value_or(0);
+    if (count < 1) return 0;
+    return std::min(count, kHolidayOccurrenceLimit);
+}
+
+void SettingHolidayHoursEditorDialog::EnsureDefaultRecurrenceEnd(bool force) {
+    if (!force && endsChoice.Get() == 1) return;  // the user's own end date
+    HolidayHoursUiDataModel& m = HolidayHoursUiDataModel::GetInstance();
+    const int f = frequency.Get();
+    const HolidayYmd end = DefaultRecurrenceEndYmd(ResolvePickerYmd(f, m.startText.Get(), m.endText.Get()), f);
+    if (!IsValidYmdFields(end)) return;
+    const std::string text = FormatHolidayYmd(end);
+    if (text == m.pickerDate.Get()) return;
+    // Forced, the picker hears of it; otherwise the date only follows the holiday's.
+    if (force)
+        m.SetPickerSelectedDate(text);
+    else
+        m.pickerDate.Set(text);
+}
+
+void SettingHolidayHoursEditorDialog::OnFrequencyChanged() {
+    HolidayHoursUiDataModel& m = HolidayHoursUiDataModel::GetInstance();
+    const int f = frequency.Get();
+    HolidayYmd s;
+    if ((f == 1 || f == 2 || f == 3) && ParseHolidayYmd(m.startText.Get(), s)) {
+        if (f == 1) {
+            for (Status& box : weekdayChecks) box.Set(hui::Checkbox::unchecked);
+            weekdayChecks[static_cast<std::size_t>(GetWeekdayOfYmd(s))].Set(hui::Checkbox::checked);
+        } else {
+            weekdayIndex.Set(GetWeekdayOfYmd(s));
+            onMode.Set(0);
+            onDayEnabled.Set(true);
+            onTheEnabled.Set(false);
+            dayIndex.Set(std::min(s.day - 1, 30));
+            const int week = GetWeekOfMonth(s.day);
+            nthIndex.Set(week == 5 || IsInLastWeekOfMonth(s) ? kLastOrdinalIndex : week - 1);
+            monthIndex.Set(s.month - 1);
+        }
+    }
+    if (endsChoice.Get() != 1) EnsureDefaultRecurrenceEnd(false);
+    if (endsChoice.Get() != 2) countText.Set(std::to_string(DefaultHolidayOccurrenceCount(f)));
+    UpdateCustomRecurrenceState();
+    ValidateEditor();
+    UpdateCustomRecurrenceText();
+}
+
+void SettingHolidayHoursEditorDialog::OnEndsChoiceChanged() {
+    HolidayHoursUiDataModel& m = HolidayHoursUiDataModel::GetInstance();
+    if (endsChoice.Get() == 1) {
+        // The date shown on the end button is the one the picker offers.
+        if (!m.pickerDate.Get().empty())
+            m.SetPickerSelectedDate(m.pickerDate.Get());
+        else
+            EnsureDefaultRecurrenceEnd(true);
+    }
+    UpdateRecurrenceEndState();
+    ValidateEditor();
+    UpdateCustomRecurrenceText();
+}
+
+void SettingHolidayHoursEditorDialog::OnIntervalEdited(const std::string& text) {
+    intervalText.Set(text);
+    ValidateEditor();
+    UpdateCustomRecurrenceText();
+}
+
+void SettingHolidayHoursEditorDialog::OnCountEdited(const std::string& text) {
+    countText.Set(text);
+    UpdateCustomRecurrenceText();
+    ValidateEditor();
+}
+
+void SettingHolidayHoursEditorDialog::RegisterCallbacks() {
+    HolidayHoursUiDataModel& m = HolidayHoursUiDataModel::GetInstance();
+    pickerRevisionBinding.SetUpdate([this] {
+        EnsureDefaultRecurrenceEnd(false);
+        RefreshDateTimeTexts();
+        UpdateRecurrencePatternOptions();
+        UpdateRecurrenceEndState();
+        ValidateEditor();
+        UpdateCustomRecurrenceText();
+    });
+    allDayCheck.SetUpdate([this, &m](hui::Checkbox::Status status) {
+        m.editingAllDay = status == hui::Checkbox::checked;
+        m.UpdateRangeTexts();
+        RefreshDateTimeTexts();
+        ValidateEditor();
+    });
+    recurringCheck.SetUpdate([this] {
+        OnRecurringChanged();
+        ValidateEditor();
+        UpdateCustomRecurrenceText();
+    });
+    patternIndex.SetUpdate([this] {
+        UpdateCustomRecurrenceState();
+        ValidateEditor();
+        UpdateCustomRecurrenceText();
+    });
+    frequency.SetUpdate([this] { OnFrequencyChanged(); });
+    onMode.SetUpdate([this](int mode) {
+        onDayEnabled.Set(mode == 0);
+        onTheEnabled.Set(mode == 1);
+        UpdateCustomRecurrenceState();
+        UpdateCustomRecurrenceText();
+    });
+    endsChoice.SetUpdate([this] { OnEndsChoiceChanged(); });
+    for (Status& box : weekdayChecks)
+        box.SetUpdate([this] {
+            ValidateEditor();
+            UpdateCustomRecurrenceText();
+        });
+    for (hui::State<int>* index : {&nthIndex, &weekdayIndex, &dayIndex})
+        index->SetUpdate([this] { UpdateCustomRecurrenceText(); });
+    monthIndex.SetUpdate([this] {
+        UpdateOnDayOptions();
+        UpdateCustomRecurrenceText();
+    });
+    onDayEnabled.Set(onMode.Get() == 0);
+    onTheEnabled.Set(onMode.Get() == 1);
+    callbacksRegistered = true;
 }

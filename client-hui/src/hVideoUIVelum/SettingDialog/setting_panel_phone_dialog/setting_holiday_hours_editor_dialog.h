@@ -4,9 +4,10 @@
 // recurrence (frequency, interval, weekdays, day or nth weekday, month, end),
 // prepared from the holiday UI model when the dialog is made.
 //
-// Shell: the constructor prepares every control; Build shows the title and a
-// Cancel button. The layout, the change handlers, validation, save and the
-// custom summary come with the editor's own screens.
+// Build lays the controls out and, the first time, installs the change
+// handlers on the editor's states and the model's picker revision. Each state
+// handle removes what it installed when the editor goes, so a closed editor
+// leaves nothing behind on the model's states.
 #include <array>
 #include <ctime>
 #include <list>
@@ -134,11 +135,22 @@ public:
     // The end of a recurrence on that date, at the holiday's time of day.
     std::string FormatRecurrenceUntilTime(const HolidayYmd& until) const;
     halvo_sipcall_app::HolidayRecurrence BuildHolidayRecurrence(const HolidayYmd& start) const;
-    int GetIntervalValue() const;
-    int GetOccurrenceCount() const;
     void RefreshDateTimeTexts();
     int GetSelectedPatternKind() const;
     bool IsCustomRecurrence() const;
+    // The number at the start of the interval text, 0 when there is none.
+    int GetIntervalValue() const;
+    // The number at the start of the count text: 0 below 1 or unreadable, at most 730.
+    int GetOccurrenceCount() const;
+    // The default end of the recurrence into the model's picked date; kept
+    // when the user ends on a date, unless forced.
+    void EnsureDefaultRecurrenceEnd(bool force);
+    // The reactions to a new frequency and a new end choice, and the edits of
+    // the interval and count inputs.
+    void OnFrequencyChanged();
+    void OnEndsChoiceChanged();
+    void OnIntervalEdited(const std::string& text);
+    void OnCountEdited(const std::string& text);
     // The text unchanged, or its date alone when dateOnly and it has one.
     static std::string DateTextForButton(const std::string& text, bool dateOnly);
 
@@ -146,4 +158,6 @@ private:
     static int TakeEditorOpening();
     // Seeds the recurrence controls from the holiday's own recurrence.
     void SeedRecurrenceControls(const HolidayYmd& start);
+    void RegisterCallbacks();
+    hui::View BuildCustomRecurrence();
 };

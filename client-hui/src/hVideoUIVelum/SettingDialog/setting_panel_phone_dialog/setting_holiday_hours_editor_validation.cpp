@@ -2,8 +2,6 @@
 // the Save button's state, and the save: the controls as a draft handed to
 // the model's check-then-save.
 #include <algorithm>
-#include <cctype>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <tuple>
@@ -27,7 +25,6 @@ constexpr const char* kWeekdayNames[] = {"sunday",   "monday", "tuesday", "wedne
                                          "thursday", "friday", "saturday"};
 constexpr int kNthWeekdayValues[] = {1, 2, 3, 4, -1};
 constexpr int kLastDayOption = 31;
-constexpr int kMaxOccurrences = 730;
 // Occurrences the duration is checked against.
 constexpr int kGapCheckOccurrences = 365;
 // February has 29 days in the day lists, whatever the year.
@@ -53,24 +50,6 @@ std::string FormatDraftTime(const HolidayYmd& ymd, int hour, int minute) {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:00", ymd.year, ymd.month, ymd.day, hour, minute);
     return buffer;
-}
-
-// The number at the start of the text after blanks; 0 when there is none.
-// Digits past the int range saturate.
-int LeadingNumber(const std::string& text) {
-    std::size_t at = 0;
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
-    long long value = 0;
-    bool any = false;
-    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
-        any = true;
-        value = std::min<long long>(value * 10 + (text[at++] - '0'), static_cast<long long>(INT_MAX) + 1);
-    }
-    if (!any) return 0;
-    if (negative) return static_cast<int>(std::max<long long>(-value, INT_MIN));
-    return static_cast<int>(std::min<long long>(value, INT_MAX));
 }
 
 // mktime of a moment; all day in standard time, timed with daylight saving decided by the library.
@@ -170,14 +149,6 @@ bool HolidayTextToTime(const std::string& text, bool allDay, bool isEnd, time_t&
 
 int SettingHolidayHoursEditorDialog::TakeEditorOpening() {
     return HolidayHoursUiDataModel::GetInstance().NextEditorOpening();
-}
-
-int SettingHolidayHoursEditorDialog::GetIntervalValue() const { return LeadingNumber(intervalText.Get()); }
-
-int SettingHolidayHoursEditorDialog::GetOccurrenceCount() const {
-    const int count = LeadingNumber(countText.Get());
-    if (count < 1) return 0;
-    return std::min(count, kMaxOccurrences);
 }
 
 bool SettingHolidayHoursEditorDialog::BuildDraftTimes(std::string& startTime, std::string* endTime) const {

@@ -1,0 +1,19 @@
+#pragma once
+// The number style of an input field: its text bound two-way, its whole-number
+// range and its error flag bound. The field keeps whatever is typed; its owner
+// reads the number, checks it against the range and sets the error flag, which
+// the field draws while it holds.
+#include <utility>
+
+#include <hUI/bind.h>
+#include <hUI/controls.h>
+
+namespace hui {
+
+inline InputField NumberField(Bind<std::string> text, Bind<int> lo, Bind<int> hi, Bind<bool> error = false) {
+    InputField field(std::move(text));
+    field.style(InputField::styleNumber).numberRange(std::move(lo), std::move(hi)).prop("error", std::move(error));
+    return field;
+}
+
+}  // namespace hui
