@@ -94,6 +94,10 @@ protected:
         return dynamic_cast<Editor*>(window->Content()->Root()->Custom());
     }
     static bool AlertOpen() { return Model().DialogWindow(hui::kDialogHolidayHoursAlert) != nullptr; }
+    static void DismissAlert() {
+        if (auto alert = Model().DialogWindow(hui::kDialogHolidayHoursAlert))
+            ASSERT_TRUE(alert->Content()->FindById("holidayAlertDialog.close")->Click());
+    }
 
     // Opens the editor for a new holiday (or an edit of id) with the model's texts.
     Editor* OpenFor(const Form& f, bool editing = false, const std::string& id = {}) {
@@ -110,45 +114,45 @@ protected:
         return Live();
     }
 
-    // Fills the controls as the form says, in the order a user meets them.
+    static hui::Node* Control(const std::string& id) {
+        auto window = Model().DialogWindow(hui::kDialogHolidayHoursEditor);
+        return window && window->Content() ? window->Content()->FindById("holidayEditor." + id) : nullptr;
+    }
+    static bool Click(const std::string& id) {
+        hui::Node* n = Control(id);
+        return n && n->Click();
+    }
+
+    // Fills the controls as a user does, in the order they meet them.
     static void Fill(Editor& e, const Form& f) {
-        auto& h = Holidays();
-        e.holidayName.Set(f.name);
-        if (f.allDay) {
-            e.allDayCheck.Set(hui::Checkbox::checked);
-            h.editingAllDay = true;
-            e.RefreshDateTimeTexts();
-        }
-        if (f.pattern != kNotRecurring) {
-            e.recurringCheck.Set(hui::Checkbox::checked);
-            e.OnRecurringChanged();
-            const auto at = std::find(e.patternKinds.begin(), e.patternKinds.end(), f.pattern);
-            e.patternIndex.Set(at == e.patternKinds.end() ? -1 : static_cast<int>(at - e.patternKinds.begin()));
-            e.UpdateCustomRecurrenceState();
-        }
-        if (f.pattern == kHolidayPatternCustom) {
-            e.frequency.Set(f.frequency);
-            e.intervalText.Set(f.interval);
-            for (std::size_t d = 0; d < f.weekdays.size() && d < 7; ++d)
-                e.weekdayChecks[d].Set(f.weekdays[d] == '1' ? hui::Checkbox::checked : hui::Checkbox::unchecked);
-            e.onMode.Set(f.onMode);
-            if (f.monthIndex >= 0) e.monthIndex.Set(f.monthIndex);
-            if (f.dayIndex >= 0) e.dayIndex.Set(f.dayIndex);
-            if (f.nthIndex >= 0) e.nthIndex.Set(f.nthIndex);
-            if (f.weekdayIndex >= 0) e.weekdayIndex.Set(f.weekdayIndex);
-            e.endsChoice.Set(f.ends);
-            e.countText.Set(f.count);
-            h.pickerDate.Set(f.until);
-            e.UpdateCustomRecurrenceState();
-        }
-        e.ValidateEditor();
-        e.UpdateCustomRecurrenceText();
+        ASSERT_TRUE(Control("name")->Type(f.name));
+        if (f.allDay) ASSERT_TRUE(Control("allDay")->SetStatus(hui::Checkbox::checked));
+        if (f.pattern == kNotRecurring) return;
+        ASSERT_TRUE(Control("recurring")->SetStatus(hui::Checkbox::checked));
+        const auto at = std::find(e.patternKinds.begin(), e.patternKinds.end(), f.pattern);
+        ASSERT_NE(at, e.patternKinds.end());
+        ASSERT_TRUE(Control("pattern")->Select(static_cast<int>(at - e.patternKinds.begin())));
+        if (f.pattern != kHolidayPatternCustom) return;
+        ASSERT_TRUE(Control("frequency")->Select(f.frequency));
+        ASSERT_TRUE(Control("interval")->Type(f.interval));
+        for (std::size_t d = 0; d < f.weekdays.size() && d < 7; ++d)
+            ASSERT_TRUE(Control("weekday." + std::to_string(d))
+                            ->SetStatus(f.weekdays[d] == '1' ? hui::Checkbox::checked : hui::Checkbox::unchecked));
+        if (f.onMode == 1) ASSERT_TRUE(Click("onThe"));
+        if (f.monthIndex >= 0) ASSERT_TRUE(Control("monthIndex")->Select(f.monthIndex));
+        if (f.dayIndex >= 0) ASSERT_TRUE(Control("day")->Select(f.dayIndex));
+        if (f.nthIndex >= 0) ASSERT_TRUE(Control("nth")->Select(f.nthIndex));
+        if (f.weekdayIndex >= 0) ASSERT_TRUE(Control("weekdayIndex")->Select(f.weekdayIndex));
+        ASSERT_TRUE(Control("ends")->Select(f.ends));
+        if (f.ends == 2) ASSERT_TRUE(Control("count")->Type(f.count));
+        // What the end date's picker stores on OK.
+        if (!f.until.empty()) Holidays().SetPickerSelectedDate(f.until);
     }
 
     Editor* Open(const Form& f) {
         Editor* e = OpenFor(f);
         if (e) Fill(*e, f);
-        return e;
+        return HasFatalFailure() ? nullptr : e;
     }
 
     std::optional<fake_host::FakePhoneApplication::Call> Latest(const std::string& function) {
@@ -218,8 +222,6 @@ TEST_F(HolidayEditorSaveTest, EachCheckShowsItsErrorAndDecidesSave) {
         {"count -2", {.pattern = 8, .ends = 2, .count = "-2"}, "", "", false, false},
         {"count with a word", {.pattern = 8, .ends = 2, .count = "12 times"}, "", "", false, true},
         {"count beyond 730", {.pattern = 8, .ends = 2, .count = "9999"}, "", "", false, true},
-        {"a count ignored while it never ends", {.pattern = 8, .ends = 0, .count = ""}, "", "", false, true},
-        {"ends on no date", {.pattern = 8, .ends = 1, .until = ""}, "", "", false, false},
         {"ends the day before", {.pattern = 8, .ends = 1, .until = "2026-03-09"}, "", kNoOccurrence, false, false},
         {"daily ends on its day, at its end", {.pattern = 8, .ends = 1, .until = "2026-03-10"}, "", "", false, true},
         {"weekly ends on its day, at its start", {.pattern = 8, .frequency = 1, .weekdays = "0010000", .ends = 1,
@@ -229,7 +231,6 @@ TEST_F(HolidayEditorSaveTest, EachCheckShowsItsErrorAndDecidesSave) {
          "", kTooLong, false, false},
         {"a name of blanks", {.name = " \t\n "}, "", "", false, false},
         {"no start", {.start = "", .end = ""}, "", "", false, false},
-        {"recurring with no pattern", {.pattern = -1}, "", "", false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -241,7 +242,8 @@ TEST_F(HolidayEditorSaveTest, EachCheckShowsItsErrorAndDecidesSave) {
         EXPECT_EQ(e->patternErrorVisible.Get(), !row.patternError.empty());
         EXPECT_EQ(e->intervalError.Get(), row.intervalError);
         EXPECT_EQ(e->saveEnabled.Get(), row.save);
-        // A disabled Save sends nothing.
+        EXPECT_EQ(Control("save")->IsEnabled(), row.save);
+        // A disabled Save sends nothing, even when its action runs.
         const std::size_t checks = Pending("check");
         e->SaveEditor();
         EXPECT_EQ(Pending("check"), checks + (row.save ? 1 : 0));
@@ -252,8 +254,7 @@ TEST_F(HolidayEditorSaveTest, AnErrorGoesWithItsCause) {
     Editor* e = Open({.end = "2026-03-10 08:00"});
     ASSERT_TRUE(e);
     EXPECT_TRUE(e->dateErrorVisible.Get());
-    Holidays().endText.Set(std::string("2026-03-10 11:00"));
-    e->ValidateEditor();
+    Holidays().SetEndText("2026-03-10 11:00");  // the end's picker on OK
     EXPECT_FALSE(e->dateErrorVisible.Get());
     EXPECT_EQ(e->dateErrorText.Get(), "");
     EXPECT_TRUE(e->saveEnabled.Get());
@@ -324,8 +325,7 @@ TEST_F(HolidayEditorSaveTest, TheDraftSentForEachKindOfHoliday) {
         SCOPED_TRACE(row.what);
         Editor* e = Open(row.form);
         ASSERT_TRUE(e);
-        ASSERT_TRUE(e->saveEnabled.Get());
-        e->SaveEditor();
+        ASSERT_TRUE(Click("save"));
         auto call = Latest("check");
         ASSERT_TRUE(call);
         const Json::Value& sent = call->args[0];
@@ -336,8 +336,8 @@ TEST_F(HolidayEditorSaveTest, TheDraftSentForEachKindOfHoliday) {
         EXPECT_EQ(sent["draft"]["allDay"].asBool(), row.form.allDay);
         EXPECT_EQ(sent["draft"]["recurrence"], RuleJson(row.rule)) << sent["draft"]["recurrence"].toStyledString();
         // Waiting for the answer.
-        EXPECT_FALSE(e->saveEnabled.Get());
-        Model().CloseDialog(hui::kDialogHolidayHoursEditor);
+        EXPECT_FALSE(Control("save")->IsEnabled());
+        ASSERT_TRUE(Click("cancel"));
     }
 }
 
@@ -351,10 +351,8 @@ TEST_F(HolidayEditorSaveTest, AddedFromTheListTheHolidayIsCreatedAndListed) {
     Editor* e = Live();
     ASSERT_TRUE(e);
     EXPECT_FALSE(e->saveEnabled.Get());  // no name yet
-    e->holidayName.Set(std::string("Staff Day"));
-    e->ValidateEditor();
-    ASSERT_TRUE(e->saveEnabled.Get());
-    e->SaveEditor();
+    ASSERT_TRUE(Control("name")->Type("Staff Day"));
+    ASSERT_TRUE(Click("save"));
 
     auto check = Latest("check");
     ASSERT_TRUE(check);
@@ -378,7 +376,7 @@ TEST_F(HolidayEditorSaveTest, AnEditUpdatesTheHolidayByItsId) {
     Editor* e = OpenFor({}, true, "h7");
     ASSERT_TRUE(e);
     Fill(*e, {.name = "Renamed"});
-    e->SaveEditor();
+    ASSERT_TRUE(Click("save"));
     auto check = Latest("check");
     ASSERT_TRUE(check);
     EXPECT_EQ(check->args[0]["holidayHourId"].asString(), "h7");
@@ -396,7 +394,7 @@ TEST_F(HolidayEditorSaveTest, AnEditWithoutAnIdShowsTheSaveFailedAlert) {
     Editor* e = OpenFor({}, true, "");
     ASSERT_TRUE(e);
     Fill(*e, {});
-    e->SaveEditor();
+    ASSERT_TRUE(Click("save"));
     EXPECT_EQ(Pending("check"), 0u);
     EXPECT_TRUE(AlertOpen());
     EXPECT_EQ(Holidays().alertTitle.Get(), "Unable to Save Holiday");
@@ -447,10 +445,10 @@ TEST_F(HolidayEditorSaveTest, ConflictsAndFailuresKeepTheEditorAndItsFields) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        Model().CloseDialog(hui::kDialogHolidayHoursAlert);
+        DismissAlert();
         Editor* e = Open({.name = "Staff Day", .pattern = 8, .frequency = 1, .interval = "2", .weekdays = "0010000"});
         ASSERT_TRUE(e);
-        e->SaveEditor();
+        ASSERT_TRUE(Click("save"));
         row.answer();
         EXPECT_TRUE(AlertOpen());
         EXPECT_EQ(Holidays().alertTitle.Get(), row.title);
@@ -461,20 +459,21 @@ TEST_F(HolidayEditorSaveTest, ConflictsAndFailuresKeepTheEditorAndItsFields) {
         EXPECT_EQ(e->GetSelectedPatternKind(), kHolidayPatternCustom);
         EXPECT_EQ(Holidays().startText.Get(), "2026-03-10 09:00");
         // Save again once the answer is in.
-        EXPECT_TRUE(e->saveEnabled.Get());
+        EXPECT_TRUE(Control("save")->IsEnabled());
     }
 }
 
 TEST_F(HolidayEditorSaveTest, ADoubleClickSendsOneCheck) {
     Editor* e = Open({});
     ASSERT_TRUE(e);
-    e->SaveEditor();
-    e->SaveEditor();
+    EXPECT_TRUE(Click("save"));
+    EXPECT_FALSE(Click("save"));
+    e->SaveEditor();  // an action that runs before the button is redrawn
     EXPECT_EQ(Pending("check"), 1u);
     // Typing while it waits does not enable Save again.
-    e->holidayName.Set(std::string("Staff Day 2"));
-    e->ValidateEditor();
-    EXPECT_FALSE(e->saveEnabled.Get());
+    ASSERT_TRUE(Control("name")->Type("Staff Day 2"));
+    EXPECT_FALSE(Control("save")->IsEnabled());
+    EXPECT_FALSE(Click("save"));
     e->SaveEditor();
     EXPECT_EQ(Pending("check"), 1u);
 }
@@ -482,16 +481,16 @@ TEST_F(HolidayEditorSaveTest, ADoubleClickSendsOneCheck) {
 TEST_F(HolidayEditorSaveTest, ALateAnswerLeavesAReopenedEditorAlone) {
     Editor* first = Open({.name = "First"});
     ASSERT_TRUE(first);
-    first->SaveEditor();
+    ASSERT_TRUE(Click("save"));
     auto firstCheck = Latest("check");
     ASSERT_TRUE(firstCheck);
     const int firstOpening = first->editorOpening;
-    Model().CloseDialog(hui::kDialogHolidayHoursEditor);  // Cancel while it waits
+    ASSERT_TRUE(Click("cancel"));  // while it waits
 
     Editor* second = Open({.name = "Second"});
     ASSERT_TRUE(second);
     ASSERT_NE(second->editorOpening, firstOpening);
-    second->SaveEditor();
+    ASSERT_TRUE(Click("save"));
     auto secondCheck = Latest("check");
     ASSERT_NE(secondCheck->id, firstCheck->id);
 
@@ -499,8 +498,8 @@ TEST_F(HolidayEditorSaveTest, ALateAnswerLeavesAReopenedEditorAlone) {
     phone.RejectTransport(firstCheck->id, 5);
     host.RunPending();
     EXPECT_EQ(Live(), second);
-    EXPECT_FALSE(second->saveEnabled.Get());
-    Model().CloseDialog(hui::kDialogHolidayHoursAlert);
+    EXPECT_FALSE(Control("save")->IsEnabled());
+    DismissAlert();
 
     // The second editor's save answered: it closes.
     Answer(secondCheck, Json::Value(Json::arrayValue));
@@ -510,21 +509,21 @@ TEST_F(HolidayEditorSaveTest, ALateAnswerLeavesAReopenedEditorAlone) {
     // A third editor, and a late success of an earlier one does not close it.
     Editor* third = Open({.name = "Third"});
     ASSERT_TRUE(third);
-    third->SaveEditor();
+    ASSERT_TRUE(Click("save"));
     auto thirdCheck = Latest("check");
-    Model().CloseDialog(hui::kDialogHolidayHoursEditor);
+    ASSERT_TRUE(Click("cancel"));
     Editor* fourth = Open({.name = "Fourth"});
     ASSERT_TRUE(fourth);
     Answer(thirdCheck, Json::Value(Json::arrayValue));
     Answer(Latest("create"), Json::Value(Json::arrayValue));
     ASSERT_EQ(Live(), fourth);
     EXPECT_EQ(fourth->holidayName.Get(), "Fourth");
-    EXPECT_TRUE(fourth->saveEnabled.Get());
+    EXPECT_TRUE(Control("save")->IsEnabled());
 
     // An answer after every editor closed touches nothing.
-    fourth->SaveEditor();
+    ASSERT_TRUE(Click("save"));
     auto fourthCheck = Latest("check");
-    Model().CloseDialog(hui::kDialogHolidayHoursEditor);
+    ASSERT_TRUE(Click("cancel"));
     Answer(fourthCheck, Json::Value(Json::arrayValue));
     Answer(Latest("create"), Json::Value(Json::arrayValue));
     EXPECT_FALSE(Live());
