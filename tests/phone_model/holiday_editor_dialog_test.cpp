@@ -174,6 +174,42 @@ TEST_F(HolidayEditorTest, AnUnreadableStartOpensEmptyAndAllDayFlipsTheButtonText
     EXPECT_EQ(Shown("duration"), timedDuration);
 }
 
+TEST_F(HolidayEditorTest, ThePickerPopupsWriteTheDatesTheEditorShows) {
+    SettingHolidayHoursEditorDialog* e = Open();
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(Control("start")->Click());
+    hui::Node* picker = Control("start")->Popover();
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(picker->FindById("holiday_picker_day_25")->Click());
+    ASSERT_TRUE(picker->FindById("holiday_picker_ok")->Click());
+    host.RunPending();
+    EXPECT_FALSE(Control("start")->Popover());
+    EXPECT_EQ(Holidays().startText.Get(), "2025-12-25 23:10");
+    EXPECT_EQ(Shown("start"), "2025-12-25 23:10");
+    // The pattern rows follow the new start: the fourth and last Thursday.
+    ASSERT_TRUE(Control("recurring")->SetStatus(hui::Checkbox::checked));
+    EXPECT_EQ(e->patternKinds, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+
+    // A press elsewhere in the dialog closes an open popup.
+    ASSERT_TRUE(Control("end")->Click());
+    ASSERT_TRUE(Control("end")->Popover());
+    Control("name")->Click();
+    EXPECT_FALSE(Control("end")->Popover());
+
+    // The end of a custom recurrence: its button shows the picked date.
+    ChooseCustom();
+    ASSERT_TRUE(Control("ends")->Select(1));
+    ASSERT_TRUE(Control("until")->Click());
+    picker = Control("until")->Popover();
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(picker->FindById("holiday_picker_day_20")->Click());
+    ASSERT_TRUE(picker->FindById("holiday_picker_ok")->Click());
+    host.RunPending();
+    const std::string until = Holidays().pickerDate.Get();
+    EXPECT_EQ(until.substr(until.size() - 3), "-20");
+    EXPECT_EQ(Shown("until"), until);
+}
+
 TEST_F(HolidayEditorTest, ThePatternRowsFollowTheStartsWeekOfTheMonth) {
     ASSERT_TRUE(Open());
     ASSERT_TRUE(Control("recurring")->SetStatus(hui::Checkbox::checked));

@@ -1,9 +1,11 @@
 // The holiday editor's view tree: name, start and end, the two boxes, the
 // recurrence pattern with its custom block, the summary and the footer.
+#include <memory>
 #include <string>
 
 #include <hUI/controls.h>
 #include <hUI/number_field.h>
+#include <hUI/popover_close.h>
 #include <hUI/tokens.h>
 
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h"
@@ -11,6 +13,7 @@
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_strings.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_texts.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_ui_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/setting_holiday_date_time_picker_view.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/setting_holiday_hours_editor_dialog.h"
 
 namespace {
@@ -32,6 +35,17 @@ hui::View ErrorLine(const hui::State<bool>& visible, const hui::State<std::strin
 }
 
 hui::View Label(const std::string& text) { return hui::Text(text).typography(hui::Text::itemTitle); }
+
+// A button whose popup is a new picker for the target; a press elsewhere in
+// the dialog closes it too.
+hui::BasicButton PickerButton(const hui::State<std::string>& text, unsigned target, float width, const std::string& id) {
+    auto button = hui::BasicButton(text).style(hui::BasicButton::secondary).buttonSize(kButtonSmall).width(width).id(id);
+    hui::WithPopoverClosePolicy(button, hui::kPopoverClosesOnOutsidePress)
+        .popover(hui::PopupContentBuilder([target](hui::PopupContext& context) {
+            return std::make_shared<hui::View>(SettingHolidayDateTimePickerView(target, context.GetCloseFunc()));
+        }));
+    return button;
+}
 
 hui::View RecurrenceText(hui::Bind<std::string> text) {
     return hui::Text(std::move(text))
@@ -64,14 +78,11 @@ hui::View SettingHolidayHoursEditorDialog::Build() {
                          .id("holidayEditor.name")})
                     .spacing(4);
 
-    auto dateButton = [](const hui::State<std::string>& text, const std::string& id) {
-        return hui::BasicButton(text).style(hui::BasicButton::secondary).buttonSize(kButtonSmall).width(180).id(id);
-    };
     auto dates = hui::VerticalStack(
                      {Label(Str(kHolidayStrHolidayHours)),
-                      hui::HorizontalStack({dateButton(startButtonText, "holidayEditor.start"),
+                      hui::HorizontalStack({PickerButton(startButtonText, kHolidayPickerStart, 180, "holidayEditor.start"),
                                             hui::Text("-").typography(hui::Text::itemTitle).color(hui::textNeutral),
-                                            dateButton(endButtonText, "holidayEditor.end"),
+                                            PickerButton(endButtonText, kHolidayPickerEnd, 180, "holidayEditor.end"),
                                             hui::Text(durationLabel)
                                                 .typography(hui::Text::itemDescription)
                                                 .color(hui::textNeutral)
@@ -232,12 +243,8 @@ hui::View SettingHolidayHoursEditorDialog::BuildCustomRecurrence() {
                               .width(120)
                               .accessibilityName(endsLabel)
                               .id("holidayEditor.ends"),
-                          hui::BasicButton(untilButtonText)
-                              .style(hui::BasicButton::secondary)
-                              .buttonSize(kButtonSmall)
-                              .width(160)
-                              .visible(untilVisible)
-                              .id("holidayEditor.until"),
+                          PickerButton(untilButtonText, kHolidayPickerRecurrenceEnd, 160, "holidayEditor.until")
+                              .visible(untilVisible),
                           hui::HorizontalStack({hui::NumberField(countText, 1, kHolidayOccurrenceLimit)
                                                     .size(72, 32)
                                                     .borderRadius(8)
