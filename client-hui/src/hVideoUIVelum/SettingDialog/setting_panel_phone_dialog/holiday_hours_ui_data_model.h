@@ -75,10 +75,15 @@ public:
     // The picked date as "YYYY-MM-DD" when it reads as one, else as given.
     void SetPickerSelectedDate(const std::string& text);
 
+    // A new number for each editor made, so that a save's late answer can
+    // tell the editor that saved from one opened after it.
+    int NextEditorOpening() { return ++editorOpenings_; }
+
 private:
     void ApplyCurrentState();
 
     signals2::connection stateConnection_;
+    int editorOpenings_ = 0;
     // Watched by the continuations: a reply after ReleaseInstance finds the model gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

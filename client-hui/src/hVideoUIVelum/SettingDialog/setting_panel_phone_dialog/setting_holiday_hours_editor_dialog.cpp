@@ -344,17 +344,6 @@ void SettingHolidayHoursEditorDialog::OnRecurringChanged() {
     UpdateCustomRecurrenceState();
 }
 
-// The least check until the editor's validation comes: a name and a start.
-void SettingHolidayHoursEditorDialog::ValidateEditor() {
-    saveEnabled.Set(!holidayName.Get().empty() && !HolidayHoursUiDataModel::GetInstance().startText.Get().empty());
-}
-
-// The summary shows only with the custom block; its text comes with the editor's summary.
-void SettingHolidayHoursEditorDialog::UpdateCustomRecurrenceText() { summaryVisible.Set(false); }
-
-// The least save until the editor's own: nothing is sent.
-void SettingHolidayHoursEditorDialog::SaveEditor() { ValidateEditor(); }
-
 void SettingHolidayHoursEditorDialog::RefreshDateTimeTexts() {
     HolidayHoursUiDataModel& m = HolidayHoursUiDataModel::GetInstance();
     const bool dateOnly = allDayCheck.Get() == hui::Checkbox::checked;

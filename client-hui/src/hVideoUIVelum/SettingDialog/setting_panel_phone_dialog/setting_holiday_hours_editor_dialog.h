@@ -9,6 +9,7 @@
 // handle removes what it installed when the editor goes, so a closed editor
 // leaves nothing behind on the model's states.
 #include <array>
+#include <ctime>
 #include <list>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include <hUI/state.h>
 #include <hUI/view.h>
 
+#include "hVideoUIVelum/SettingDialog/phone_bridge/holiday_hours_messages.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_ymd.h"
 
 // The rows of the recurrence-pattern drop-down.
@@ -43,6 +45,11 @@ HolidayYmd ResolvePickerYmd(int frequency, const std::string& startText, const s
 HolidayYmd DefaultRecurrenceEndYmd(const HolidayYmd& base, int frequency);
 // 30, 13, 12, 5 by frequency; 10 for any other.
 int DefaultHolidayOccurrenceCount(int frequency);
+// The text without blanks, tabs, carriage returns and line feeds at either end.
+std::string TrimHolidayName(const std::string& text);
+// The local time of an editor date text (a valid date, optionally a time);
+// all day: 00:00:00, or 23:59:59 for an end, in standard time.
+bool HolidayTextToTime(const std::string& text, bool allDay, bool isEnd, time_t& out);
 
 class SettingHolidayHoursEditorDialog : public hui::CustomView<SettingHolidayHoursEditorDialog> {
 public:
@@ -105,6 +112,11 @@ public:
     Status allDayCheck{hui::Checkbox::Status(0)};
     Status recurringCheck{hui::Checkbox::Status(0)};
     hui::State<bool> saveEnabled{false};
+    // From a click on Save until its answer: Save stays disabled.
+    hui::State<bool> savePending{false};
+    // This editor's number from the model; a save's answer acts only on the
+    // editor open with the same number.
+    int editorOpening = TakeEditorOpening();
 
     // The update operations, in the least form the set-up needs.
     void UpdateRecurrencePatternOptions();
@@ -117,6 +129,12 @@ public:
     // The Save button: checks, then creates or updates through the model.
     void SaveEditor();
     void UpdateCustomRecurrenceText();
+    void SetRecurrenceSummary(const std::string& text);
+    // The draft's start and end texts from the model's; false without a start.
+    bool BuildDraftTimes(std::string& startTime, std::string* endTime) const;
+    // The end of a recurrence on that date, at the holiday's time of day.
+    std::string FormatRecurrenceUntilTime(const HolidayYmd& until) const;
+    halvo_sipcall_app::HolidayRecurrence BuildHolidayRecurrence(const HolidayYmd& start) const;
     void RefreshDateTimeTexts();
     int GetSelectedPatternKind() const;
     bool IsCustomRecurrence() const;
@@ -137,6 +155,7 @@ public:
     static std::string DateTextForButton(const std::string& text, bool dateOnly);
 
 private:
+    static int TakeEditorOpening();
     // Seeds the recurrence controls from the holiday's own recurrence.
     void SeedRecurrenceControls(const HolidayYmd& start);
     void RegisterCallbacks();
