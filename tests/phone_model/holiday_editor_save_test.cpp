@@ -95,8 +95,9 @@ protected:
     }
     static bool AlertOpen() { return Model().DialogWindow(hui::kDialogHolidayHoursAlert) != nullptr; }
     static void DismissAlert() {
-        if (auto alert = Model().DialogWindow(hui::kDialogHolidayHoursAlert))
+        if (auto alert = Model().DialogWindow(hui::kDialogHolidayHoursAlert)) {
             ASSERT_TRUE(alert->Content()->FindById("holidayAlertDialog.close")->Click());
+        }
     }
 
     // Opens the editor for a new holiday (or an edit of id) with the model's texts.
@@ -123,10 +124,13 @@ protected:
         return n && n->Click();
     }
 
-    // Fills the controls as a user does, in the order they meet them.
+    // Fills the controls as a user does. The day is picked before the month,
+    // so that a month too short for it caps it.
     static void Fill(Editor& e, const Form& f) {
         ASSERT_TRUE(Control("name")->Type(f.name));
-        if (f.allDay) ASSERT_TRUE(Control("allDay")->SetStatus(hui::Checkbox::checked));
+        if (f.allDay) {
+            ASSERT_TRUE(Control("allDay")->SetStatus(hui::Checkbox::checked));
+        }
         if (f.pattern == kNotRecurring) return;
         ASSERT_TRUE(Control("recurring")->SetStatus(hui::Checkbox::checked));
         const auto at = std::find(e.patternKinds.begin(), e.patternKinds.end(), f.pattern);
@@ -138,13 +142,25 @@ protected:
         for (std::size_t d = 0; d < f.weekdays.size() && d < 7; ++d)
             ASSERT_TRUE(Control("weekday." + std::to_string(d))
                             ->SetStatus(f.weekdays[d] == '1' ? hui::Checkbox::checked : hui::Checkbox::unchecked));
-        if (f.onMode == 1) ASSERT_TRUE(Click("onThe"));
-        if (f.monthIndex >= 0) ASSERT_TRUE(Control("monthIndex")->Select(f.monthIndex));
-        if (f.dayIndex >= 0) ASSERT_TRUE(Control("day")->Select(f.dayIndex));
-        if (f.nthIndex >= 0) ASSERT_TRUE(Control("nth")->Select(f.nthIndex));
-        if (f.weekdayIndex >= 0) ASSERT_TRUE(Control("weekdayIndex")->Select(f.weekdayIndex));
+        if (f.onMode == 1) {
+            ASSERT_TRUE(Click("onThe"));
+        }
+        if (f.dayIndex >= 0) {
+            ASSERT_TRUE(Control("day")->Select(f.dayIndex));
+        }
+        if (f.monthIndex >= 0) {
+            ASSERT_TRUE(Control("monthIndex")->Select(f.monthIndex));
+        }
+        if (f.nthIndex >= 0) {
+            ASSERT_TRUE(Control("nth")->Select(f.nthIndex));
+        }
+        if (f.weekdayIndex >= 0) {
+            ASSERT_TRUE(Control("weekdayIndex")->Select(f.weekdayIndex));
+        }
         ASSERT_TRUE(Control("ends")->Select(f.ends));
-        if (f.ends == 2) ASSERT_TRUE(Control("count")->Type(f.count));
+        if (f.ends == 2) {
+            ASSERT_TRUE(Control("count")->Type(f.count));
+        }
         // What the end date's picker stores on OK.
         if (!f.until.empty()) Holidays().SetPickerSelectedDate(f.until);
     }
