@@ -41,7 +41,7 @@ hui::View CConfVoiceTranslationPopupView::Build() {
                            hui::Dropdown(m->speakingLanguages, m->speakingLanguageIndex)
                                .prop<std::string>("text", std::string())
                                .dropdownSize(1)
-                               .percentWidth(100.f)
+                               .percentWidth(hui::kFullWidth)
                                .accessibilityName(speakingText)
                                .accessibilityDescription(confirmText)
                                .id("voice.popup.speaking"),
@@ -51,7 +51,7 @@ hui::View CConfVoiceTranslationPopupView::Build() {
                                .accessibilityFocusable(false)
                                .accessibilityName(confirmText)}
             .spacing(8)
-            .percentWidth(100.f)
+            .percentWidth(hui::kFullWidth)
             .padding(12)
             .background(std::string(hui::fillContrarySubtlerTransparent))
             .borderRadius(8);
@@ -66,7 +66,7 @@ hui::View CConfVoiceTranslationPopupView::Build() {
                                             hui::Spacer().width(24.f)}
                            .alignItems(1)
                            .justifyContent(3)
-                           .percentWidth(100.f)
+                           .percentWidth(hui::kFullWidth)
                            .height(41.f))
             .stateBackgrounds(std::vector<std::string>{hui::fillSubtleNeutral, hui::stateSubtleNeutralHover,
                                                        hui::stateSubtleNeutralPress, "", ""})
@@ -74,14 +74,14 @@ hui::View CConfVoiceTranslationPopupView::Build() {
             .accessibilityFocusable(true)
             .accessibilityCustomRole(1)
             .accessibilityName(stopText)
-            .percentWidth(100.f)
+            .percentWidth(hui::kFullWidth)
             .padding(0, 16, 0, 0)
             .id("voice.popup.stop")
             .onClick([callback = closeCallback] {
                 CVoiceTranslationDataModel::GetInstance()->StopTranslation();
                 if (callback) callback();
             }));
-    auto body = hui::VerticalStack{title, subtitle, language, stop}.spacing(0).percentWidth(100.f).padding(12);
+    auto body = hui::VerticalStack{title, subtitle, language, stop}.spacing(0).percentWidth(hui::kFullWidth).padding(12);
     return hui::VerticalStack{body}
         .maxWidth(300.f)
         .background(std::string(hui::fillDefault))

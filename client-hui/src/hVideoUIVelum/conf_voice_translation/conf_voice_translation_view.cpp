@@ -74,12 +74,12 @@ hui::View TranslateYourVoiceSection(CVoiceTranslationDataModel* m) {
         hui::Dropdown(m->myVoiceTargetLanguages, m->myVoiceTargetLanguageIndex)
             .prop<std::string>("text", std::string())
             .dropdownSize(1)
-            .percentWidth(100.f)
+            .percentWidth(hui::kFullWidth)
             .enabled(hui::Bind<bool>(hui::calc([live] { return !live.Get(); })))
             .accessibilityName(title)
             .id("voice.panel.my_voice_target")}
         .spacing(14)
-        .percentWidth(100.f);
+        .percentWidth(hui::kFullWidth);
 }
 
 hui::View ListeningSection(CVoiceTranslationDataModel* m) {
@@ -88,11 +88,11 @@ hui::View ListeningSection(CVoiceTranslationDataModel* m) {
                               hui::Dropdown(m->listeningLanguages, m->listeningLanguageIndex)
                                   .prop<std::string>("text", std::string())
                                   .dropdownSize(1)
-                                  .percentWidth(100.f)
+                                  .percentWidth(hui::kFullWidth)
                                   .accessibilityName(title)
                                   .id("voice.panel.listening")}
         .spacing(14)
-        .percentWidth(100.f);
+        .percentWidth(hui::kFullWidth);
 }
 
 hui::View BalanceSection(CVoiceTranslationDataModel* m) {
@@ -134,15 +134,15 @@ hui::View BalanceSection(CVoiceTranslationDataModel* m) {
                                            .color(std::string(hui::textNeutral))}
                       .alignItems(1)
                       .justifyContent(2)
-                      .percentWidth(100.f);
+                      .percentWidth(hui::kFullWidth);
     return hui::VerticalStack{
         SectionTitle(Localised("LN_Balance_Audio_Volume_961527")),
-        hui::VerticalStack{hui::HorizontalStack{original, slider, translated}.alignItems(1).spacing(2).percentWidth(100.f),
+        hui::VerticalStack{hui::HorizontalStack{original, slider, translated}.alignItems(1).spacing(2).percentWidth(hui::kFullWidth),
                            labels}
             .spacing(4)
-            .percentWidth(100.f)}
+            .percentWidth(hui::kFullWidth)}
         .spacing(10)
-        .percentWidth(100.f);
+        .percentWidth(hui::kFullWidth);
 }
 
 hui::View VoiceSection(CVoiceTranslationDataModel* m) {
@@ -156,7 +156,7 @@ hui::View VoiceSection(CVoiceTranslationDataModel* m) {
         hui::VerticalStack{hui::Dropdown(m->voiceStyles, m->voiceStyleIndex)
                                .prop<std::string>("text", std::string())
                                .dropdownSize(1)
-                               .percentWidth(100.f)
+                               .percentWidth(hui::kFullWidth)
                                .accessibilityName(styleTitle)
                                .accessibilityDescription(aiText)
                                .id("voice.panel.voice_style"),
@@ -166,19 +166,19 @@ hui::View VoiceSection(CVoiceTranslationDataModel* m) {
                                .padding(4, 0, 0, 0)
                                .accessibilityName(varyText)}
             .spacing(4)
-            .percentWidth(100.f)}
+            .percentWidth(hui::kFullWidth)}
                      .spacing(4)
-                     .percentWidth(100.f);
+                     .percentWidth(hui::kFullWidth);
     // Not localised: the row is never shown to users.
     auto engine = hui::VerticalStack{SectionTitle("Voice Engine"),
                                      hui::Dropdown(m->voiceEngines, m->voiceEngineIndex)
                                          .prop<std::string>("text", std::string())
                                          .dropdownSize(1)
-                                         .percentWidth(100.f)
+                                         .percentWidth(hui::kFullWidth)
                                          .accessibilityName(std::string("Voice Engine"))
                                          .id("voice.panel.engine")}
                       .spacing(4)
-                      .percentWidth(100.f)
+                      .percentWidth(hui::kFullWidth)
                       .visible(m->voiceEngineSelectorVisible);
     hui::State<uui::UuiVoiceTranslationFeedbackStatus> status = m->feedbackStatus;
     auto named = [status](const char* name, int selected) {
@@ -212,7 +212,7 @@ hui::View VoiceSection(CVoiceTranslationDataModel* m) {
                 .accessibilityGroupName(feedbackTitle)}
             .alignItems(1)
             .justifyContent(2)
-            .percentWidth(100.f)
+            .percentWidth(hui::kFullWidth)
             .visible(m->feedbackEntranceVisible)
             .id("voice.panel.feedback");
     return hui::VerticalStack{style, engine, feedback}.spacing(24);
@@ -225,7 +225,7 @@ hui::View StopArea(CVoiceTranslationDataModel* m) {
                                                       .color(std::string(hui::textError))}
                                  .alignItems(1)
                                  .justifyContent(3)
-                                 .percentWidth(100.f)
+                                 .percentWidth(hui::kFullWidth)
                                  .height(41.f))
                   .stateBackgrounds(std::vector<std::string>{hui::fillSubtleNeutral, hui::stateSubtleNeutralHover,
                                                              hui::stateSubtleNeutralPress, "", ""})
@@ -235,12 +235,12 @@ hui::View StopArea(CVoiceTranslationDataModel* m) {
                   .accessibilityCustomRole(1)
                   .onClick([] { CVoiceTranslationDataModel::GetInstance()->StopTranslation(); })
                   .idObserver(m->stopTranslatorViewId)
-                  .percentWidth(100.f)
+                  .percentWidth(hui::kFullWidth)
                   .id("voice.panel.stop");
     auto off = hui::HorizontalStack{hui::Text(offText).typography(22).color(std::string(hui::textNeutral))}
                    .alignItems(1)
                    .justifyContent(3)
-                   .percentWidth(100.f)
+                   .percentWidth(hui::kFullWidth)
                    .height(41.f)
                    .background(std::string(hui::fillSubtleNeutral))
                    .borderRadius(20)
@@ -324,7 +324,7 @@ hui::View CTrialBannerView::Build() {
         .borderRadius(12)
         .border(std::string(kBannerBorder))
         .borderWidth(1.f)
-        .percentWidth(100.f);
+        .percentWidth(hui::kFullWidth);
 }
 
 hui::PopupContentBuilder GetPopoverView(const hui::Bind<std::string>& title,

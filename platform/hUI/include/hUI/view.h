@@ -60,6 +60,21 @@ private:
 // Builds a popover's content; an empty pointer shows nothing.
 using PopupContentBuilder = std::function<std::shared_ptr<View>(PopupContext&)>;
 
+// percentWidth and percentHeight are fractions of the parent: kFullWidth (1)
+// is its whole width, 0.5 half of it; never 100.
+inline constexpr float kFullWidth = 1.f;
+
+namespace detail {
+// The fraction in 0..1; a value outside it (100 meant as "full", say, or NaN)
+// is clamped into it, with a warning log line naming the property.
+float ClampFraction(std::string_view prop, float value);
+// A constant is clamped once; a bound value each time it is read.
+inline Bind<float> FractionOfParent(std::string_view prop, Bind<float> fraction) {
+    if (fraction.IsConstant()) return ClampFraction(prop, fraction.Get());
+    return calc([prop, fraction] { return ClampFraction(prop, fraction.Get()); });
+}
+}  // namespace detail
+
 // Toolkit enumerations. Their numeric values are passed through unchanged.
 enum PopoverTriggerMode : int {};
 enum TelemetryModule : int {};
@@ -244,8 +259,14 @@ public:
     D& width(Bind<float> v) { return prop("width", std::move(v)); }
     D& height(Bind<float> v) { return prop("height", std::move(v)); }
     D& size(float w, float h) { return width(w).height(h); }
-    D& percentWidth(Bind<float> v) { return prop("percentWidth", std::move(v)); }
-    D& percentHeight(Bind<float> v) { return prop("percentHeight", std::move(v)); }
+    // A fraction of the parent's width or height: kFullWidth (1) is all of
+    // it. A value outside 0..1 is clamped into it, with a log line.
+    D& percentWidth(Bind<float> fraction) {
+        return prop("percentWidth", detail::FractionOfParent("percentWidth", std::move(fraction)));
+    }
+    D& percentHeight(Bind<float> fraction) {
+        return prop("percentHeight", detail::FractionOfParent("percentHeight", std::move(fraction)));
+    }
     D& maxWidth(Bind<float> v) { return prop("maxWidth", std::move(v)); }
     D& maxHeight(Bind<float> v) { return prop("maxHeight", std::move(v)); }
     // At most this fraction of the parent's width (1 is all of it).

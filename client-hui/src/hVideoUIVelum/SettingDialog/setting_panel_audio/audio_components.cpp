@@ -100,7 +100,7 @@ hui::View SettingAudioProfileRadioButton::Build() {
             .wrapMode(hui::Text::wrap)
             .padding(22, 0, 0, 0),
     }
-        .percentWidth(100.f)
+        .percentWidth(hui::kFullWidth)
         .visible(visible);
 }
 
@@ -178,7 +178,7 @@ hui::View SettingTestSpeaker::Build() {
     const std::string sliderLabel = hResString::LoadResString(speaker ? "LN_Audio_Settings_Consent_Output_442441"
                                                                       : "LN_HUIST_Input_Volume_819462");
     hui::View wide = hui::HorizontalStack{TestButton(), Meter()}.width(kRowWidth).justifyContent(2);
-    hui::View narrow = hui::VerticalStack{TestButton(), Meter()}.spacing(4.f).percentWidth(100.f);
+    hui::View narrow = hui::VerticalStack{TestButton(), Meter()}.spacing(4.f).percentWidth(hui::kFullWidth);
     hui::View test = hui::VerticalStack{
         hui::Conditional(stacked, narrow, wide),
         hui::Conditional(captionVisible,

@@ -171,7 +171,7 @@ hui::View SettingPhoneBlocklistManage::Build() {
     auto list = hui::VerticalStack({hui::Loop(hui::TypedListModel<hui::any>(model->blockedItems), ruleId,
                                               [](const hui::any& item) { return SettingPhoneBlockedItemView(item); })})
                     .spacing(0)
-                    .percentWidth(100.0f)
+                    .percentWidth(hui::kFullWidth)
                     .background(std::string("fillDefault"))
                     .border(std::string("borderSubtleNeutral"))
                     .borderWidth(1)
@@ -179,7 +179,7 @@ hui::View SettingPhoneBlocklistManage::Build() {
                     .padding(0, 0, 0, 40);
     auto empty = hui::VerticalStack({hui::Text(t.empty).typography(hui::Text::body).color(kNeutral).alignment(1)})
                      .height(488.0f)
-                     .percentWidth(100.0f)
+                     .percentWidth(hui::kFullWidth)
                      .justifyContent(3)
                      .background(std::string("fillDefault"))
                      .border(std::string("borderSubtleNeutral"))
@@ -188,11 +188,11 @@ hui::View SettingPhoneBlocklistManage::Build() {
 
     auto page = hui::VerticalStack({header, hui::Conditional(model->hasBlockedItems, list, empty)})
                     .spacing(0)
-                    .percentWidth(100.0f)
+                    .percentWidth(hui::kFullWidth)
                     .background(std::string("fillDefault"))
                     .padding(16, 16, 16, 40);
     return hui::ScrollView(page)
-        .percentWidth(100.0f)
+        .percentWidth(hui::kFullWidth)
         .id("phone.blocklist");
 }
 
@@ -218,7 +218,7 @@ hui::View SettingPhoneBlockedItemView::Build() {
                                    .alignItems(2)
                                    .justifyContent(2)
                                    .height(named ? 73.0f : 57.0f)
-                                   .percentWidth(100.0f)
+                                   .percentWidth(hui::kFullWidth)
                                    .padding(12, 0, 12, 0)
                                    .id("setting.item.PhoneBlockedItem"),
                                hui::Divider().padding(24, 0, 24, 0)});

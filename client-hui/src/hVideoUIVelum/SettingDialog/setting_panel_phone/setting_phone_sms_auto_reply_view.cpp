@@ -59,13 +59,13 @@ hui::View SettingPhoneSmsAutoReplyView::Build() {
         m->smsAutoReplyClosedHoursEnabled, &m->smsAutoReplyClosedHoursMessage);
 
     auto page = hui::VerticalStack({hui::View(header).accessibilityName(title),
-                                    hui::VerticalStack({business, closed}).spacing(24).percentWidth(100.0f)})
+                                    hui::VerticalStack({business, closed}).spacing(24).percentWidth(hui::kFullWidth)})
                     .spacing(24)
-                    .percentWidth(100.0f)
+                    .percentWidth(hui::kFullWidth)
                     .background(std::string("fillDefault"))
                     .padding(16);
     // Leaving by any means opens the phone page on its main screen next time.
-    return hui::ScrollView(page).percentWidth(100.0f).id("phoneSmsAutoReplyView").onDisappear([] {
+    return hui::ScrollView(page).percentWidth(hui::kFullWidth).id("phoneSmsAutoReplyView").onDisappear([] {
         CNewSettingPanelPhoneViewHelper::GetInstance()->smsAutoReplyPageOpen.Set(false);
     });
 }
@@ -132,7 +132,7 @@ hui::View SettingPhoneSmsAutoReplyItem::Build() {
                       .alignItems(1)
                       .justifyContent(2)
                       .padding(6, 0, 6, 0)
-                      .percentWidth(100.0f);
+                      .percentWidth(hui::kFullWidth);
     auto text = hui::HorizontalStack({hui::Text(message)
                                           .typography(22)
                                           .color(kStrong)
@@ -140,7 +140,7 @@ hui::View SettingPhoneSmsAutoReplyItem::Build() {
                                           .padding(13, 14, 13, 14)
                                           .accessibilityFocusable(false)
                                           .accessibilityChildrenPolicy(3)})
-                    .percentWidth(100.0f)
+                    .percentWidth(hui::kFullWidth)
                     .maxWidth(504.0f)
                     .background(std::string("fillSubtlerPrimary"))
                     .borderRadius(12);
@@ -159,5 +159,5 @@ hui::View SettingPhoneSmsAutoReplyItem::Build() {
         .border(std::string("borderSubtleNeutral"))
         .borderWidth(1)
         .borderRadius(10)
-        .percentWidth(100.0f);
+        .percentWidth(hui::kFullWidth);
 }

@@ -41,7 +41,7 @@ hui::View SettingPhoneAudioDetailView::Build() {
                            .color(std::string("textNeutral"))
                            .padding(32, 0, 0, 0);
     auto head = hui::VerticalStack({back, description}).spacing(0).alignItems(2);
-    auto content = hui::VerticalStack({SettingPhoneAudioIndependentControlsView()}).padding(24, 0, 24, 24).percentWidth(100.0f);
+    auto content = hui::VerticalStack({SettingPhoneAudioIndependentControlsView()}).padding(24, 0, 24, 24).percentWidth(hui::kFullWidth);
     // Leaving by any means stops the tests; a second exit does nothing.
     return hui::ScrollView(hui::VerticalStack({head, content}).spacing(12).padding(16, 16, 16, 40).onDisappear(ExitPage))
         .id("phone.audio");
@@ -145,7 +145,7 @@ hui::View SettingPhoneAudioDeviceView::Build() {
                         .select(b_.selectedDevice)
                         .dropdownSize(1)
                         .enabled(b_.deviceSelectionEnabled)
-                        .percentWidth(100.0f)
+                        .percentWidth(hui::kFullWidth)
                         .accessibilityName(b_.title);
     auto onTest = b_.onTest;
     auto testButton = hui::BasicButton(b_.testLabel)
@@ -163,7 +163,7 @@ hui::View SettingPhoneAudioDeviceView::Build() {
                      .height(32.0f)
                      .padding(0, 0, 1, 0)
                      .alignment(1);
-    auto testRow = hui::VerticalStack({hui::HorizontalStack({testButton, meter}).percentWidth(100.0f).justifyContent(2),
+    auto testRow = hui::VerticalStack({hui::HorizontalStack({testButton, meter}).percentWidth(hui::kFullWidth).justifyContent(2),
                                        hui::Conditional(b_.testing, hui::Text(b_.testStatusText)
                                                                          .typography(22)
                                                                          .color(std::string("textPrimary"))
@@ -174,7 +174,7 @@ hui::View SettingPhoneAudioDeviceView::Build() {
     slider.value = b_.volume;
     slider.enabled = b_.volumeEnabled;
     slider.SetRange(0.0f, 1.0f);
-    return hui::VerticalStack({dropdown, testRow, hui::View(slider).percentWidth(100.0f)}).spacing(12).percentWidth(100.0f);
+    return hui::VerticalStack({dropdown, testRow, hui::View(slider).percentWidth(hui::kFullWidth)}).spacing(12).percentWidth(hui::kFullWidth);
 }
 
 hui::View SettingPhoneAudioRingerView::Build() {
@@ -183,14 +183,14 @@ hui::View SettingPhoneAudioRingerView::Build() {
     if (m->phoneAudioRinger.labels.Get().empty()) {
         WarningView warning;
         warning.text = hResString::LoadResString("LN_NoAvailableDevices_22574");
-        return hui::View(warning).percentWidth(100.0f);
+        return hui::View(warning).percentWidth(hui::kFullWidth);
     }
     return hui::VerticalStack({hui::Dropdown(std::string())
                                    .option(m->phoneAudioRinger.labels)
                                    .select(m->phoneAudioRinger.selectedIndex)
                                    .enabled(m->phoneAudioRinger.visible)
                                    .dropdownSize(1)
-                                   .percentWidth(100.0f)
+                                   .percentWidth(hui::kFullWidth)
                                    .accessibilityName(hResString::LoadResString("LN_HUIST_Hear_Incoming_Call_819462"))
                                    .id("setting.item.PhoneAudioRinger")})
         .spacing(16);

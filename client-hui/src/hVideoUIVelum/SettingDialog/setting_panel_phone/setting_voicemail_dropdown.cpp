@@ -350,7 +350,7 @@ hui::View SettingVoicemailDropdownMenu::Build() {
                       .alignItems(1)
                       .spacing(8)
                       .height(24.0f)
-                      .percentWidth(100.0f)
+                      .percentWidth(hui::kFullWidth)
                       .background(addRowBackground_)
                       .accessibilityName(addText)
                       .accessibilityFocusable(true)
@@ -392,7 +392,7 @@ hui::View SettingVoicemailSubmenu::Build() {
             if (auto m = manager.lock()) m->Choose(value);
         });
     });
-    auto list = hui::VerticalStack({rows}).percentWidth(100.0f).padding(0, 0, 17, 0);
+    auto list = hui::VerticalStack({rows}).percentWidth(hui::kFullWidth).padding(0, 0, 17, 0);
     auto scroll = hui::ScrollView(list).padding(8).width(width_).maxHeight(176.0f);
     return hui::VerticalStack({scroll}).background(std::string("fillDefault")).borderRadius(8).width(width_);
 }
@@ -418,7 +418,7 @@ hui::View SettingVoicemailItem::Build() {
     return hui::HorizontalStack({text, icon})
         .alignItems(1)
         .justifyContent(2)
-        .percentWidth(100.0f)
+        .percentWidth(hui::kFullWidth)
         .height(24.0f)
         .background(background_)
         .accessibilityName(label_)

@@ -26,7 +26,7 @@ hui::View ButtonRow(bool acceptFirst, hui::View accept, hui::View deny, hui::Vie
     hui::View row = acceptFirst ? hui::View(hui::HorizontalStack{accept, deny, hui::View(denyAll).padding(0, 0, 1, 0)})
                                 : hui::View(hui::HorizontalStack{deny, denyAll, hui::View(accept).padding(0, 0, 1, 0)});
     return hui::HorizontalStack{row.spacing(8).padding(0, 0, 1, 0)}
-        .percentWidth(100.f)
+        .percentWidth(hui::kFullWidth)
         .justifyContent(kJustifyEnd)
         .padding(0, topPadding, 0, 0);
 }
@@ -35,7 +35,7 @@ hui::View FeatureCheckRow(CheckboxItemState& item) {
     return hui::HorizontalStack{DialogText(item._text, 22, 400.f).padding(0, 0, 0, 1), hui::Spacer(),
                                 hui::Checkbox(item._status, std::string(" ")).accessibilityName(item._text).forceFocusable()}
         .alignItems(kCentred)
-        .percentWidth(100.f);
+        .percentWidth(hui::kFullWidth);
 }
 
 hui::View DialogCard(hui::View content, float width, float radius, MeetingBvaFeaturesManager* m) {
@@ -113,7 +113,7 @@ hui::View MeetingBvaBasicDialogView::Build() {
                                        })}
                         .spacing(8)
                         .padding(24, 0, 24, 16)
-                        .percentWidth(100.f)
+                        .percentWidth(hui::kFullWidth)
                         .accessibilityIntent(1)
                         .accessibilityName(_featuresAccessibilityName)
                         .visible(_featuresVisible)
@@ -129,7 +129,7 @@ hui::View MeetingBvaBasicDialogView::Build() {
                                            .padding(26, 0, 0, 0)
                                            .visible(_descriptionVisible)}
                         .padding(24, 0, 24, 0)
-                        .percentWidth(100.f)
+                        .percentWidth(hui::kFullWidth)
                         .enabled(_checkboxEnabled)
                         .visible(_checkboxRowVisible);
     auto primary = hui::BasicButton(_primaryText)
@@ -150,10 +150,10 @@ hui::View MeetingBvaBasicDialogView::Build() {
                                               hui::HorizontalStack{secondary, hui::View(primary).padding(0, 0, 1, 0)})
                                  .spacing(8)
                                  .padding(0, 0, 1, 0)}
-            .percentWidth(100.f)
+            .percentWidth(hui::kFullWidth)
             .justifyContent(kJustifyEnd)
             .padding(24);
-    return DialogCard(hui::VerticalStack{DialogText(_title, 18, 400.f).padding(24, 24, 24, 16).percentWidth(100.f).id(
+    return DialogCard(hui::VerticalStack{DialogText(_title, 18, 400.f).padding(24, 24, 24, 16).percentWidth(hui::kFullWidth).id(
                                              "bva.dialog.title"),
                                          features, checkbox, buttons},
                       448.f, 8, m);
@@ -199,12 +199,12 @@ hui::View MeetingBvaMyNotesTranscriptRequestDialogView::Build() {
     hui::View third = order ? hui::View(declineAll) : hui::View(approve);
     auto buttons = hui::HorizontalStack{hui::HorizontalStack{first, decline, third.padding(0, 0, 1, 0)}.spacing(16).padding(
                                             0, 0, 1, 0)}
-                       .percentWidth(100.f)
+                       .percentWidth(hui::kFullWidth)
                        .justifyContent(kJustifyEnd)
                        .padding(32);
-    return hui::VerticalStack{DialogText(_title, 5, 450.f + extra).padding(32, 32, 32, 24).percentWidth(100.f).id(
+    return hui::VerticalStack{DialogText(_title, 5, 450.f + extra).padding(32, 32, 32, 24).percentWidth(hui::kFullWidth).id(
                                   "bva.notes.title"),
-                              DialogText(_message, 10, 450.f + extra).padding(32, 0, 32, 0).percentWidth(100.f).id(
+                              DialogText(_message, 10, 450.f + extra).padding(32, 0, 32, 0).percentWidth(hui::kFullWidth).id(
                                   "bva.notes.message"),
                               buttons}
         .width(514.f + extra)
@@ -259,13 +259,13 @@ hui::View MeetingBvaRequestToStartView::Build() {
             .padding(12, 12, 2, 12)
             .background(std::string(hui::fillContrarySubtlerTransparent))
             .borderRadius(8)
-            .percentWidth(100.f)
+            .percentWidth(hui::kFullWidth)
             .enabled(r._summary._first._enabled)
             .visible(r._summary._first._visible)
             .id("bva.request.summary")}
                     .spacing(8)
                     .padding(0, 12, 0, 0)
-                    .percentWidth(100.f)
+                    .percentWidth(hui::kFullWidth)
                     .visible(r._bothRequested);
     auto body = hui::VerticalStack{
         DialogText(r._title, 18, 400.f).id("bva.request.title"),
@@ -278,7 +278,7 @@ hui::View MeetingBvaRequestToStartView::Build() {
         transcript().visible(r._onlySummaryWithTranscript).id("bva.request.transcriptAlone"),
         ButtonRow(buttonOrder_, start, deny, denyAll, 24)}
                     .padding(24)
-                    .percentWidth(100.f);
+                    .percentWidth(hui::kFullWidth);
     return DialogCard(body, 448.f, 12, m).id("bva.request");
 }
 
@@ -310,6 +310,6 @@ hui::View MeetingBvaRequestQuestionAccessView::Build() {
                                        "bva.access.description"),
                                    Gap(r._descriptionGapVisible), ButtonRow(buttonOrder_, allow, deny, denyAll, 0)}
                     .padding(24)
-                    .percentWidth(100.f);
+                    .percentWidth(hui::kFullWidth);
     return DialogCard(body, 448.f, 12, m).id("bva.access");
 }

@@ -70,7 +70,7 @@ hui::HorizontalStack OptionRow(CheckboxItemState& item, hui::View info, const st
                                     .id(id)}
         .alignItems(kCentred)
         .padding(12, 12, 2, 12)
-        .percentWidth(100.f)
+        .percentWidth(hui::kFullWidth)
         .enabled(item._enabled)
         .visible(item._visible);
 }
@@ -80,7 +80,7 @@ hui::View PressableButton(hui::Bind<std::string> text, const std::string& color,
     return hui::Pressable(hui::HorizontalStack{hui::Text(text).typography(22).color(color).padding(0, 0, 0, 1)}
                               .alignItems(kCentred)
                               .justifyContent(3)
-                              .percentWidth(100.f)
+                              .percentWidth(hui::kFullWidth)
                               .height(41.f))
         .stateBackgrounds(std::move(backgrounds))
         .borderRadius(radius)
@@ -88,7 +88,7 @@ hui::View PressableButton(hui::Bind<std::string> text, const std::string& color,
         .accessibilityName(text)
         .accessibilityCustomRole(1)
         .onClick(std::move(onClick))
-        .percentWidth(100.f);
+        .percentWidth(hui::kFullWidth);
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ hui::View MeetingBvaMyNotesView::RequestTranscriptLayout() {
                                     .padding(0, 0, 1, 0)}
         .alignItems(kCentred)
         .justifyContent(2)
-        .percentWidth(100.f)
+        .percentWidth(hui::kFullWidth)
         .padding(12, 12, 3, 12)
         .visible(btn._visible)
         .id("bva.notes.requestRow");
@@ -173,14 +173,14 @@ hui::View MeetingBvaMyNotesView::Build() {
                                  .onClick([this] { SettingsClicked(); })}
             .alignItems(kCentred)
             .padding(8, 6, 8, 6)
-            .percentWidth(100.f),
+            .percentWidth(hui::kFullWidth),
         hui::Text(header._subtitle)
             .typography(24)
             .color(std::string(hui::textNeutral))
             .html(true)
             .accessibilityIntent(1)
             .padding(8, 6, 8, 6)
-            .percentWidth(100.f)
+            .percentWidth(hui::kFullWidth)
             .visible(header._subtitleVisible)
             .id("bva.notes.description")}
                        .minWidth(100.f);
@@ -192,7 +192,7 @@ hui::View MeetingBvaMyNotesView::Build() {
                       .accessibilityDescription(useInfo._plainText),
                   "bva.notes.useTranscript"),
         RequestTranscriptLayout(),
-        hui::VerticalStack{}.percentWidth(100.f).height(4.f).background(std::string(hui::fillDefault)).visible(
+        hui::VerticalStack{}.percentWidth(hui::kFullWidth).height(4.f).background(std::string(hui::fillDefault)).visible(
             m->_dividerVisible),
         OptionRow(m->_chkAutoStart,
                   OptionInfo(m, m->_autoStartInfo, hui::VerticalStack{PopoverText(m->_autoStartInfo._text)}, true,
@@ -202,7 +202,7 @@ hui::View MeetingBvaMyNotesView::Build() {
                   "bva.notes.autoStart")}
                    .borderRadius(8)
                    .background(std::string(hui::fillContrarySubtlerTransparent))
-                   .percentWidth(100.f)
+                   .percentWidth(hui::kFullWidth)
                    .visible(m->_transcriptBoxVisible);
 
     auto everyone = OptionRow(m->_chkAllowEveryone,
@@ -227,10 +227,10 @@ hui::View MeetingBvaMyNotesView::Build() {
                                                   hui::stateSubtleNeutralPress},
                                                  20, click))
                     .padding(0, 10, 0, 0)
-                    .percentWidth(100.f)
+                    .percentWidth(hui::kFullWidth)
                     .id("bva.notes.main");
 
-    return hui::VerticalStack{hui::VerticalStack{heading, box, everyone, main}.spacing(8).padding(12).percentWidth(100.f)}
+    return hui::VerticalStack{hui::VerticalStack{heading, box, everyone, main}.spacing(8).padding(12).percentWidth(hui::kFullWidth)}
         .width(300.f)
         .background(std::string(hui::fillDefault))
         .borderRadius(10)
@@ -284,7 +284,7 @@ hui::View MeetingBvaTranscriptionsView::Build() {
                                               })}
                          .alignItems(kCentred)
                          .padding(8, 6, 8, 6)
-                         .percentWidth(100.f);
+                         .percentWidth(hui::kFullWidth);
     auto list = hui::Loop(hui::TypedListModel<hui::any>(m->_transcriptionItems), [](const hui::any& item) {
         std::string line = " \u2022 ";
         line += item.value_or(std::string());
@@ -293,7 +293,7 @@ hui::View MeetingBvaTranscriptionsView::Build() {
             .color(std::string(hui::textStrongerNeutral))
             .accessibilityIntent(1)
             .padding(8, 6, 2, 6)
-            .percentWidth(100.f);
+            .percentWidth(hui::kFullWidth);
     });
     auto click = [m] { m->OnStopTranscriptionClicked(); };
     hui::View enabledLook = PressableButton(stop._text, hui::textError,
@@ -309,11 +309,11 @@ hui::View MeetingBvaTranscriptionsView::Build() {
                                  .accessibilityDescription(stop._tipText)
                                  .padding(0, 10, 0, 0);
     auto button = hui::Conditional(stop._enabled, enabledLook, disabledLook)
-                      .percentWidth(100.f)
+                      .percentWidth(hui::kFullWidth)
                       .enabled(stop._enabled)
                       .visible(stop._visible)
                       .id("bva.transcriptions.stop");
-    return hui::VerticalStack{hui::VerticalStack{headerRow, list, button}.padding(12).percentWidth(100.f)}
+    return hui::VerticalStack{hui::VerticalStack{headerRow, list, button}.padding(12).percentWidth(hui::kFullWidth)}
         .width(300.f)
         .background(std::string(hui::fillDefault))
         .borderRadius(10)

@@ -41,7 +41,7 @@ hui::View ActionRow(LabelItemState& row, const hui::State<std::string>* tip,
         return hui::Pressable(hui::HorizontalStack{hui::Text(row._text).typography(22).color(look.textColor)}
                                   .alignItems(kCentred)
                                   .justifyContent(3)
-                                  .percentWidth(100.f)
+                                  .percentWidth(hui::kFullWidth)
                                   .height(41.f))
             .stateBackgrounds(backgrounds)
             .borderRadius(look.radius);
@@ -52,14 +52,14 @@ hui::View ActionRow(LabelItemState& row, const hui::State<std::string>* tip,
                                 .accessibilityName(row._text)
                                 .accessibilityCustomRole(1)
                                 .onClick(onClick)
-                                .percentWidth(100.f)
+                                .percentWidth(hui::kFullWidth)
                                 .padding(0, 0, 0, bottom);
     auto disabled = body(look.disabledBackgrounds)
                         .forceFocusable()
                         .accessibilityName(row._text)
                         .accessibilityCustomRole(1)
                         .onClick(onClick)
-                        .percentWidth(100.f)
+                        .percentWidth(hui::kFullWidth)
                         .padding(0, 0, 0, bottom)
                         .popoverDirection(kPopoverBelow)
                         .popoverArrow(false);
@@ -70,7 +70,7 @@ hui::View ActionRow(LabelItemState& row, const hui::State<std::string>* tip,
         disabled.popover(hui::View()).popoverTriggerMode(0).accessibilityDescription(std::string());
     }
     return hui::Conditional(row._enabled, enabledLook, disabled)
-        .percentWidth(100.f)
+        .percentWidth(hui::kFullWidth)
         .enabled(row._enabled)
         .visible(row._visible);
 }
@@ -86,7 +86,7 @@ hui::View OptionRow(CheckboxItemState& item, bool standalone) {
                                         .accessibilityName(item._text)
                                         .forceFocusable()}
                    .alignItems(kCentred)
-                   .percentWidth(100.f);
+                   .percentWidth(hui::kFullWidth);
     if (!standalone) return row;
     return row.padding(12, 12, 2, 12)
         .background(std::string(hui::fillContrarySubtlerTransparent))
@@ -146,7 +146,7 @@ hui::View MeetingBvaOverviewView::Build() {
             .onClick([this] { SettingsClicked(); })}
                          .alignItems(kCentred)
                          .padding(8, 6, 8, 6)
-                         .percentWidth(100.f);
+                         .percentWidth(hui::kFullWidth);
 
     auto summaryGroup = hui::VerticalStack{OptionRow(m->_chkSummary._first, false),
                                            hui::Checkbox(m->_chkSummary._subStatus, m->_chkSummary._second._text)
@@ -158,13 +158,13 @@ hui::View MeetingBvaOverviewView::Build() {
                             .padding(12, 12, 2, 12)
                             .background(std::string(hui::fillContrarySubtlerTransparent))
                             .borderRadius(8)
-                            .percentWidth(100.f)
+                            .percentWidth(hui::kFullWidth)
                             .enabled(m->_chkSummary._first._enabled)
                             .visible(m->_chkSummary._first._visible);
     auto options = hui::VerticalStack{OptionRow(m->_chkQuestions, true), summaryGroup}
                        .spacing(8)
                        .padding(0, 12, 0, 18)
-                       .percentWidth(100.f)
+                       .percentWidth(hui::kFullWidth)
                        .enabled(m->_optionsEnabled)
                        .visible(m->_optionsVisible);
 
@@ -189,10 +189,10 @@ hui::View MeetingBvaOverviewView::Build() {
             ActionRow(m->_btnAskHostToStop, &m->_btnAskHostToStop._tipText, &m->_btnAskHostToStop._tipTriggerMode,
                       danger, _onAskHostToStopClicked)}
             .spacing(8)
-            .percentWidth(100.f)
+            .percentWidth(hui::kFullWidth)
             .visible(m->_actionsVisible);
 
-    return hui::VerticalStack{hui::VerticalStack{headerRow, options, actions}.padding(12).percentWidth(100.f)}
+    return hui::VerticalStack{hui::VerticalStack{headerRow, options, actions}.padding(12).percentWidth(hui::kFullWidth)}
         .width(300.f)
         .background(std::string(hui::fillDefault))
         .borderRadius(10)

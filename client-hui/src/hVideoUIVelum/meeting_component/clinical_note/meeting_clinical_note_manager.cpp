@@ -173,7 +173,7 @@ hui::View MeetingClinicalNoteBubbleView::Build() {
                                                         .padding(0, 0, 0, 1)}
                                      .alignItems(1)
                                      .justifyContent(3)
-                                     .percentWidth(100.f)
+                                     .percentWidth(hui::kFullWidth)
                                      .height(41.f))
                       .stateBackgrounds(std::vector<std::string>{hui::fillSubtleNeutral, hui::stateSubtleNeutralHover,
                                                                  hui::stateSubtleNeutralPress, "", ""})
@@ -182,7 +182,7 @@ hui::View MeetingClinicalNoteBubbleView::Build() {
                       .forceFocusable()
                       .accessibilityName(m->noteStatusText)
                       .accessibilityCustomRole(1)
-                      .percentWidth(100.f)
+                      .percentWidth(hui::kFullWidth)
                       .padding(0, 10, 0, 0)
                       .visible(m->noteActionVisible)
                       .id("clinical.note.action")
@@ -193,7 +193,7 @@ hui::View MeetingClinicalNoteBubbleView::Build() {
                                        .accessibilityIntent(1)
                                        .maxWidth(260.f)
                                        .padding(8, 6, 8, 6)
-                                       .percentWidth(100.f)
+                                       .percentWidth(hui::kFullWidth)
                                        .id("clinical.note.title"),
                                    hui::Text(std::string(" \u2022 ").append(hResString::LoadResString(
                                        "LN_Clinical_Note_Voice_Stream_Content_1203614")))
@@ -201,10 +201,10 @@ hui::View MeetingClinicalNoteBubbleView::Build() {
                                        .color(std::string(hui::textStrongerNeutral))
                                        .accessibilityIntent(1)
                                        .padding(8, 6, 2, 6)
-                                       .percentWidth(100.f),
+                                       .percentWidth(hui::kFullWidth),
                                    action}
                     .padding(12)
-                    .percentWidth(100.f);
+                    .percentWidth(hui::kFullWidth);
     return hui::VerticalStack{body}
         .width(300.f)
         .background(std::string(hui::fillDefault))
