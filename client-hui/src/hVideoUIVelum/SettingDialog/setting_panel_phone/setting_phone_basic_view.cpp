@@ -47,7 +47,7 @@ hui::View SettingPhoneBasicView::Build() {
                             .borderRadius(4)
                             .id("setting.item.PhoneCallingInfo"),
                         hui::Link(reviewOfChange)
-                            .typography(24)
+                            .typography(hui::Text::itemDescription)
                             .color(std::string("textNeutral"))
                             .visible(m->reviewOfChangeItem.visible)
                             .enabled(m->reviewOfChangeItem.enabled)
@@ -106,7 +106,7 @@ hui::View SettingPhoneBasicView::Build() {
             .padding(16, 16, 16, 40);
     return hui::ScrollView(column)
         .accessibilityName(hResString::LoadResString("Phone"))
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .id("phone.scrollView")
         .percentWidth(hui::kFullWidth);
 }

@@ -225,8 +225,8 @@ hui::View SettingDropdownTriggerButton::Build() {
                     .padding(8, 0, 4, 0);
     auto chevron = hui::Image(std::string("_VelumIcon_ChevronDownSmall")).size(16, 16).padding(0, 0, 8, 0).visible(enabled_);
     return hui::HorizontalStack({text, chevron})
-        .alignItems(1)
-        .justifyContent(2)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .size(width_, height_)
         .enabled(enabled_)
         .borderRadius(6)
@@ -347,7 +347,7 @@ hui::View SettingVoicemailDropdownMenu::Build() {
     const std::string addText = hResString::LoadResString("LN_HUIST_Add_New_Greeting_961188");
     auto addRow = hui::HorizontalStack({hui::Image(std::string("_VelumIcon_PlusSmall")).size(16, 16),
                                         hui::Text(addText).typography(hui::Text::subtitle).color(std::string("textStrongerNeutral"))})
-                      .alignItems(1)
+                      .alignItems(Layout::Alignment::centred)
                       .spacing(8)
                       .height(24.0f)
                       .percentWidth(hui::kFullWidth)
@@ -416,8 +416,8 @@ hui::View SettingVoicemailItem::Build() {
                     .maxWidth(158.0f);
     auto icon = hui::Image(iconName_).size(16, 16).visible(showIcon_);
     return hui::HorizontalStack({text, icon})
-        .alignItems(1)
-        .justifyContent(2)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(hui::kFullWidth)
         .height(24.0f)
         .background(background_)

@@ -10,23 +10,23 @@ namespace uui = ns_hv_conf_universal_ui;
 
 namespace {
 
-constexpr int kCentred = 1;
+constexpr Layout::Alignment kCentred = Layout::Alignment::centred;
 constexpr int kPopoverBelow = 3;
 
-hui::Text PopoverText(hui::Bind<std::string> text, int typography = 21) {
+hui::Text PopoverText(hui::Bind<std::string> text, hui::Text::Typography typography = hui::Text::body) {
     return hui::Text(std::move(text))
         .typography(typography)
         .color(std::string(hui::textStrongerNeutral))
-        .accessibilityIntent(1)
+        .accessibilityIntent(hui::intentText)
         .padding(16)
         .maxWidth(320.f);
 }
 
 // The information icon of a header, its popover reporting to the panel's bookkeeping.
 hui::IconButton HeaderInfo(MeetingBvaFeaturesManager* m, DialogTextState& header, int panel, const std::string& id) {
-    return hui::IconButton(std::string("_VelumIcon_Information"))
-        .style(2)
-        .buttonSize(0)
+    return hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+        .style(hui::IconButton::pageIcon)
+        .buttonSize(hui::IconButton::pageIconSize)
         .id(id)
         .accessibilityName(header._infoAccessibilityName)
         .visible(header._infoVisible)
@@ -41,9 +41,9 @@ hui::IconButton HeaderInfo(MeetingBvaFeaturesManager* m, DialogTextState& header
 
 hui::IconButton OptionInfo(MeetingBvaFeaturesManager* m, MeetingBvaFeaturesManager::OptionInfoState& info,
                            hui::View popover, bool focusable, const std::string& id) {
-    return hui::IconButton(std::string("_VelumIcon_Information"))
-        .style(2)
-        .buttonSize(0)
+    return hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+        .style(hui::IconButton::pageIcon)
+        .buttonSize(hui::IconButton::pageIconSize)
         .id(id)
         .visible(info._visible)
         .forceEnabled()
@@ -57,7 +57,7 @@ hui::IconButton OptionInfo(MeetingBvaFeaturesManager* m, MeetingBvaFeaturesManag
 
 hui::HorizontalStack OptionRow(CheckboxItemState& item, hui::View info, const std::string& id) {
     return hui::HorizontalStack{hui::HorizontalStack{hui::Text(item._text)
-                                                         .typography(22)
+                                                         .typography(hui::Text::itemTitle)
                                                          .color(std::string(hui::textStrongerNeutral))
                                                          .maxWidth(210.f)
                                                          .padding(0, 0, 0, 1),
@@ -77,9 +77,9 @@ hui::HorizontalStack OptionRow(CheckboxItemState& item, hui::View info, const st
 
 hui::View PressableButton(hui::Bind<std::string> text, const std::string& color, std::vector<std::string> backgrounds,
                           float radius, std::function<void()> onClick) {
-    return hui::Pressable(hui::HorizontalStack{hui::Text(text).typography(22).color(color).padding(0, 0, 0, 1)}
+    return hui::Pressable(hui::HorizontalStack{hui::Text(text).typography(hui::Text::itemTitle).color(color).padding(0, 0, 0, 1)}
                               .alignItems(kCentred)
-                              .justifyContent(3)
+                              .justifyContent(Layout::JustifyContent::centred)
                               .percentWidth(hui::kFullWidth)
                               .height(41.f))
         .stateBackgrounds(std::move(backgrounds))
@@ -112,13 +112,13 @@ hui::View MeetingBvaMyNotesView::RequestTranscriptLayout() {
     if (!m) return hui::View();
     LabelTipState& btn = m->_btnRequestTranscript;
     return hui::HorizontalStack{hui::Text(m->_chkUseTranscript._text)
-                                    .typography(22)
+                                    .typography(hui::Text::itemTitle)
                                     .color(std::string(hui::textStrongerNeutral))
                                     .maxWidth(150.f)
                                     .padding(0, 0, 0, 1),
                                 hui::BasicButton(btn._text)
-                                    .style(2)
-                                    .buttonSize(0)
+                                    .style(hui::BasicButton::tertiary)
+                                    .buttonSize(hui::BasicButton::dialogButton)
                                     .id("bva.notes.request")
                                     .onClick([this] { RequestTranscriptClicked(); })
                                     .popover(PopoverText(btn._tipText))
@@ -128,7 +128,7 @@ hui::View MeetingBvaMyNotesView::RequestTranscriptLayout() {
                                     .enabled(btn._enabled)
                                     .padding(0, 0, 1, 0)}
         .alignItems(kCentred)
-        .justifyContent(2)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(hui::kFullWidth)
         .padding(12, 12, 3, 12)
         .visible(btn._visible)
@@ -145,9 +145,9 @@ hui::View MeetingBvaMyNotesView::Build() {
         useInfo._isLink,
         hui::VerticalStack{hui::Link(hui::Bind<std::string>(hui::calc(
                                          [t = useInfo._text] { return TranscriptSettingLinkMarkup(t.Get()); })))
-                               .typography(21)
+                               .typography(hui::Text::body)
                                .color(std::string(hui::textStrongerNeutral))
-                               .accessibilityIntent(1)
+                               .accessibilityIntent(hui::intentText)
                                .padding(16)
                                .maxWidth(320.f)
                                .id("bva.notes.enableTranscript")
@@ -156,16 +156,16 @@ hui::View MeetingBvaMyNotesView::Build() {
 
     auto heading = hui::VerticalStack{
         hui::HorizontalStack{hui::Text(header._title)
-                                 .typography(19)
+                                 .typography(hui::Text::sectionTitle)
                                  .color(std::string(hui::textStrongerNeutral))
                                  .textGradient(m->_myNotesTitleGradient, 0)
-                                 .accessibilityIntent(1)
+                                 .accessibilityIntent(hui::intentText)
                                  .maxWidth(225.f)
                                  .id("bva.notes.title"),
                              HeaderInfo(m, header, kMyNotesPanel, "bva.notes.info"), hui::Spacer(),
                              hui::IconButton(std::string("_VelumIcon_Setting"))
-                                 .style(2)
-                                 .buttonSize(0)
+                                 .style(hui::IconButton::pageIcon)
+                                 .buttonSize(hui::IconButton::pageIconSize)
                                  .id("bva.notes.settings")
                                  .accessibilityName(m->_mySettingsAccessibilityName)
                                  .enabled(m->_mySettingsEnabled)
@@ -175,10 +175,10 @@ hui::View MeetingBvaMyNotesView::Build() {
             .padding(8, 6, 8, 6)
             .percentWidth(hui::kFullWidth),
         hui::Text(header._subtitle)
-            .typography(24)
+            .typography(hui::Text::itemDescription)
             .color(std::string(hui::textNeutral))
             .html(true)
-            .accessibilityIntent(1)
+            .accessibilityIntent(hui::intentText)
             .padding(8, 6, 8, 6)
             .percentWidth(hui::kFullWidth)
             .visible(header._subtitleVisible)
@@ -273,9 +273,9 @@ hui::View MeetingBvaTranscriptionsView::Build() {
     DialogTextState& header = m->_transcriptionsHeader;
     LabelTipState& stop = m->_btnStopTranscription;
     auto headerRow = hui::HorizontalStack{hui::Text(header._title)
-                                              .typography(19)
+                                              .typography(hui::Text::sectionTitle)
                                               .color(std::string(hui::textStrongerNeutral))
-                                              .accessibilityIntent(1)
+                                              .accessibilityIntent(hui::intentText)
                                               .maxWidth(240.f)
                                               .id("bva.transcriptions.title"),
                                           HeaderInfo(m, header, kTranscriptionsPanel, "bva.transcriptions.info")
@@ -289,9 +289,9 @@ hui::View MeetingBvaTranscriptionsView::Build() {
         std::string line = " \u2022 ";
         line += item.value_or(std::string());
         return hui::Text(line)
-            .typography(22)
+            .typography(hui::Text::itemTitle)
             .color(std::string(hui::textStrongerNeutral))
-            .accessibilityIntent(1)
+            .accessibilityIntent(hui::intentText)
             .padding(8, 6, 2, 6)
             .percentWidth(hui::kFullWidth);
     });
@@ -302,7 +302,7 @@ hui::View MeetingBvaTranscriptionsView::Build() {
                                             20, click)
                                 .padding(0, 10, 0, 0);
     hui::View disabledLook = hui::View(PressableButton(stop._text, hui::textError, {hui::fillSubtleNeutral}, 20, click))
-                                 .popover(hui::VerticalStack{PopoverText(stop._tipText, 22)})
+                                 .popover(hui::VerticalStack{PopoverText(stop._tipText, hui::Text::itemTitle)})
                                  .popoverTriggerMode(hui::Bind<hui::PopoverTriggerMode>(stop._tipTriggerMode))
                                  .popoverDirection(kPopoverBelow)
                                  .popoverArrow(false)

@@ -11,16 +11,16 @@ namespace uui = ns_hv_conf_universal_ui;
 
 namespace {
 
-constexpr int kCentred = 1;
+constexpr Layout::Alignment kCentred = Layout::Alignment::centred;
 constexpr int kPopoverBelow = 3;
 
 bool Checked(const hui::State<hui::Checkbox::Status>& s) { return s.Get() == hui::Checkbox::checked; }
 
 hui::View TipText(const hui::State<std::string>& tip) {
     return hui::VerticalStack{hui::Text(tip)
-                                  .typography(22)
+                                  .typography(hui::Text::itemTitle)
                                   .color(std::string(hui::textStrongerNeutral))
-                                  .accessibilityIntent(1)
+                                  .accessibilityIntent(hui::intentText)
                                   .padding(16)
                                   .maxWidth(320.f)};
 }
@@ -38,9 +38,9 @@ hui::View ActionRow(LabelItemState& row, const hui::State<std::string>* tip,
                     const hui::State<hui::PopoverTriggerMode>* tipMode, const RowLook& look,
                     const std::function<void()>& onClick) {
     auto body = [&](const std::vector<std::string>& backgrounds) {
-        return hui::Pressable(hui::HorizontalStack{hui::Text(row._text).typography(22).color(look.textColor)}
+        return hui::Pressable(hui::HorizontalStack{hui::Text(row._text).typography(hui::Text::itemTitle).color(look.textColor)}
                                   .alignItems(kCentred)
-                                  .justifyContent(3)
+                                  .justifyContent(Layout::JustifyContent::centred)
                                   .percentWidth(hui::kFullWidth)
                                   .height(41.f))
             .stateBackgrounds(backgrounds)
@@ -67,7 +67,7 @@ hui::View ActionRow(LabelItemState& row, const hui::State<std::string>* tip,
         disabled.popover(TipText(*tip)).popoverTriggerMode(hui::Bind<hui::PopoverTriggerMode>(*tipMode));
         disabled.accessibilityDescription(*tip);
     } else {
-        disabled.popover(hui::View()).popoverTriggerMode(0).accessibilityDescription(std::string());
+        disabled.popover(hui::View()).popoverTriggerMode(hui::popoverTipOff).accessibilityDescription(std::string());
     }
     return hui::Conditional(row._enabled, enabledLook, disabled)
         .percentWidth(hui::kFullWidth)
@@ -77,7 +77,7 @@ hui::View ActionRow(LabelItemState& row, const hui::State<std::string>* tip,
 
 hui::View OptionRow(CheckboxItemState& item, bool standalone) {
     auto row = hui::HorizontalStack{hui::Text(item._text)
-                                        .typography(22)
+                                        .typography(hui::Text::itemTitle)
                                         .color(std::string(hui::textStrongerNeutral))
                                         .maxWidth(226.f)
                                         .padding(0, 0, 0, 1),
@@ -108,17 +108,17 @@ hui::View MeetingBvaOverviewView::Build() {
 
     const bool dark = m->_darkMode.Get();
     DialogTextState& header = m->_overviewHeader;
-    auto info = hui::IconButton(std::string("_VelumIcon_Information"))
-                    .style(2)
-                    .buttonSize(0)
+    auto info = hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+                    .style(hui::IconButton::pageIcon)
+                    .buttonSize(hui::IconButton::pageIconSize)
                     .id("bva.overview.info")
                     .accessibilityName(header._infoAccessibilityName)
                     .visible(header._infoVisible)
                     .popover(hui::VerticalStack{hui::Text(header._infoText)
-                                                    .typography(21)
+                                                    .typography(hui::Text::body)
                                                     .color(std::string(hui::textStrongerNeutral))
                                                     .html(header._infoIsHtml)
-                                                    .accessibilityIntent(1)
+                                                    .accessibilityIntent(hui::intentText)
                                                     .padding(16)
                                                     .maxWidth(320.f)})
                     .popoverCanFocus(true)
@@ -129,17 +129,17 @@ hui::View MeetingBvaOverviewView::Build() {
                     .onPopoverMouseExit([m] { m->OnPanelPopoverMouseInside(kOverviewPanel, false); });
     auto headerRow = hui::HorizontalStack{
         hui::Text(header._title)
-            .typography(19)
+            .typography(hui::Text::sectionTitle)
             .color(std::string(hui::textStrongerNeutral))
             .textGradient(m->_overviewTitleGradient, 0)
-            .accessibilityIntent(1)
+            .accessibilityIntent(hui::intentText)
             .maxWidth(225.f)
             .id("bva.overview.title"),
         info,
         hui::Spacer(),
         hui::IconButton(std::string("_VelumIcon_Setting"))
-            .style(2)
-            .buttonSize(0)
+            .style(hui::IconButton::pageIcon)
+            .buttonSize(hui::IconButton::pageIconSize)
             .id("bva.overview.settings")
             .accessibilityName(m->_settingsAccessibilityName)
             .visible(m->_settingsVisible)

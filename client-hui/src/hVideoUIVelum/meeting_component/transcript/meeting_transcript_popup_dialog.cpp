@@ -57,9 +57,9 @@ hui::View SaveTranscriptCustomView::Build() {
     if (!showPolishOption) return hui::VerticalStack{nameSection}.spacing(12).percentWidth(hui::kFullWidth);
     auto row = hui::HorizontalStack{hui::Checkbox(polishStatus, hResString::LoadResString("LN_Transcript_Polish_1064814")).id(
                                         "transcript.save.polish"),
-                                    hui::IconButton(std::string("_VelumIcon_Information"))
-                                        .style(2)
-                                        .buttonSize(0)
+                                    hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+                                        .style(hui::IconButton::pageIcon)
+                                        .buttonSize(hui::IconButton::pageIconSize)
                                         .forceEnabled()
                                         .offset(0, -1)
                                         .popover(BuildPopoverTextView(hResString::LoadResString("LN_Transcript_Polish_Tooltip_1064814")))
