@@ -76,7 +76,7 @@ TEST_F(OverviewTest, StatusRecordsDriveTextsVisibilityEnablesStatusesAndTips) {
         EXPECT_EQ(mgr->_chkSummary._subStatus.Get(), c.transcript);
         EXPECT_EQ(mgr->_chkQuestions._text.Get(), T(c.questionsKey));
         EXPECT_EQ(mgr->_btnAskToStart._tipText.Get(), *c.askToStartTip ? T(c.askToStartTip) : "");
-        EXPECT_EQ(mgr->_btnAskToStart._tipTriggerMode.Get(), hui::PopoverTriggerMode(*c.askToStartTip ? 2 : 0));
+        EXPECT_EQ(mgr->_btnAskToStart._tipTriggerMode.Get(), (*c.askToStartTip ? hui::popoverTipOn : hui::popoverTipOff));
         EXPECT_EQ(mgr->_btnAsk._text.Get(), T(c.webinar ? "LN_BVA_Ask_Brava_2_1125586" : "LN_BVA_Ask_Brava_1125586"));
         EXPECT_EQ(mgr->_overviewTitleGradient.Get().size(), c.status.summaryOn || c.status.questionsOn ? 3u : 0u);
     }

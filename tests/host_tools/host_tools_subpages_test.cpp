@@ -321,7 +321,7 @@ TEST_F(HostToolsSubPages, MyNotesAudienceVisibilityAndTips) {
         EXPECT_EQ(Mgr().notesAudienceChoice.visible.Get(), c.audience);
         EXPECT_EQ(Mgr().myNotesEnabled.Get(), c.enabled != 0);
         EXPECT_TRUE(Mgr().notesDividerShown.Get());
-        EXPECT_EQ(Mgr().notesAudienceTipTrigger.Get(), hui::PopoverTriggerMode(0));
+        EXPECT_EQ(Mgr().notesAudienceTipTrigger.Get(), hui::popoverTipOff);
     }
     EXPECT_THAT(Sent(), IsEmpty());
 
@@ -345,7 +345,7 @@ TEST_F(HostToolsSubPages, MyNotesAudienceVisibilityAndTips) {
     EXPECT_TRUE(Mgr().transcribeMeetingsOption.lockTipShown.Get());
     EXPECT_EQ(Mgr().transcribeMeetingsOption.lockTipText.Get(), Text("LN_Locked_Due_To_Admin_Policy_1301354"));
     EXPECT_EQ(Mgr().transcribeWebinarsOption.lockTipText.Get(), Text("LN_Locked_Due_To_Admin_Policy_1301354"));
-    EXPECT_EQ(Mgr().notesAudienceTipTrigger.Get(), hui::PopoverTriggerMode(2));
+    EXPECT_EQ(Mgr().notesAudienceTipTrigger.Get(), hui::popoverTipOn);
     EXPECT_EQ(Mgr().notesAudienceTipText.Get(), CMeetingHostControlMgr::GetAdminLockedText());
     EXPECT_EQ(Mgr().notesAudienceLabel.Get(),
               Text("LN_BVA_Notes_All_Participants_Including_Outside_Your_Account_1301354"));

@@ -126,7 +126,7 @@ protected:
     hui::Node* InfoIconOf(const std::string& title) {
         hui::Node* row = RowOf(title);
         hui::Node* icon = row ? row->FindFirst([](const hui::Node& c) {
-            return c.Kind() == "IconButton" && c.PropOr<std::string>("icon", "") == "_VelumIcon_Information" &&
+            return c.Kind() == "IconButton" && c.PropOr<std::string>("icon", "") == hui::IconButton::kInformationIcon &&
                    c.IsShown();
         })
                               : nullptr;

@@ -246,7 +246,7 @@ TEST_F(VideoPagesTest, TheSelfViewChoiceOrTheHideRowNeverBoth) {
     EXPECT_FALSE(hideSelf->Click());
     EXPECT_THAT(SetterCalls(), IsEmpty());
     // The collapse help stays readable: its information button is not locked.
-    hui::Node* info = ShownIconButton("_VelumIcon_Information");
+    hui::Node* info = ShownIconButton(hui::IconButton::kInformationIcon);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->PropOr<std::string>("accessibilityName", ""), Res("LN_HUIST_Your_Video_Will_1225524"));
     ASSERT_TRUE(info->OpenPopover());

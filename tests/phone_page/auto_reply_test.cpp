@@ -50,9 +50,9 @@ TEST_F(AutoReplyTest, SwitchesWriteTheModelWhileEnabled) {
         auto* toggle = tree->FindById(p.toggle);
         ASSERT_TRUE(toggle);
         EXPECT_FALSE(toggle->SetOn(true));  // disabled until the host allows it
-        EXPECT_EQ(toggle->Parent()->PropOr("popoverTriggerMode", hui::PopoverTriggerMode(0)), hui::PopoverTriggerMode(2));
+        EXPECT_EQ(toggle->Parent()->PropOr("popoverTriggerMode", hui::popoverTipOff), hui::popoverTipOn);
         (m.*p.enabled) = true;
-        EXPECT_EQ(toggle->Parent()->PropOr("popoverTriggerMode", hui::PopoverTriggerMode(2)), hui::PopoverTriggerMode(0));
+        EXPECT_EQ(toggle->Parent()->PropOr("popoverTriggerMode", hui::popoverTipOn), hui::popoverTipOff);
         EXPECT_TRUE(toggle->SetOn(true));
         EXPECT_TRUE((m.*p.on).Get());
         EXPECT_THAT(Events(), ElementsAre(SentEvent{118, std::to_string(p.kind), "true"}));

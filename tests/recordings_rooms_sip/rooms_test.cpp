@@ -160,13 +160,13 @@ TEST_F(RoomsTest, TheHoverRuleAndTheInformationButtonsName) {
     ASSERT_TRUE(row->Hover(false));
     EXPECT_EQ(row->PropOr<std::string>("background", "x"), "");
 
-    hui::Node* info = test_support::IconButton(*tree, "_VelumIcon_Information");
+    hui::Node* info = test_support::IconButton(*tree, hui::IconButton::kInformationIcon);
     ASSERT_NE(info, nullptr);
     const std::string title = Res("LN_HUIST_Rooms_Room_Connection_1327764");
     EXPECT_THAT(info->PropOr<std::string>("accessibilityName", ""), ::testing::HasSubstr(title));
     CSettingComponentString::GetInstance()->learnMoreAboutText = "Learn more";
     MountPage(false);
-    info = test_support::IconButton(*tree, "_VelumIcon_Information");
+    info = test_support::IconButton(*tree, hui::IconButton::kInformationIcon);
     EXPECT_EQ(info->PropOr<std::string>("accessibilityName", "x"), "");
 }
 

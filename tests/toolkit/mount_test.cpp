@@ -231,7 +231,7 @@ TEST_F(MountTest, IdObserverFocusAndControlTree) {
 TEST_F(MountTest, PrintsOneNodeALine) {
     hui::State<bool> on(true);
     auto tree = hui::Mount(hui::VerticalStack{
-        hui::Text("Title").id("t").typography(22),
+        hui::Text("Title").id("t").typography(hui::Text::itemTitle),
         hui::Toggle(on).testId("sw").enabled(false),
         hui::Text("gone").visible(false),
     });

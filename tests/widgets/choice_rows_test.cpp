@@ -117,11 +117,11 @@ protected:
     }
     static std::list<hui::Text> Rows(const std::vector<std::string>& names) {
         std::list<hui::Text> rows;
-        for (const auto& n : names) rows.push_back(hui::Text(n).typography(22));
+        for (const auto& n : names) rows.push_back(hui::Text(n).typography(hui::Text::itemTitle));
         return rows;
     }
     static hui::Node* InfoButton(hui::MountedTree& tree) {
-        return test_support::IconButton(tree, "_VelumIcon_Information");
+        return test_support::IconButton(tree, hui::IconButton::kInformationIcon);
     }
 };
 

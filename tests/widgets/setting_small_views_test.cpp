@@ -46,7 +46,7 @@ TEST_F(BackViewTest, BackButtonCallsBackAndReportsItsId) {
     EXPECT_EQ(backs, 1);
 
     SettingBackView bare("Advanced");
-    bare.typography = 20;
+    bare.typography = hui::Text::bodyLargeBold;
     auto bareTree = hui::Mount(bare);
     ExpectClickChangesNothing(*bareTree, bareTree->FindByKind("IconButton"));
     EXPECT_EQ(bareTree->FindByText("Advanced")->PropOr("typography", 0), 20);

@@ -35,7 +35,7 @@ protected:
     hui::Node* Toggle(hui::MountedTree& tree) { return tree.FindByTestId("sample_toggle"); }
     hui::Node* InfoIcon(hui::MountedTree& tree) {
         return tree.Root()->FindFirst([](const hui::Node& n) {
-            return n.Kind() == "IconButton" && n.PropOr<std::string>("icon", "") == "_VelumIcon_Information";
+            return n.Kind() == "IconButton" && n.PropOr<std::string>("icon", "") == hui::IconButton::kInformationIcon;
         });
     }
 
@@ -228,7 +228,7 @@ TEST_F(ToggleViewTest, InformationOnTheSwitchUsesTriggerModes) {
     auto tree = hui::Mount(view);
     EXPECT_EQ(InfoIcon(*tree), nullptr);
     hui::Node* toggle = Toggle(*tree);
-    EXPECT_EQ(toggle->PropOr("popoverTriggerMode", hui::PopoverTriggerMode(-1)), hui::PopoverTriggerMode(2));
+    EXPECT_EQ(toggle->PropOr("popoverTriggerMode", hui::PopoverTriggerMode(-1)), hui::popoverTipOn);
     EXPECT_TRUE(toggle->PropOr("forceFocusable", false));
     EXPECT_TRUE(toggle->PropOr("accessibilityFocusable", false));
     EXPECT_EQ(Str(toggle, "accessibilityDescription"), "Explained here");
@@ -236,13 +236,13 @@ TEST_F(ToggleViewTest, InformationOnTheSwitchUsesTriggerModes) {
     EXPECT_NE(toggle->Popover()->FindByText("Explained here"), nullptr);
 
     iconVisible = false;
-    EXPECT_EQ(toggle->PropOr("popoverTriggerMode", hui::PopoverTriggerMode(-1)), hui::PopoverTriggerMode(0));
+    EXPECT_EQ(toggle->PropOr("popoverTriggerMode", hui::PopoverTriggerMode(-1)), hui::popoverTipOff);
 
     auto bare = Row();
     bare.infoOnToggle = true;
     auto bareTree = hui::Mount(bare);
     EXPECT_EQ(Toggle(*bareTree)->PropOr("popoverTriggerMode", hui::PopoverTriggerMode(-1)),
-              hui::PopoverTriggerMode(0));
+              hui::popoverTipOff);
 }
 
 TEST_F(ToggleViewTest, DisabledRowRefusesClicksButKeepsTitleAndInformation) {

@@ -22,13 +22,13 @@ TEST(SettingTitleViewTest, DescriptionLineOnlyWhenGivenAndTypographyFromThePage)
     fake_host::FakeHost host;
     struct Case {
         std::string description;
-        int typography;
+        hui::Text::Typography typography;
         std::vector<std::string> texts;
     };
-    for (const Case& c : std::vector<Case>{{"", 19, {"Theme"}}, {"Pick a look", 18, {"Theme", "Pick a look"}}}) {
+    for (const Case& c : std::vector<Case>{{"", hui::Text::sectionTitle, {"Theme"}}, {"Pick a look", hui::Text::pageTitle, {"Theme", "Pick a look"}}}) {
         SettingTitleView view("Theme", c.description);
         view.id += "Theme";
-        if (c.typography != 19) view.typography = c.typography;
+        if (c.typography != hui::Text::sectionTitle) view.typography = c.typography;
         auto tree = hui::Mount(view);
         // No empty text stands in for a missing description.
         EXPECT_EQ(ShownTexts(tree->Root()), c.texts) << c.description;
@@ -87,7 +87,7 @@ TEST_F(AdvancedTitleTest, EmptyTitleFallsBackToTheLocalisedAdvancedText) {
         title = "Phone text replies";
         AdvancedTitleComponent header(title, shown);
         header.id = "t";
-        header.typography = 21;
+        header.typography = hui::Text::body;
         auto tree = hui::Mount(header);
         EXPECT_EQ(tree->FindById("t")->Text(), "Phone text replies");
         EXPECT_EQ(tree->FindById("t")->PropOr("typography", 0), 21);

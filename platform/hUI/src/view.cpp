@@ -1,5 +1,8 @@
 #include <hUI/view.h>
 
+#include <vekbase/logging.h>
+
+#include <cmath>
 #include <mutex>
 #include <ostream>
 #include <set>
@@ -14,6 +17,14 @@ std::ostream& operator<<(std::ostream& os, const EdgeInsets& e) {
 namespace hui {
 
 namespace detail {
+float ClampFraction(std::string_view prop, float value) {
+    if (value >= 0.f && value <= 1.f) return value;
+    const float clamped = std::isnan(value) ? 1.f : std::clamp(value, 0.f, 1.f);
+    HUI_LOG(logging::LOG_WARNING) << prop << " " << value << " is outside 0..1 (a fraction of the parent, "
+                                  << "kFullWidth is 1); clamped to " << clamped;
+    return clamped;
+}
+
 std::string_view InternName(std::string_view name) {
     static std::mutex mutex;
     static std::set<std::string, std::less<>> names;

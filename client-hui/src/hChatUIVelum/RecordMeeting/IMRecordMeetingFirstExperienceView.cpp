@@ -11,8 +11,8 @@ constexpr float kCardWidth = 432;     // points
 constexpr float kContentWidth = 368;  // points: the two buttons and their gap
 constexpr float kButtonWidth = 180;   // points
 constexpr float kWarningIconSize = 24;  // points
-constexpr int kLargeButton = 2;
-constexpr hui::Text::Typography kTitleTypography = hui::Text::Typography(17);
+constexpr hui::BasicButton::Size kLargeButton = hui::BasicButton::largeButton;
+constexpr hui::Text::Typography kTitleTypography = hui::Text::introTitle;
 
 void SendToManager(HuiRecordMeetingEvent event) {
     IMRecordMettingHuiMgr::GetInstance()->OnRecordMeetingEvent(event, hui::any());
@@ -71,7 +71,7 @@ hui::View IMRecordMeetingFirstExperienceView::Build() {
                 .color(std::string(hui::textStrongNeutral))
                 .wrapMode(hui::Text::multilineCenterAlign),
         }
-            .alignment(1)
+            .alignment(Layout::Alignment::centred)
             .spacing(12)
             .width(kContentWidth)
             .padding(32, 44, 32, 12),
@@ -99,7 +99,7 @@ hui::View NewWarningView::Build() {
     }
         .spacing(8)
         .padding(8)
-        .maxWidth(setting_widgets::kUnbounded)
+        .maxWidth(hui::kUnbounded)
         .borderWidth(1)
         .borderRadius(8)
         .background(std::string(hui::fillSubtlerWarning));

@@ -41,7 +41,7 @@ hui::View UploadRecordPopupView::Build() {
     hui::View list = hui::ScrollView(hui::VerticalStack{hui::Loop(hui::TypedListModel<hui::any>(m->progressList), row)})
                          .maxHeight(kListMaxHeight)
                          .accessibilityName(hResString::LoadResString("LN_CMCAssetsCard_Recording"))
-                         .accessibilityIntent(2)
+                         .accessibilityIntent(hui::intentScrollArea)
                          .id("upload.list");
     return hui::VerticalStack{
         hui::HorizontalStack{
@@ -64,12 +64,12 @@ hui::View UploadRecordPopupView::Build() {
         }
             .spacing(8)
             .padding(0, 16, 0, 0)
-            .alignment(3),
+            .alignment(Layout::Alignment::trailing),
     }
         .padding(16)
         .background(std::string(hui::fillDefault))
         .width(kPopupWidth)
-        .justifyContent(2);
+        .justifyContent(Layout::JustifyContent::spaceBetween);
 }
 
 UploadRecordingProgressView::UploadRecordingProgressView(std::string name, bool focusable, hui::Bind<float> progress,
@@ -108,7 +108,7 @@ hui::View UploadRecordingProgressView::Build() {
             hui::Progress(progress_)
                 .color(progressColor_)
                 .scale(hui::Progress::fraction)
-                .maxWidth(setting_widgets::kUnbounded)
+                .maxWidth(hui::kUnbounded)
                 .padding(0, 5, 0, 5),
             hui::Conditional(done_, hui::Image(std::string(kDoneImage)).size(kDoneIconSize, kDoneIconSize),
                              hui::Text(percentText_).typography(hui::Text::subtitle).color(std::string(hui::textNeutral))),

@@ -35,16 +35,16 @@ hui::View DownloadMobileAppView::BuildHeader() {
     return hui::HorizontalStack{
         hui::Text(model_.title).typography(hui::Text::pageTitle).color(std::string(hui::textStrongerNeutral)).id("downloadApp.title"),
         hui::IconButton(CDownloadMobileAppModel::GetImageName("_VelumIcon_Close"))
-            .buttonSize(0)
-            .style(2)
+            .buttonSize(hui::IconButton::pageIconSize)
+            .style(hui::IconButton::pageIcon)
             .accessibilityName(hResString::LoadResString("Close"))
             .id("downloadApp.close")
             .onClick([l] {
                 if (l) l->OnCloseClick();
             }),
     }
-        .alignItems(1)
-        .justifyContent(2)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(1.f)
         .padding(24, 24, 24, 16);
 }
@@ -66,7 +66,7 @@ hui::View DownloadMobileAppView::BuildContent() {
             BuildAppStoreButtons(),
         }
             .spacing(16)
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .percentWidth(1.f),
     }
         .percentWidth(1.f)
@@ -96,7 +96,7 @@ hui::View DownloadMobileAppView::BuildAppStoreButtons() {
               }),
     }
         .spacing(30)
-        .alignItems(1)
-        .justifyContent(3)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::centred)
         .percentWidth(1.f);
 }

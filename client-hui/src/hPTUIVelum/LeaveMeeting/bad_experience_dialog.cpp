@@ -94,20 +94,20 @@ hui::View BadExperienceDialogView::Build() {
     };
     hui::View card = hui::VerticalStack{
         hui::IconButton(std::string("_VelumIcon_Close"))
-            .style(2)
-            .buttonSize(0)
+            .style(hui::IconButton::pageIcon)
+            .buttonSize(hui::IconButton::pageIconSize)
             .accessibilityName(std::string("Close"))
             .padding(0, 6, 9, 0)
-            .alignment(3)
+            .alignment(Layout::Alignment::trailing)
             .id("badExperience.close")
             .onClick(close),
-        hui::Text(model_->title).typography(hui::Text::display2).accessibilityIntent(1).alignment(1),
+        hui::Text(model_->title).typography(hui::Text::display2).accessibilityIntent(hui::intentText).alignment(Layout::Alignment::centred),
         hui::VerticalStack{row(0, 1), row(2, 3), row(4, 5)}.spacing(12).padding(9, 20, 0, 0),
         hui::Conditional(model_->commentVisible,
                          hui::InputField(model_->comment)
                              .style(7)
                              .placeholder(model_->placeholder)
-                             .typography(24)
+                             .typography(hui::Text::itemDescription)
                              .autoHeight(false)
                              .maxLength(500)
                              .border(std::string(hui::borderSubtleNeutral))
@@ -120,13 +120,13 @@ hui::View BadExperienceDialogView::Build() {
                              .id("badExperience.comment")
                              .onChange(onEdit)),
         hui::BasicButton(model_->submitText)
-            .style(0)
+            .style(hui::BasicButton::primary)
             .enabled(model_->submitEnabled)
             .minWidth(85.f)
             .accessibilityFocusable(true)
             .accessibilityCustomRole(1)
             .padding(0, 18, 0, 0)
-            .alignment(1)
+            .alignment(Layout::Alignment::centred)
             .id("badExperience.submit")
             .onClick(submit),
         hui::Conditional(model_->noticeVisible,
@@ -136,9 +136,9 @@ hui::View BadExperienceDialogView::Build() {
                                                   .color(std::string(hui::textNeutral))
                                                   .maxWidth(400.f)
                                                   .forceFocusable(true)
-                                                  .accessibilityIntent(1)
+                                                  .accessibilityIntent(hui::intentText)
                                                   .id("badExperience.notice")}
-                             .justifyContent(3)
+                             .justifyContent(Layout::JustifyContent::centred)
                              .percentWidth(1.f)
                              .padding(0, 20, 0, 0)),
     }

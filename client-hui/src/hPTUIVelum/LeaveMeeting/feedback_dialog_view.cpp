@@ -21,8 +21,8 @@ hui::View BuildLegalNoticeRow(const hui::State<std::string>& legalTitle, const h
         hui::Text(legalTitle).typography(hui::Text::body).color(std::string(hui::textNeutral)),
     }
         .spacing(4)
-        .alignItems(1)
-        .justifyContent(3)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::centred)
         .popover(BuildPopoverTextView(legalContent))
         .forceFocusable(true)
         .accessibilityFocusable(true)
@@ -82,9 +82,9 @@ hui::View FeedbackDialogView::Build() {
     auto choice = [](const hui::State<std::string>& text, const std::string& image, std::function<void()> onClick) {
         return hui::VerticalStack{
             hui::Image(image).size(80, 80),
-            hui::Text(text).typography(hui::Text::body).alignment(1),
+            hui::Text(text).typography(hui::Text::body).alignment(Layout::Alignment::centred),
         }
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .spacing(8)
             .onClick(std::move(onClick))
             .accessibilityFocusable(true)
@@ -93,14 +93,14 @@ hui::View FeedbackDialogView::Build() {
     };
     hui::View card = hui::VerticalStack{
         hui::IconButton(std::string("_VelumIcon_Close"))
-            .style(2)
-            .buttonSize(0)
+            .style(hui::IconButton::pageIcon)
+            .buttonSize(hui::IconButton::pageIconSize)
             .accessibilityName(std::string("Close"))
             .padding(0, 8, 12, 0)
-            .alignment(3)
+            .alignment(Layout::Alignment::trailing)
             .id("feedback.close")
             .onClick(close),
-        hui::Text(model_->title).typography(hui::Text::display2).accessibilityIntent(1).padding(0, 35, 0, 0).alignment(1),
+        hui::Text(model_->title).typography(hui::Text::display2).accessibilityIntent(hui::intentText).padding(0, 35, 0, 0).alignment(Layout::Alignment::centred),
         hui::HorizontalStack{
             hui::Spacer(),
             choice(model_->greatText, "feedback_positive.svg", great).id("feedback.great"),

@@ -101,11 +101,11 @@ hui::View LeaveMsgDialogView::Build() {
     };
     hui::View form =
         hui::VerticalStack{
-            hui::Text(m.title).typography(hui::Text::display2).accessibilityIntent(1).padding(0, 0, 0, 12).alignment(1),
+            hui::Text(m.title).typography(hui::Text::display2).accessibilityIntent(hui::intentText).padding(0, 0, 0, 12).alignment(Layout::Alignment::centred),
             hui::InputField(m.comment)
                 .style(7)
                 .placeholder(m.commentPlaceholder)
-                .typography(24)
+                .typography(hui::Text::itemDescription)
                 .autoHeight(false)
                 .maxLength(500)
                 .border(std::string(hui::borderSubtleNeutral))
@@ -123,7 +123,7 @@ hui::View LeaveMsgDialogView::Build() {
                 hui::Conditional(m.emailShown, hui::InputField(m.email)
                                                    .style(1)
                                                    .placeholder(m.emailPlaceholder)
-                                                   .typography(24)
+                                                   .typography(hui::Text::itemDescription)
                                                    .border(m.emailBorderColor)
                                                    .borderWidth(1)
                                                    .borderRadius(4)
@@ -139,20 +139,20 @@ hui::View LeaveMsgDialogView::Build() {
                                                         .typography(hui::Text::subtitle)
                                                         .color(std::string(hui::textError))
                                                         .padding(0, 4, 0, 0)
-                                                        .accessibilityIntent(1)
+                                                        .accessibilityIntent(hui::intentText)
                                                         .id("leaveMsg.emailError")),
             }
                 .spacing(0)
                 .height(60.f)
                 .percentWidth(1.f),
             hui::BasicButton(m.submitText)
-                .style(0)
+                .style(hui::BasicButton::primary)
                 .enabled(m.submitEnabled)
                 .minWidth(85.f)
                 .accessibilityFocusable(true)
                 .accessibilityCustomRole(1)
                 .padding(0, 4, 0, 28)
-                .alignment(1)
+                .alignment(Layout::Alignment::centred)
                 .id("leaveMsg.submit")
                 .onClick([weak] {
                     if (auto mm = weak.lock()) mm->Submit();
@@ -162,21 +162,21 @@ hui::View LeaveMsgDialogView::Build() {
             .padding(40, 0, 40, 0);
     hui::View result = hui::Text(m.resultTitle)
                            .typography(hui::Text::display2)
-                           .accessibilityIntent(1)
+                           .accessibilityIntent(hui::intentText)
                            .focused(m.resultFocused)
                            .padding(0, 101, 0, 0)
-                           .alignment(1)
+                           .alignment(Layout::Alignment::centred)
                            .id("leaveMsg.result")
                            .onFocus([weak](bool focused) {
                                if (auto mm = weak.lock(); mm && !focused) mm->resultFocused = false;
                            });
     return hui::VerticalStack{
         hui::IconButton(std::string("_VelumIcon_Close"))
-            .style(2)
-            .buttonSize(0)
+            .style(hui::IconButton::pageIcon)
+            .buttonSize(hui::IconButton::pageIconSize)
             .accessibilityName(m.closeText)
             .padding(0, 8, 12, 0)
-            .alignment(3)
+            .alignment(Layout::Alignment::trailing)
             .id("leaveMsg.close")
             .onClick(close),
         hui::Conditional(m.formShown, form),

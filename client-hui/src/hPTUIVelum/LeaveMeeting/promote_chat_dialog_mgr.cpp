@@ -36,20 +36,20 @@ hui::View PromoteChatDialogView::Build() {
             hui::Spacer(),
         }
             .padding(24, 21, 24, 0),
-        hui::Text(vm.title).typography(hui::Text::display2).accessibilityIntent(1).padding(24, 8, 24, 0),
+        hui::Text(vm.title).typography(hui::Text::display2).accessibilityIntent(hui::intentText).padding(24, 8, 24, 0),
         hui::HorizontalStack{hui::Spacer(), hui::Image(vm.imageName).size(100, 100), hui::Spacer()}.padding(0, 35, 0, 35),
-        hui::Text(vm.guideText).typography(hui::Text::body).accessibilityIntent(1).padding(24, 0, 24, 24),
+        hui::Text(vm.guideText).typography(hui::Text::body).accessibilityIntent(hui::intentText).padding(24, 0, 24, 24),
         hui::HorizontalStack{
-            hui::BasicButton(vm.startChatText).style(0).minWidth(100.f).id("promoteChat.start").onClick([weak] {
+            hui::BasicButton(vm.startChatText).style(hui::BasicButton::primary).minWidth(100.f).id("promoteChat.start").onClick([weak] {
                 if (auto v = weak.lock(); v && v->startChatHandler) v->startChatHandler();
             }),
-            hui::BasicButton(vm.gotItText).style(1).minWidth(80.f).id("promoteChat.gotIt").onClick([weak] {
+            hui::BasicButton(vm.gotItText).style(hui::BasicButton::secondary).minWidth(80.f).id("promoteChat.gotIt").onClick([weak] {
                 if (auto v = weak.lock(); v && v->gotItHandler) v->gotItHandler();
             }),
         }
             .spacing(16)
             .padding(24, 0, 24, 24)
-            .alignment(3),
+            .alignment(Layout::Alignment::trailing),
     }
         .spacing(0)
         .background(std::string(hui::bgDefault))

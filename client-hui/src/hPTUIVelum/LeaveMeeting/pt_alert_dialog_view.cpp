@@ -125,7 +125,7 @@ hui::View PTAlertDialogView::Build() {
     hui::View buttonRow = vm.buttonText.Get().empty()
                               ? hui::View(hui::Spacer().height(32.f))
                               : hui::View(hui::HorizontalStack{hui::Spacer(), hui::BasicButton(vm.buttonText)
-                                                                                  .style(0)
+                                                                                  .style(hui::BasicButton::primary)
                                                                                   .minWidth(85.f)
                                                                                   .accessibilityFocusable(true)
                                                                                   .accessibilityCustomRole(1)
@@ -134,23 +134,23 @@ hui::View PTAlertDialogView::Build() {
                                               .padding(24, 36, 24, 24));
     return hui::VerticalStack{
         hui::HorizontalStack{
-            hui::Text(vm.title).typography(hui::Text::display2).width(404.f).accessibilityIntent(1).id("alert.title"),
+            hui::Text(vm.title).typography(hui::Text::display2).width(404.f).accessibilityIntent(hui::intentText).id("alert.title"),
             hui::Spacer(),
             hui::IconButton(std::string("_VelumIcon_Close"))
-                .style(2)
-                .buttonSize(0)
+                .style(hui::IconButton::pageIcon)
+                .buttonSize(hui::IconButton::pageIconSize)
                 .accessibilityName(std::string("Close"))
                 .id("alert.close")
                 .onClick(dismiss),
         }
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .padding(24, 24, 24, 12),
         hui::Conditional(vm.contentVisible, hui::HorizontalStack{hui::Text(vm.content)
                                                                      .typography(hui::Text::body)
                                                                      .color(std::string(hui::textNeutral))
                                                                      .wrapMode(hui::Text::wrap)
                                                                      .html(vm.ContentIsHtml())
-                                                                     .accessibilityIntent(1)
+                                                                     .accessibilityIntent(hui::intentText)
                                                                      .id("alert.content")}
                                                 .padding(24, 0, 24, 0)),
         hui::Conditional(vm.checkBoxVisible,

@@ -42,8 +42,8 @@ std::string ResolveLoginImage(const char* name) {
 
 hui::View HUILoginBvaView::Build() {
     return hui::VerticalStack{BuildBVAHeaderView(), BuildBVAIntroductionView(), hui::Spacer(), BuildBVAFooterView()}
-        .maxWidth(setting_widgets::kUnbounded)
-        .maxHeight(setting_widgets::kUnbounded)
+        .maxWidth(hui::kUnbounded)
+        .maxHeight(hui::kUnbounded)
         .background(std::string(hui::bgDefault))
         .borderRadius(10)
         .borderWidth(2.5f)
@@ -65,9 +65,9 @@ hui::View HUILoginBvaView::BuildBVAHeaderView() {
                 .spacing(0),
         }
             .spacing(6)
-            .alignItems(2)
+            .alignItems(Layout::Alignment::leading)
             .padding(4, 30, 0, 0)
-            .maxWidth(setting_widgets::kUnbounded),
+            .maxWidth(hui::kUnbounded),
         hui::HorizontalStack{
             hui::Spacer(),
             hui::VerticalStack{
@@ -81,9 +81,9 @@ hui::View HUILoginBvaView::BuildBVAHeaderView() {
                 .borderRadius(6)
                 .id("loginBva.question"),
         }
-            .alignItems(3)
+            .alignItems(Layout::Alignment::trailing)
             .padding(0, 28, 15, 0)
-            .maxWidth(setting_widgets::kUnbounded),
+            .maxWidth(hui::kUnbounded),
     };
 }
 
@@ -111,7 +111,7 @@ hui::View HUILoginBvaView::BuildBVAIntroductionView() {
                            }
                                .spacing(6)
                                .padding(16))
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .accessibilityName(std::string("AI Said:"))
         .padding(16, 0, 0, 0)
         .percentWidth(1.f);
@@ -123,11 +123,11 @@ hui::View HUILoginBvaView::BuildBVAIntroductionItemView(std::string& text) {
         hui::Text(text)
             .typography(hui::Text::body)
             .color(std::string(hui::textStrongerNeutral))
-            .maxWidth(setting_widgets::kUnbounded)
+            .maxWidth(hui::kUnbounded)
             .padding(0, 5, 0, 0),
     }
         .spacing(8)
-        .alignItems(2);
+        .alignItems(Layout::Alignment::leading);
 }
 
 hui::View HUILoginBvaView::BuildBVAFooterView() {
@@ -140,11 +140,11 @@ hui::View HUILoginBvaView::BuildBVAFooterView() {
         hui::Image(ResolveLoginImage("ai_send_btn.svg")).size(24, 24).padding(0, 8, 16, 8),
     }
         .spacing(4)
-        .alignItems(1)
-        .justifyContent(2)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .borderWidth(1)
         .border(std::string(hui::borderSubtleNeutral))
         .borderRadius(20)
-        .maxWidth(setting_widgets::kUnbounded)
+        .maxWidth(hui::kUnbounded)
         .padding(14, 12, 14, 12);
 }

@@ -281,7 +281,7 @@ constexpr float kCardWidth = 400;         // points
 constexpr float kIconTileSize = 64;       // points
 constexpr float kIconSize = 30;           // points
 constexpr float kButtonColumnWidth = 232;  // points
-constexpr int kLargeButton = 2;
+constexpr hui::BasicButton::Size kLargeButton = hui::BasicButton::largeButton;
 
 }  // namespace
 
@@ -322,15 +322,15 @@ hui::View HUILoginTabsIntroductionView::Build() {
     return hui::VerticalStack{
         hui::LayeredStack{
             hui::Image(m->backgroundImage)
-                .maxWidth(setting_widgets::kUnbounded)
-                .maxHeight(setting_widgets::kUnbounded)
+                .maxWidth(hui::kUnbounded)
+                .maxHeight(hui::kUnbounded)
                 .id("loginTabs.background"),
             BuildDialogView(),
         },
     }
-        .alignment(1)
-        .maxWidth(setting_widgets::kUnbounded)
-        .maxHeight(setting_widgets::kUnbounded)
+        .alignment(Layout::Alignment::centred)
+        .maxWidth(hui::kUnbounded)
+        .maxHeight(hui::kUnbounded)
         .background(std::string(hui::fillDefault))
         .onAppear([m] { m->ApplyDocsTabDescription(); });
 }
@@ -349,7 +349,7 @@ hui::View HUILoginTabsIntroductionView::BuildDialogView() {
         }
             .background(std::string(hui::colorBlue))
             .size(kIconTileSize, kIconTileSize)
-            .alignment(1)
+            .alignment(Layout::Alignment::centred)
             .borderRadius(28),
         hui::Link(m->description)
             .typography(hui::Text::bodyLargeBold)
@@ -361,24 +361,24 @@ hui::View HUILoginTabsIntroductionView::BuildDialogView() {
             hui::BasicButton(hResString::LoadResString("Sign in"))
                 .buttonSize(kLargeButton)
                 .style(hui::BasicButton::primary)
-                .maxWidth(setting_widgets::kUnbounded)
+                .maxWidth(hui::kUnbounded)
                 .focused(m->signInFocused)
                 .id("loginTabs.signIn")
                 .onClick(signIn),
             hui::BasicButton(hResString::LoadResString("Sign Up"))
                 .buttonSize(kLargeButton)
                 .style(hui::BasicButton::secondary)
-                .maxWidth(setting_widgets::kUnbounded)
+                .maxWidth(hui::kUnbounded)
                 .visible(m->signUpVisible)
                 .id("loginTabs.signUp")
                 .onClick(signUp),
         }
             .spacing(8)
             .width(kButtonColumnWidth)
-            .alignment(1),
+            .alignment(Layout::Alignment::centred),
     }
         .spacing(24)
-        .alignment(1)
+        .alignment(Layout::Alignment::centred)
         .padding(32)
         .background(std::string(hui::bgDefault))
         .borderWidth(1)

@@ -49,7 +49,7 @@ hui::View MarketingNoticeDialogView::BuildMedia() {
             hui::View playSpot = hui::Pressable(hui::VerticalStack{})
                                      .stateBackgrounds(std::vector<std::string>(5))
                                      .size(kPlaySpotSize, kPlaySpotSize)
-                                     .alignment(1)
+                                     .alignment(Layout::Alignment::centred)
                                      .accessibilityFocusable(true)
                                      .accessibilityName(std::string("Play"))
                                      .id("marketing.play")
@@ -57,7 +57,7 @@ hui::View MarketingNoticeDialogView::BuildMedia() {
             hui::View cover = hui::Pressable(hui::VerticalStack{playSpot})
                                   .stateBackgrounds(std::vector<std::string>{m->videoCoverPath.Get(), "", "", "", ""})
                                   .size(kMediaWidth, kMediaHeight)
-                                  .justifyContent(4)
+                                  .justifyContent(Layout::JustifyContent::centredBoth)
                                   .id("marketing.cover");
             hui::View player = hui::VideoPlayer(m->videoPath)
                                    .volume(1.f)
@@ -77,7 +77,7 @@ hui::View MarketingNoticeDialogView::Build() {
     std::shared_ptr<Model> m = model_;
     m->Initialize();
     hui::View media = BuildMedia();
-    auto button = [&m](hui::State<std::string>& text, int style, std::function<void()> Model::*callback,
+    auto button = [&m](hui::State<std::string>& text, hui::BasicButton::Style style, std::function<void()> Model::*callback,
                        const char* id) {
         return hui::BasicButton(text)
             .style(style)
@@ -92,8 +92,8 @@ hui::View MarketingNoticeDialogView::Build() {
         hui::LayeredStack{
             media,
             hui::IconButton(std::string("_VelumIcon_Close"))
-                .style(2)
-                .buttonSize(0)
+                .style(hui::IconButton::pageIcon)
+                .buttonSize(hui::IconButton::pageIconSize)
                 .accessibilityName(std::string("Close"))
                 .offset(kCloseOffsetX, kCloseOffsetY)
                 .id("marketing.close")
@@ -102,16 +102,16 @@ hui::View MarketingNoticeDialogView::Build() {
         hui::Text(m->title)
             .typography(hui::Text::display2)
             .wrapMode(hui::Text::multilineCenterAlign)
-            .alignment(1)
-            .accessibilityIntent(1)
+            .alignment(Layout::Alignment::centred)
+            .accessibilityIntent(hui::intentText)
             .maxHeight(64.f)
             .padding(70, 32, 70, 0)
             .id("marketing.title"),
         hui::Text(m->content)
             .typography(hui::Text::body)
             .wrapMode(hui::Text::multilineCenterAlign)
-            .alignment(1)
-            .accessibilityIntent(1)
+            .alignment(Layout::Alignment::centred)
+            .accessibilityIntent(hui::intentText)
             .padding(44, 16, 44, 0)
             .id("marketing.content"),
         hui::Conditional(m->footnoteVisible,
@@ -123,7 +123,7 @@ hui::View MarketingNoticeDialogView::Build() {
                                  .id("marketing.footnote"),
                              hui::Spacer(),
                          }
-                             .alignment(1)
+                             .alignment(Layout::Alignment::centred)
                              .padding(0, 8, 0, 0)),
         hui::HorizontalStack{
             hui::Spacer(),

@@ -25,8 +25,8 @@ hui::View PostMeetingPopupView::BuildHeader() {
     return hui::HorizontalStack{
         hui::Text(m->title).typography(hui::Text::display3).id("postMeeting.title"),
         hui::IconButton(hui::Image::IconFileName("_VelumIcon_Close"))
-            .buttonSize(0)
-            .style(2)
+            .buttonSize(hui::IconButton::pageIconSize)
+            .style(hui::IconButton::pageIcon)
             .accessibilityName(hResString::LoadResString("Close"))
             .id("postMeeting.close")
             .onClick([m] {
@@ -34,8 +34,8 @@ hui::View PostMeetingPopupView::BuildHeader() {
                 m->HideDialog();
             }),
     }
-        .alignItems(1)
-        .justifyContent(2)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(1.f)
         .padding(0, 0, 0, 16);
 }
@@ -50,13 +50,13 @@ hui::View PostMeetingPopupView::BuildMeetingCard() {
     auto avatarsVisible = hui::calc([m] { return !m->avatars.Get().empty(); });
     hui::View card =
         hui::VerticalStack{
-            hui::Text(m->topic).typography(21).accessibilityIntent(1).id("postMeeting.topic"),
+            hui::Text(m->topic).typography(hui::Text::body).accessibilityIntent(hui::intentText).id("postMeeting.topic"),
             hui::VerticalStack{
                 hui::HorizontalStack{
-                    hui::Text(m->timeText).typography(24).accessibilityIntent(1).id("postMeeting.time"),
+                    hui::Text(m->timeText).typography(hui::Text::itemDescription).accessibilityIntent(hui::intentText).id("postMeeting.time"),
                     hui::Image(std::string("IconRepeatGray.svg")).size(12, 12).visible(m->recurringShown).id("postMeeting.recurring"),
                 }
-                    .alignItems(1)
+                    .alignItems(Layout::Alignment::centred)
                     .spacing(4),
                 hui::AvatarGroup(m->avatars, m->maxAvatars, m->participantCount)
                     .visible(hui::Bind<bool>(avatarsVisible))
@@ -74,7 +74,7 @@ hui::View PostMeetingPopupView::BuildMeetingCard() {
                     .typography(hui::Text::subtitle)
                     .color(std::string(hui::textNeutral))
                     .visible(hui::Bind<bool>(summaryVisible))
-                    .accessibilityIntent(1)
+                    .accessibilityIntent(hui::intentText)
                     .id("postMeeting.summary"),
             }
                 .spacing(6)
@@ -106,11 +106,11 @@ hui::View PostMeetingPopupView::BuildUnLogged() {
 
 hui::View PostMeetingPopupView::BuildFooter() {
     CPostMeetingPopupModel* m = model_;
-    auto button = [m](DialogButtonState& state, int style, const char* id) {
+    auto button = [m](DialogButtonState& state, hui::BasicButton::Style style, const char* id) {
         DialogButtonState* s = &state;
         return hui::BasicButton(state.text)
             .style(style)
-            .buttonSize(1)
+            .buttonSize(hui::BasicButton::inlineButton)
             .icon(state.icon)
             .visible(state.visible)
             .id(id)
@@ -125,19 +125,19 @@ hui::View PostMeetingPopupView::BuildFooter() {
                 .typography(hui::Text::subtitle)
                 .color(std::string(hui::textNeutral))
                 .visible(m->countdown.visible)
-                .accessibilityIntent(1)
+                .accessibilityIntent(hui::intentText)
                 .maxWidth(180.f)
                 .id("postMeeting.countdown"),
             hui::Conditional(m->checkBox.hidden, hui::View(),
                              hui::Checkbox(m->checkBox.status, m->checkBox.label).id("postMeeting.checkbox")),
         }
             .spacing(4),
-        hui::HorizontalStack{button(m->secondaryButton, 1, "postMeeting.secondary"),
-                             button(m->primaryButton, 0, "postMeeting.primary")}
+        hui::HorizontalStack{button(m->secondaryButton, hui::BasicButton::secondary, "postMeeting.secondary"),
+                             button(m->primaryButton, hui::BasicButton::primary, "postMeeting.primary")}
             .spacing(8),
     }
-        .alignItems(1)
-        .justifyContent(2)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(1.f)
         .padding(0, 24, 0, 0);
 }

@@ -90,12 +90,12 @@ hui::View VersionDialogView::Build() {
             .color(std::string(hui::textPrimary))
             .id("version.copied"),
     }
-                              .alignItems(1)
+                              .alignItems(Layout::Alignment::centred)
                               .spacing(4)
                               .height(kVersionRowHeight);
     hui::View copyButton = hui::IconButton(std::string("_VelumIcon_CopyV2"))
-                               .buttonSize(0)
-                               .style(2)
+                               .buttonSize(hui::IconButton::pageIconSize)
+                               .style(hui::IconButton::pageIcon)
                                .accessibilityName(hResString::LoadResString("LN_ACC_COPY_VERSION_1352150"))
                                .visible(copyButtonVisible_)
                                .id("version.copy")
@@ -115,7 +115,7 @@ hui::View VersionDialogView::Build() {
                                hui::Spacer().width(kCopyButtonSpace),
                                hui::Spacer(),
                            }
-                               .alignItems(1)
+                               .alignItems(Layout::Alignment::centred)
                                .padding(20, 0, 0, 0),
                            hui::HorizontalStack{
                                hui::Spacer(),
@@ -126,7 +126,7 @@ hui::View VersionDialogView::Build() {
                                copyButton,
                                hui::Spacer(),
                            }
-                               .alignItems(1)
+                               .alignItems(Layout::Alignment::centred)
                                .padding(20, 0, 0, 0),
                        }
                            .height(kVersionRowHeight))
@@ -147,17 +147,17 @@ hui::View VersionDialogView::Build() {
     const std::string openSource = hResString::LoadResString("LN_Open_Source_231659");
     hui::View legalBlock =
         hui::VerticalStack{
-            hui::Text(legal).typography(hui::Text::smallCaption).color(std::string(hui::textNeutral)).alignment(1),
+            hui::Text(legal).typography(hui::Text::smallCaption).color(std::string(hui::textNeutral)).alignment(Layout::Alignment::centred),
             hui::Link(legalSecond + " [" + openSource + "]")
                 .linkType(kInlineLink)
                 .typography(hui::Text::smallCaption)
                 .color(std::string(hui::textNeutral))
-                .alignment(1)
+                .alignment(Layout::Alignment::centred)
                 .accessibilityFocusable(false)
                 .id("version.openSource")
                 .onLinkClicked([self](hui::Link::DestType, const std::string&) { self->OnOpenSource(); }),
         }
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .accessibilityFocusable(true)
             .accessibilityName(legal + " " + legalSecond + " " + openSource)
             .accessibilityChildrenPolicy(kChildrenAsOneElement);
@@ -166,8 +166,8 @@ hui::View VersionDialogView::Build() {
         hui::HorizontalStack{
             hui::Spacer(),
             hui::IconButton(std::string("_VelumIcon_Close"))
-                .buttonSize(0)
-                .style(2)
+                .buttonSize(hui::IconButton::pageIconSize)
+                .style(hui::IconButton::pageIcon)
                 .accessibilityName(hResString::LoadResString("Close"))
                 .id("version.close")
                 .onClick([self] { self->OnClose(); }),
@@ -175,18 +175,18 @@ hui::View VersionDialogView::Build() {
             .percentWidth(1.f)
             .padding(0, 20, 20, 8),
         hui::VerticalStack{
-            hui::VerticalStack{hui::Image(logo_).size(kLogoWidth, kLogoHeight).id("version.logo")}.alignItems(1),
+            hui::VerticalStack{hui::Image(logo_).size(kLogoWidth, kLogoHeight).id("version.logo")}.alignItems(Layout::Alignment::centred),
             hui::Conditional(copied_, copiedRow, versionRow),
             hui::BasicButton(hResString::LoadResString("LN_SMS_MoreInfo_117771"))
-                .style(1)
-                .buttonSize(0)
+                .style(hui::BasicButton::secondary)
+                .buttonSize(hui::BasicButton::dialogButton)
                 .padding(0, 16, 0, 16)
                 .idObserver(moreInfoControlId_)
                 .id("version.moreInfo")
                 .onClick([self] { self->OnMoreInfo(); }),
             legalBlock,
         }
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .percentWidth(1.f)
             .padding(32, 16, 32, 32),
     }

@@ -25,7 +25,7 @@ private:
     std::shared_ptr<JsonPageRendererModel> model_;
 };
 
-int ToolkitButtonStyle(std::int32_t style) {
+hui::BasicButton::Style ToolkitButtonStyle(std::int32_t style) {
     switch (style) {
         case json_page::kPrimary:
             return hui::BasicButton::primary;
@@ -65,7 +65,7 @@ hui::View BuildNode(const NodeSpec& node, const std::shared_ptr<JsonPageRenderer
             break;
         case kText: {
             hui::Text text(node.text);
-            text.wrapMode(1);
+            text.wrapMode(hui::Text::wrap);
             if (!node.color.empty()) text.color(node.color);
             view = text;
             break;

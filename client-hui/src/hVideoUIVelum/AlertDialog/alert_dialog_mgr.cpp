@@ -58,7 +58,7 @@ hui::View PopupText(const std::string& text) {
         .typography(hui::Text::body)
         .color(std::string(hui::textStrongerNeutral))
         .wrapMode(hui::Text::wrap)
-        .accessibilityIntent(1);
+        .accessibilityIntent(hui::intentText);
 }
 
 }  // namespace

@@ -16,19 +16,19 @@ hui::View AlertDialogView::Build() {
         if (auto model = weak.lock(); model && model->secondaryAction) model->secondaryAction();
     };
     return hui::VerticalStack{
-        hui::Text(m.title).typography(hui::Text::display2).accessibilityIntent(1).padding(24, 24, 24, 0).id(kTitleId),
-        hui::Text(m.message).typography(hui::Text::body).accessibilityIntent(1).padding(24, 16, 24, 0).id(kMessageId),
+        hui::Text(m.title).typography(hui::Text::display2).accessibilityIntent(hui::intentText).padding(24, 24, 24, 0).id(kTitleId),
+        hui::Text(m.message).typography(hui::Text::body).accessibilityIntent(hui::intentText).padding(24, 16, 24, 0).id(kMessageId),
         hui::VerticalStack{
             hui::Checkbox(m.checkBoxStatus, m.checkBoxLabel).height(32.f).padding(2, 4, 0, 0).id(kCheckBoxId),
             hui::HorizontalStack{
                 hui::Spacer(),
                 hui::BasicButton(m.primaryButton.text)
-                    .style(1)
+                    .style(hui::BasicButton::secondary)
                     .visible(m.primaryButton.visible)
                     .onClick(primary)
                     .id(kPrimaryId),
                 hui::BasicButton(m.secondaryButton.text)
-                    .style(0)
+                    .style(hui::BasicButton::primary)
                     .visible(m.secondaryButton.visible)
                     .onClick(secondary)
                     .id(kSecondaryId),

@@ -5,7 +5,7 @@
 hui::View ArchiveCustomConfirmAlertView::Build() {
     if (!config_) return hui::View();
     Config& c = *config_;
-    auto text = [](const std::string& s, int typography) {
+    auto text = [](const std::string& s, hui::Text::Typography typography) {
         return hui::Text(s)
             .typography(typography)
             .color(std::string(hui::textStrongerNeutral))
@@ -16,9 +16,9 @@ hui::View ArchiveCustomConfirmAlertView::Build() {
     if (!c.warningText.empty()) {
         hui::State<int> selection = c.selection;
         warning = hui::HorizontalStack{hui::Image(std::string("IconWarningFillV2.svg")).size(20, 20),
-                                       text(c.warningText, 22)}
+                                       text(c.warningText, hui::Text::itemTitle)}
                       .spacing(16)
-                      .alignItems(2)
+                      .alignItems(Layout::Alignment::leading)
                       .padding(16, 14, 16, 14)
                       .percentWidth(1.f)
                       .background(std::string(hui::fillSubtlerWarning))
@@ -29,16 +29,16 @@ hui::View ArchiveCustomConfirmAlertView::Build() {
                       .id(kWarningId);
     }
     hui::View options = hui::RadioButtonGroup(
-        c.selection, {hui::VerticalStack{hui::RadioButton(c.archiveOptionText, 0).accessibilityIntent(1),
-                                         hui::RadioButton(c.noArchiveOptionText, 1).accessibilityIntent(1)}
+        c.selection, {hui::VerticalStack{hui::RadioButton(c.archiveOptionText, 0).accessibilityIntent(hui::intentText),
+                                         hui::RadioButton(c.noArchiveOptionText, 1).accessibilityIntent(hui::intentText)}
                           .spacing(4)
                           .percentWidth(1.f)});
-    hui::View body = hui::VerticalStack{text(c.description, 22),
+    hui::View body = hui::VerticalStack{text(c.description, hui::Text::itemTitle),
                                         hui::VerticalStack{options, warning}.spacing(16).percentWidth(1.f)}
                          .spacing(16)
                          .percentWidth(1.f);
     hui::View header =
-        hui::VerticalStack{text(c.title, 18), body}.spacing(24).padding(32, 32, 32, 0).percentWidth(1.f);
+        hui::VerticalStack{text(c.title, hui::Text::pageTitle), body}.spacing(24).padding(32, 32, 32, 0).percentWidth(1.f);
     return hui::VerticalStack{header, BuildFooter()}
         .spacing(0)
         .width(552.f)
@@ -56,8 +56,8 @@ hui::View ArchiveCustomConfirmAlertView::BuildFooter() {
     };
     return hui::HorizontalStack{
         hui::Spacer(),
-        hui::BasicButton(config_->leaveButtonText).style(1).buttonSize(0).size(66, 34).onClick(leave).id(kLeaveId),
-        hui::BasicButton(config_->joinButtonText).style(0).buttonSize(0).size(66, 34).onClick(join).id(kJoinId),
+        hui::BasicButton(config_->leaveButtonText).style(hui::BasicButton::secondary).buttonSize(hui::BasicButton::dialogButton).size(66, 34).onClick(leave).id(kLeaveId),
+        hui::BasicButton(config_->joinButtonText).style(hui::BasicButton::primary).buttonSize(hui::BasicButton::dialogButton).size(66, 34).onClick(join).id(kJoinId),
     }
         .spacing(16)
         .padding(32, 0, 32, 32)

@@ -49,7 +49,7 @@ hui::View BodyText(hui::Bind<std::string> text) {
         .typography(hui::Text::body)
         .color(std::string(hui::textStrongerNeutral))
         .wrapMode(hui::Text::wrap)
-        .accessibilityIntent(1);
+        .accessibilityIntent(hui::intentText);
 }
 
 PopupDialogOptions DeepfakeOptions(const std::string& title) {

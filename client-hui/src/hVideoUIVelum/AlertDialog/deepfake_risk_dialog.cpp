@@ -36,14 +36,14 @@ hui::View DeepfakeInfoTagView::Build() {
     auto learnMore = onLearnMore;
     hui::View header = hui::HorizontalStack{
         hui::Text(title).typography(hui::Text::sectionTitle).color(strong).accessibilityFocusable(true),
-        hui::IconButton(std::string("_VelumIcon_Information"))
-            .style(2)
-            .buttonSize(0)
+        hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+            .style(hui::IconButton::pageIcon)
+            .buttonSize(hui::IconButton::pageIconSize)
             .popover([learnMore, text = learnMoreText, strong] {
                 return hui::View(hui::Link(text)
                                      .typography(hui::Text::itemTitle)
                                      .color(strong)
-                                     .accessibilityIntent(1)
+                                     .accessibilityIntent(hui::intentText)
                                      .padding(16)
                                      .maxWidth(320.f)
                                      .onClick(Run(learnMore)));
@@ -57,30 +57,30 @@ hui::View DeepfakeInfoTagView::Build() {
         hui::Spacer(),
         hui::Badge(probabilityLabel).badgeStyle(6).visible(probabilityVisible).id(kBadgeId),
     }
-                             .alignItems(1);
+                             .alignItems(Layout::Alignment::centred);
     hui::View body = hui::Text(description)
                          .typography(hui::Text::body)
                          .color(std::string(hui::textNeutral))
                          .wrapMode(hui::Text::wrap)
                          .html(true)
-                         .accessibilityIntent(1)
+                         .accessibilityIntent(hui::intentText)
                          .padding(0, 12, 0, 0)
                          .id(kDescriptionId);
     hui::View buttons = hui::HorizontalStack{
         hui::Spacer(),
         hui::Conditional(canRemove,
                          hui::HorizontalStack{
-                             hui::BasicButton(ignoreText).style(1).onClick(Run(onIgnore)).id(kIgnoreId),
+                             hui::BasicButton(ignoreText).style(hui::BasicButton::secondary).onClick(Run(onIgnore)).id(kIgnoreId),
                              hui::Spacer(8, 0),
-                             hui::BasicButton(removeText).style(5).onClick(Run(onRemove)).id(kRemoveId),
+                             hui::BasicButton(removeText).style(hui::BasicButton::dangerPrimary).onClick(Run(onRemove)).id(kRemoveId),
                          },
                          hui::HorizontalStack{
-                             hui::BasicButton(ignoreText).style(0).onClick(Run(onIgnore)).id(kIgnoreId),
+                             hui::BasicButton(ignoreText).style(hui::BasicButton::primary).onClick(Run(onIgnore)).id(kIgnoreId),
                              hui::Spacer(8, 0),
-                             hui::BasicButton(leaveText).style(1).onClick(Run(onLeave)).id(kLeaveId),
+                             hui::BasicButton(leaveText).style(hui::BasicButton::secondary).onClick(Run(onLeave)).id(kLeaveId),
                          }),
     }
-                            .alignItems(1)
+                            .alignItems(Layout::Alignment::centred)
                             .padding(0, 24, 0, 0);
     return hui::VerticalStack{header, body, buttons}
         .padding(24)

@@ -21,11 +21,11 @@ std::string LearnMoreName(const std::string& label) {
 }
 
 hui::View InfoButton(hui::Bind<std::string> text, const std::string& accName) {
-    return hui::IconButton("_VelumIcon_Information")
-        .style(2)
-        .buttonSize(0)
+    return hui::IconButton(hui::IconButton::kInformationIcon)
+        .style(hui::IconButton::pageIcon)
+        .buttonSize(hui::IconButton::pageIconSize)
         .popover(BuildPopoverTextView(std::move(text)))
-        .alignment(1)
+        .alignment(Layout::Alignment::centred)
         .accessibilityName(accName)
         .padding(4, 0, 1, 0);
 }
@@ -122,18 +122,18 @@ hui::View ConfActionHostOwnerView::Build() {
         p->learnMoreAcc.empty() ? hResString::LoadResString("LN_Learn_More_753655") : p->learnMoreAcc;
 
     auto titleText = [&](float maxWidth) {
-        return hui::Text(realTitle).typography(18).color("textStrongerNeutral").maxWidth(maxWidth);
+        return hui::Text(realTitle).typography(hui::Text::pageTitle).color("textStrongerNeutral").maxWidth(maxWidth);
     };
     hui::View titleRow = hui::Conditional(
         tipBesideTitle,
         hui::HorizontalStack({titleText(378), InfoButton(p->tooltipText, learnMore)})
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .width(400.f)
             .padding(0, 0, 0, 16),
-        titleText(400).accessibilityIntent(1).padding(0, 0, 0, 16));
+        titleText(400).accessibilityIntent(hui::intentText).padding(0, 0, 0, 16));
 
     auto descText = [](hui::Bind<std::string> t) {
-        return hui::Text(std::move(t)).typography(22).color("textStrongerNeutral").maxWidth(400.f).padding(0, 0, 0, 8);
+        return hui::Text(std::move(t)).typography(hui::Text::itemTitle).color("textStrongerNeutral").maxWidth(400.f).padding(0, 0, 0, 8);
     };
 
     // The address is built from the conference's web domain: only a sound web
@@ -150,7 +150,7 @@ hui::View ConfActionHostOwnerView::Build() {
     auto link = [&] {
         return hui::Link(p->linkDescription)
             .destination(p->linkUrl)
-            .typography(22)
+            .typography(hui::Text::itemTitle)
             .color("textStrongerNeutral")
             .maxWidth(400.f)
             .onLinkClicked(openLink);
@@ -158,7 +158,7 @@ hui::View ConfActionHostOwnerView::Build() {
     hui::View linkRow = hui::Conditional(
         linkVisible, hui::Conditional(tipBesideLink,
                                       hui::HorizontalStack({link(), InfoButton(p->tooltipText, learnMore)})
-                                          .alignItems(1)
+                                          .alignItems(Layout::Alignment::centred)
                                           .maxWidth(420.f)
                                           .padding(0, 0, 0, 8),
                                       link().padding(0, 0, 0, 8)));
@@ -178,23 +178,23 @@ hui::View ConfActionHostOwnerView::Build() {
                      })
                      .enabled(box.enabled)
                      .padding(4, 0, 0, 0),
-                 hui::IconButton("_VelumIcon_Information")
-                     .style(2)
-                     .buttonSize(0)
+                 hui::IconButton(hui::IconButton::kInformationIcon)
+                     .style(hui::IconButton::pageIcon)
+                     .buttonSize(hui::IconButton::pageIconSize)
                      .popover(BuildPopoverTextView(
                          hResString::LoadResString("LN_Plist_Coowner_Setting_Locked_Tip_933407")))
                      .hidden(box.enabled)
                      .accessibilityName(LearnMoreName(label))
                      .padding(0, 0, 1, 0)})
                 .spacing(8)
-                .alignItems(1)
+                .alignItems(Layout::Alignment::centred)
                 .padding(0, 0, 0, 8));
     };
 
-    auto confirm = hui::BasicButton(p->confirmText).style(0).buttonSize(1).onClick([p] {
+    auto confirm = hui::BasicButton(p->confirmText).style(hui::BasicButton::primary).buttonSize(hui::BasicButton::inlineButton).onClick([p] {
         if (p->onConfirm) p->onConfirm();
     });
-    auto cancel = hui::BasicButton(p->cancelText).style(1).buttonSize(1).onClick([p] {
+    auto cancel = hui::BasicButton(p->cancelText).style(hui::BasicButton::secondary).buttonSize(hui::BasicButton::inlineButton).onClick([p] {
         if (p->onCancel) p->onCancel();
     });
     hui::View buttons = p->invert ? hui::View(hui::HorizontalStack({confirm, cancel.padding(0, 0, 1, 0)}))
@@ -207,7 +207,7 @@ hui::View ConfActionHostOwnerView::Build() {
                      checkboxRow(p->summary, "LN_Plist_Coowner_Grant_Summary_933407"),
                      checkboxRow(p->recording, "LN_Plist_Coowner_Grant_Recording_933407"),
                      hui::HorizontalStack({hui::HorizontalStack({buttons}).spacing(8).padding(0, 0, 0, 1)})
-                         .justifyContent(1)
+                         .justifyContent(Layout::JustifyContent::end)
                          .width(400.f)
                          .padding(0, 16, 0, 0)})
                     .width(420.f)

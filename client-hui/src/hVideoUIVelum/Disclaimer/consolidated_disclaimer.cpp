@@ -144,14 +144,14 @@ hui::View ConsolidatedDisclaimerItemView::Build() {
             hui::Text(item.title).typography(hui::Text::bodyLargeBold).color(strong).id(kTitleId),
             hui::Spacer(),
             hui::BasicButton(item.actionText)
-                .style(6)
-                .buttonSize(0)
+                .style(hui::BasicButton::dangerSecondary)
+                .buttonSize(hui::BasicButton::dialogButton)
                 .visible(item.actionVisible)
                 .enabled(item.actionEnabled)
                 .onClick(act)
                 .id(kActionId),
         }
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .padding(8, 6, 8, 6)
             .minHeight(32.f)
             .percentWidth(1.f),
@@ -197,7 +197,7 @@ hui::View ConsolidatedDisclaimerView::Build() {
                 .wrapMode(hui::Text::wrap)
                 .visible(m.descriptionVisible)
                 .percentWidth(1.f)
-                .accessibilityIntent(1)
+                .accessibilityIntent(hui::intentText)
                 .id(kDescriptionId),
             hui::HorizontalStack{
                 hui::Image(std::string("disclaimer_consolidated_icon.svg")).size(20, 20),
@@ -205,9 +205,9 @@ hui::View ConsolidatedDisclaimerView::Build() {
                     .typography(hui::Text::body)
                     .color(strong)
                     .wrapMode(hui::Text::wrap)
-                    .accessibilityIntent(1),
+                    .accessibilityIntent(hui::intentText),
             }
-                .alignItems(2)
+                .alignItems(Layout::Alignment::leading)
                 .spacing(8)
                 .padding(16)
                 .background(std::string(hui::fillSubtlerPrimary))
@@ -240,20 +240,20 @@ hui::View ConsolidatedDisclaimerView::Build() {
         hui::HorizontalStack{
             hui::Spacer(),
             hui::BasicButton(leaveText_)
-                .style(1)
-                .buttonSize(1)
+                .style(hui::BasicButton::secondary)
+                .buttonSize(hui::BasicButton::inlineButton)
                 .visible(m.leaveMeetingVisible)
                 .onClick(click(&uui::IUuiConsolidatedDisclaimerApi::OnLeaveMeetingClicked))
                 .id(kLeaveId),
             hui::BasicButton(agreeText_)
-                .style(0)
-                .buttonSize(1)
+                .style(hui::BasicButton::primary)
+                .buttonSize(hui::BasicButton::inlineButton)
                 .visible(m.agreeVisible)
                 .onClick(click(&uui::IUuiConsolidatedDisclaimerApi::OnAgreeClicked))
                 .id(kAgreeId),
             hui::BasicButton(gotItText_)
-                .style(0)
-                .buttonSize(1)
+                .style(hui::BasicButton::primary)
+                .buttonSize(hui::BasicButton::inlineButton)
                 .visible(m.gotItVisible)
                 .onClick(click(&uui::IUuiConsolidatedDisclaimerApi::OnGotItClicked))
                 .id(kGotItId),

@@ -110,25 +110,25 @@ hui::View StandaloneDisclaimerView::Build() {
                 .id(kLinkId),
             hui::Spacer(),
             hui::BasicButton(leaveText_)
-                .style(1)
-                .buttonSize(1)
+                .style(hui::BasicButton::secondary)
+                .buttonSize(hui::BasicButton::inlineButton)
                 .visible(m.leaveMeetingVisible)
                 .onClick(click(&uui::IUuiStandaloneDisclaimerApi::OnLeaveMeetingClicked))
                 .id(kLeaveId),
             hui::BasicButton(gotItText_)
-                .style(0)
-                .buttonSize(1)
+                .style(hui::BasicButton::primary)
+                .buttonSize(hui::BasicButton::inlineButton)
                 .visible(m.gotItVisible)
                 .onClick(click(&uui::IUuiStandaloneDisclaimerApi::OnGotItClicked))
                 .id(kGotItId),
             hui::BasicButton(agreeText_)
-                .style(0)
-                .buttonSize(1)
+                .style(hui::BasicButton::primary)
+                .buttonSize(hui::BasicButton::inlineButton)
                 .visible(m.agreeVisible)
                 .onClick(click(&uui::IUuiStandaloneDisclaimerApi::OnAgreeClicked))
                 .id(kAgreeId),
         }
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .spacing(16)
             .padding(32)
             .percentWidth(1.f),

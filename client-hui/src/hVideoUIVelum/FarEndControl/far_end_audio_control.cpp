@@ -237,37 +237,37 @@ hui::View FarEndAudioControlView::Build() {
         return hui::Dropdown(std::string())
             .option(state.names)
             .select(state.selectedIndex)
-            .dropdownSize(1)
+            .dropdownSize(hui::Dropdown::panelRow)
             .enabled(state.enabled)
             .accessibilityName(acc);
     };
 
     auto micButton = hui::BasicButton(vm.muteButtonText)
-                         .style(1)
+                         .style(hui::BasicButton::secondary)
                          .prop<bool>("keepIconColor", true)
                          .icon(vm.muteButtonIcon)
                          .onClick(mute);
     auto content =
         hui::VerticalStack(
-            {hui::Text(micTitle).typography(21).color("textStrongerNeutral"),
+            {hui::Text(micTitle).typography(hui::Text::body).color("textStrongerNeutral"),
              hui::HorizontalStack({micButton, dropdown(vm.micDropdown, vm.micDropdownAccName).maxWidth(INFINITY)})
                  .spacing(12)
                  .maxWidth(INFINITY),
              hui::View(slider(vm.micVolume, vm.micVolumeAccName, true)).percentWidth(1.0f).height(48.f),
-             hui::Divider(), hui::Text(spkTitle).typography(21).color("textStrongerNeutral"),
+             hui::Divider(), hui::Text(spkTitle).typography(hui::Text::body).color("textStrongerNeutral"),
              dropdown(vm.spkDropdown, vm.spkDropdownAccName).percentWidth(1.0f),
              hui::View(slider(vm.spkVolume, vm.spkVolumeAccName, false)).maxWidth(INFINITY)})
             .spacing(12)
             .percentWidth(1.0f)
             .padding(22, 16, 14, 16);
     auto giveUp = hui::BasicButton(std::string())
-                      .style(6)
-                      .buttonSize(2)
+                      .style(hui::BasicButton::dangerSecondary)
+                      .buttonSize(hui::BasicButton::largeButton)
                       .onClick([] { FarEndAudioControlViewModel::Get().GiveupAudioControl(); })
                       .padding(Layout::EdgeInsets{0, 2, 0, 6})
-                      .alignment(1);
+                      .alignment(Layout::Alignment::centred);
     return hui::VerticalStack({hui::ScrollView({hui::View(content)}).percentWidth(1.0f).percentHeight(0.8f), giveUp})
-        .justifyContent(2)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(1.0f)
         .percentHeight(1.0f);
 }

@@ -48,8 +48,8 @@ hui::View BuildToggleRow(const ClientItem& item) {
     auto on = std::make_shared<hui::State<bool>>(item.value.isBool() && item.value.asBool());
     on->SetUpdate([key = item.key](const bool& v) { CLowerThirdSettingsMgr::CommitValue(key, Json::Value(v)); });
     return HoldWithRow(hui::HorizontalStack{hui::Toggle(*on).accessibilityName(item.label),
-                                            BuildRowLabel(item.label, 0), hui::Spacer()}
-                           .alignment(1)
+                                            BuildRowLabel(item.label, hui::intentDefault), hui::Spacer()}
+                           .alignment(Layout::Alignment::centred)
                            .spacing(6)
                            .percentWidth(1),
                        on);
@@ -65,8 +65,8 @@ hui::View BuildInputRow(const ClientItem& item) {
         .accessibilityName(item.label)
         .onChange([key = item.key](const std::string& t) { CLowerThirdSettingsMgr::CommitValue(key, Json::Value(t)); });
     FieldLook(field);
-    return hui::VerticalStack{BuildRowLabel(item.label, 0),
-                              hui::HorizontalStack{field, hui::Spacer()}.alignment(1).percentWidth(1)}
+    return hui::VerticalStack{BuildRowLabel(item.label, hui::intentDefault),
+                              hui::HorizontalStack{field, hui::Spacer()}.alignment(Layout::Alignment::centred).percentWidth(1)}
         .spacing(6)
         .percentWidth(1);
 }
@@ -79,8 +79,8 @@ hui::View BuildRadioGroupRow(const ClientItem& item) {
     hui::VerticalStack buttons;
     buttons.spacing(12);
     for (std::size_t i = 0; i < n; ++i)
-        buttons.add(hui::RadioButton(item.options[i].label, static_cast<int>(i)).accessibilityIntent(1));
-    return HoldWithRow(hui::VerticalStack{BuildRowLabel(item.label, 1), hui::RadioButtonGroup(*selected, {buttons})}
+        buttons.add(hui::RadioButton(item.options[i].label, static_cast<int>(i)).accessibilityIntent(hui::intentText));
+    return HoldWithRow(hui::VerticalStack{BuildRowLabel(item.label, hui::intentText), hui::RadioButtonGroup(*selected, {buttons})}
                            .spacing(12)
                            .percentWidth(1),
                        selected);
@@ -106,9 +106,9 @@ hui::View BuildSliderRow(const ClientItem& item) {
         }
     });
     return HoldWithRow(
-        hui::VerticalStack{hui::HorizontalStack{BuildRowLabel(item.label, 1), hui::Spacer(),
+        hui::VerticalStack{hui::HorizontalStack{BuildRowLabel(item.label, hui::intentText), hui::Spacer(),
                                                 hui::Text(valueText).color(hui::textNeutral).wrapMode(hui::Text::noWrap)}
-                               .alignment(1)
+                               .alignment(Layout::Alignment::centred)
                                .spacing(12)
                                .percentWidth(1),
                            hui::Slider(*position)
@@ -134,7 +134,7 @@ hui::View BuildNumberRow(const ClientItem& item) {
     const bool whole = item.hasStep && std::trunc(item.step) == item.step;
     hui::State<std::string> text(NumberText(item.value));
     return hui::VerticalStack{
-        BuildRowLabel(item.label, 1),
+        BuildRowLabel(item.label, hui::intentText),
         hui::InputField(text)
             .style(hui::InputField::styleNumber)
             .placeholder(item.placeholder)
@@ -156,18 +156,18 @@ hui::View BuildErrorWithRetryRow(const ClientItem& item) {
     const std::string button = item.actionLabel.empty() ? std::string("Retry") : item.actionLabel;
     return hui::HorizontalStack{
         hui::HorizontalStack{
-            hui::Image("Error_AlertCircle.svg").contentMode(hui::Image::aspectFit).size(16, 16).accessibilityIntent(0),
+            hui::Image("Error_AlertCircle.svg").contentMode(hui::Image::aspectFit).size(16, 16).accessibilityIntent(hui::intentDefault),
             hui::Text(item.label).typography(hui::Text::itemTitle).color(hui::textStrongerNeutral), hui::Spacer(),
-            hui::BasicButton(button).style(2).accessibilityName(button).onClick(
+            hui::BasicButton(button).style(hui::BasicButton::tertiary).accessibilityName(button).onClick(
                 [key = item.key] { CLowerThirdSettingsMgr::CommitValue(key, Json::Value(true)); })}
-            .alignment(1)
+            .alignment(Layout::Alignment::centred)
             .spacing(12)
             .padding(16)
             .background(hui::fillSubtlerError)
             .border(hui::borderSubtleError)
             .borderWidth(1)
             .borderRadius(16)
-            .maxWidth(std::numeric_limits<float>::infinity())
+            .maxWidth(hui::kUnbounded)
             .layoutPriority(1),
         hui::Spacer().width(100)}
         .percentWidth(1);
@@ -186,7 +186,7 @@ hui::View HoldWithRow(hui::View row, std::shared_ptr<void> held) {
     return row.on("rowStates", [held = std::move(held)](const hui::any&) {});
 }
 
-hui::Text BuildRowLabel(const std::string& text, int accessibilityIntent) {
+hui::Text BuildRowLabel(const std::string& text, hui::AccessibilityIntent accessibilityIntent) {
     return hui::Text(text)
         .typography(hui::Text::itemTitle)
         .color(hui::textStrongerNeutral)
@@ -199,7 +199,7 @@ hui::View BuildSelectRow(const ClientItem& item) {
     for (const ItemOption& o : item.options) labels.push_back(o.label);
     auto selected = SelectedIndexState(item, FirstOptionMatching(item, -1));
     return HoldWithRow(
-        hui::VerticalStack{BuildRowLabel(item.label, 1), hui::Dropdown(std::string())
+        hui::VerticalStack{BuildRowLabel(item.label, hui::intentText), hui::Dropdown(std::string())
                                                              .option(labels)
                                                              .select(*selected)
                                                              .percentWidth(1)
@@ -223,7 +223,7 @@ hui::View BuildItemRow(const ClientItem& item) {
                       .typography(hui::Text::itemTitle)
                       .color(hui::textStrongerNeutral)
                       .percentWidth(1)
-                      .accessibilityIntent(1);
+                      .accessibilityIntent(hui::intentText);
             break;
         case kErrorWithRetry: row = BuildErrorWithRetryRow(item); break;
         case kLowerThirdSelector: row = BuildLowerThirdSelectorRow(item); break;

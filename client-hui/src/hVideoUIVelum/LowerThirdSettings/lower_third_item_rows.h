@@ -20,7 +20,7 @@ hui::View BuildItemRow(const ClientItem& item);
 // A label over a drop-down of the options (also a radio group of neither
 // two nor three options).
 hui::View BuildSelectRow(const ClientItem& item);
-hui::Text BuildRowLabel(const std::string& text, int accessibilityIntent);
+hui::Text BuildRowLabel(const std::string& text, hui::AccessibilityIntent accessibilityIntent);
 // A copy of the first published item with key; empty without a manager.
 // Read inside a computed binding it makes the binding follow the list.
 std::optional<ClientItem> FindPublishedItem(const std::string& key);

@@ -53,9 +53,9 @@ hui::View BuildPositionField(const ClientItem& item, const std::string& letter, 
     const int lower = item.hasMin ? ToIntBound(item.min) : 0;
     const int upper = item.hasMax ? ToIntBound(item.max) : (item.key == kPosYKey ? 1080 : 1920);
     hui::Text letterText(letter);
-    letterText.typography(hui::Text::itemTitle).color(hui::textStrongerNeutral).width(16).accessibilityIntent(0);
+    letterText.typography(hui::Text::itemTitle).color(hui::textStrongerNeutral).width(16).accessibilityIntent(hui::intentDefault);
     if (!item.value.isNumeric())
-        return hui::HorizontalStack{letterText}.alignment(1).spacing(6).height(32).width(120);
+        return hui::HorizontalStack{letterText}.alignment(Layout::Alignment::centred).spacing(6).height(32).width(120);
 
     const std::string text = item.value.isInt64() ? std::to_string(item.value.asInt64()) : IntText(item.value.asDouble());
     auto textState = std::make_shared<hui::State<std::string>>(text);
@@ -82,22 +82,22 @@ hui::View BuildPositionField(const ClientItem& item, const std::string& letter, 
             if (auto n = ParseLeadingInt(typed)) CLowerThirdSettingsMgr::CommitValue(key, Json::Value(Json::Int64(*n)));
         });
     FieldLook(field);
-    return hui::HorizontalStack{letterText, field}.alignment(1).spacing(6).width(120);
+    return hui::HorizontalStack{letterText, field}.alignment(Layout::Alignment::centred).spacing(6).width(120);
 }
 
 hui::View BuildPositionRow(const ClientItem& x) {
     const std::optional<ClientItem> y = FindPublishedItem(kPosYKey);
-    hui::VerticalStack header{BuildRowLabel(x.label, 1),
+    hui::VerticalStack header{BuildRowLabel(x.label, hui::intentText),
                               hui::Text(x.description)
                                   .typography(hui::Text::itemTitle)
                                   .color(hui::textNeutral)
                                   .percentWidth(1)
                                   .visible(!x.description.empty())
-                                  .accessibilityIntent(1)};
+                                  .accessibilityIntent(hui::intentText)};
     header.spacing(4).percentWidth(1);
     hui::View fields = BuildPositionField(x, "X", x.label);
     if (y)
-        fields = hui::HorizontalStack{fields, BuildPositionField(*y, "Y", x.label)}.alignment(1).spacing(16).percentWidth(1);
+        fields = hui::HorizontalStack{fields, BuildPositionField(*y, "Y", x.label)}.alignment(Layout::Alignment::centred).spacing(16).percentWidth(1);
     return hui::VerticalStack{header, fields}.spacing(6).percentWidth(1).testId(x.key);
 }
 
@@ -175,10 +175,10 @@ hui::View BuildAlwaysShowAutoHideRow(const ClientItem& a) {
         });
     FieldLook(field);
     return hui::RadioButtonGroup(
-               choice, {hui::VerticalStack{hui::RadioButton(first, 0).accessibilityIntent(1),
-                                           hui::HorizontalStack{hui::RadioButton(second, 1).accessibilityIntent(1),
+               choice, {hui::VerticalStack{hui::RadioButton(first, 0).accessibilityIntent(hui::intentText),
+                                           hui::HorizontalStack{hui::RadioButton(second, 1).accessibilityIntent(hui::intentText),
                                                                 slider, field, hui::Spacer()}
-                                               .alignment(1)
+                                               .alignment(Layout::Alignment::centred)
                                                .spacing(12)
                                                .percentWidth(1)}
                             .spacing(12)

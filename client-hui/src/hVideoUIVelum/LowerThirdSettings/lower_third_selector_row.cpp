@@ -110,9 +110,9 @@ std::string BuildRadioAccessibilityText(bool selected, int position, int count) 
 }
 
 hui::View BuildArtworkPlaceholder(float w, float h) {
-    return hui::HorizontalStack{hui::Image("NewUI_image_icon.svg").size(24, 24).accessibilityIntent(0)}
-        .alignment(1)
-        .justifyContent(3)
+    return hui::HorizontalStack{hui::Image("NewUI_image_icon.svg").size(24, 24).accessibilityIntent(hui::intentDefault)}
+        .alignment(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::centred)
         .size(w, h);
 }
 
@@ -124,7 +124,7 @@ hui::View BuildLowerThirdArtworkBoundToState(std::shared_ptr<hui::State<std::str
                                  .size(w, h)
                                  .maxWidth(w)
                                  .visible(hui::calc([path] { return !path().empty(); }))
-                                 .accessibilityIntent(0)}
+                                 .accessibilityIntent(hui::intentDefault)}
         .size(w, h);
 }
 
@@ -139,9 +139,9 @@ hui::View BuildLowerThirdPopupCard(const LowerThirdTemplateData& data, const std
                             : hui::View(hui::Image(data.thumbnailPath)
                                             .contentMode(hui::Image::aspectFit)
                                             .size(152, 72)
-                                            .accessibilityIntent(0));
+                                            .accessibilityIntent(hui::intentDefault));
     hui::HorizontalStack inner{artwork};
-    inner.alignment(1).justifyContent(3);
+    inner.alignment(Layout::Alignment::centred).justifyContent(Layout::JustifyContent::centred);
     if (current) {
         inner.size(168, 88).background(hui::fillSubtlerNeutral).borderRadius(8);
     } else {
@@ -199,7 +199,7 @@ hui::View BuildLowerThirdPopup(const std::optional<ClientItem>& item, const Lowe
             .percentWidth(1);
     });
     return hui::VerticalStack{
-        hui::Text(item ? item->dialogTitle : std::string()).typography(7).color(hui::textStrongerNeutral),
+        hui::Text(item ? item->dialogTitle : std::string()).typography(hui::Text::cardTitle).color(hui::textStrongerNeutral),
         hui::Text(subtitle).typography(hui::Text::itemTitle).color(hui::textNeutral),
         hui::ScrollView(hui::VerticalStack{cards}.spacing(8)).direction(1).height(grid).testId("lowerThird.popup.grid")}
         .spacing(8)
@@ -228,8 +228,8 @@ hui::View BuildLowerThirdSelectorRow(const ClientItem& item) {
             hui::Pressable(hui::HorizontalStack{hui::Text(noneText)
                                                     .typography(hui::Text::itemTitle)
                                                     .color(hui::textStrongerNeutral)}
-                               .alignment(1)
-                               .justifyContent(3)
+                               .alignment(Layout::Alignment::centred)
+                               .justifyContent(Layout::JustifyContent::centred)
                                .size(120, 72))
                 .stateBackgrounds(kCardBackgrounds)
                 .size(120, 72)
@@ -262,8 +262,8 @@ hui::View BuildLowerThirdSelectorRow(const ClientItem& item) {
         return live.current.name.empty() ? live.current.identifier : live.current.name;
     });
     hui::IconButton swap("icon_studio_swap_lowerthird.svg");
-    swap.style(3)
-        .buttonSize(1)
+    swap.style(hui::IconButton::selectorIcon)
+        .buttonSize(hui::IconButton::compactIconSize)
         .onClick([key] {
             HUI_LOG(logging::LOG_INFO) << "[LowerThird][Selector] swap clicked ";
             if (CLowerThirdSettingsMgr* m = CLowerThirdSettingsMgr::Instance()) m->ShowSelector(key);
@@ -278,7 +278,7 @@ hui::View BuildLowerThirdSelectorRow(const ClientItem& item) {
     hui::View currentCard =
         hui::LayeredStack{
             hui::Pressable(
-                hui::HorizontalStack{BuildLowerThirdArtworkBoundToState(thumbnail, 76, 44)}.alignment(1).justifyContent(3).size(
+                hui::HorizontalStack{BuildLowerThirdArtworkBoundToState(thumbnail, 76, 44)}.alignment(Layout::Alignment::centred).justifyContent(Layout::JustifyContent::centred).size(
                     120, 72))
                 .size(120, 72)
                 .onClick([key, id = data.current.identifier] { OnCurrentCard(key, id); })
@@ -291,7 +291,7 @@ hui::View BuildLowerThirdSelectorRow(const ClientItem& item) {
             .size(120, 72)
             .background(hui::fillSubtlerNeutral)
             .borderRadius(12);
-    return hui::HorizontalStack{noneCard, currentCard, hui::Spacer()}.spacing(16).alignment(1).percentWidth(1);
+    return hui::HorizontalStack{noneCard, currentCard, hui::Spacer()}.spacing(16).alignment(Layout::Alignment::centred).percentWidth(1);
 }
 
 }  // namespace lower_third_settings

@@ -18,7 +18,7 @@ namespace blocks = host_tool_blocks;
 namespace {
 
 using Status = hui::Checkbox::Status;
-constexpr int kTypographyBody2 = 22;
+constexpr hui::Text::Typography kTypographyBody2 = hui::Text::itemTitle;
 
 std::shared_ptr<halvo_data::BVASettingItem> SettingOf(const hui::any& item) {
     return HostToolRecordOf<halvo_data::BVASettingItem>(item);
@@ -32,13 +32,13 @@ hui::View InfoButton(const std::string& subject, const std::string& tip) {
         .visible(!tip.empty());
 }
 
-hui::View InfoRow(const std::string& text, const std::string& tip, int typography, const char* color, float bottom) {
+hui::View InfoRow(const std::string& text, const std::string& tip, hui::Text::Typography typography, const char* color, float bottom) {
     return hui::HorizontalStack{
         hui::Text(text).typography(typography).color(std::string(color)),
         InfoButton(text, tip),
     }
         .spacing(4)
-        .alignItems(1)
+        .alignItems(Layout::Alignment::centred)
         .percentWidth(1.f)
         .padding(0, 0, 0, bottom);
 }
@@ -172,7 +172,7 @@ hui::View BvaSettingItemCellView::Build() {
 
     hui::View dropdown = hui::Dropdown(std::string{})
                              .option(hui::Bind<std::list<std::string>>(dropdownTexts))
-                             .dropdownSize(1)
+                             .dropdownSize(hui::Dropdown::panelRow)
                              .select(selectedIndex)
                              .onChange([this](int) { OnDropdownChanged(); })
                              .enabled(unlocked)

@@ -30,7 +30,7 @@ void TriggerCaptionAction(int action) {
 hui::BasicButton ActionButton(const char* key, const char* telemetryId, int action) {
     return hui::BasicButton(hResString::LoadResString(key))
         .style(hui::BasicButton::secondary)
-        .buttonSize(1)
+        .buttonSize(hui::BasicButton::inlineButton)
         .telemetryId(telemetryId)
         .telemetryModule(blocks::kTelemetryModule)
         .onClick([action] { TriggerCaptionAction(action); });

@@ -11,8 +11,7 @@ namespace blocks = host_tool_blocks;
 
 namespace {
 
-constexpr float kUnlimited = 1e9f;
-constexpr int kTypographyBody2 = 22;
+constexpr hui::Text::Typography kTypographyBody2 = hui::Text::itemTitle;
 
 struct Entry {
     const char* key;
@@ -40,7 +39,7 @@ hui::View EntryRow(const Entry& e, const std::function<void(HostControlSettingTy
 }
 
 hui::View Group(const char* nameKey, std::vector<hui::View> rows) {
-    return hui::VerticalStack(std::move(rows)).maxWidth(kUnlimited).accessibilityGroupName(hResString::LoadResString(nameKey));
+    return hui::VerticalStack(std::move(rows)).maxWidth(hui::kUnbounded).accessibilityGroupName(hResString::LoadResString(nameKey));
 }
 
 hui::View Permission(const char* key, LockableToggleItemStates& states, const char* icon = "") {
@@ -91,16 +90,16 @@ hui::View HostControlMainSettingView::GetMeetingView() {
         hui::HorizontalStack{
             hui::Text(hResString::LoadResString(permissionsKey)).typography(kTypographyBody2).color(std::string(hui::textNeutral)),
             hui::BasicButton(hResString::LoadResString("LN_HUIST_Host_Tool_Turn_All_Off_1402800"))
-                .style(1)
-                .buttonSize(0)
+                .style(hui::BasicButton::secondary)
+                .buttonSize(hui::BasicButton::dialogButton)
                 .visible(m->turnAllOffButton.visible)
                 .enabled(m->turnAllOffButton.enabled)
                 .id("hostTools.turnAllOff")
                 .onClick(TurnAllOff),
         }
-            .alignItems(1)
-            .justifyContent(2)
-            .maxWidth(kUnlimited)
+            .alignItems(Layout::Alignment::centred)
+            .justifyContent(Layout::JustifyContent::spaceBetween)
+            .maxWidth(hui::kUnbounded)
             .padding(8)
             .visible(m->participantPermissionsShown);
     hui::View permissions = Group(

@@ -8,8 +8,7 @@
 namespace host_tool_blocks {
 
 namespace {
-constexpr int kTypographyBody2 = 22;
-constexpr float kUnlimited = 1e9f;
+constexpr hui::Text::Typography kTypographyBody2 = hui::Text::itemTitle;
 }  // namespace
 
 hui::View SectionHeading(const std::string& key, hui::Bind<bool> visible) {
@@ -47,9 +46,9 @@ hui::View LockedToggleRow(const std::string& key, LockableToggleItemStates& stat
 }
 
 hui::IconButton InfoIcon(hui::Bind<std::string> tip) {
-    return hui::IconButton(std::string("_VelumIcon_Information"))
-        .style(2)
-        .buttonSize(0)
+    return hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+        .style(hui::IconButton::pageIcon)
+        .buttonSize(hui::IconButton::pageIconSize)
         .popover(BuildPopoverTextView(std::move(tip)))
         .forceEnabled(true);
 }
@@ -67,16 +66,16 @@ hui::View OptionDropdownBlock(hui::Bind<std::string> label, HostToolChoiceStates
     // The labels are copied now: a change shows at the next build.
     hui::Dropdown dropdown(std::string{});
     for (const std::string& option : states.labels) dropdown.DoOptionArgs(hui::Text(option));
-    dropdown.dropdownSize(1).select(states.selected).accessibilityName(label);
+    dropdown.dropdownSize(hui::Dropdown::panelRow).select(states.selected).accessibilityName(label);
     if (options.telemetryModule) dropdown.telemetryModule(kTelemetryModule);
     if (!options.telemetryId.empty()) dropdown.telemetryId(options.telemetryId);
     hui::View head = hui::Text(label).typography(hui::Text::body).color(std::string(hui::textStrongerNeutral));
     if (options.hasLockTip)
-        head = hui::HorizontalStack{head, InfoIcon(options.lockTip).visible(states.lockShown)}.spacing(4).alignItems(1);
+        head = hui::HorizontalStack{head, InfoIcon(options.lockTip).visible(states.lockShown)}.spacing(4).alignItems(Layout::Alignment::centred);
     hui::VerticalStack block{head};
     if (options.unlimitedWidth) {
-        dropdown.maxWidth(kUnlimited);
-        block.maxWidth(kUnlimited);
+        dropdown.maxWidth(hui::kUnbounded);
+        block.maxWidth(hui::kUnbounded);
     } else {
         dropdown.percentWidth(1.f);
         block.percentWidth(1.f);
@@ -88,11 +87,11 @@ hui::View OptionDropdownBlock(hui::Bind<std::string> label, HostToolChoiceStates
 hui::View SectionDivider(hui::Bind<bool> visible) { return hui::Divider().padding(0, 8, 0, 8).visible(std::move(visible)); }
 
 hui::View SubPanelFrame(const std::string& titleKey, std::vector<hui::View> rows, hui::Bind<std::string> idObserver) {
-    return hui::ScrollView(hui::VerticalStack(std::move(rows)).maxWidth(kUnlimited))
+    return hui::ScrollView(hui::VerticalStack(std::move(rows)).maxWidth(hui::kUnbounded))
         .accessibilityName(hResString::LoadResString(titleKey))
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .idObserver(std::move(idObserver))
-        .maxWidth(kUnlimited);
+        .maxWidth(hui::kUnbounded);
 }
 
 }  // namespace host_tool_blocks

@@ -10,7 +10,7 @@
 
 namespace host_tool_blocks {
 
-inline constexpr int kTelemetryModule = 6;
+inline constexpr hui::TelemetryModule kTelemetryModule = hui::meetingWindowModule;
 
 // A heading of a resource text; visible while `visible` is true.
 hui::View SectionHeading(const std::string& key, hui::Bind<bool> visible = true);

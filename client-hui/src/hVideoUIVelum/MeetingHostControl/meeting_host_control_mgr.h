@@ -281,7 +281,7 @@ public:
     // My notes.
     LockableToggleItemStates transcribeMeetingsOption;
     HostToolChoiceStates notesAudienceChoice;
-    hui::State<hui::PopoverTriggerMode> notesAudienceTipTrigger{hui::PopoverTriggerMode(0)};
+    hui::State<hui::PopoverTriggerMode> notesAudienceTipTrigger{hui::popoverTipOff};
     hui::State<std::string> notesAudienceTipText;
     hui::State<std::string> notesAudienceLabel;
     LockableToggleItemStates transcribeWebinarsOption;

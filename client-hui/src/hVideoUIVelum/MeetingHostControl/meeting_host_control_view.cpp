@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr float kUnlimited = 1e9f;
 
 void GoBack() {
     if (CMeetingHostControlMgr* m = GetMeetingHostControlMgr()) m->NavigateToPage(kHostControlMain);
@@ -80,8 +79,8 @@ hui::View CMeetingHostControlView::Build() {
     pages[kHostControlMyNotes] = hui::View(MyNotesHostControlView());
     pages[kHostControlRecording] = hui::View(RecordingHostControlView());
     hui::View pageArea = hui::VerticalStack{hui::MultiConditional(m->currentPage, std::move(pages))}
-                             .maxWidth(kUnlimited)
-                             .maxHeight(kUnlimited)
+                             .maxWidth(hui::kUnbounded)
+                             .maxHeight(hui::kUnbounded)
                              .padding(12, 12, 0, 12);
 
     // The page test keeps the footer off the other pages before the first page change.
@@ -92,7 +91,7 @@ hui::View CMeetingHostControlView::Build() {
             hui::Divider().accessibilityFocusable(false),
             hui::BasicButton(m->webSettingsLink.text)
                 .style(hui::BasicButton::tertiary)
-                .buttonSize(1)
+                .buttonSize(hui::BasicButton::inlineButton)
                 .icon(m->webSettingsLink.icon)
                 .onClick(OpenWebSettings)
                 .enabled(m->webSettingsLink.enabled)
@@ -102,8 +101,8 @@ hui::View CMeetingHostControlView::Build() {
         }
             .percentWidth(1.f)
             .visible(hui::calc([linkVisible, page] { return linkVisible.Get() && page.Get() == kHostControlBva; }))
-            .justifyContent(1);
+            .justifyContent(Layout::JustifyContent::end);
 
-    return hui::VerticalStack{hui::View(bar), pageArea, footer}.maxWidth(kUnlimited).darkMode(
+    return hui::VerticalStack{hui::View(bar), pageArea, footer}.maxWidth(hui::kUnbounded).darkMode(
         hui::ThemeMgr::GetInstance()->GetSettingDarkMode(true));
 }

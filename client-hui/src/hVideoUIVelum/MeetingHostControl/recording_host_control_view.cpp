@@ -37,14 +37,14 @@ hui::View AudienceDropdown(CMeetingHostControlMgr& m) {
     hui::State<std::string> tipText = m.notesAudienceTipText, label = m.notesAudienceLabel;
     hui::Dropdown dropdown(std::string{});
     for (const std::string& option : m.notesAudienceChoice.labels) dropdown.DoOptionArgs(hui::Text(option));
-    return dropdown.dropdownSize(1)
+    return dropdown.dropdownSize(hui::Dropdown::panelRow)
         .select(m.notesAudienceChoice.selected)
         .popover([tipText, label] {
             return hui::View(hui::Text(tipText)
-                                 .typography(22)
+                                 .typography(hui::Text::itemTitle)
                                  .color(std::string(hui::textStrongerNeutral))
                                  .accessibilityName(label)
-                                 .accessibilityIntent(1)
+                                 .accessibilityIntent(hui::intentText)
                                  .padding(16)
                                  .maxWidth(320.f));
         })

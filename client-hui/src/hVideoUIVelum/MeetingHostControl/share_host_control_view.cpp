@@ -17,8 +17,7 @@ namespace blocks = host_tool_blocks;
 
 namespace {
 
-constexpr float kUnlimited = 1e9f;
-constexpr int kTypographyBody2 = 22;
+constexpr hui::Text::Typography kTypographyBody2 = hui::Text::itemTitle;
 constexpr const char* kAdminDisabledKey = "LN_Toolbar_Share_Disabled_By_Admin_1060393";
 
 hui::View Warning(hui::Bind<std::string> text, hui::Bind<bool> visible) {
@@ -45,7 +44,7 @@ hui::View DocsHeading() {
                 setting_widgets::LearnMoreName(CSettingComponentString::GetInstance()->learnMoreAboutText, title)),
     }
         .spacing(4)
-        .alignItems(1)
+        .alignItems(Layout::Alignment::centred)
         .padding(8);
 }
 
@@ -72,7 +71,7 @@ hui::View ShareHostControlView::Build() {
         blocks::OptionDropdownBlock(hResString::LoadResString("LN_HUIST_Host_Tool_Who_Can_Override_Sharing_1402800"),
                                     m->shareOverrideChoice, Locked("0ro8t54d")),
     }
-                           .maxWidth(kUnlimited);
+                           .maxWidth(hui::kUnbounded);
 
     blocks::ToggleOptions toggle;
     blocks::DropdownOptions untracked;
@@ -95,7 +94,7 @@ hui::View ShareHostControlView::Build() {
                 hResString::LoadResString("LN_HUIST_Host_Tool_Who_Can_Share_Existing_WB_1402800"),
                 m->whiteboardShareExistingChoice, untracked),
         }
-            .maxWidth(kUnlimited)
+            .maxWidth(hui::kUnbounded)
             .visible(m->whiteboardSection.visible);
 
     hui::View docs =
@@ -107,7 +106,7 @@ hui::View ShareHostControlView::Build() {
                                    "v9mznu1u"),
             blocks::OptionDropdown("LN_HUIST_Host_Tool_Who_Can_Create_Doc_1402800", m->docsCreateChoice, "aj6zdvwi"),
         }
-            .maxWidth(kUnlimited)
+            .maxWidth(hui::kUnbounded)
             .visible(m->docsSection.visible);
 
     return blocks::SubPanelFrame("LN_Share_21795",

@@ -7,7 +7,7 @@ hui::View BuildPopoverTextView(hui::Bind<std::string> text) {
     auto body = hui::Text(std::move(text))
                     .typography(hui::Text::itemTitle)
                     .color(std::string(hui::textStrongerNeutral))
-                    .accessibilityIntent(1)
+                    .accessibilityIntent(hui::intentText)
                     .padding(16)
                     .maxWidth(320.f);
     return hui::VerticalStack{body};

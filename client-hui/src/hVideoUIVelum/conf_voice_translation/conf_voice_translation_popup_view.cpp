@@ -15,21 +15,21 @@ hui::View CConfVoiceTranslationPopupView::Build() {
     const std::string confirmText = hResString::LoadResString("LN_Please_Confirm_For_Accuracy_1217446");
 
     auto title = hui::Text(m->statusTitle)
-                     .typography(19)
+                     .typography(hui::Text::sectionTitle)
                      .color(std::string(hui::textStrongerNeutral))
-                     .wrapMode(1)
-                     .accessibilityIntent(1)
+                     .wrapMode(hui::Text::wrap)
+                     .accessibilityIntent(hui::intentText)
                      .maxWidth(288.f)
                      .padding(8, 6, 8, 6)
                      .id("voice.popup.title");
     auto subtitle = hui::Conditional(m->statusSubtitleVisible,
                                      hui::Text(m->statusSubtitle)
-                                         .typography(24)
+                                         .typography(hui::Text::itemDescription)
                                          .color(std::string(hui::textNeutral))
-                                         .wrapMode(1)
+                                         .wrapMode(hui::Text::wrap)
                                          .html(true)
                                          .maxWidth(288.f)
-                                         .accessibilityIntent(1)
+                                         .accessibilityIntent(hui::intentText)
                                          .padding(8, 6, 8, 6)
                                          .id("voice.popup.subtitle"));
     auto languageBox =
@@ -40,18 +40,18 @@ hui::View CConfVoiceTranslationPopupView::Build() {
                                .accessibilityName(speakingText),
                            hui::Dropdown(m->speakingLanguages, m->speakingLanguageIndex)
                                .prop<std::string>("text", std::string())
-                               .dropdownSize(1)
-                               .percentWidth(100.f)
+                               .dropdownSize(hui::Dropdown::panelRow)
+                               .percentWidth(hui::kFullWidth)
                                .accessibilityName(speakingText)
                                .accessibilityDescription(confirmText)
                                .id("voice.popup.speaking"),
                            hui::Text(confirmText)
-                               .typography(24)
+                               .typography(hui::Text::itemDescription)
                                .color(std::string(hui::textNeutral))
                                .accessibilityFocusable(false)
                                .accessibilityName(confirmText)}
             .spacing(8)
-            .percentWidth(100.f)
+            .percentWidth(hui::kFullWidth)
             .padding(12)
             .background(std::string(hui::fillContrarySubtlerTransparent))
             .borderRadius(8);
@@ -62,11 +62,11 @@ hui::View CConfVoiceTranslationPopupView::Build() {
     auto stop = hui::Conditional(
         m->popupStopButtonVisible,
         hui::Pressable(hui::HorizontalStack{hui::Spacer().width(24.f),
-                                            hui::Text(stopText).typography(22).color(std::string(hui::textError)),
+                                            hui::Text(stopText).typography(hui::Text::itemTitle).color(std::string(hui::textError)),
                                             hui::Spacer().width(24.f)}
-                           .alignItems(1)
-                           .justifyContent(3)
-                           .percentWidth(100.f)
+                           .alignItems(Layout::Alignment::centred)
+                           .justifyContent(Layout::JustifyContent::centred)
+                           .percentWidth(hui::kFullWidth)
                            .height(41.f))
             .stateBackgrounds(std::vector<std::string>{hui::fillSubtleNeutral, hui::stateSubtleNeutralHover,
                                                        hui::stateSubtleNeutralPress, "", ""})
@@ -74,14 +74,14 @@ hui::View CConfVoiceTranslationPopupView::Build() {
             .accessibilityFocusable(true)
             .accessibilityCustomRole(1)
             .accessibilityName(stopText)
-            .percentWidth(100.f)
+            .percentWidth(hui::kFullWidth)
             .padding(0, 16, 0, 0)
             .id("voice.popup.stop")
             .onClick([callback = closeCallback] {
                 CVoiceTranslationDataModel::GetInstance()->StopTranslation();
                 if (callback) callback();
             }));
-    auto body = hui::VerticalStack{title, subtitle, language, stop}.spacing(0).percentWidth(100.f).padding(12);
+    auto body = hui::VerticalStack{title, subtitle, language, stop}.spacing(0).percentWidth(hui::kFullWidth).padding(12);
     return hui::VerticalStack{body}
         .maxWidth(300.f)
         .background(std::string(hui::fillDefault))

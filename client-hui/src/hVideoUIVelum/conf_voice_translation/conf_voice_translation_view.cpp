@@ -23,9 +23,9 @@ hui::View SectionTitle(const std::string& text) {
 }
 
 hui::IconButton InfoButton(const std::string& text) {
-    return hui::IconButton(std::string("_VelumIcon_Information"))
-        .style(2)
-        .buttonSize(0)
+    return hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+        .style(hui::IconButton::pageIcon)
+        .buttonSize(hui::IconButton::pageIconSize)
         .popover(BuildPopoverTextView(text))
         .accessibilityName(text)
         .accessibilityDescription(text);
@@ -70,16 +70,16 @@ hui::View TranslateYourVoiceSection(CVoiceTranslationDataModel* m) {
         InfoButton(Localised("LN_Translate_Your_Voice_Live_Performance_Tooltip_1217446")).id("voice.panel.live_info"));
     hui::State<bool> live = m->livePerformanceAudioOn;
     return hui::VerticalStack{
-        hui::HorizontalStack{heading, info}.alignItems(1).spacing(4).alignment(2),
+        hui::HorizontalStack{heading, info}.alignItems(Layout::Alignment::centred).spacing(4).alignment(Layout::Alignment::leading),
         hui::Dropdown(m->myVoiceTargetLanguages, m->myVoiceTargetLanguageIndex)
             .prop<std::string>("text", std::string())
-            .dropdownSize(1)
-            .percentWidth(100.f)
+            .dropdownSize(hui::Dropdown::panelRow)
+            .percentWidth(hui::kFullWidth)
             .enabled(hui::Bind<bool>(hui::calc([live] { return !live.Get(); })))
             .accessibilityName(title)
             .id("voice.panel.my_voice_target")}
         .spacing(14)
-        .percentWidth(100.f);
+        .percentWidth(hui::kFullWidth);
 }
 
 hui::View ListeningSection(CVoiceTranslationDataModel* m) {
@@ -87,12 +87,12 @@ hui::View ListeningSection(CVoiceTranslationDataModel* m) {
     return hui::VerticalStack{SectionTitle(title),
                               hui::Dropdown(m->listeningLanguages, m->listeningLanguageIndex)
                                   .prop<std::string>("text", std::string())
-                                  .dropdownSize(1)
-                                  .percentWidth(100.f)
+                                  .dropdownSize(hui::Dropdown::panelRow)
+                                  .percentWidth(hui::kFullWidth)
                                   .accessibilityName(title)
                                   .id("voice.panel.listening")}
         .spacing(14)
-        .percentWidth(100.f);
+        .percentWidth(hui::kFullWidth);
 }
 
 hui::View BalanceSection(CVoiceTranslationDataModel* m) {
@@ -100,18 +100,18 @@ hui::View BalanceSection(CVoiceTranslationDataModel* m) {
     auto original = hui::HorizontalStack{hui::Text(m->originalVolumeText)
                                              .typography(hui::Text::subtitle)
                                              .color(std::string(hui::textNeutral))
-                                             .wrapMode(0)
+                                             .wrapMode(hui::Text::noWrap)
                                              .width(36.f)
                                              .padding(1, 0, 0, 0)
                                              .id("voice.panel.original_percent"),
                                          hui::Image(m->originalVolumeIcon).id("voice.panel.original_icon")}
-                        .alignItems(1)
+                        .alignItems(Layout::Alignment::centred)
                         .spacing(4)
                         .width(52.f);
     auto slider = hui::Slider(m->audioBalance)
                       .range(0.f, 1.f)
                       .showToolTip(false)
-                      .maxWidth(std::numeric_limits<float>::infinity())
+                      .maxWidth(hui::kUnbounded)
                       .layoutPriority(2)
                       .accessibilityName(Localised("LN_AX_Audio_Balance_961527"))
                       .onChange([balance](float v) mutable { balance.Set(v); })
@@ -120,10 +120,10 @@ hui::View BalanceSection(CVoiceTranslationDataModel* m) {
                                            hui::Text(m->translatedVolumeText)
                                                .typography(hui::Text::subtitle)
                                                .color(std::string(hui::textNeutral))
-                                               .wrapMode(0)
+                                               .wrapMode(hui::Text::noWrap)
                                                .width(36.f)
                                                .id("voice.panel.translated_percent")}
-                          .alignItems(1)
+                          .alignItems(Layout::Alignment::centred)
                           .spacing(4)
                           .width(52.f);
     auto labels = hui::HorizontalStack{hui::Text(Localised("LN_Original_961527"))
@@ -132,17 +132,17 @@ hui::View BalanceSection(CVoiceTranslationDataModel* m) {
                                        hui::Text(Localised("LN_Translated_961527"))
                                            .typography(hui::Text::subtitle)
                                            .color(std::string(hui::textNeutral))}
-                      .alignItems(1)
-                      .justifyContent(2)
-                      .percentWidth(100.f);
+                      .alignItems(Layout::Alignment::centred)
+                      .justifyContent(Layout::JustifyContent::spaceBetween)
+                      .percentWidth(hui::kFullWidth);
     return hui::VerticalStack{
         SectionTitle(Localised("LN_Balance_Audio_Volume_961527")),
-        hui::VerticalStack{hui::HorizontalStack{original, slider, translated}.alignItems(1).spacing(2).percentWidth(100.f),
+        hui::VerticalStack{hui::HorizontalStack{original, slider, translated}.alignItems(Layout::Alignment::centred).spacing(2).percentWidth(hui::kFullWidth),
                            labels}
             .spacing(4)
-            .percentWidth(100.f)}
+            .percentWidth(hui::kFullWidth)}
         .spacing(10)
-        .percentWidth(100.f);
+        .percentWidth(hui::kFullWidth);
 }
 
 hui::View VoiceSection(CVoiceTranslationDataModel* m) {
@@ -151,12 +151,12 @@ hui::View VoiceSection(CVoiceTranslationDataModel* m) {
     const std::string varyText = Localised("LN_Voice_Style_Vary_By_Language_961527");
     auto style = hui::VerticalStack{
         hui::HorizontalStack{SectionTitle(styleTitle), InfoButton(aiText).id("voice.panel.style_info")}
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .spacing(4),
         hui::VerticalStack{hui::Dropdown(m->voiceStyles, m->voiceStyleIndex)
                                .prop<std::string>("text", std::string())
-                               .dropdownSize(1)
-                               .percentWidth(100.f)
+                               .dropdownSize(hui::Dropdown::panelRow)
+                               .percentWidth(hui::kFullWidth)
                                .accessibilityName(styleTitle)
                                .accessibilityDescription(aiText)
                                .id("voice.panel.voice_style"),
@@ -166,19 +166,19 @@ hui::View VoiceSection(CVoiceTranslationDataModel* m) {
                                .padding(4, 0, 0, 0)
                                .accessibilityName(varyText)}
             .spacing(4)
-            .percentWidth(100.f)}
+            .percentWidth(hui::kFullWidth)}
                      .spacing(4)
-                     .percentWidth(100.f);
+                     .percentWidth(hui::kFullWidth);
     // Not localised: the row is never shown to users.
     auto engine = hui::VerticalStack{SectionTitle("Voice Engine"),
                                      hui::Dropdown(m->voiceEngines, m->voiceEngineIndex)
                                          .prop<std::string>("text", std::string())
-                                         .dropdownSize(1)
-                                         .percentWidth(100.f)
+                                         .dropdownSize(hui::Dropdown::panelRow)
+                                         .percentWidth(hui::kFullWidth)
                                          .accessibilityName(std::string("Voice Engine"))
                                          .id("voice.panel.engine")}
                       .spacing(4)
-                      .percentWidth(100.f)
+                      .percentWidth(hui::kFullWidth)
                       .visible(m->voiceEngineSelectorVisible);
     hui::State<uui::UuiVoiceTranslationFeedbackStatus> status = m->feedbackStatus;
     auto named = [status](const char* name, int selected) {
@@ -196,23 +196,23 @@ hui::View VoiceSection(CVoiceTranslationDataModel* m) {
             SectionTitle(feedbackTitle), hui::Spacer(),
             hui::HorizontalStack{
                 hui::IconButton(icon("upvote_icon_14x14_primary.svg", "upvote_icon_14x14.svg", 1))
-                    .style(2)
-                    .buttonSize(0)
+                    .style(hui::IconButton::pageIcon)
+                    .buttonSize(hui::IconButton::pageIconSize)
                     .accessibilityName(named("Thumbs up", 1))
                     .onClick([] { CVoiceTranslationDataModel::GetInstance()->SubmitThumbsUpFeedback(); })
                     .id("voice.panel.thumbs_up"),
                 hui::IconButton(icon("downvote_icon_14x14_primary.svg", "downvote_icon_14x14.svg", 2))
-                    .style(2)
-                    .buttonSize(0)
+                    .style(hui::IconButton::pageIcon)
+                    .buttonSize(hui::IconButton::pageIconSize)
                     .accessibilityName(named("Thumbs down", 2))
                     .onClick([] { CVoiceTranslationDataModel::GetInstance()->SubmitThumbsDownFeedback(); })
                     .id("voice.panel.thumbs_down")}
                 .spacing(8)
-                .alignItems(1)
+                .alignItems(Layout::Alignment::centred)
                 .accessibilityGroupName(feedbackTitle)}
-            .alignItems(1)
-            .justifyContent(2)
-            .percentWidth(100.f)
+            .alignItems(Layout::Alignment::centred)
+            .justifyContent(Layout::JustifyContent::spaceBetween)
+            .percentWidth(hui::kFullWidth)
             .visible(m->feedbackEntranceVisible)
             .id("voice.panel.feedback");
     return hui::VerticalStack{style, engine, feedback}.spacing(24);
@@ -221,11 +221,11 @@ hui::View VoiceSection(CVoiceTranslationDataModel* m) {
 hui::View StopArea(CVoiceTranslationDataModel* m) {
     const std::string offText = Localised("LN_Voice_Translator_Off_1217446");
     auto on = hui::Pressable(hui::HorizontalStack{hui::Text(m->stopTranslatorText)
-                                                      .typography(22)
+                                                      .typography(hui::Text::itemTitle)
                                                       .color(std::string(hui::textError))}
-                                 .alignItems(1)
-                                 .justifyContent(3)
-                                 .percentWidth(100.f)
+                                 .alignItems(Layout::Alignment::centred)
+                                 .justifyContent(Layout::JustifyContent::centred)
+                                 .percentWidth(hui::kFullWidth)
                                  .height(41.f))
                   .stateBackgrounds(std::vector<std::string>{hui::fillSubtleNeutral, hui::stateSubtleNeutralHover,
                                                              hui::stateSubtleNeutralPress, "", ""})
@@ -235,12 +235,12 @@ hui::View StopArea(CVoiceTranslationDataModel* m) {
                   .accessibilityCustomRole(1)
                   .onClick([] { CVoiceTranslationDataModel::GetInstance()->StopTranslation(); })
                   .idObserver(m->stopTranslatorViewId)
-                  .percentWidth(100.f)
+                  .percentWidth(hui::kFullWidth)
                   .id("voice.panel.stop");
-    auto off = hui::HorizontalStack{hui::Text(offText).typography(22).color(std::string(hui::textNeutral))}
-                   .alignItems(1)
-                   .justifyContent(3)
-                   .percentWidth(100.f)
+    auto off = hui::HorizontalStack{hui::Text(offText).typography(hui::Text::itemTitle).color(std::string(hui::textNeutral))}
+                   .alignItems(Layout::Alignment::centred)
+                   .justifyContent(Layout::JustifyContent::centred)
+                   .percentWidth(hui::kFullWidth)
                    .height(41.f)
                    .background(std::string(hui::fillSubtleNeutral))
                    .borderRadius(20)
@@ -249,7 +249,7 @@ hui::View StopArea(CVoiceTranslationDataModel* m) {
                    .id("voice.panel.off");
     return hui::VerticalStack{hui::Conditional(m->translatorActive, on, off)}
         .padding(94, 16, 94, 16)
-        .maxWidth(std::numeric_limits<float>::infinity());
+        .maxWidth(hui::kUnbounded);
 }
 
 }  // namespace
@@ -257,7 +257,6 @@ hui::View StopArea(CVoiceTranslationDataModel* m) {
 hui::View CConfVoiceTranslationView::Build() {
     CVoiceTranslationDataModel* m = CVoiceTranslationDataModel::GetInstance();
     m->Initialize();
-    const float unlimited = std::numeric_limits<float>::infinity();
     const std::string name = Localised("LN_Voice_Translator_961527");
     // The banner row appears each time the banner comes into view.
     auto banner = hui::Conditional(
@@ -269,16 +268,16 @@ hui::View CConfVoiceTranslationView::Build() {
     auto sections = hui::VerticalStack{hui::Conditional(m->myVoiceTranslationAvailable, TranslateYourVoiceSection(m)),
                                        ListeningSection(m), BalanceSection(m), VoiceSection(m)}
                         .spacing(24)
-                        .maxWidth(unlimited)
+                        .maxWidth(hui::kUnbounded)
                         .padding(16);
     auto scroll = hui::ScrollView(sections)
                       .accessibilityName(name)
-                      .accessibilityIntent(2)
-                      .maxWidth(unlimited)
-                      .maxHeight(unlimited);
+                      .accessibilityIntent(hui::intentScrollArea)
+                      .maxWidth(hui::kUnbounded)
+                      .maxHeight(hui::kUnbounded);
     return hui::VerticalStack{banner, scroll, hui::Divider().accessibilityFocusable(false), StopArea(m)}
-        .maxWidth(unlimited)
-        .maxHeight(unlimited)
+        .maxWidth(hui::kUnbounded)
+        .maxHeight(hui::kUnbounded)
         .accessibilityName(name)
         .onDisappear([] { CVoiceTranslationDataModel::GetInstance()->NotifyVoiceTranslationPanelHide(); })
         .id("voice.panel");
@@ -291,26 +290,26 @@ hui::View CTrialBannerView::Build() {
     }));
     return hui::HorizontalStack{
         hui::VerticalStack{hui::Text(title_)
-                               .typography(21)
+                               .typography(hui::Text::body)
                                .color(std::string(hui::textStrongerNeutral))
-                               .wrapMode(1)
+                               .wrapMode(hui::Text::wrap)
                                .accessibilityName(title_)
                                .accessibilityFocusable(false)
                                .visible(hui::Bind<bool>(hui::calc([title] { return !title.Get().empty(); })))
                                .id("voice.banner.title"),
                            hui::Text(description_)
-                               .typography(24)
+                               .typography(hui::Text::itemDescription)
                                .color(std::string(hui::textStrongerNeutral))
-                               .wrapMode(1)
+                               .wrapMode(hui::Text::wrap)
                                .html(true)
                                .accessibilityName(description_)
                                .id("voice.banner.description")}
             .spacing(4)
-            .alignItems(2)
-            .maxWidth(std::numeric_limits<float>::infinity()),
+            .alignItems(Layout::Alignment::leading)
+            .maxWidth(hui::kUnbounded),
         hui::IconButton(std::string("_VelumIcon_Close"))
-            .style(2)
-            .buttonSize(0)
+            .style(hui::IconButton::pageIcon)
+            .buttonSize(hui::IconButton::pageIconSize)
             .onClick([onClose = onClose_] {
                 if (onClose) onClose();
             })
@@ -318,13 +317,13 @@ hui::View CTrialBannerView::Build() {
             .accessibilityDescription(a11y)
             .id("voice.banner.close")}
         .spacing(12)
-        .alignItems(2)
+        .alignItems(Layout::Alignment::leading)
         .padding(14)
         .background(std::string(hui::fillSubtlerPrimary))
         .borderRadius(12)
         .border(std::string(kBannerBorder))
         .borderWidth(1.f)
-        .percentWidth(100.f);
+        .percentWidth(hui::kFullWidth);
 }
 
 hui::PopupContentBuilder GetPopoverView(const hui::Bind<std::string>& title,
@@ -336,13 +335,13 @@ hui::PopupContentBuilder GetPopoverView(const hui::Bind<std::string>& title,
         const std::function<void()> close = context.GetCloseFunc();
         auto header =
             hui::HorizontalStack{
-                hui::HorizontalStack{hui::Text(title).typography(19).color(std::string(hui::textStrongerNeutral)),
+                hui::HorizontalStack{hui::Text(title).typography(hui::Text::sectionTitle).color(std::string(hui::textStrongerNeutral)),
                                      hui::Badge(badgeText).badgeStyle(badgeStyle)}
                     .spacing(8)
-                    .alignItems(1),
+                    .alignItems(Layout::Alignment::centred),
                 hui::IconButton(std::string("_VelumIcon_Close"))
-                    .style(2)
-                    .buttonSize(0)
+                    .style(hui::IconButton::pageIcon)
+                    .buttonSize(hui::IconButton::pageIconSize)
                     .background(std::string(kClearColor))
                     .visible(closeVisible)
                     .onClick([close] {
@@ -350,14 +349,14 @@ hui::PopupContentBuilder GetPopoverView(const hui::Bind<std::string>& title,
                     })
                     .accessibilityName(CSettingComponentString::GetInstance()->closeText)
                     .id("voice.popover.close")}
-                .alignItems(1)
-                .justifyContent(2)
+                .alignItems(Layout::Alignment::centred)
+                .justifyContent(Layout::JustifyContent::spaceBetween)
                 .width(360.f)
                 .padding(20, 16, 20, 8);
         auto text = hui::Text(description)
-                        .typography(20)
+                        .typography(hui::Text::bodyLargeBold)
                         .color(std::string(hui::textStrongerNeutral))
-                        .wrapMode(1)
+                        .wrapMode(hui::Text::wrap)
                         .width(320.f)
                         .padding(20, 0, 20, 20);
         return std::make_shared<hui::View>(hui::VerticalStack{header, text}.id("voice.popover"));

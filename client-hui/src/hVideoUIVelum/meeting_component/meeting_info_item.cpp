@@ -59,16 +59,16 @@ hui::View MeetingInfoItem::Build() {
     const std::string copyText = hResString::LoadResString("LN_Copy_Link_155923");
     const std::string copiedText = hResString::LoadResString("LN_Meeting_Info_URL_Copied_155923");
     hui::View copyButton = hui::IconButton(std::string("_VelumIcon_CopyV2"))
-                               .style(1)
-                               .buttonSize(0)
+                               .style(hui::IconButton::inlineIcon)
+                               .buttonSize(hui::IconButton::pageIconSize)
                                .tooltip(copyText)
                                .visible(copyVisible_)
                                .onClick([this] { CopyInviteLink(); })
                                .accessibilityHelp(copyText)
                                .padding(4, 0, 0, 0);
     hui::View copiedButton = hui::IconButton(std::string("meetinginfo_copy_success.svg"))
-                                 .style(2)
-                                 .buttonSize(0)
+                                 .style(hui::IconButton::pageIcon)
+                                 .buttonSize(hui::IconButton::pageIconSize)
                                  .tooltip(copiedText)
                                  .visible(copyVisible_)
                                  .accessibilityHelp(copiedText)
@@ -76,7 +76,7 @@ hui::View MeetingInfoItem::Build() {
                                  .focused(copy_->focusCopied)
                                  .padding(4, 0, 0, 0);
     return hui::HorizontalStack{RowTitle(title_), value, hui::Conditional(copy_->copied, copiedButton, copyButton)}
-        .alignItems(1)
+        .alignItems(Layout::Alignment::centred)
         .padding(8, 0, 8, 0)
         .percentWidth(1.f);
 }
@@ -128,7 +128,7 @@ hui::View MeetingInfoLinkItem::Build() {
             .onLinkClicked([url](hui::Link::DestType, const std::string&) {
                 if (!url.empty()) hui::Environment::Instance().OpenUrlWithDefaultBrowser(url);
             })}
-        .alignItems(1)
+        .alignItems(Layout::Alignment::centred)
         .padding(8, 0, 8, 0)
         .height(32.f)
         .percentWidth(1.f);
@@ -147,7 +147,7 @@ hui::View MeetingInfoSensitivityItem::Build() {
         RowTitle(title_),
         hui::Image(std::string("label_black.svg")).size(14, 14).hexColors(iconColor1_, iconColor2_).padding(10, 1, 8, 0),
         hui::Text(labelName_).typography(hui::Text::body).color(labelTextColor_)}
-        .alignItems(1)
+        .alignItems(Layout::Alignment::centred)
         .height(32.f)
         .padding(8, 0, 8, 0)
         .percentWidth(1.f);
@@ -169,11 +169,11 @@ hui::View MeetingInfoPoweredItem::Build() {
     return hui::HorizontalStack{hui::Conditional(!leading.empty(), part(leading)),
                                 hui::Image(std::string("meetinginfo_halvo_logo.svg")).size(35, 9),
                                 hui::Conditional(!trailing.empty(), part(trailing))}
-        .alignItems(1)
+        .alignItems(Layout::Alignment::centred)
         .height(32.f)
         .padding(8, 0, 0, 0)
         .percentWidth(1.f)
         .accessibilityName(sentence)
         .accessibilityCustomRole(0)
-        .accessibilityIntent(1);
+        .accessibilityIntent(hui::intentText);
 }

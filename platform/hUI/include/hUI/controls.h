@@ -338,10 +338,14 @@ public:
     // Typography codes (the host's numbering). The role names say where the
     // settings pages use a code.
     enum Typography : int {
+        dialogTitle = 5,  // the assistant's consent dialogs
+        cardTitle = 7,  // a lower-third item's title
+        entryName = 9,  // a holiday list's entry name
         listTitle = 10,
         display2 = 11,
         display3 = 12,
         smallCaption = 14,
+        introTitle = 17,  // a first-use introduction's title
         pageTitle = 18,
         sectionTitle = 19,
         bodyLargeBold = 20,
@@ -361,7 +365,7 @@ public:
         friend bool operator==(const GradientStop&, const GradientStop&) = default;
     };
     explicit Text(Bind<std::string> text = std::string()) : ViewSetters("Text") { prop("text", std::move(text)); }
-    Text& typography(int v) { return prop<int>("typography", v); }
+    Text& typography(Typography v) { return prop<int>("typography", v); }
     // The text is HTML markup, rendered from the safe subset of
     // hUI/html_text.h; the node keeps the markup.
     Text& html(Bind<bool> v) { return prop("html", std::move(v)); }
@@ -371,7 +375,7 @@ public:
         return prop("textGradient", std::move(stops));
     }
     Text& color(Bind<std::string> token) { return prop("color", std::move(token)); }
-    Text& wrapMode(int v) { return prop<int>("wrapMode", v); }
+    Text& wrapMode(WrapMode v) { return prop<int>("wrapMode", v); }
     Text& maxLines(int v) { return prop<int>("maxLines", v); }
     Text& textAlign(int v) { return prop<int>("textAlign", v); }
     Text& selectable(bool v) { return prop<bool>("selectable", v); }
@@ -389,10 +393,9 @@ public:
     // function, when one is registered.
     static constexpr int kWebAddress = 1;
     Link& destinationType(int v) { return prop<int>("destinationType", v); }
-    Link& typography(int v) { return prop<int>("typography", v); }
+    Link& typography(Text::Typography v) { return prop<int>("typography", v); }
     Link& color(Bind<std::string> token) { return prop("color", std::move(token)); }
-    // Text::WrapMode.
-    Link& wrapMode(int v) { return prop<int>("wrapMode", v); }
+    Link& wrapMode(Text::WrapMode v) { return prop<int>("wrapMode", v); }
     // What a click on a link reports: the destination kind the link was
     // given and the target of the clicked segment.
     struct Click {
@@ -416,26 +419,40 @@ public:
 class BasicButton : public ViewSetters<BasicButton> {
 public:
     enum Style : int { primary = 0, secondary = 1, tertiary = 2, dangerPrimary = 5, dangerSecondary = 6 };
-    enum Size : int {};
+    // Named after their use.
+    enum Size : int {
+        dialogButton = 0,  // a dialog's or a page's buttons
+        inlineButton = 1,  // a button inside a row, a card or a panel
+        largeButton = 2,   // an introduction's or the remote audio control's wide button
+    };
     explicit BasicButton(Bind<std::string> text = std::string()) : ViewSetters("BasicButton") {
         prop("text", std::move(text));
     }
     BasicButton& style(Bind<Style> v) { return prop("style", std::move(v)); }
-    BasicButton& style(int v) { return style(Bind<Style>(Style(v))); }
-    BasicButton& buttonSize(int v) { return prop<int>("buttonSize", v); }
+    BasicButton& buttonSize(Size v) { return prop<int>("buttonSize", v); }
     BasicButton& icon(Bind<std::string> v) { return prop("icon", std::move(v)); }
     BasicButton& loading(Bind<bool> v) { return prop("loading", std::move(v)); }
 };
 
 class IconButton : public ViewSetters<IconButton> {
 public:
-    enum Style : int {};
-    enum Size : int {};
+    // Named after their use.
+    enum Style : int {
+        inlineIcon = 1,    // an action inside a row or a card (copy, check, contact)
+        pageIcon = 2,      // the pages' information, back and close buttons
+        selectorIcon = 3,  // the lower-third selector's swap button
+    };
+    enum Size : int {
+        pageIconSize = 0,     // every page's icon buttons
+        compactIconSize = 1,  // an icon button in a dense row (a menu option, a selector)
+    };
+    // The design-system icon of the pages' information buttons.
+    static constexpr const char* kInformationIcon = "_VelumIcon_Information";
     explicit IconButton(Bind<std::string> icon = std::string()) : ViewSetters("IconButton") {
         prop("icon", std::move(icon));
     }
-    IconButton& style(int v) { return prop<int>("style", v); }
-    IconButton& buttonSize(int v) { return prop<int>("buttonSize", v); }
+    IconButton& style(Style v) { return prop<int>("style", v); }
+    IconButton& buttonSize(Size v) { return prop<int>("buttonSize", v); }
     // Moves the drawn icon by (x, y) points from where layout puts it.
     IconButton& offset(float x, float y) { return prop<float>("offsetX", x).prop<float>("offsetY", y); }
     // Shows an activity indicator in place of the icon while true.
@@ -489,9 +506,10 @@ public:
 
 class Toggle : public ViewSetters<Toggle> {
 public:
-    enum Size : int {};
+    // Named after its use.
+    enum Size : int { settingSwitch = 0 };  // the settings pages' switches
     explicit Toggle(Bind<bool> on = false) : ViewSetters("Toggle") { prop("on", std::move(on)); }
-    Toggle& toggleSize(int v) { return prop<int>("toggleSize", v); }
+    Toggle& toggleSize(Size v) { return prop<int>("toggleSize", v); }
     Toggle& onChange(std::function<void(bool)> fn) {
         return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(false)); }) : detail::Handler());
     }
@@ -554,7 +572,12 @@ public:
     Dropdown& select(Bind<int> index) { return prop("selectedIndex", std::move(index)); }
     // What the closed control shows while its index names no option.
     Dropdown& placeholder(Bind<std::string> v) { return prop("placeholder", std::move(v)); }
-    Dropdown& dropdownSize(int v) { return prop<int>("dropdownSize", v); }
+    // Named after their use.
+    enum Size : int {
+        settingRow = 0,  // a settings page's row
+        panelRow = 1,    // a panel's or a dialog's row
+    };
+    Dropdown& dropdownSize(Size v) { return prop<int>("dropdownSize", v); }
     // The open list shows every option at its full width.
     Dropdown& fullDisplay(bool v) { return prop<bool>("fullDisplay", v); }
     // Runs when the user opens the list, before a choice.

@@ -32,6 +32,21 @@ struct EdgeInsets {
 std::ostream& operator<<(std::ostream& os, const EdgeInsets& e);
 // One edge of an inset, for setting it alone.
 enum class EdgeSet : int { Left, Top, Right, Bottom };
+
+// The host's codes for placing children (alignItems, alignSelf, alignment)
+// and for spreading them along a stack (justifyContent). The host does not
+// spell out every value; they are named after their use in the pages.
+enum class Alignment : int {
+    centred = 1,   // a row's icon, texts and control on one centre line
+    leading = 2,   // a column of texts, each from its leading edge
+    trailing = 3,  // a dialog's button row, at its trailing edge
+};
+enum class JustifyContent : int {
+    end = 1,           // a footer's buttons, pushed to the end
+    spaceBetween = 2,  // a row's texts at one end, its control at the other
+    centred = 3,       // an empty list's message, in the middle
+    centredBoth = 4,   // a media cover's play button, in its middle both ways
+};
 }  // namespace Layout
 
 namespace hui {
@@ -60,10 +75,39 @@ private:
 // Builds a popover's content; an empty pointer shows nothing.
 using PopupContentBuilder = std::function<std::shared_ptr<View>(PopupContext&)>;
 
-// Toolkit enumerations. Their numeric values are passed through unchanged.
-enum PopoverTriggerMode : int {};
-enum TelemetryModule : int {};
-enum AccessibilityIntent : int {};
+// percentWidth and percentHeight are fractions of the parent: kFullWidth (1)
+// is its whole width, 0.5 half of it; never 100.
+inline constexpr float kFullWidth = 1.f;
+// A maximum width or height, in points, that does not limit.
+inline constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+
+namespace detail {
+// The fraction in 0..1; a value outside it (100 meant as "full", say, or NaN)
+// is clamped into it, with a warning log line naming the property.
+float ClampFraction(std::string_view prop, float value);
+// A constant is clamped once; a bound value each time it is read.
+inline Bind<float> FractionOfParent(std::string_view prop, Bind<float> fraction) {
+    if (fraction.IsConstant()) return ClampFraction(prop, fraction.Get());
+    return calc([prop, fraction] { return ClampFraction(prop, fraction.Get()); });
+}
+}  // namespace detail
+
+// Toolkit enumerations. Their numeric values are the host's and are passed
+// through unchanged; values the host does not spell out are named after
+// their use.
+enum PopoverTriggerMode : int {
+    popoverTipOff = 0,  // the control's popover does not open as its tip
+    popoverTipOn = 2,   // the control's popover opens as its tip (why it cannot act)
+};
+enum TelemetryModule : int {
+    settingsWindowModule = 4,  // the settings window
+    meetingWindowModule = 6,   // the meeting window: in-meeting settings, host tools
+};
+enum AccessibilityIntent : int {
+    intentDefault = 0,     // no intent of its own: the lower-third rows' images
+    intentText = 1,        // a text read as it stands
+    intentScrollArea = 2,  // a scroll view read as one region
+};
 
 namespace detail {
 
@@ -244,8 +288,14 @@ public:
     D& width(Bind<float> v) { return prop("width", std::move(v)); }
     D& height(Bind<float> v) { return prop("height", std::move(v)); }
     D& size(float w, float h) { return width(w).height(h); }
-    D& percentWidth(Bind<float> v) { return prop("percentWidth", std::move(v)); }
-    D& percentHeight(Bind<float> v) { return prop("percentHeight", std::move(v)); }
+    // A fraction of the parent's width or height: kFullWidth (1) is all of
+    // it. A value outside 0..1 is clamped into it, with a log line.
+    D& percentWidth(Bind<float> fraction) {
+        return prop("percentWidth", detail::FractionOfParent("percentWidth", std::move(fraction)));
+    }
+    D& percentHeight(Bind<float> fraction) {
+        return prop("percentHeight", detail::FractionOfParent("percentHeight", std::move(fraction)));
+    }
     D& maxWidth(Bind<float> v) { return prop("maxWidth", std::move(v)); }
     D& maxHeight(Bind<float> v) { return prop("maxHeight", std::move(v)); }
     // At most this fraction of the parent's width (1 is all of it).
@@ -256,10 +306,10 @@ public:
     // Who keeps its size when a stack is short of room: the higher, the later it shrinks.
     D& layoutPriority(int v) { return prop<int>("layoutPriority", v); }
 
-    D& alignItems(int v) { return prop<int>("alignItems", v); }
-    D& alignSelf(int v) { return prop<int>("alignSelf", v); }
-    D& justifyContent(int v) { return prop<int>("justifyContent", v); }
-    D& alignment(int v) { return prop<int>("alignment", v); }
+    D& alignItems(Layout::Alignment v) { return prop<int>("alignItems", static_cast<int>(v)); }
+    D& alignSelf(Layout::Alignment v) { return prop<int>("alignSelf", static_cast<int>(v)); }
+    D& justifyContent(Layout::JustifyContent v) { return prop<int>("justifyContent", static_cast<int>(v)); }
+    D& alignment(Layout::Alignment v) { return prop<int>("alignment", static_cast<int>(v)); }
     D& spacing(float v) { return prop<float>("spacing", v); }
 
     D& background(Bind<std::string> token) { return prop("background", std::move(token)); }
@@ -313,7 +363,7 @@ public:
     D& accessibilityName(Bind<std::string> v) { return prop("accessibilityName", std::move(v)); }
     D& accessibilityDescription(Bind<std::string> v) { return prop("accessibilityDescription", std::move(v)); }
     D& accessibilityHelp(Bind<std::string> v) { return prop("accessibilityHelp", std::move(v)); }
-    D& accessibilityIntent(int v) { return prop<int>("accessibilityIntent", v); }
+    D& accessibilityIntent(AccessibilityIntent v) { return prop<int>("accessibilityIntent", v); }
     // The name assistive technology reads for a group of views.
     D& accessibilityGroupName(Bind<std::string> v) { return prop("accessibilityGroupName", std::move(v)); }
     D& accessibilityFocusable(Bind<bool> v) { return prop("accessibilityFocusable", std::move(v)); }
@@ -338,7 +388,6 @@ public:
     // The title assistive technology reads for the popover's window.
     D& popoverWindowTitle(Bind<std::string> v) { return prop("popoverWindowTitle", std::move(v)); }
     D& popoverTriggerMode(Bind<PopoverTriggerMode> v) { return prop("popoverTriggerMode", std::move(v)); }
-    D& popoverTriggerMode(int v) { return popoverTriggerMode(Bind<PopoverTriggerMode>(PopoverTriggerMode(v))); }
     D& popoverCanFocus(bool v) { return prop<bool>("popoverCanFocus", v); }
     // Side of the anchor the popover opens on, and whether it draws an arrow.
     D& popoverDirection(int v) { return prop<int>("popoverDirection", v); }
@@ -350,7 +399,7 @@ public:
     D& onPopoverMouseExit(std::function<void()> fn) { return on("popoverMouseExit", PlainHandler(std::move(fn))); }
 
     D& telemetryId(const std::string& v) { return prop<std::string>("telemetryId", v); }
-    D& telemetryModule(int v) { return prop<int>("telemetryModule", v); }
+    D& telemetryModule(TelemetryModule v) { return prop<int>("telemetryModule", v); }
 
 protected:
     explicit ViewSetters(std::string kind) : ViewCore(std::move(kind)) {}

@@ -18,7 +18,7 @@
 #include "hVideoUIVelum/SettingDialog/setting_widgets/setting_toggle_view.h"
 #include "hVideoUIVelum/SettingDialog/setting_widgets/widget_support.h"
 
-using setting_widgets::kUnbounded;
+using hui::kUnbounded;
 
 namespace {
 
@@ -30,7 +30,7 @@ SettingToggleView ToggleRow(const std::string& title, BoolSettingItemState& item
     SettingToggleView row(title);
     row.BindItemStates(item);
     row.compactInsets = true;
-    row.telemetryModule = hui::TelemetryModule(6);
+    row.telemetryModule = hui::meetingWindowModule;
     if (infoKey) row.tooltip = Res(infoKey);
     return row;
 }
@@ -38,7 +38,7 @@ SettingToggleView ToggleRow(const std::string& title, BoolSettingItemState& item
 hui::View Page(const char* titleKey, std::vector<hui::View> rows) {
     return hui::ScrollView(hui::VerticalStack(std::move(rows)).maxWidth(kUnbounded))
         .accessibilityName(Res(titleKey))
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .maxWidth(kUnbounded);
 }
 

@@ -10,7 +10,7 @@
 #include "hVideoUIVelum/SettingDialog/setting_widgets/theme_item_view.h"
 #include "hVideoUIVelum/SettingDialog/setting_widgets/widget_support.h"
 
-using setting_widgets::kUnbounded;
+using hui::kUnbounded;
 
 namespace {
 
@@ -37,7 +37,7 @@ hui::View MeetingExpSettingView::Build() {
                             hui::Dropdown(hui::Bind<std::string>(std::string()))
                                 .option(std::list<std::string>{Res("LN_Light_98869"), Res("LN_Dark_98869"),
                                                                Res("LN_Appearance_System_643379")})
-                                .dropdownSize(1)
+                                .dropdownSize(hui::Dropdown::panelRow)
                                 .select(m->colorModeState)
                                 .percentWidth(1.f)
                                 .accessibilityName(colorTitle)})
@@ -105,6 +105,6 @@ hui::View MeetingExpSettingView::Build() {
     }
     return hui::ScrollView(hui::VerticalStack(std::move(children)).maxWidth(kUnbounded))
         .accessibilityName(Res("LN_Toolbar_Setting_Display_Controls_1060393"))
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .maxWidth(kUnbounded);
 }

@@ -20,7 +20,7 @@
 #include "hVideoUIVelum/SettingDialog/setting_widgets/labeled_arrow_item.h"
 #include "hVideoUIVelum/SettingDialog/setting_widgets/widget_support.h"
 
-using setting_widgets::kUnbounded;
+using hui::kUnbounded;
 
 namespace {
 
@@ -116,15 +116,15 @@ hui::View CMeetingSettingView::Build() {
 
     hui::View footer = hui::VerticalStack({hui::Divider().accessibilityFocusable(false),
                                            hui::BasicButton(hResString::LoadResString("LN_Open_All_Settings_1125586"))
-                                               .style(2)
-                                               .buttonSize(1)
+                                               .style(hui::BasicButton::tertiary)
+                                               .buttonSize(hui::BasicButton::inlineButton)
                                                .icon(std::string("IconSettingPrimaryDark.svg"))
                                                .onClick(OpenAllSettings)
                                                .padding(Layout::EdgeInsets{20, 12, 20, 12})
                                                .id("meetingSettings.openAll")})
                            .percentWidth(1.f)
                            .visible(m->footerVisibleState)
-                           .justifyContent(1);
+                           .justifyContent(Layout::JustifyContent::end);
     return hui::VerticalStack({bar, area, footer}).maxWidth(kUnbounded).darkMode(m->alwaysDarkMeetingItem.value);
 }
 
@@ -160,15 +160,15 @@ hui::View MainSettingView::Build() {
         };
         if (r.telemetryId) {
             item.telemetryId = r.telemetryId;
-            item.telemetryModule = hui::TelemetryModule(6);
+            item.telemetryModule = hui::meetingWindowModule;
             items.push_back(hui::View(item).visible(r.visible));
         } else {
-            items.push_back(hui::View(item).visible(r.visible).telemetryModule(6));
+            items.push_back(hui::View(item).visible(r.visible).telemetryModule(hui::meetingWindowModule));
         }
     }
     return hui::ScrollView(hui::VerticalStack(std::move(items)).maxWidth(kUnbounded))
         .accessibilityName(hResString::LoadResString("Settings"))
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .maxWidth(kUnbounded)
         .maxHeight(kUnbounded);
 }

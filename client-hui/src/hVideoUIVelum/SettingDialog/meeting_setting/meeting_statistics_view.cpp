@@ -42,7 +42,7 @@ public:
         hui::View row = hui::HorizontalStack({cell(itemName, 0.34f),
                                               cell(sendValue, 0.33f).accessibilityName(sendAccessibilityName),
                                               cell(receiveValue, 0.33f).accessibilityName(receiveAccessibilityName)})
-                            .alignItems(1)
+                            .alignItems(Layout::Alignment::centred)
                             .percentWidth(1.f)
                             .accessibilityChildrenPolicy(2)
                             .accessibilityFocusable(true)
@@ -103,7 +103,7 @@ public:
                                                                .wrapMode(hui::Text::wrap)
                                                                .typography(hui::Text::itemTitle)
                                                                .color(std::string(hui::textStrongerNeutral))})
-            .alignItems(2)
+            .alignItems(Layout::Alignment::leading)
             .percentWidth(1.f)
             .accessibilityChildrenPolicy(2)
             .accessibilityFocusable(true);
@@ -123,7 +123,7 @@ public:
                                          .typography(hui::Text::itemTitle)
                                          .color(std::string(hui::textStrongerNeutral)),
                                      hui::BasicButton(wifiButtonText)
-                                         .style(2)
+                                         .style(hui::BasicButton::tertiary)
                                          .visible(wifiButtonVisible)
                                          .padding(4, 0, 0, 0)
                                          .popover([details] {
@@ -133,7 +133,7 @@ public:
                                                                   .padding(16)
                                                                   .maxWidth(320.f));
                                          })})
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .percentWidth(1.f)
             .accessibilityChildrenPolicy(2)
             .accessibilityFocusable(true);
@@ -221,7 +221,7 @@ public:
                                    .padding(0, 0, 12, 0)
                                    .percentWidth(1.f))
             .accessibilityName(Res("LN_Setting_Statistic_Overall_1060396"))
-            .accessibilityIntent(2)
+            .accessibilityIntent(hui::intentScrollArea)
             .percentWidth(1.f);
     }
 };
@@ -245,7 +245,7 @@ hui::View MediaTable(const char* accessibilityKey, const std::vector<MediaRow>& 
     std::vector<hui::View> children;
     children.push_back(hui::HorizontalStack({header(Res("Item Name"), 0.34f), header(sendHeader, 0.33f),
                                              header(receiveHeader, 0.33f)})
-                           .alignItems(1)
+                           .alignItems(Layout::Alignment::centred)
                            .percentWidth(1.f)
                            .padding(16)
                            .background(std::string(hui::fillSubtlerNeutral)));
@@ -255,7 +255,7 @@ hui::View MediaTable(const char* accessibilityKey, const std::vector<MediaRow>& 
                                .SetAccessibilityNames(sendHeader, receiveHeader));
     return hui::ScrollView(hui::VerticalStack(std::move(children)).padding(0, 12, 12, 0).percentWidth(1.f))
         .accessibilityName(Res(accessibilityKey))
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .percentWidth(1.f);
 }
 
@@ -306,8 +306,8 @@ public:
         CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
         auto button = [](const char* key, hui::State<bool>& visible, int event) {
             return hui::BasicButton(Res(key))
-                .buttonSize(1)
-                .style(1)
+                .buttonSize(hui::BasicButton::inlineButton)
+                .style(hui::BasicButton::secondary)
                 .padding(0, 0, 1, 0)
                 .visible(visible)
                 .onClick([event] { HUIClientMgr::NotifyEvent(HUINewSettingEvent(event)); });

@@ -19,7 +19,7 @@ SettingToggleView Toggle(const char* key, BoolSettingItemState& item, const char
     row.BindItemStates(item);
     row.compactInsets = true;
     row.telemetryId = telemetryId;
-    row.telemetryModule = hui::TelemetryModule(6);
+    row.telemetryModule = hui::meetingWindowModule;
     row.id = itemId;
     return row;
 }
@@ -31,7 +31,7 @@ hui::View ChatSettingView::Build() {
     if (!m) return hui::View();
     return hui::VerticalStack({Toggle("LN_Show_Chat_Previews_314398", m->chatPreviewItem, "gajvjeti"),
                                Toggle("LN_Halvo_App_Show_Chat_Bullets_569004", m->chatBulletsItem, "7tkqpicu")})
-        .maxWidth(setting_widgets::kUnbounded);
+        .maxWidth(hui::kUnbounded);
 }
 
 hui::View ReactionSettingView::Build() {
@@ -43,7 +43,7 @@ hui::View ReactionSettingView::Build() {
     above.BindItemStates(m->reactionsAboveToolbarItem);
     above.compactInsets = true;
     above.telemetryId = "x29ksx70";
-    above.telemetryModule = hui::TelemetryModule(6);
+    above.telemetryModule = hui::meetingWindowModule;
     above.id = "MeetShowReactionsAboveToolbar";
 
     // The value is the meetings model's; the conference decides whether the row shows.
@@ -56,7 +56,7 @@ hui::View ReactionSettingView::Build() {
     gestures.linkUrl = SettingPanelMeetingsBase::kHandGestureHelpUrl;
     gestures.compactInsets = true;
     gestures.telemetryId = "8olqpxuq";
-    gestures.telemetryModule = hui::TelemetryModule(6);
+    gestures.telemetryModule = hui::meetingWindowModule;
     gestures.id = "MeetHandGestureReactions";
 
     const std::string intensityTitle = Res("LN_Webinar_Reaction_Intensity_318269");
@@ -66,12 +66,12 @@ hui::View ReactionSettingView::Build() {
                                 .option(std::list<std::string>{Res("LN_Webinar_Reaction_Full_318269"),
                                                                Res("LN_Webinar_Reaction_Medium_318269"),
                                                                Res("LN_Webinar_Reaction_Hidden_318269")})
-                                .dropdownSize(1)
+                                .dropdownSize(hui::Dropdown::panelRow)
                                 .select(m->reactionIntensityState)
                                 .percentWidth(1.f)
                                 .accessibilityName(intensityTitle)
                                 .telemetryId("w3tu5c6z")
-                                .telemetryModule(6)})
+                                .telemetryModule(hui::meetingWindowModule)})
             .spacing(4)
             .percentWidth(1.f)
             .padding(8)
@@ -84,8 +84,8 @@ hui::View ReactionSettingView::Build() {
                                    Toggle("LN_Setting_Play_Chime_CheckBox_426408", m->raiseHandChimeItem, "a6lgcq0b",
                                           "MeetPlayChimeHandRaised"),
                                    intensity})
-                   .maxWidth(setting_widgets::kUnbounded))
+                   .maxWidth(hui::kUnbounded))
         .accessibilityName(Res("LN_Reactions_ToolBar_Title_122370"))
-        .accessibilityIntent(2)
-        .maxWidth(setting_widgets::kUnbounded);
+        .accessibilityIntent(hui::intentScrollArea)
+        .maxWidth(hui::kUnbounded);
 }

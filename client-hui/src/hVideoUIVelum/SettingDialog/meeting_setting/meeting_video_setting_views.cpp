@@ -17,9 +17,9 @@
 
 namespace {
 
-using setting_widgets::kUnbounded;
+using hui::kUnbounded;
 
-constexpr int kSelfViewTelemetryModule = 6;
+constexpr hui::TelemetryModule kSelfViewTelemetryModule = hui::meetingWindowModule;
 
 std::string Res(const char* key) { return hResString::LoadResString(key); }
 
@@ -61,15 +61,15 @@ hui::View SelfViewChoice(IntSettingItemState& mode) {
                 hui::HorizontalStack{
                     SelfViewButton(Res("LN_HUIST_Collapse_Your_Self_1225524"), 2, "selfview02")
                         .accessibilityHelp(help),
-                    hui::IconButton("_VelumIcon_Information")
-                        .style(2)
-                        .buttonSize(0)
+                    hui::IconButton(hui::IconButton::kInformationIcon)
+                        .style(hui::IconButton::pageIcon)
+                        .buttonSize(hui::IconButton::pageIconSize)
                         .popover(BuildPopoverTextView(help))
                         .accessibilityName(help)
                         .forceEnabled()
                         .padding(1, 0, 0, 0),
                 }
-                    .alignItems(1),
+                    .alignItems(Layout::Alignment::centred),
                 SelfViewButton(Res("LN_HUIST_Hide_Your_Self_1225524"), 1, "selfview03"),
             })
             .enabled(mode.enabled),
@@ -106,7 +106,7 @@ hui::View MyVideoSettingView::Build() {
                                stopOnLock,
                            })
         .accessibilityName(Res("LN_MyVideo_60628"))
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .maxWidth(kUnbounded);
 }
 

@@ -35,11 +35,11 @@ hui::View Card(std::vector<hui::View> rows, float padding = 8.f) {
         .percentWidth(1.f);
 }
 
-hui::View Toggle(const std::string& title, const hui::State<bool>& on, const char* telemetryId, int module) {
+hui::View Toggle(const std::string& title, const hui::State<bool>& on, const char* telemetryId, hui::TelemetryModule module) {
     SettingToggleView row(title);
     row.on = on;
     row.telemetryId = telemetryId;
-    row.telemetryModule = hui::TelemetryModule(module);
+    row.telemetryModule = module;
     return row;
 }
 
@@ -63,19 +63,19 @@ hui::View SettingPanelAccessibility::ChatAndVideoSection() {
         hui::HorizontalStack{
             hui::Text(sizeText)
                 .color(hui::textStrongerNeutral)
-                .typography(22)
+                .typography(hui::Text::itemTitle)
                 .maxWidth(464.f)
                 .id("setting.item.AccessibilityChatDisplaySize"),
             hui::Dropdown(std::vector<std::string>{"80%", "100%", "120%", "150%", "180%", "200%"},
                           m->chatDisplaySizeIndex)
-                .dropdownSize(1)
+                .dropdownSize(hui::Dropdown::panelRow)
                 .width(88.f)
                 .accessibilityName(sizeText)
                 .telemetryId("l6myf8dm")
                 .telemetryModule(Module()),
         }
-            .alignItems(1)
-            .justifyContent(2)
+            .alignItems(Layout::Alignment::centred)
+            .justifyContent(Layout::JustifyContent::spaceBetween)
             .percentWidth(1.f)
             .padding(8.f)
             .borderRadius(4)
@@ -122,33 +122,33 @@ hui::View SettingPanelAccessibility::CaptionStyleSection() {
     IConfContext* context = GetConfContext();
     positions.push_back(Res(context && context->IsPopOutWordingOn() ? "Pop Out" : "LN_Pop_Out_Overlay_875284"));
     return hui::VerticalStack{
-        hui::Text(title).color(hui::textStrongerNeutral).typography(inMeeting ? 21 : 18).id("setting.item."),
+        hui::Text(title).color(hui::textStrongerNeutral).typography(inMeeting ? hui::Text::body : hui::Text::pageTitle).id("setting.item."),
         Card({
                  hui::VerticalStack{
-                     hui::Text(sizeText).typography(21),
+                     hui::Text(sizeText).typography(hui::Text::body),
                      hui::HorizontalStack{
-                         hui::Text(Res("LN_Size_Mark_Small_268211")).typography(24).color(hui::textNeutral),
+                         hui::Text(Res("LN_Size_Mark_Small_268211")).typography(hui::Text::itemDescription).color(hui::textNeutral),
                          hui::Slider(m->captionFontSize)
                              .range(14.f, 64.f)
                              .showToolTip(true)
                              .width(354.f)
                              .accessibilityName(sizeText)
                              .id("setting.item.AccessibilityCaptionFontSize"),
-                         hui::Text(Res("LN_Size_Mark_Large_268211")).typography(24).color(hui::textNeutral),
+                         hui::Text(Res("LN_Size_Mark_Large_268211")).typography(hui::Text::itemDescription).color(hui::textNeutral),
                      }
                          .spacing(8.f)
-                         .alignItems(1),
+                         .alignItems(Layout::Alignment::centred),
                  }
                      .spacing(8.f),
-                 hui::Text(colorLabel).typography(21),
+                 hui::Text(colorLabel).typography(hui::Text::body),
                  hui::VerticalStack{presetRow(0), presetRow(4)}.spacing(4.f),
                  hui::VerticalStack{
-                     hui::Text(Res("LN_Font_Type_875284")).typography(21),
+                     hui::Text(Res("LN_Font_Type_875284")).typography(hui::Text::body),
                      hui::Dropdown(std::string())
                          .option(std::list<std::string>(m->fontTypeList.begin(), m->fontTypeList.end()))
                          .select(m->captionFontType.value)
                          .enabled(m->captionFontType.enabled)
-                         .dropdownSize(1)
+                         .dropdownSize(hui::Dropdown::panelRow)
                          .width(320.f)
                          .telemetryId("bibrfisq")
                          .telemetryModule(Module())
@@ -156,12 +156,12 @@ hui::View SettingPanelAccessibility::CaptionStyleSection() {
                  }
                      .spacing(4.f),
                  hui::VerticalStack{
-                     hui::Text(Res("LN_Position_875284")).typography(21),
+                     hui::Text(Res("LN_Position_875284")).typography(hui::Text::body),
                      hui::Dropdown(std::string())
                          .option(positions)
                          .select(m->captionPosition.value)
                          .enabled(m->captionPosition.enabled)
-                         .dropdownSize(1)
+                         .dropdownSize(hui::Dropdown::panelRow)
                          .width(320.f)
                          .telemetryId("dx3ox0rp")
                          .telemetryModule(Module())
@@ -210,16 +210,16 @@ hui::View SettingPanelAccessibility::ReaderAlertsSection() {
         hui::HorizontalStack{
             hui::Text(title).typography(hui::Text::display3).id("setting.item."),
             hui::BasicButton(Res("LN_HUIST_Restore_819462"))
-                .style(2)
-                .buttonSize(0)
+                .style(hui::BasicButton::tertiary)
+                .buttonSize(hui::BasicButton::dialogButton)
                 .accessibilityDescription(title)
                 .telemetryId("f17a2bqx")
                 .telemetryModule(Module())
                 .id("setting.item.AccessibilityRestoreAlerts")
                 .onClick([this] { onButtonRestore(); }),
         }
-            .alignItems(1)
-            .justifyContent(2)
+            .alignItems(Layout::Alignment::centred)
+            .justifyContent(Layout::JustifyContent::spaceBetween)
             .percentWidth(1.f),
         card("LN_Error_WB_In_Meeting_491015",
              {alert(m->alertParticipantJoinLeave, "j655zxt4"), alert(m->alertWaitingRoomJoinLeave, "ez7fo1kf"),
@@ -255,7 +255,7 @@ hui::View SettingPanelAccessibility::Build() {
                                .background(std::string()))
         .id("accessibility.scrollView")
         .accessibilityName(Res("Accessibility"))
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .percentWidth(1.f)
         .darkMode(hui::ThemeMgr::GetInstance()->GetSettingDarkMode(inMeeting));
 }

@@ -18,7 +18,7 @@ public:
     bool inMeeting;
 
 private:
-    int Module() const { return inMeeting ? 6 : 4; }
+    hui::TelemetryModule Module() const { return inMeeting ? hui::meetingWindowModule : hui::settingsWindowModule; }
     hui::View ChatAndVideoSection();
     hui::View CaptionStyleSection();
     hui::View ReaderAlertsSection();

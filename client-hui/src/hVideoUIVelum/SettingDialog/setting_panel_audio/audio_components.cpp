@@ -36,9 +36,9 @@ hui::View VolumeSlider(const std::string& label, const hui::Bind<bool>& enabled,
 namespace audio_page {
 
 hui::View InformationIcon(const std::string& information, const std::string& label) {
-    return hui::IconButton("_VelumIcon_Information")
-        .style(2)
-        .buttonSize(0)
+    return hui::IconButton(hui::IconButton::kInformationIcon)
+        .style(hui::IconButton::pageIcon)
+        .buttonSize(hui::IconButton::pageIconSize)
         .popover(BuildPopoverTextView(information))
         .forceEnabled()
         .accessibilityName(
@@ -50,7 +50,7 @@ hui::View DeviceDropDown(const hui::Bind<std::list<std::string>>& names, const h
     return hui::Dropdown(std::string())
         .option(names)
         .select(selected)
-        .dropdownSize(1)
+        .dropdownSize(hui::Dropdown::panelRow)
         .width(kRowWidth)
         .enabled(enabled)
         .accessibilityName(accessibilityName);
@@ -93,14 +93,14 @@ hui::View SettingAudioProfileRadioButton::Build() {
     return hui::VerticalStack{
         hui::HorizontalStack{radio, hui::View(audio_page::InformationIcon(information, label))
                                         .margin(Layout::EdgeInsets{1, 0, 0, 0})}
-            .alignItems(1),
+            .alignItems(Layout::Alignment::centred),
         hui::Text(description)
-            .typography(24)
+            .typography(hui::Text::itemDescription)
             .color(hui::textNeutral)
             .wrapMode(hui::Text::wrap)
             .padding(22, 0, 0, 0),
     }
-        .percentWidth(100.f)
+        .percentWidth(hui::kFullWidth)
         .visible(visible);
 }
 
@@ -171,18 +171,18 @@ hui::View SettingTestSpeaker::Meter() const {
         .colorRange(0.12f, 0.34f, hui::iconColorYellow, hui::strokeColorYellow)
         .height(32.f)
         .margin(Layout::EdgeInsets{0, 0, 1, 0})
-        .alignment(1);
+        .alignment(Layout::Alignment::centred);
 }
 
 hui::View SettingTestSpeaker::Build() {
     const std::string sliderLabel = hResString::LoadResString(speaker ? "LN_Audio_Settings_Consent_Output_442441"
                                                                       : "LN_HUIST_Input_Volume_819462");
-    hui::View wide = hui::HorizontalStack{TestButton(), Meter()}.width(kRowWidth).justifyContent(2);
-    hui::View narrow = hui::VerticalStack{TestButton(), Meter()}.spacing(4.f).percentWidth(100.f);
+    hui::View wide = hui::HorizontalStack{TestButton(), Meter()}.width(kRowWidth).justifyContent(Layout::JustifyContent::spaceBetween);
+    hui::View narrow = hui::VerticalStack{TestButton(), Meter()}.spacing(4.f).percentWidth(hui::kFullWidth);
     hui::View test = hui::VerticalStack{
         hui::Conditional(stacked, narrow, wide),
         hui::Conditional(captionVisible,
-                         hui::Text(caption).typography(22).color(hui::textPrimary).maxWidth(408.f)),
+                         hui::Text(caption).typography(hui::Text::itemTitle).color(hui::textPrimary).maxWidth(408.f)),
     }
                          .spacing(4.f);
     hui::View slider = hui::View(VolumeSlider(sliderLabel, sliderEnabled, volume, sliderAccessibilityName, sliderItemId))

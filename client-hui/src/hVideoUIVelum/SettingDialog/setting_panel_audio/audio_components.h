@@ -35,7 +35,7 @@ public:
     hui::Bind<std::string> count{std::string()};
     hui::State<std::string> positionText{std::string()};
     std::string telemetryId;
-    hui::TelemetryModule telemetryModule{hui::TelemetryModule(6)};
+    hui::TelemetryModule telemetryModule{hui::meetingWindowModule};
 
 private:
     setting_widgets::WidgetWatches watches_;
@@ -54,7 +54,7 @@ public:
     hui::Bind<hui::Checkbox::Status> status{hui::Checkbox::unchecked};
     hui::State<std::string> accessibilityDescription{std::string()};
     std::string telemetryId;
-    hui::TelemetryModule telemetryModule{hui::TelemetryModule(6)};
+    hui::TelemetryModule telemetryModule{hui::meetingWindowModule};
 
 private:
     setting_widgets::WidgetWatches watches_;
@@ -85,7 +85,7 @@ public:
     std::string sliderItemId;
     bool stacked = false;
     std::string telemetryId;
-    hui::TelemetryModule telemetryModule{hui::TelemetryModule(6)};
+    hui::TelemetryModule telemetryModule{hui::meetingWindowModule};
 
 private:
     hui::View TestButton() const;

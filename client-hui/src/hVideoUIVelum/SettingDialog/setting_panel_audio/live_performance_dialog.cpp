@@ -48,16 +48,16 @@ hui::View LivePerformanceDialogModel::DisabledView::Build() {
             hui::HorizontalStack{
                 hui::BasicButton(hResString::LoadResString("LN_Learn_More_753655"))
                     .style(hui::BasicButton::secondary)
-                    .buttonSize(1)
+                    .buttonSize(hui::BasicButton::inlineButton)
                     .onClick(learnMore),
                 hui::BasicButton(hResString::LoadResString("LN_Got_It_894327"))
                     .style(hui::BasicButton::primary)
-                    .buttonSize(1)
+                    .buttonSize(hui::BasicButton::inlineButton)
                     .margin(Layout::EdgeInsets{0, 0, 1, 0})
                     .onClick(gotIt),
             }
                 .spacing(8.f)
-                .alignment(3),
+                .alignment(Layout::Alignment::trailing),
         }
             .padding(24.f)
             .width(448.f);

@@ -197,7 +197,7 @@ hui::View SettingPanelAudioBase::BuildSpeakerGroup() {
     row.sliderAccessibilityName = title;
     row.sliderItemId = "SpeakerOutputVolume";
     row.telemetryId = "dvldol1a";
-    row.telemetryModule = hui::TelemetryModule(4);
+    row.telemetryModule = hui::settingsWindowModule;
     row.stacked = inMeeting != 0;
     row.onTestClicked = [click]() mutable { click.Set(!click.Get()); };
 
@@ -255,7 +255,7 @@ hui::View SettingPanelAudioBase::BuildMicrophoneGroup() {
     row.dropDownAccessibilityName = title + " " + Res("LN_Current_Microphone_39178");
     row.sliderAccessibilityName = title;
     row.telemetryId = "52v0mzh0";
-    row.telemetryModule = hui::TelemetryModule(4);
+    row.telemetryModule = hui::settingsWindowModule;
     row.stacked = inMeeting != 0;
     row.onTestClicked = [test]() mutable {
         const int now = test.Get();
@@ -285,15 +285,15 @@ hui::View SettingPanelAudioBase::BuildMicrophoneGroup() {
     hui::View channelRow =
         hui::HorizontalStack{
             hui::HorizontalStack{
-                hui::Text(Res("LN_Audio_Audio_Input_Channels_397112")).typography(22),
+                hui::Text(Res("LN_Audio_Audio_Input_Channels_397112")).typography(hui::Text::itemTitle),
                 hui::Notifier(hui::calc([selected] { return static_cast<int>(selected.Get()); }))
                     .notifierType(3)
                     .padding(6, 0, 0, 0),
             }
-                .alignItems(1),
+                .alignItems(Layout::Alignment::centred),
             hui::BasicButton(Res("LN_Manage_467888"))
-                .style(1)
-                .buttonSize(0)
+                .style(hui::BasicButton::secondary)
+                .buttonSize(hui::BasicButton::dialogButton)
                 .enabled(m->multiChannelInput.flag)
                 .accessibilityName(Res("LN_Audio_Audio_Input_Channels_397112"))
                 .margin(Layout::EdgeInsets{0, 0, 1, 0})
@@ -304,8 +304,8 @@ hui::View SettingPanelAudioBase::BuildMicrophoneGroup() {
                     HUIClientMgr::NotifyEvent(HUINewSettingEvent(kEventManageChannels), value);
                 }),
         }
-            .alignItems(1)
-            .justifyContent(2)
+            .alignItems(Layout::Alignment::centred)
+            .justifyContent(Layout::JustifyContent::spaceBetween)
             .percentWidth(1.f)
             .padding(8.f)
             .background(channelRowBackground)
@@ -334,13 +334,13 @@ hui::View SettingPanelAudioBase::BuildBackgroundNoiseRemovalDetail() {
         hui::HorizontalStack{
             hui::Text(label).typography(hui::Text::body).color(hui::textStrongerNeutral).borderRadius(4),
             hui::Conditional(m->learnMoreShown, hui::Link(Res("LN_Learn_More_753655"))
-                                                    .typography(22)
+                                                    .typography(hui::Text::itemTitle)
                                                     .color(hui::textPrimary)
                                                     .destination(std::string(kNoiseSuppressionHelpUrl))
                                                     .destinationType(hui::Link::kWebAddress)
                                                     .accessibilityName(learnMore)),
         }
-            .justifyContent(2)
+            .justifyContent(Layout::JustifyContent::spaceBetween)
             .width(366.f),
         hui::Dropdown(std::string())
             .option(std::list<std::string>{Res("LN_HUIST_Auto_Automatically_819462"),
@@ -348,7 +348,7 @@ hui::View SettingPanelAudioBase::BuildBackgroundNoiseRemovalDetail() {
                                            Res("LN_HUIST_Medium_Computer_Fan_819462"),
                                            Res("LN_HUIST_High_Background_Speech_819462")})
             .select(m->noiseLevel.value)
-            .dropdownSize(1)
+            .dropdownSize(hui::Dropdown::panelRow)
             .enabled(m->noiseLevel.flag)
             .accessibilityName(label)
             .telemetryId("572bftaw")
@@ -365,7 +365,7 @@ hui::View SettingPanelAudioBase::BuildNormalPAIUpdateButton() {
     auto send = [this](int e) { SendPersonalizedIsolationEvent(e); };
     return hui::BasicButton(recordText)
         .style(hui::BasicButton::secondary)
-        .buttonSize(1)
+        .buttonSize(hui::BasicButton::inlineButton)
         .visible(recordVisible)
         .enabled(Model()->recordingExists.flag)
         .accessibilityName(recordAccessibilityText)
@@ -382,7 +382,7 @@ hui::View SettingPanelAudioBase::BuildNormalPAIDeleteButton() {
     auto send = [this](int e) { SendPersonalizedIsolationEvent(e); };
     return hui::BasicButton(deleteVoiceprintText)
         .style(hui::BasicButton::tertiary)
-        .buttonSize(1)
+        .buttonSize(hui::BasicButton::inlineButton)
         .icon(std::string("_VelumIcon_TrashSmall"))
         .visible(deleteVoiceprintVisible)
         .accessibilityName(Res("LN_Personalized_Voice_Isolation_561547"))
@@ -410,7 +410,7 @@ hui::View SettingPanelAudioBase::BuildPersonalizedIsolationDetail() {
     auto deleteButton = [&](bool withIcon) {
         hui::BasicButton b(Res("LN_Delete_audio_Signature_631613"));
         b.style(hui::BasicButton::tertiary)
-            .buttonSize(1)
+            .buttonSize(hui::BasicButton::inlineButton)
             .visible(deleteVisible)
             .enabled(m->voiceprintExists.flag)
             .accessibilityName(isolation)
@@ -422,7 +422,7 @@ hui::View SettingPanelAudioBase::BuildPersonalizedIsolationDetail() {
     hui::View smartRecorded = hui::VerticalStack{
         hui::BasicButton(deleteVoiceprintText)
             .style(hui::BasicButton::tertiary)
-            .buttonSize(1)
+            .buttonSize(hui::BasicButton::inlineButton)
             .visible(deleteVoiceprintVisible)
             .accessibilityName(isolation)
             .margin(Layout::EdgeInsets{0, 0, 1, 0})
@@ -436,7 +436,7 @@ hui::View SettingPanelAudioBase::BuildPersonalizedIsolationDetail() {
             }
                 .padding(8, 0, 12, 0),
             hui::BasicButton(recordText)
-                .buttonSize(1)
+                .buttonSize(hui::BasicButton::inlineButton)
                 .visible(recordVisible)
                 .enabled(m->recordingExists.flag)
                 .accessibilityName(Res("LN_HUIST_Smart_Recognition_Is_Available_986294"))
@@ -448,13 +448,13 @@ hui::View SettingPanelAudioBase::BuildPersonalizedIsolationDetail() {
             .borderRadius(8.f)
             .percentWidth(1.f)
             .padding(12, 8, 12, 8)
-            .alignItems(1),
+            .alignItems(Layout::Alignment::centred),
     }
                                   .spacing(8.f)
                                   .percentWidth(1.f);
     hui::View smartNotRecorded = hui::BasicButton(recordText)
                                      .style(hui::BasicButton::secondary)
-                                     .buttonSize(1)
+                                     .buttonSize(hui::BasicButton::inlineButton)
                                      .visible(recordVisible)
                                      .enabled(m->recordingExists.flag)
                                      .accessibilityName(recordAccessibilityText)
@@ -467,13 +467,13 @@ hui::View SettingPanelAudioBase::BuildPersonalizedIsolationDetail() {
     return hui::VerticalStack{
         hui::Conditional(m->smartRecognition, deleteButton(false)),
         hui::Link(statusText)
-            .typography(24)
+            .typography(hui::Text::itemDescription)
             .color(hui::textNeutral)
             .visible(linkVisible)
             .id("setting.item.AudioSmartSettingsLink")
             .onLinkClicked([send](hui::Link::DestType, const std::string&) { send(kEventSmartSettings); }),
-        hui::Text(statusText).typography(22).color(hui::textStrongerNeutral).visible(statusVisible),
-        hui::Text(secondText).typography(24).color(hui::textNeutral).visible(secondTextVisible),
+        hui::Text(statusText).typography(hui::Text::itemTitle).color(hui::textStrongerNeutral).visible(statusVisible),
+        hui::Text(secondText).typography(hui::Text::itemDescription).color(hui::textNeutral).visible(secondTextVisible),
         hui::Conditional(m->smartRecognition, hui::View(), deleteButton(true)),
         hui::Conditional(
             m->smartRecognition,
@@ -522,7 +522,7 @@ hui::View SettingPanelAudioBase::Build() {
     UpdateWarning();
     UpdateRadioCount();
 
-    const int module = TelemetryModule();
+    const hui::TelemetryModule module = TelemetryModule();
     auto radio = [&](int value, const char* label, const char* description, const char* info, hui::Bind<std::string> pos,
                      const char* rowId, const char* telemetry) {
         SettingAudioProfileRadioButton r(static_cast<std::uint32_t>(value), Res(label), Res(description), Res(info));
@@ -556,7 +556,7 @@ hui::View SettingPanelAudioBase::Build() {
                     .accessibilityFocusable(true),
             }
                 .spacing(8.f)
-                .alignItems(1)
+                .alignItems(Layout::Alignment::centred)
                 .padding(12, 8, 12, 8)
                 .background(hui::fillSubtlerWarning)
                 .borderRadius(8.f)
@@ -645,8 +645,8 @@ hui::View SettingPanelAudioBase::Build() {
     hui::State<std::string> titleId = helper->advancedTitleId;
     hui::State<std::string> advancedPageId = helper->advancedPageId;
     hui::View advancedEntry = hui::BasicButton(Res("LN_Advanced_114898"))
-                                  .style(1)
-                                  .buttonSize(1)
+                                  .style(hui::BasicButton::secondary)
+                                  .buttonSize(hui::BasicButton::inlineButton)
                                   .visible(advancedEntryVisible)
                                   .telemetryId("qhbt2jex")
                                   .telemetryModule(module)
@@ -665,7 +665,7 @@ hui::View SettingPanelAudioBase::Build() {
                          .padding(16, 16, 16, 40);
     hui::View scroll = hui::ScrollView(page)
                            .accessibilityName(Res("Audio"))
-                           .accessibilityIntent(2)
+                           .accessibilityIntent(hui::intentScrollArea)
                            .idObserver(helper->pageId)
                            .percentWidth(1.f)
                            .darkMode(hui::ThemeMgr::GetInstance()->GetSettingDarkMode(inMeeting != 0));

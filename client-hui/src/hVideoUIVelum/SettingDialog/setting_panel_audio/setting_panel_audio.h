@@ -5,6 +5,7 @@
 #include <string>
 
 #include <hUI/bind.h>
+#include <hUI/controls.h>
 #include <hUI/state.h>
 #include <hUI/view.h>
 
@@ -73,8 +74,8 @@ public:
     int inMeeting;
 
 private:
-    int TitleTypography() const { return inMeeting ? 21 : 18; }
-    int TelemetryModule() const { return inMeeting ? 6 : 4; }
+    hui::Text::Typography TitleTypography() const { return inMeeting ? hui::Text::body : hui::Text::pageTitle; }
+    hui::TelemetryModule TelemetryModule() const { return inMeeting ? hui::meetingWindowModule : hui::settingsWindowModule; }
     hui::View Group(const std::string& titleKey, hui::View box, const std::string& groupId = "") const;
     void SendPersonalizedIsolationEvent(int event) const;
 

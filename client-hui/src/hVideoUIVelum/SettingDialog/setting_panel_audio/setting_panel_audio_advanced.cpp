@@ -16,7 +16,7 @@
 hui::View SettingPanelAudioAdvanced::Build() {
     CAudioPanelDataModel* model = CAudioPanelDataModel::GetInstance();
     CAudioPanelViewHelper* helper = CAudioPanelViewHelper::GetInstance();
-    const int module = 4 + 2 * (inMeeting ? 1 : 0);
+    const hui::TelemetryModule module = inMeeting ? hui::meetingWindowModule : hui::settingsWindowModule;
     auto res = [](const char* key) { return hResString::LoadResString(key); };
 
     AdvancedTitleComponent title(std::string(), advancedShown);
@@ -24,8 +24,8 @@ hui::View SettingPanelAudioAdvanced::Build() {
     title.backButtonIdObserver = helper->advancedTitleId;
     title.id = "setting.item.AudioAdvanced";
     title.telemetryId = "n0xy1u2t";
-    title.telemetryModule = hui::TelemetryModule(module);
-    title.typography = 18 + 3 * (inMeeting ? 1 : 0);
+    title.telemetryModule = module;
+    title.typography = inMeeting ? hui::Text::body : hui::Text::pageTitle;
 
     const std::string echoTitle = res("LN_EchoCancellation_224222");
     SettingDropDownView echo(echoTitle, res("LN_HUIST_Reduces_Echo_Resulting_819462"),
@@ -64,6 +64,6 @@ hui::View SettingPanelAudioAdvanced::Build() {
     if (!inMeeting) page = hui::View(page).id("audio.advanced");
     return hui::ScrollView(page)
         .accessibilityName(res("Audio"))
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .darkMode(hui::ThemeMgr::GetInstance()->GetSettingDarkMode(inMeeting));
 }

@@ -55,8 +55,8 @@ hui::View VersionLine(const std::string& text, float height, const std::string& 
     auto label = [&text] { return hui::Text(text).typography(hui::Text::display3).color(hui::textNeutral); };
 
     auto copyButton = hui::IconButton(kCopyIcon)
-                          .buttonSize(0)
-                          .style(2)
+                          .buttonSize(hui::IconButton::pageIconSize)
+                          .style(hui::IconButton::pageIcon)
                           .tooltip(copyTooltip)
                           .width(24.f)
                           .height(24.f)
@@ -65,8 +65,8 @@ hui::View VersionLine(const std::string& text, float height, const std::string& 
                           .visible(visibility.copyVisible);
 
     auto layers = hui::LayeredStack{
-        hui::HorizontalStack{label(), hui::Spacer().width(28.f)}.alignItems(1),
-        hui::HorizontalStack{label().hidden(true), copyButton}.alignItems(1).spacing(4),
+        hui::HorizontalStack{label(), hui::Spacer().width(28.f)}.alignItems(Layout::Alignment::centred),
+        hui::HorizontalStack{label().hidden(true), copyButton}.alignItems(Layout::Alignment::centred).spacing(4),
     }.height(height);
 
     auto pressable = hui::Pressable(layers)
@@ -92,7 +92,7 @@ public:
             hui::Spacer(),
             line,
         }
-                       .alignItems(1)
+                       .alignItems(Layout::Alignment::centred)
                        .spacing(8)
                        .padding(8, 16, 8, 8)
                        .percentWidth(1.f);
@@ -142,8 +142,8 @@ hui::View HalvoSuiteVersionsView::Build() {
     }.spacing(4);
 
     auto copyAll = hui::BasicButton(copyAllLabel)
-                       .style(1)
-                       .buttonSize(0)
+                       .style(hui::BasicButton::secondary)
+                       .buttonSize(hui::BasicButton::dialogButton)
                        .icon(std::string(kCopyIcon))
                        .prop<bool>("fixedSizeHorizontal", true)
                        .prop<bool>("fixedSizeVertical", true)
@@ -154,10 +154,10 @@ hui::View HalvoSuiteVersionsView::Build() {
                        .padding(0, 0, 24, 0);
 
     auto header = hui::HorizontalStack{product, copyAll}
-                      .alignItems(1)
-                      .justifyContent(2)
+                      .alignItems(Layout::Alignment::centred)
+                      .justifyContent(Layout::JustifyContent::spaceBetween)
                       .percentWidth(1.f)
-                      .maxWidth(std::numeric_limits<float>::infinity())
+                      .maxWidth(hui::kUnbounded)
                       .padding(8, 8, 8, 8);
 
     auto divider = hui::VerticalStack{hui::Divider().percentWidth(1.f)}

@@ -78,7 +78,7 @@ hui::View ColorModeCard(CGeneralSettingDataModel* model, const std::string& sect
         card.image = mode.image;
         card.groupValue = model->appearanceMode;
         card.telemetryId = mode.option.telemetryId;
-        card.telemetryModule = hui::TelemetryModule(4);
+        card.telemetryModule = hui::settingsWindowModule;
         card.accessibilityName = colorModeText;
         modeRow.add(card);
     }
@@ -104,7 +104,7 @@ hui::View ThemeCard(CGeneralSettingDataModel* model, const std::string& sectionT
     for (const ThemeOption& theme : kThemes) {
         SettingThemeItemView item(Res(theme.nameKey), theme.image, model->themeColor, theme.value);
         item.telemetryId = theme.telemetryId;
-        item.telemetryModule = hui::TelemetryModule(4);
+        item.telemetryModule = hui::settingsWindowModule;
         item.accessibilityName = themeText;
         item.accessibilityHelp = accentText;
         swatches.add(item);
@@ -120,9 +120,9 @@ hui::View ThemeCard(CGeneralSettingDataModel* model, const std::string& sectionT
             .themeMode(model->themeMode)
             .accessibilityName(model->sidebarAccessibilityName),
     }
-                          .alignItems(1)
-                          .justifyContent(2)
-                          .maxWidth(setting_widgets::kUnbounded)
+                          .alignItems(Layout::Alignment::centred)
+                          .justifyContent(Layout::JustifyContent::spaceBetween)
+                          .maxWidth(hui::kUnbounded)
                           .enabled(model->sidebarModeEnabled)
                           .padding(8)
                           .background(sidebarRowBackground)

@@ -50,7 +50,7 @@ hui::View SettingPanelGeneral::GetHalvoSuiteView() {
     // Automatic updates and, under them, the update channel.
     SettingToggleView autoUpdate(autoUpdateText);
     autoUpdate.telemetryId = "h99d06im";
-    autoUpdate.telemetryModule = hui::TelemetryModule(4);
+    autoUpdate.telemetryModule = hui::settingsWindowModule;
     autoUpdate.BindItemStates(model->autoUpdateItem);
     // The learn-more action uses nothing of the panel, so the row never
     // refers to a panel copy that may be gone.
@@ -86,7 +86,7 @@ hui::View SettingPanelGeneral::GetHalvoSuiteView() {
                                   hui::Bind<std::string>(std::string()));
     diagnostics.tooltip = hResString::LoadResString("LN_HUIST_Uses_Up_To_200_MB_819462");
     diagnostics.telemetryId = "blg8aqji";
-    diagnostics.telemetryModule = hui::TelemetryModule(4);
+    diagnostics.telemetryModule = hui::settingsWindowModule;
     diagnostics.BindItemStates(model->diagnosticsItem);
 
     hui::View viewerLink =

@@ -58,13 +58,13 @@ hui::View SettingPanelGeneral::GetHalvoAssistantView() {
     SettingToggleView meeting(Res("LN_HUIST_Use_Halvo_Assistant_Meeting_819462"));
     meeting.tooltip = Res("LN_HUIST_Show_A_Desktop_Widget_Meeting_819462");
     meeting.telemetryId = "634bqc0d";
-    meeting.telemetryModule = hui::TelemetryModule(4);
+    meeting.telemetryModule = hui::settingsWindowModule;
     meeting.BindItemStates(model->meetingAssistantItem);
 
     SettingToggleView phone(Res("LN_HUIST_Use_Halvo_Assistant_Phone_819462"));
     phone.tooltip = Res("LN_HUIST_Show_A_Desktop_Widget_Features_819462");
     phone.telemetryId = "82dego7q";
-    phone.telemetryModule = hui::TelemetryModule(4);
+    phone.telemetryModule = hui::settingsWindowModule;
     phone.BindItemStates(model->phoneAssistantItem);
 
     const std::string hideText = Res("LN_PowerUser_Setting_Phone_Hide_Title_760833");
@@ -73,17 +73,17 @@ hui::View SettingPanelGeneral::GetHalvoAssistantView() {
             hui::Checkbox(model->hidePhoneAssistantCheckbox.status, hideText)
                 .enabled(model->hidePhoneAssistantCheckbox.enabled)
                 .telemetryId("x6iyzvu6")
-                .telemetryModule(4),
-            hui::IconButton("_VelumIcon_Information")
-                .style(2)
-                .buttonSize(0)
+                .telemetryModule(hui::settingsWindowModule),
+            hui::IconButton(hui::IconButton::kInformationIcon)
+                .style(hui::IconButton::pageIcon)
+                .buttonSize(hui::IconButton::pageIconSize)
                 .popover(BuildPopoverTextView(Res("LN_PowerUser_Setting_Phone_Hide_Description_760833")))
                 .forceEnabled()
                 .accessibilityName(general_page::ReplaceFirstPlaceholder(
                     CSettingComponentString::GetInstance()->learnMoreAboutText, hideText)),
         }
             .spacing(4)
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .padding(24, 0, 0, 8)
             .visible(model->phoneAssistantItem.value);
 
@@ -113,7 +113,7 @@ hui::View SettingPanelGeneral::GetNavigationBarView() {
     reset.idIsFull = true;
     reset.ignoreSelfText = true;
     reset.telemetryId = "o28y6dgf";
-    reset.telemetryModule = hui::TelemetryModule(4);
+    reset.telemetryModule = hui::settingsWindowModule;
     reset.onClick = [] {
         // The host rebuilds the bar from the cleared layout once it is told.
         Vek::UpdateUserSettingAsString(kNavigationBarPolicy, Vek::CStringT<char>(""), 1, nullptr);
@@ -123,7 +123,7 @@ hui::View SettingPanelGeneral::GetNavigationBarView() {
     SettingToggleView memorySaver(hui::Bind<std::string>(Res("LN_HUI_Memory_Saver_1142470")),
                                   hui::Bind<std::string>(std::string()));
     memorySaver.telemetryId = "ubcqraqv";
-    memorySaver.telemetryModule = hui::TelemetryModule(4);
+    memorySaver.telemetryModule = hui::settingsWindowModule;
     memorySaver.BindItemStates(helper->memorySaverItem);
 
     const std::string optimizationText = Res("LN_HUI_Optimization_Preference_1142470");
@@ -131,7 +131,7 @@ hui::View SettingPanelGeneral::GetNavigationBarView() {
         return hui::RadioButton(Res(key), value)
             .telemetryId(telemetry)
             .accessibilityName(optimizationText)
-            .maxWidth(setting_widgets::kUnbounded);
+            .maxWidth(hui::kUnbounded);
     };
     hui::View optimization =
         hui::RadioButtonGroup(helper->optimizationItem.value,
@@ -139,7 +139,7 @@ hui::View SettingPanelGeneral::GetNavigationBarView() {
                                choice("LN_HUI_Balanced_1142470", 1, "frzwlkbz"),
                                choice("LN_HUI_Faster_Performance_1142470", 2, "flwngazl")})
             .enabled(helper->optimizationItem.enabled)
-            .maxWidth(setting_widgets::kUnbounded)
+            .maxWidth(hui::kUnbounded)
             .visible(helper->optimizationVisible);
 
     hui::View memorySaverBlock =
@@ -169,7 +169,7 @@ hui::View SettingPanelGeneral::GetBravaView() {
     manage.idIsFull = true;
     manage.ignoreSelfText = true;
     manage.telemetryId = "13lhohtx";
-    manage.telemetryModule = hui::TelemetryModule(4);
+    manage.telemetryModule = hui::settingsWindowModule;
     manage.onClick = [] { SendEvent(kEventManageBrava); };
 
     return general_page::Section(general_page::SectionHeading(title, "setting.item."),
@@ -191,7 +191,7 @@ hui::View SettingPanelGeneral::GetPresenceStatusView() {
 
     SettingToggleView away(toggleTitle);
     away.telemetryId = "ac2vl0pe";
-    away.telemetryModule = hui::TelemetryModule(4);
+    away.telemetryModule = hui::settingsWindowModule;
     away.idIsFull = true;
     away.on = chat->changeStatusEnabled;
     away.enabled = chat->presenceStatusEnabled;
@@ -199,11 +199,11 @@ hui::View SettingPanelGeneral::GetPresenceStatusView() {
     hui::View inactivity = hui::Dropdown(hui::Bind<std::string>(std::string()))
                                .option(items)
                                .select(chat->changeStatusMinutesIndex)
-                               .dropdownSize(1)
+                               .dropdownSize(hui::Dropdown::panelRow)
                                .width(240.f)
                                .accessibilityName(toggleTitle)
                                .telemetryId("ins8o0xf")
-                               .telemetryModule(4)
+                               .telemetryModule(hui::settingsWindowModule)
                                .enabled(chat->changeStatusEnabled);
 
     return general_page::Section(general_page::SectionHeading(title, "setting.item.PresenceStatus"),
@@ -220,7 +220,7 @@ hui::View SettingPanelGeneral::GetScheduleMeetingView() {
     SettingToggleView autoCall(hui::Bind<std::string>(Res("LN_Enable_Auto_Call_725658")),
                                hui::Bind<std::string>(std::string()));
     autoCall.telemetryId = "rd884g3g";
-    autoCall.telemetryModule = hui::TelemetryModule(4);
+    autoCall.telemetryModule = hui::settingsWindowModule;
     autoCall.on = model->autoCallItem.value;
     autoCall.visible = model->autoCallItem.visible;
     autoCall.toggleEnabled = model->autoCallItem.enabled;
@@ -243,7 +243,7 @@ hui::View SettingPanelGeneral::GetHalvoAppsView() {
     clear.accessibilityExtraHelp = model->halvoAppsNote;
     clear.ignoreSelfText = true;
     clear.telemetryId = "498aw6rv";
-    clear.telemetryModule = hui::TelemetryModule(4);
+    clear.telemetryModule = hui::settingsWindowModule;
     clear.onClick = [] { SendEvent(kEventClearAppsData); };
 
     hui::View note = hui::Text(model->halvoAppsNote)

@@ -52,7 +52,7 @@ hui::View SettingPanelGeneral::Build() {
                                              .background(hui::fillDefault)
                                              .padding(16, 16, 16, 40))
                              .accessibilityName(title)
-                             .accessibilityIntent(2)
+                             .accessibilityIntent(hui::intentScrollArea)
                              .id("general.scrollView")
                              .percentWidth(1.f);
 

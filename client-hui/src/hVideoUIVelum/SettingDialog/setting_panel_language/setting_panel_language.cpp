@@ -16,17 +16,17 @@
 #include "hVideoUIVelum/SettingDialog/setting_widgets/widget_support.h"
 
 namespace uui = ns_hv_conf_universal_ui;
-using setting_widgets::kUnbounded;
+using hui::kUnbounded;
 
 namespace {
 
-constexpr int kInMeetingModule = 6;
+constexpr hui::TelemetryModule kInMeetingModule = hui::meetingWindowModule;
 
 std::string Res(const char* key) { return hResString::LoadResString(key); }
 
 hui::View Dropdown(const hui::State<std::list<std::string>>& names, const hui::State<int>& index,
                    const hui::State<bool>& enabled) {
-    return hui::Dropdown(std::string()).option(names).select(index).dropdownSize(1).enabled(enabled);
+    return hui::Dropdown(std::string()).option(names).select(index).dropdownSize(hui::Dropdown::panelRow).enabled(enabled);
 }
 
 hui::View Toggle(const std::string& title, const hui::State<bool>& on, const hui::State<bool>& enabled,
@@ -118,7 +118,7 @@ hui::View SettingPanelLanguage::Build() {
                                .spacing(simulatedLive ? 4.f : 8.f)
                                .percentWidth(1.f))
         .accessibilityName(Res("LN_HUIST_Language_1200849"))
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .maxWidth(kUnbounded)
         .maxHeight(kUnbounded);
 }
@@ -201,15 +201,15 @@ hui::View SettingPanelLanguageAdvanced::Build() {
         hui::VerticalStack{
             hui::HorizontalStack{
                 hui::Text(secondaryText).typography(hui::Text::body).color(hui::textStrongerNeutral),
-                hui::IconButton("_VelumIcon_Information")
-                    .style(2)
-                    .buttonSize(0)
+                hui::IconButton(hui::IconButton::kInformationIcon)
+                    .style(hui::IconButton::pageIcon)
+                    .buttonSize(hui::IconButton::pageIconSize)
                     .enabled(true)
                     .accessibilityName(Res("LN_AX_Secondary_Speaking_Language_Info_1200849"))
                     .popover(BuildPopoverTextView(Res("LN_Secondary_Speaking_Language_Tip_1200849"))),
             }
                 .spacing(2.f)
-                .alignItems(1),
+                .alignItems(Layout::Alignment::centred),
             hui::View(Dropdown(secondarySpeakingLanguageNames, secondarySpeakingLanguageIndex,
                                secondarySpeakingLanguageEnabled))
                 .accessibilityName(secondaryText)

@@ -12,7 +12,7 @@ hui::View SettingPanelLanguageSelector::Build() {
         parts.push_back(hui::Dropdown(std::string())
                             .option(meetingLanguages)
                             .select(meetingLanguageIndex)
-                            .dropdownSize(1)
+                            .dropdownSize(hui::Dropdown::panelRow)
                             .percentWidth(1.f)
                             .accessibilityName(hResString::LoadResString("LN_Meeting_Language_1200849"))
                             .testId(kMeetingLanguageId));
@@ -20,7 +20,7 @@ hui::View SettingPanelLanguageSelector::Build() {
         parts.push_back(hui::Dropdown(std::string())
                             .option(translationLanguages)
                             .select(translationLanguageIndex)
-                            .dropdownSize(1)
+                            .dropdownSize(hui::Dropdown::panelRow)
                             .percentWidth(1.f)
                             .accessibilityName(hResString::LoadResString("LN_Translation_Language_1200849"))
                             .testId(kTranslationLanguageId));

@@ -105,13 +105,13 @@ hui::View SettingAppItemToggleView::Build() {
 }
 
 hui::View SettingAppItemToggleView::BuildRow(hui::View trailing, bool dropDownForm) {
-    auto title = hui::Text(name).alignment(1);
+    auto title = hui::Text(name).alignment(Layout::Alignment::centred);
     if (dropDownForm) title.padding(0, 0, 8, 0);
     auto leading = hui::HorizontalStack{hui::Image(iconPath).size(32, 32), title}.spacing(11.5f);
     hui::State<std::string> hover = hoverBackground;
     return hui::HorizontalStack{leading, std::move(trailing)}
-        .alignItems(1)
-        .justifyContent(2)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(1.f)
         .padding(8)
         .onHover([hover](bool inside) mutable {
@@ -123,23 +123,23 @@ hui::View SettingAppItemToggleView::BuildRow(hui::View trailing, bool dropDownFo
 }
 
 hui::View SettingAppItemToggleView::BuildNormalToggleView() {
-    auto toggle = hui::Toggle(switchOn).toggleSize(0).enabled(true).alignment(1).accessibilityName(name);
+    auto toggle = hui::Toggle(switchOn).toggleSize(hui::Toggle::settingSwitch).enabled(true).alignment(Layout::Alignment::centred).accessibilityName(name);
     return BuildRow(toggle, false);
 }
 
 hui::View SettingAppItemToggleView::BuildWebBothView(bool locked) {
     std::string status = locked ? lockedByAdminText : (autoOpenType == kAllMeetings ? setByAdminText : modifiedText);
     auto trailing = hui::HorizontalStack{
-        hui::Text(status).typography(hui::Text::itemDescription).color(hui::textNeutral).alignment(1),
+        hui::Text(status).typography(hui::Text::itemDescription).color(hui::textNeutral).alignment(Layout::Alignment::centred),
         hui::Toggle(switchOn)
-            .toggleSize(0)
+            .toggleSize(hui::Toggle::settingSwitch)
             .enabled(true)
-            .alignment(1)
+            .alignment(Layout::Alignment::centred)
             .accessibilityName(name)
             .accessibilityDescription(status),
     }
                         .spacing(8)
-                        .alignment(1);
+                        .alignment(Layout::Alignment::centred);
     if (locked) trailing.enabled(false);
     return BuildRow(trailing, false);
 }
@@ -150,10 +150,10 @@ hui::View SettingAppItemToggleView::BuildDropDownView(const std::string& label, 
     hui::Dropdown dropDown(label);
     for (const auto& entry : entries) dropDown.DoOptionArgs(hui::Text(entry).typography(hui::Text::itemDescription));
     dropDown.select(selectedIndex)
-                        .dropdownSize(0)
+                        .dropdownSize(hui::Dropdown::settingRow)
                         .prop<bool>("fullDisplay", true)
                         .width(250.f)
-                        .alignment(1)
+                        .alignment(Layout::Alignment::centred)
                         .accessibilityName(name);
     return BuildRow(dropDown, true);
 }
@@ -241,8 +241,8 @@ void FollowAppList(hui::Bind<std::vector<hui::any>>& apps, hui::State<bool>& has
 hui::View AppsHeader(hui::Bind<bool> shown, CMeetingPanelViewHelper* helper) {
     hui::State<std::string> manageButtonId = helper->manageAppsButtonId;
     auto backButton = hui::IconButton("_VelumIcon_ArrowLeftSmall")
-                          .style(2)
-                          .buttonSize(0)
+                          .style(hui::IconButton::pageIcon)
+                          .buttonSize(hui::IconButton::pageIconSize)
                           .onClick([shown, manageButtonId]() mutable {
                               shown.Write(false);
                               HUIClientMgr::NotifyEvent(HUINewSettingEvent(kEventAppsBack));
@@ -257,13 +257,13 @@ hui::View AppsHeader(hui::Bind<bool> shown, CMeetingPanelViewHelper* helper) {
             .typography(hui::Text::pageTitle),
     }
         .spacing(8)
-        .alignItems(1);
+        .alignItems(Layout::Alignment::centred);
 }
 
 hui::View LoadingIndicator() {
     return hui::VerticalStack{hui::Loading().prop<int>("loadingSize", 1)}
-        .alignItems(1)
-        .justifyContent(3)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::centred)
         .percentWidth(1.f)
         .padding(32, 8, 32, 8);
 }
@@ -289,8 +289,8 @@ hui::View CountLine(CMeetingSettingDataModel* model) {
                 .color(hui::textError),
             hui::Text(model->selectedAppsText).typography(hui::Text::itemDescription).color(hui::textNeutral)),
     }
-        .alignItems(1)
-        .justifyContent(2)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(1.f)
         .padding(8);
 }

@@ -37,7 +37,7 @@ SettingToggleView Toggle(const std::string& title, const std::string& descriptio
                          const std::string& rowName) {
     SettingToggleView row(title, description);
     row.telemetryId = telemetryId;
-    row.telemetryModule = hui::TelemetryModule(4);
+    row.telemetryModule = hui::settingsWindowModule;
     row.id = rowName;
     return row;
 }
@@ -58,7 +58,7 @@ hui::View AdvancedHeader(hui::Bind<bool> advancedShown, CMeetingPanelViewHelper*
         hui::Environment::Instance().FocusToView(scrollId.Get(), buttonId.Get());
     };
     header.telemetryId = "94my1ade";
-    header.telemetryModule = hui::TelemetryModule(4);
+    header.telemetryModule = hui::settingsWindowModule;
     header.backButtonIdObserver = helper->advancedBackButtonId;
     return header;
 }
@@ -83,7 +83,7 @@ hui::View MeetingsBlock(CMeetingSettingDataModel* model) {
     reset.onClick = ResetDisclaimers;
     reset.ignoreSelfText = true;
     reset.telemetryId = "wp7c61zb";
-    reset.telemetryModule = hui::TelemetryModule(4);
+    reset.telemetryModule = hui::settingsWindowModule;
     reset.id = "MeetResetDisclaimers";
     reset.BindItemStates(model->resetDisclaimersItem);
 
@@ -162,7 +162,7 @@ hui::View SettingPanelMeetingsAdvanced::Build() {
                     .padding(16, 16, 16, 40);
     return hui::ScrollView(page)
         .accessibilityName(Res("LN_HUIST_Meetings_A_Webinars_819462"))
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .percentWidth(1.f)
         .id("meeting.advanced");
 }

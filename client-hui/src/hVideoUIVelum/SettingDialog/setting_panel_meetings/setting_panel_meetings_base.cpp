@@ -39,7 +39,7 @@ SettingToggleView ToggleRow(const std::string& title, BoolSettingItemState& item
                             const std::string& rowName, const std::string& tooltip = std::string()) {
     SettingToggleView row(title);
     row.BindItemStates(item);
-    row.telemetryModule = hui::TelemetryModule(4);
+    row.telemetryModule = hui::settingsWindowModule;
     row.telemetryId = telemetryId;
     row.id = rowName;
     if (!tooltip.empty()) row.tooltip = tooltip;
@@ -88,7 +88,7 @@ hui::View DisplayBlock(CMeetingSettingDataModel* model, const std::string& secti
                         .id("setting.item.")
                         .borderRadius(4)
                         .telemetryId("b6kljtk8")
-                        .telemetryModule(4)
+                        .telemetryModule(hui::settingsWindowModule)
                         .accessibilityName(windowViewTitle)
                         .accessibilityHelp(Res("LN_HUIST_One_Window_For_Video_819462")),
                     hui::Text(Res("LN_HUIST_One_Window_For_Video_819462"))
@@ -102,7 +102,7 @@ hui::View DisplayBlock(CMeetingSettingDataModel* model, const std::string& secti
                         .id("setting.item.")
                         .borderRadius(4)
                         .telemetryId("7xt1upal")
-                        .telemetryModule(4)
+                        .telemetryModule(hui::settingsWindowModule)
                         .accessibilityName(windowViewTitle)
                         .accessibilityHelp(Res("LN_HUIST_Separate_Windows_819462")),
                     hui::Text(Res("LN_HUIST_Separate_Windows_819462"))
@@ -176,24 +176,24 @@ hui::View MyVideoBlock(CMeetingSettingDataModel* model, const std::string& secti
             hui::RadioButtonGroup(
                 model->selfViewModeItem.value,
                 {
-                    hui::RadioButton(showInVideo, 0).telemetryId("selfview01").telemetryModule(4).accessibilityName(
+                    hui::RadioButton(showInVideo, 0).telemetryId("selfview01").telemetryModule(hui::settingsWindowModule).accessibilityName(
                         showInVideo),
                     hui::HorizontalStack{
                         hui::RadioButton(collapse, 2)
                             .telemetryId("selfview02")
-                            .telemetryModule(4)
+                            .telemetryModule(hui::settingsWindowModule)
                             .accessibilityName(collapse)
                             .accessibilityHelp(collapseHelp),
-                        hui::IconButton("_VelumIcon_Information")
-                            .style(2)
-                            .buttonSize(0)
+                        hui::IconButton(hui::IconButton::kInformationIcon)
+                            .style(hui::IconButton::pageIcon)
+                            .buttonSize(hui::IconButton::pageIconSize)
                             .popover(BuildPopoverTextView(collapseHelp))
                             .accessibilityName(collapseHelp)
                             .forceEnabled()
                             .padding(1, 0, 0, 0),
                     }
-                        .alignItems(1),
-                    hui::RadioButton(hide, 1).telemetryId("selfview03").telemetryModule(4).accessibilityName(hide),
+                        .alignItems(Layout::Alignment::centred),
+                    hui::RadioButton(hide, 1).telemetryId("selfview03").telemetryModule(hui::settingsWindowModule).accessibilityName(hide),
                 })
                 .enabled(model->selfViewModeItem.enabled),
         }
@@ -221,7 +221,7 @@ hui::View WallpaperBlock(CMeetingSettingDataModel* model, const std::string& sec
     SettingButtonView wallpaperRow(wallpaperTitle, Res("LN_HUIST_Set_Up_Personal_Wallpaper_819462"),
                                    Res("LN_Manage_467888"));
     wallpaperRow.telemetryId = "xvmcwqno";
-    wallpaperRow.telemetryModule = hui::TelemetryModule(4);
+    wallpaperRow.telemetryModule = hui::settingsWindowModule;
     wallpaperRow.typography = hui::Text::sectionTitle;
     wallpaperRow.accessibilityExtraHelp = wallpaperAccessibilityText;
     wallpaperRow.ignoreSelfText = false;
@@ -260,11 +260,11 @@ hui::View ParticipantVideoBlock(CMeetingSettingDataModel* model, const std::stri
                                       .padding(0, 0, 0, 8),
                                   hui::RadioButton(Res("LN_25Participants_199249"), 0)
                                       .telemetryId("r03wkifd")
-                                      .telemetryModule(4)
+                                      .telemetryModule(hui::settingsWindowModule)
                                       .accessibilityName(maxTitle),
                                   hui::RadioButton(Res("LN_49Participants_199249"), 1)
                                       .telemetryId("dll2lkjk")
-                                      .telemetryModule(4)
+                                      .telemetryModule(hui::settingsWindowModule)
                                       .accessibilityName(maxTitle),
                               })
             .enabled(model->maxParticipantsItem.enabled),
@@ -355,7 +355,7 @@ hui::View SettingPanelMeetingsBase::Build() {
                     .padding(16, 16, 16, 40);
     return hui::ScrollView(page)
         .accessibilityName(Res("LN_HUIST_Meetings_A_Webinars_819462"))
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .id("meeting.scrollView")
         .idObserver(helper->meetingScrollViewId)
         .percentWidth(1.f);
@@ -373,7 +373,7 @@ hui::View SettingPanelMeetingsBase::BuildJoinSection() {
     appsRow.titleAsDescription = true;
     appsRow.descriptionAsHelp = false;
     appsRow.telemetryId = "n5exps5r";
-    appsRow.telemetryModule = hui::TelemetryModule(4);
+    appsRow.telemetryModule = hui::settingsWindowModule;
     appsRow.id = "MeetOpenHalvoApps";
     appsRow.onClick = [openApps = openAppsShown]() mutable {
         openApps.Write(true);
@@ -446,12 +446,12 @@ hui::View SettingPanelMeetingsBase::BuildAdvancedButton() {
     auto* model = CMeetingSettingDataModel::GetInstance();
     auto* helper = CMeetingPanelViewHelper::GetInstance();
     return hui::BasicButton(Res("LN_Advanced_114898"))
-        .style(1)
-        .buttonSize(1)
+        .style(hui::BasicButton::secondary)
+        .buttonSize(hui::BasicButton::inlineButton)
         .visible(model->advancedVisible)
         .idObserver(helper->advancedButtonId)
         .telemetryId("x33q9oka")
-        .telemetryModule(4)
+        .telemetryModule(hui::settingsWindowModule)
         .onClick([advanced = advancedShown, scrollId = helper->advancedScrollViewId,
                   backId = helper->advancedBackButtonId]() mutable {
             advanced.Write(true);

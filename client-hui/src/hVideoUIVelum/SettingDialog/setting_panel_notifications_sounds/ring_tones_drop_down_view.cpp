@@ -135,7 +135,7 @@ hui::View RingTonesDropDownView::Build() {
     hui::Dropdown dropdown(std::string("default"));
     dropdown.option(options)
         .select(selection)
-        .dropdownSize(0)
+        .dropdownSize(hui::Dropdown::settingRow)
         .accessibilityName(title)
         .telemetryId(dropdownTelemetryId)
         .telemetryModule(telemetryModule)
@@ -151,24 +151,24 @@ hui::View RingTonesDropDownView::Build() {
         hui::HorizontalStack{
             dropdown,
             hui::IconButton(playIcon)
-                .style(2)
-                .buttonSize(0)
+                .style(hui::IconButton::pageIcon)
+                .buttonSize(hui::IconButton::pageIconSize)
                 .onClick([self] { self->TogglePreview(); })
                 .accessibilityName(title)
                 .accessibilityDescription(playText)
                 .telemetryId(playTelemetryId)
                 .telemetryModule(telemetryModule),
             hui::Conditional(hasContactButton, hui::IconButton(std::string("IconBtnContact.svg"))
-                                                   .style(1)
-                                                   .buttonSize(0)
+                                                   .style(hui::IconButton::inlineIcon)
+                                                   .buttonSize(hui::IconButton::pageIconSize)
                                                    .onClick([self] { self->OnContactButtonClicked(); })
                                                    .accessibilityName(title)
                                                    .accessibilityDescription(contactDescription)),
         }
             .spacing(4.f),
     }
-        .alignItems(1)
-        .justifyContent(2)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(1.f)
         .padding(8.f)
         .onHover([highlight](bool inside) mutable {

@@ -49,7 +49,7 @@ public:
     std::string groupKey;
     std::string playTelemetryId;
     std::string dropdownTelemetryId;
-    hui::TelemetryModule telemetryModule{hui::TelemetryModule(6)};
+    hui::TelemetryModule telemetryModule{hui::meetingWindowModule};
     std::string loadingText{"Loading..."};
     hui::State<std::string> background{std::string()};
 

@@ -62,10 +62,10 @@ hui::View SettingAutoDetectedVoiceActivityBlacklistView::Build() {
     return hui::VerticalStack{
         hui::HorizontalStack{
             hui::IconButton(std::string("_VelumIcon_ArrowLeftSmall"))
-                .style(2)
-                .buttonSize(0)
+                .style(hui::IconButton::pageIcon)
+                .buttonSize(hui::IconButton::pageIconSize)
                 .telemetryId("qnfja9cy")
-                .telemetryModule(4)
+                .telemetryModule(hui::settingsWindowModule)
                 .accessibilityName(CSettingComponentString::GetInstance()->backText)
                 .id("noti.autoDetectedVoiceActivity.back")
                 .onClick([] { OnBack(); }),
@@ -80,7 +80,7 @@ hui::View SettingAutoDetectedVoiceActivityBlacklistView::Build() {
                 .spacing(4.f),
         }
             .spacing(8.f)
-            .alignItems(1),
+            .alignItems(Layout::Alignment::centred),
         hui::VerticalStack{
             hui::HorizontalStack{
                 hui::Image(std::string("IconWarningFillV2.svg")).size(20.f, 20.f),
@@ -90,7 +90,7 @@ hui::View SettingAutoDetectedVoiceActivityBlacklistView::Build() {
                     .accessibilityFocusable(true),
             }
                 .spacing(8.f)
-                .alignItems(1)
+                .alignItems(Layout::Alignment::centred)
                 .padding(12.f, 8.f, 12.f, 8.f)
                 .background(std::string(hui::fillSubtlerWarning))
                 .borderRadius(8.f)

@@ -30,19 +30,19 @@ hui::View SettingButtonWithNotifierView::Build() {
                 hui::Text(std::string(")")),
             }
                 .spacing(6.f)
-                .alignment(1),
+                .alignment(Layout::Alignment::centred),
         }
             .spacing(6.f),
         hui::BasicButton(buttonText)
-            .style(1)
-            .buttonSize(0)
+            .style(hui::BasicButton::secondary)
+            .buttonSize(hui::BasicButton::dialogButton)
             .onClick(onClick)
             .accessibilityDescription(accessibilityDescription)
             .telemetryId(telemetryId)
             .telemetryModule(telemetryModule)
             .testId(testId),
     }
-        .justifyContent(2)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(1.f)
         .padding(8.f)
         .onHover([highlight](bool inside) mutable {
@@ -68,7 +68,7 @@ hui::View SettingPanelContactCenterRadioButton::Build() {
             .typography(hui::Text::itemDescription)
             .color(hui::textNeutral)
             .padding(22.f, 0.f, 0.f, 0.f)
-            .alignment(3),
+            .alignment(Layout::Alignment::trailing),
     }
         .borderRadius(4.f)
         .id("setting.item.");

@@ -27,7 +27,7 @@ public:
     std::string testId;
     bool keepId = false;  // false: the id gets the "setting.item." prefix
     std::string telemetryId;
-    hui::TelemetryModule telemetryModule{hui::TelemetryModule(6)};
+    hui::TelemetryModule telemetryModule{hui::meetingWindowModule};
     // Further bindings of the whole row.
     hui::Bind<bool> visible{true};
 };

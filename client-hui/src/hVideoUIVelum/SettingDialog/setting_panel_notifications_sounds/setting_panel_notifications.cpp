@@ -67,7 +67,7 @@ hui::View SettingPanelNotifications::Build() {
             .padding(16.f, 16.f, 16.f, 40.f),
     }
         .accessibilityName(title)
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .id("notification.scrollView")
         .percentWidth(1.f);
 }
@@ -83,26 +83,26 @@ hui::View SettingPanelNotifications::GetActivityCenterView() {
                 .maxWidth(400.f)
                 .borderRadius(4.f)
                 .id("setting.item."),
-            hui::IconButton(std::string("_VelumIcon_Information"))
-                .style(2)
-                .buttonSize(0)
+            hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+                .style(hui::IconButton::pageIcon)
+                .buttonSize(hui::IconButton::pageIconSize)
                 .forceEnabled()
                 .popover(BuildPopoverTextView(info))
                 .accessibilityName(LearnMoreAbout(title)),
         }
             .spacing(4.f)
-            .alignItems(1),
+            .alignItems(Layout::Alignment::centred),
         hui::BasicButton(Res("LN_Manage_467888"))
-            .style(1)
-            .buttonSize(0)
+            .style(hui::BasicButton::secondary)
+            .buttonSize(hui::BasicButton::dialogButton)
             .accessibilityDescription(title)
             .telemetryId("2japssfs")
-            .telemetryModule(4)
+            .telemetryModule(hui::settingsWindowModule)
             .id("noti.activityCenter.manage")
             .onClick([] { HUIClientMgr::NotifyEvent(HUINewSettingEvent(kEventActivityCenterManage)); }),
     }
-        .alignment(1)
-        .justifyContent(2)
+        .alignment(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(1.f)
         .visible(Helper()->activityCenterVisible);
 }

@@ -26,7 +26,7 @@ namespace {
 
 using Model = CNotifSoundsSettingDataModel;
 
-constexpr int kTelemetryModule = 4;
+constexpr hui::TelemetryModule kTelemetryModule = hui::settingsWindowModule;
 constexpr int kEventCustomContactRingtones = 220;
 constexpr int kEventExceptGroups = 235;
 constexpr int kEventKeywords = 236;
@@ -246,7 +246,7 @@ hui::View SettingPanelNotifications::GetNotificationsView(SettingPanelNotificati
         dnd,
         hui::HorizontalStack{
             timePicker(helper->dndStartTimes, m->dndStartIndex, "start time", "4jrwq7qm", "noti.dndStart"),
-            hui::Text(std::string("to")).alignment(1),
+            hui::Text(std::string("to")).alignment(Layout::Alignment::centred),
             timePicker(helper->dndEndTimes, m->dndEndIndex, "end time", "9fxulowz", "noti.dndEnd"),
         }
             .spacing(12.f)
@@ -274,8 +274,8 @@ hui::View SettingPanelNotifications::GetNotificationsView(SettingPanelNotificati
                 .enabled(incoming.enabled)
                 .id("noti.incomingCallDropdown"),
         }
-            .alignItems(1)
-            .justifyContent(2)
+            .alignItems(Layout::Alignment::centred)
+            .justifyContent(Layout::JustifyContent::spaceBetween)
             .percentWidth(1.f)
             .padding(kRowInsets)
             .onHover([hover](bool inside) mutable { hover.Set(inside ? kHoverToken : std::string()); })
@@ -314,14 +314,14 @@ hui::View SettingPanelNotifications::GetNotificationsView(SettingPanelNotificati
                     .color(hui::textStrongerNeutral),
             }
                                    .spacing(8.f)
-                                   .alignItems(1)},
+                                   .alignItems(Layout::Alignment::centred)},
             hui::Link(Res("LN_HUI_Open_System_Settings_1134351"))
                 .typography(hui::Text::body)
                 .onLinkClicked([](hui::Link::DestType, const std::string&) { Send(kEventOpenSystemSettings); })
                 .id("noti.openSystemSettings"),
         }
-            .alignItems(1)
-            .justifyContent(2)
+            .alignItems(Layout::Alignment::centred)
+            .justifyContent(Layout::JustifyContent::spaceBetween)
             .percentWidth(1.f)
             .padding(kRowInsets)
             .borderRadius(4.f)

@@ -29,20 +29,20 @@ hui::View Entry(const hui::any& item) {
     auto& on = CPhoneSettingDataModel::GetInstance()->callMeOnItem.value;
     const std::string id = info.identifier;
     return hui::HorizontalStack(
-               {hui::Text(info.firstText).typography(21).color(std::string(hui::textStrongerNeutral)).width(181.f).enabled(on),
-                hui::Text(info.secondText).typography(22).color(std::string(hui::textStrongerNeutral)).enabled(on),
+               {hui::Text(info.firstText).typography(hui::Text::body).color(std::string(hui::textStrongerNeutral)).width(181.f).enabled(on),
+                hui::Text(info.secondText).typography(hui::Text::itemTitle).color(std::string(hui::textStrongerNeutral)).enabled(on),
                 hui::IconButton("_VelumIcon_EditSmall")
-                    .style(2)
+                    .style(hui::IconButton::pageIcon)
                     .accessibilityName(strings->editText + " " + info.firstText + info.secondText)
                     .visible(on)
                     .padding(4, 0, 0, 0)
                     .onClick([id] { SendIdentifier(kEditCallOutEvent, id); }),
                 hui::IconButton("_VelumIcon_TrashSmall")
-                    .style(2)
+                    .style(hui::IconButton::pageIcon)
                     .accessibilityName(strings->deleteText + " " + info.firstText + info.secondText)
                     .padding(4, 0, 0, 0)
                     .onClick([id] { SendIdentifier(kDeleteCallOutEvent, id); })})
-        .alignItems(1)
+        .alignItems(Layout::Alignment::centred)
         .padding(8);
 }
 

@@ -33,12 +33,12 @@ hui::View ExternalAppFilePathView::Build() {
                      .border(std::string(kBorderStrongNeutral))
                      .id("setting.item.PhoneLaunchAppPath");
     auto browse = hui::BasicButton(browseText)
-                      .style(1)
+                      .style(hui::BasicButton::secondary)
                       .enabled(model->launchAppBrowseEnabled)
                       .id("setting.item.PhoneLaunchAppBrowse")
                       .onClick([] { HUIClientMgr::NotifyEvent(static_cast<HUINewSettingEvent>(kBrowseEvent)); });
     auto test = hui::BasicButton(testText)
-                    .style(1)
+                    .style(hui::BasicButton::secondary)
                     .id("setting.item.PhoneLaunchAppTest")
                     .onClick([] { HUIClientMgr::NotifyEvent(static_cast<HUINewSettingEvent>(kTestEvent)); });
     return hui::VerticalStack({hui::HorizontalStack({field, browse, test}).spacing(6)}).spacing(4);
@@ -50,19 +50,19 @@ hui::View SettingPanelPhoneCallControl::Build() {
     std::vector<hui::View> lines;
     for (const char* key : {"LN_HUIST_Full_Name_819462", "LN_HUIST_First_Name_819462", "LN_HUIST_Last_Name_819462",
                             "LN_HUIST_C_Caller_ID_819462", "LN_HUIST_E_Caller_ID_819462"})
-        lines.push_back(hui::Text(hResString::LoadResString(key)).typography(22));
+        lines.push_back(hui::Text(hResString::LoadResString(key)).typography(hui::Text::itemTitle));
     const std::string strong = hui::textStrongerNeutral;
     auto help = hui::VerticalStack(
-                    {hui::Text(heading).typography(22).color(strong),
+                    {hui::Text(heading).typography(hui::Text::itemTitle).color(strong),
                      hui::VerticalStack(std::move(lines)).accessibilityName(heading).accessibilityChildrenPolicy(2).forceFocusable(),
-                     hui::Text(exampleLabel).typography(22).color(strong),
+                     hui::Text(exampleLabel).typography(hui::Text::itemTitle).color(strong),
                      hui::Text(std::string(kWebExample) + " - " + hResString::LoadResString("LN_Setting_Phone_Example_URL_211266"))
-                         .typography(22)
+                         .typography(hui::Text::itemTitle)
                          .accessibilityName(exampleLabel)
                          .forceFocusable()
                          .padding(0, -12, 0, 0),
                      hui::Text(std::string(kProgramExample) + " - " + hResString::LoadResString("LN_Setting_Phone_Example_App_211266"))
-                         .typography(22)
+                         .typography(hui::Text::itemTitle)
                          .accessibilityName(exampleLabel)
                          .forceFocusable()
                          .padding(0, 0, 0, 12)})

@@ -20,7 +20,7 @@ hui::VerticalStack Card(std::vector<hui::View> content) {
         .border(std::string("borderSubtleNeutral"))
         .borderWidth(1)
         .borderRadius(10)
-        .percentWidth(100.0f);
+        .percentWidth(hui::kFullWidth);
 }
 
 // A link of the calling-information text: the host opens its address.
@@ -47,7 +47,7 @@ hui::View SettingPhoneBasicView::Build() {
                             .borderRadius(4)
                             .id("setting.item.PhoneCallingInfo"),
                         hui::Link(reviewOfChange)
-                            .typography(24)
+                            .typography(hui::Text::itemDescription)
                             .color(std::string("textNeutral"))
                             .visible(m->reviewOfChangeItem.visible)
                             .enabled(m->reviewOfChangeItem.enabled)
@@ -101,12 +101,12 @@ hui::View SettingPhoneBasicView::Build() {
              hui::View(SettingPhoneVisualUpdate()).visible(m->showVisualUpdate), SettingPhoneReportProblem(),
              SettingPhoneWebVersion(m->phoneVersionText, hui::State<std::vector<int>>(std::vector<int>{0}))})
             .spacing(24)
-            .percentWidth(100.0f)
+            .percentWidth(hui::kFullWidth)
             .background(std::string("fillDefault"))
             .padding(16, 16, 16, 40);
     return hui::ScrollView(column)
         .accessibilityName(hResString::LoadResString("Phone"))
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .id("phone.scrollView")
-        .percentWidth(100.0f);
+        .percentWidth(hui::kFullWidth);
 }

@@ -147,8 +147,8 @@ hui::View SettingPhoneBlocklistManage::Build() {
     auto header =
         hui::HorizontalStack(
             {hui::IconButton("_VelumIcon_ArrowLeftSmall")
-                 .style(2)
-                 .buttonSize(0)
+                 .style(hui::IconButton::pageIcon)
+                 .buttonSize(hui::IconButton::pageIconSize)
                  .accessibilityName(t.back)
                  .id("setting.item.PhoneBlocklistBack")
                  .onClick([] { CPhoneSettingDataModel::GetInstance()->showBlocklistManage.Set(false); }),
@@ -157,10 +157,10 @@ hui::View SettingPhoneBlocklistManage::Build() {
                  .spacing(4)
                  .padding(8, 0, 0, 0),
              hui::Spacer(),
-             hui::BasicButton(t.add).buttonSize(0).style(1).id("blocklist.btn.add").onClick([] {
+             hui::BasicButton(t.add).buttonSize(hui::BasicButton::dialogButton).style(hui::BasicButton::secondary).id("blocklist.btn.add").onClick([] {
                  CPhoneSettingDataModel::GetInstance()->NotifyPopupDialog(hui::kDialogAddBlockRule, DialogData{1, 0});
              })})
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .padding(0, 0, 16, 16);
 
     // A row stands for its rule: a new order of the rules moves their rows.
@@ -171,16 +171,16 @@ hui::View SettingPhoneBlocklistManage::Build() {
     auto list = hui::VerticalStack({hui::Loop(hui::TypedListModel<hui::any>(model->blockedItems), ruleId,
                                               [](const hui::any& item) { return SettingPhoneBlockedItemView(item); })})
                     .spacing(0)
-                    .percentWidth(100.0f)
+                    .percentWidth(hui::kFullWidth)
                     .background(std::string("fillDefault"))
                     .border(std::string("borderSubtleNeutral"))
                     .borderWidth(1)
                     .borderRadius(8)
                     .padding(0, 0, 0, 40);
-    auto empty = hui::VerticalStack({hui::Text(t.empty).typography(hui::Text::body).color(kNeutral).alignment(1)})
+    auto empty = hui::VerticalStack({hui::Text(t.empty).typography(hui::Text::body).color(kNeutral).alignment(Layout::Alignment::centred)})
                      .height(488.0f)
-                     .percentWidth(100.0f)
-                     .justifyContent(3)
+                     .percentWidth(hui::kFullWidth)
+                     .justifyContent(Layout::JustifyContent::centred)
                      .background(std::string("fillDefault"))
                      .border(std::string("borderSubtleNeutral"))
                      .borderWidth(1)
@@ -188,11 +188,11 @@ hui::View SettingPhoneBlocklistManage::Build() {
 
     auto page = hui::VerticalStack({header, hui::Conditional(model->hasBlockedItems, list, empty)})
                     .spacing(0)
-                    .percentWidth(100.0f)
+                    .percentWidth(hui::kFullWidth)
                     .background(std::string("fillDefault"))
                     .padding(16, 16, 16, 40);
     return hui::ScrollView(page)
-        .percentWidth(100.0f)
+        .percentWidth(hui::kFullWidth)
         .id("phone.blocklist");
 }
 
@@ -201,24 +201,24 @@ hui::View SettingPhoneBlockedItemView::Build() {
     const auto item = item_.value_or(CPhoneSettingDataModel::BlockedItem());
     const bool named = !item.name.empty();
     std::vector<hui::View> texts;
-    if (named) texts.push_back(hui::Text(item.name).typography(22).color(kStrong));
-    texts.push_back(hui::Text(item.displayText).typography(named ? 24 : 22).color(named ? kNeutral : kStrong));
-    texts.push_back(hui::Text(item.matchTypeText).typography(24).color(kNeutral));
+    if (named) texts.push_back(hui::Text(item.name).typography(hui::Text::itemTitle).color(kStrong));
+    texts.push_back(hui::Text(item.displayText).typography(named ? hui::Text::itemDescription : hui::Text::itemTitle).color(named ? kNeutral : kStrong));
+    texts.push_back(hui::Text(item.matchTypeText).typography(hui::Text::itemDescription).color(kNeutral));
     std::vector<hui::View> row = {
-        hui::VerticalStack(std::move(texts)).spacing(0).alignItems(2).maxWidth(360.0f).padding(0, 12, 0, 0),
+        hui::VerticalStack(std::move(texts)).spacing(0).alignItems(Layout::Alignment::leading).maxWidth(360.0f).padding(0, 12, 0, 0),
         hui::Spacer()};
     if (item.canUnblock)
         row.push_back(hui::BasicButton(t.unblock)
-                          .style(2)
-                          .buttonSize(0)
+                          .style(hui::BasicButton::tertiary)
+                          .buttonSize(hui::BasicButton::dialogButton)
                           .padding(0, 17, 0, 0)
                           .accessibilityName(t.unblock + " " + (named ? item.name + ", " : "") + item.displayText)
                           .onClick([item = item_] { SettingPhoneBlockedItemView(item).OnUnblockClicked(); }));
     return hui::VerticalStack({hui::HorizontalStack(std::move(row))
-                                   .alignItems(2)
-                                   .justifyContent(2)
+                                   .alignItems(Layout::Alignment::leading)
+                                   .justifyContent(Layout::JustifyContent::spaceBetween)
                                    .height(named ? 73.0f : 57.0f)
-                                   .percentWidth(100.0f)
+                                   .percentWidth(hui::kFullWidth)
                                    .padding(12, 0, 12, 0)
                                    .id("setting.item.PhoneBlockedItem"),
                                hui::Divider().padding(24, 0, 24, 0)});

@@ -38,11 +38,11 @@ void SendNumber(int event, const std::string& number) {
 }
 
 hui::View Label(hui::Bind<std::string> text) {
-    return hui::Text(std::move(text)).typography(21).color(kStrong).width(160.0f).minHeight(24.0f).borderRadius(4).id(
+    return hui::Text(std::move(text)).typography(hui::Text::body).color(kStrong).width(160.0f).minHeight(24.0f).borderRadius(4).id(
         "setting.item.");
 }
 
-hui::View Value(hui::Bind<std::string> text) { return hui::Text(std::move(text)).typography(22).color(kStrong); }
+hui::View Value(hui::Bind<std::string> text) { return hui::Text(std::move(text)).typography(hui::Text::itemTitle).color(kStrong); }
 
 // Puts the number on the host's clipboard and says so to a screen reader.
 void CopyDirectNumber(const std::string& number) {
@@ -56,16 +56,16 @@ hui::View BuildDirectNumberRow(const hui::any& element) {
     const std::string label = hResString::LoadResString("LN_Setting_Phone_DirectNum_Txt_31438");
     auto* helper = CNewSettingPanelPhoneViewHelper::GetInstance();
     return hui::HorizontalStack(
-               {hui::Text(number).typography(22).color(kStrong).accessibilityName(label + ": " + number).forceFocusable(),
+               {hui::Text(number).typography(hui::Text::itemTitle).color(kStrong).accessibilityName(label + ": " + number).forceFocusable(),
                 hui::IconButton("_VelumIcon_CopyV2")
-                    .style(2)
-                    .buttonSize(0)
+                    .style(hui::IconButton::pageIcon)
+                    .buttonSize(hui::IconButton::pageIconSize)
                     .tooltip(hResString::LoadResString("LN_Phone_CopyNumber_241026"))
                     .accessibilityName(CSettingComponentString::GetInstance()->copyText + " " + label + ": " + number)
                     .visible(helper->hasDirectNumbers)
                     .onClick([number] { CopyDirectNumber(number); })})
         .spacing(4)
-        .alignItems(1)
+        .alignItems(Layout::Alignment::centred)
         .height(24.0f);
 }
 
@@ -101,34 +101,34 @@ hui::View SettingPhoneCloudPbxView::Build() {
         hui::VerticalStack({hui::Loop(hui::TypedListModel<hui::any>(directNumbers_), BuildDirectNumberRow)})
             .spacing(8),
         hui::Text(hResString::LoadResString("LN_Hotkey_Not_Set_41839"))
-            .typography(22)
+            .typography(hui::Text::itemTitle)
             .color(kStrong)
             .accessibilityName(texts.directNumbers)
             .forceFocusable());
     auto directRow = hui::HorizontalStack({Label(texts.directNumbers), directList})
                          .spacing(4)
-                         .alignItems(1)
+                         .alignItems(Layout::Alignment::centred)
                          .visible(model->showDirectNumbers);
 
     auto companyRow =
         hui::HorizontalStack(
             {Label(helper->numberLabelText), Value(model->companyNumber),
              hui::IconButton("_VelumIcon_CopyV2")
-                 .style(2)
-                 .buttonSize(0)
+                 .style(hui::IconButton::pageIcon)
+                 .buttonSize(hui::IconButton::pageIconSize)
                  .tooltip(copyTooltip)
                  .accessibilityName(helper->copyNumberAccessibilityText)
                  .onClick([] {
                      SendNumber(kCopyCompanyNumberEvent, CPhoneSettingDataModel::GetInstance()->companyNumber.Get());
                  })})
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .spacing(4)
             .minHeight(24.0f)
             .visible(model->showCompanyNumber);
 
     const auto plainRow = [](const std::string& label, hui::State<std::string>& value, hui::State<bool>& shown) {
-        return hui::HorizontalStack({hui::Text(label).typography(21).color(kStrong).width(160.0f), Value(value)})
-            .alignItems(1)
+        return hui::HorizontalStack({hui::Text(label).typography(hui::Text::body).color(kStrong).width(160.0f), Value(value)})
+            .alignItems(Layout::Alignment::centred)
             .spacing(4)
             .minHeight(24.0f)
             .visible(shown)
@@ -137,7 +137,7 @@ hui::View SettingPhoneCloudPbxView::Build() {
     };
     auto note = hui::Text(texts.localCalls)
                     .color(std::string("textNeutral"))
-                    .typography(24)
+                    .typography(hui::Text::itemDescription)
                     .visible(model->showLocalCallsNote)
                     .forceFocusable();
 

@@ -24,9 +24,9 @@ std::string InfoName(const std::string& subject) {
 }
 
 hui::IconButton InfoButton(const std::string& help, const std::string& subject) {
-    return hui::IconButton("_VelumIcon_Information")
-        .style(2)
-        .buttonSize(0)
+    return hui::IconButton(hui::IconButton::kInformationIcon)
+        .style(hui::IconButton::pageIcon)
+        .buttonSize(hui::IconButton::pageIconSize)
         .popover(BuildPopoverTextView(help))
         .accessibilityName(InfoName(subject))
         .visible(!help.empty());
@@ -36,8 +36,8 @@ hui::IconButton InfoButton(const std::string& help, const std::string& subject) 
 // lights up while the pointer is over it.
 hui::HorizontalStack Row(hui::View titlePart, hui::View dropdown, hui::State<std::string> background) {
     return hui::HorizontalStack({std::move(titlePart), std::move(dropdown)})
-        .alignItems(1)
-        .justifyContent(2)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(1.f)
         .padding(8)
         .borderRadius(4)
@@ -51,20 +51,20 @@ hui::View Empty() { return hui::HorizontalStack().size(0.f, 0.f); }
 
 // The language rows differ only in the model states they bind.
 hui::View LanguageRow(const std::string& title, const std::string& help, const std::string& telemetryId,
-                      int telemetryModule, hui::State<std::string> background, hui::State<bool>& rowFlag,
+                      hui::TelemetryModule telemetryModule, hui::State<std::string> background, hui::State<bool>& rowFlag,
                       hui::State<int>& index, hui::State<std::list<std::string>>& options, const std::string& id) {
-    auto titlePart = hui::HorizontalStack({hui::Text(title).typography(22).color(std::string(hui::textStrongerNeutral)).padding(0, 0, 1, 0),
+    auto titlePart = hui::HorizontalStack({hui::Text(title).typography(hui::Text::itemTitle).color(std::string(hui::textStrongerNeutral)).padding(0, 0, 1, 0),
                                            InfoButton(help, title).forceEnabled()})
-                         .alignItems(1);
+                         .alignItems(Layout::Alignment::centred);
     auto dropdown = hui::Dropdown(std::string())
                         .option(options)
                         .select(index)
-                        .dropdownSize(0)
+                        .dropdownSize(hui::Dropdown::settingRow)
                         .width(kDropdownWidth)
                         .fullDisplay(true)
                         .accessibilityName(title)
                         .padding(0, 0, 1, 0)
-                        .alignment(1)
+                        .alignment(Layout::Alignment::centred)
                         .telemetryId(telemetryId)
                         .telemetryModule(telemetryModule);
     return hui::Conditional(rowFlag, Row(titlePart, dropdown, std::move(background)).padding(0).borderRadius(4).id(id),
@@ -74,7 +74,7 @@ hui::View LanguageRow(const std::string& title, const std::string& help, const s
 }  // namespace
 
 SettingPhoneDropDownView::SettingPhoneDropDownView(bool showTitle, std::string title, std::string help,
-                                                   hui::Bind<std::vector<hui::any>> items, int titleTypography)
+                                                   hui::Bind<std::vector<hui::any>> items, hui::Text::Typography titleTypography)
     : showTitle(showTitle),
       title(std::move(title)),
       help(std::move(help)),
@@ -116,11 +116,11 @@ hui::View SettingPhoneDropDownView::Build() {
                                                .color(std::string(hui::textStrongerNeutral))
                                                .visible(showTitle),
                                            InfoButton(help, title + "," + help)})
-                         .alignItems(1);
+                         .alignItems(Layout::Alignment::centred);
     auto dropdown = hui::Dropdown(std::string())
                         .option(options)
                         .select(selectedIndex)
-                        .dropdownSize(0)
+                        .dropdownSize(hui::Dropdown::settingRow)
                         .width(kDropdownWidth)
                         .accessibilityName(showTitle && !title.empty() ? title : std::string())
                         .telemetryId(telemetryId)
@@ -162,17 +162,17 @@ hui::View SettingPhoneCQCallAutoAnswerDropDownView::Build() {
     const std::string help = hResString::LoadResString("LN_HUIST_Auto_Answer_Functionality_819462");
     const auto options = Options(hResString::LoadResString("Off"), hResString::LoadResString("LN_HUIST_Immediately_819462"),
                                  hResString::LoadResString("LN_HUIST_After_Seconds_819462"));
-    auto titlePart = hui::HorizontalStack({hui::Text(title).typography(22).color(std::string(hui::textStrongerNeutral)).padding(0, 0, 1, 0),
+    auto titlePart = hui::HorizontalStack({hui::Text(title).typography(hui::Text::itemTitle).color(std::string(hui::textStrongerNeutral)).padding(0, 0, 1, 0),
                                            InfoButton(help, title).forceEnabled()})
-                         .alignItems(1);
+                         .alignItems(Layout::Alignment::centred);
     auto dropdown = hui::Dropdown(options, model->autoAnswerDelay)
-                        .dropdownSize(0)
+                        .dropdownSize(hui::Dropdown::settingRow)
                         .width(kDropdownWidth)
                         .accessibilityName(title)
                         .telemetryId("uuzkez2w")
-                        .telemetryModule(4)
+                        .telemetryModule(hui::settingsWindowModule)
                         .padding(0, 0, 1, 0)
-                        .alignment(1);
+                        .alignment(Layout::Alignment::centred);
     return hui::Conditional(model->autoAnswerVisible, Row(titlePart, dropdown, background), Empty())
         .padding(0)
         .borderRadius(4)

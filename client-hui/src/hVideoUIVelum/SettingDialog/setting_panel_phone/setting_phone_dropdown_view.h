@@ -10,6 +10,7 @@
 
 #include <hUI/any.h>
 #include <hUI/bind.h>
+#include <hUI/controls.h>
 #include <hUI/state.h>
 #include <hUI/view.h>
 
@@ -18,7 +19,7 @@
 class SettingPhoneDropDownView : public hui::CustomView<SettingPhoneDropDownView> {
 public:
     SettingPhoneDropDownView(bool showTitle, std::string title, std::string help, hui::Bind<std::vector<hui::any>> items,
-                             int titleTypography);
+                             hui::Text::Typography titleTypography);
     hui::View Build() override;
 
     // Options from the items; a flagged item at a new position moves the
@@ -34,9 +35,9 @@ public:
     hui::State<int> selectedIndex{0};
     hui::Bind<std::vector<hui::any>> items;
     hui::State<std::string> background{std::string()};
-    int titleTypography = 22;
+    hui::Text::Typography titleTypography = hui::Text::itemTitle;
     std::string telemetryId;
-    int telemetryModule = 4;
+    hui::TelemetryModule telemetryModule = hui::settingsWindowModule;
 };
 
 // The default language: the model's option texts and index.
@@ -49,7 +50,7 @@ public:
     std::string title;
     std::string help;
     std::string telemetryId;
-    int telemetryModule = 6;
+    hui::TelemetryModule telemetryModule = hui::meetingWindowModule;
     hui::State<std::string> background{std::string()};
 };
 
@@ -63,7 +64,7 @@ public:
     std::string title;
     std::string help;
     std::string telemetryId;
-    int telemetryModule = 6;
+    hui::TelemetryModule telemetryModule = hui::meetingWindowModule;
     hui::State<std::string> background{std::string()};
 };
 

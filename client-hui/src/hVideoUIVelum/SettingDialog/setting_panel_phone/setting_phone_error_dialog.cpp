@@ -41,7 +41,7 @@ hui::View SettingPhoneErrorDialog::Build() {
                        .minWidth(300.0f)
                        .maxWidth(600.0f);
     // Each window's OK closes that window, whichever window is newest.
-    auto ok = hui::BasicButton(hResString::LoadResString("OK")).style(0).alignment(3).id("phone.errorDialog.ok").onClick(
+    auto ok = hui::BasicButton(hResString::LoadResString("OK")).style(hui::BasicButton::primary).alignment(Layout::Alignment::trailing).id("phone.errorDialog.ok").onClick(
         [window = window_] {
             auto own = window ? window->lock() : nullptr;
             if (!own) return;

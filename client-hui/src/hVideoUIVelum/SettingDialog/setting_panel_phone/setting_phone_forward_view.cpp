@@ -87,24 +87,24 @@ hui::View SettingPhoneForwardView::Build() {
                                             .maxWidth(300)
                                             .padding(2, 0, 0, 0)
                                             .id("phone.forward.text")})
-                      .alignItems(1);
+                      .alignItems(Layout::Alignment::centred);
     auto buttons =
         hui::HorizontalStack(
             {hui::BasicButton(hResString::LoadResString("LN_Manage_19946"))
-                 .buttonSize(0)
-                 .style(1)
+                 .buttonSize(hui::BasicButton::dialogButton)
+                 .style(hui::BasicButton::secondary)
                  .accessibilityName(manageAccessibilityName)
                  .id("phone.forward.manage." + std::to_string(routingType))
                  .onClick([this] { OnManage(); }),
              hui::BasicButton(hResString::LoadResString("Save"))
-                 .buttonSize(0)
+                 .buttonSize(hui::BasicButton::dialogButton)
                  .loading(saving)
                  .visible(saveShown)
                  .enabled(saveEnabled)
                  .id("phone.forward.save." + std::to_string(routingType))
                  .onClick([this] { OnSave(); })})
             .spacing(8);
-    return hui::VerticalStack({hui::HorizontalStack({target, buttons}).alignItems(1).justifyContent(2).percentWidth(1)})
+    return hui::VerticalStack({hui::HorizontalStack({target, buttons}).alignItems(Layout::Alignment::centred).justifyContent(Layout::JustifyContent::spaceBetween).percentWidth(1)})
         .spacing(16)
         .padding(8)
         .background(background)

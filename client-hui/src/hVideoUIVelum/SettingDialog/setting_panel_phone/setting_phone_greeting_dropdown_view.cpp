@@ -70,8 +70,8 @@ hui::View SettingPhoneGreetingDropdownView::Build() {
                        .enabled(enabled)
                        .onClick([this] { menu.ShowDropdownMenu(triggerId.Get()); });
     auto play = hui::IconButton(playIcon)
-                    .style(2)
-                    .buttonSize(0)
+                    .style(hui::IconButton::pageIcon)
+                    .buttonSize(hui::IconButton::pageIconSize)
                     .loading(playRequested)
                     .accessibilityName(title)
                     .accessibilityDescription(playDescription)
@@ -82,11 +82,11 @@ hui::View SettingPhoneGreetingDropdownView::Build() {
     return hui::VerticalStack(
                {hui::HorizontalStack({hui::Text(title).maxWidth(200).borderRadius(4).enabled(enabled).id("setting.item."),
                                       hui::HorizontalStack({hui::View(trigger), play}).spacing(8)})
-                    .alignItems(1)
+                    .alignItems(Layout::Alignment::centred)
                     .percentWidth(1)
-                    .justifyContent(2)})
+                    .justifyContent(Layout::JustifyContent::spaceBetween)})
         .percentWidth(1)
-        .justifyContent(2)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .padding(8)
         .background(background)
         .onHover([this](bool inside) {

@@ -19,13 +19,13 @@ hui::View EntryRow(const HolidayHoursEntry& entry) {
     return hui::HorizontalStack(
                {hui::Badge(GetHolidayHoursStrings()[kHolidayStrEnded]).badgeStyle(1).visible(entry.expired),
                 hui::Text(entry.name + ": ")
-                    .typography(24)
+                    .typography(hui::Text::itemDescription)
                     .color(std::string(hui::textStrongerNeutral))
                     .maxLines(1)
                     .minWidth(0.f),
-                hui::Text(dates).typography(24).color(std::string(hui::textNeutral)).maxLines(1).layoutPriority(1)})
+                hui::Text(dates).typography(hui::Text::itemDescription).color(std::string(hui::textNeutral)).maxLines(1).layoutPriority(1)})
         .spacing(4)
-        .alignItems(1)
+        .alignItems(Layout::Alignment::centred)
         .percentWidth(1.f);
 }
 
@@ -80,15 +80,15 @@ hui::View SettingPhoneHolidayHoursView::Build() {
     auto header =
         hui::HorizontalStack(
             {hui::HorizontalStack({hui::Text(s[kHolidayStrHolidayHours])
-                                       .typography(21)
+                                       .typography(hui::Text::body)
                                        .color(std::string(hui::textStrongerNeutral))
                                        .borderRadius(4.f),
                                    hui::Badge().badgeStyle(9)})
                  .spacing(4)
-                 .alignItems(1),
+                 .alignItems(Layout::Alignment::centred),
              hui::BasicButton(s[kHolidayStrManage])
-                 .style(1)
-                 .buttonSize(0)
+                 .style(hui::BasicButton::secondary)
+                 .buttonSize(hui::BasicButton::dialogButton)
                  .accessibilityName(accessibilityText)
                  .id("setting.item.PhoneHolidayHours.manage")
                  .onClick([] {
@@ -97,16 +97,16 @@ hui::View SettingPhoneHolidayHoursView::Build() {
                      HolidayHoursUiDataModel::GetInstance().Refresh();
                      model->NotifyPopupDialog(hui::kDialogHolidayHours, DialogData{1, 0});
                  })})
-            .alignItems(1)
-            .justifyContent(2)
+            .alignItems(Layout::Alignment::centred)
+            .justifyContent(Layout::JustifyContent::spaceBetween)
             .percentWidth(1.f);
     auto list = hui::Conditional(
         hasEntries,
         hui::VerticalStack({hui::Loop(hui::TypedListModel<HolidayHoursEntry>(shownEntries), EntryRow)}).spacing(4),
-        hui::Text(s[kHolidayStrNoScheduledHolidays]).typography(24).color(std::string(hui::textNeutral)));
+        hui::Text(s[kHolidayStrNoScheduledHolidays]).typography(hui::Text::itemDescription).color(std::string(hui::textNeutral)));
     auto toggle = hui::BasicButton(moreText)
-                      .style(2)
-                      .buttonSize(0)
+                      .style(hui::BasicButton::tertiary)
+                      .buttonSize(hui::BasicButton::dialogButton)
                       .visible(moreVisible)
                       .id("setting.item.PhoneHolidayHours.more")
                       .onClick([state = expanded]() mutable { state.Set(!state.Get()); });

@@ -82,7 +82,7 @@ hui::VerticalStack SectionCard(std::vector<hui::View> rows) {
 }
 
 hui::IconButton InformationButton(hui::Bind<std::string> popoverText) {
-    return hui::IconButton("_VelumIcon_Information").style(2).buttonSize(0).popover(BuildPopoverTextView(std::move(popoverText)));
+    return hui::IconButton(hui::IconButton::kInformationIcon).style(hui::IconButton::pageIcon).buttonSize(hui::IconButton::pageIconSize).popover(BuildPopoverTextView(std::move(popoverText)));
 }
 
 void OpenDelegationSettings() { SendEvent(kDelegationSettingsEvent); }
@@ -127,7 +127,7 @@ hui::View SettingPhoneEmergAddrView::Build() {
     b_.statusText.SetUpdate([this] { UpdateAccessibilityName(); });
 
     const auto link = [](const std::string& text, BoolSettingItemState& record, hui::Bind<bool> visible, int event) {
-        return hui::Link(text).typography(22).enabled(record.enabled).visible(std::move(visible)).onLinkClicked(
+        return hui::Link(text).typography(hui::Text::itemTitle).enabled(record.enabled).visible(std::move(visible)).onLinkClicked(
             LinkSends(event));
     };
     auto header = hui::HorizontalStack(
@@ -137,10 +137,10 @@ hui::View SettingPhoneEmergAddrView::Build() {
                                                  .visible(helper->hasEmergencyAddressSummary)
                                                  .accessibilityName(helper->emergencyAddressAccessibilityText)
                                                  .forceEnabled()})
-                           .alignItems(1)
+                           .alignItems(Layout::Alignment::centred)
                            .visible(b_.statusShown)})
                       .spacing(8)
-                      .alignItems(1);
+                      .alignItems(Layout::Alignment::centred);
     auto spinner = hui::VerticalStack({hui::Loading().prop<int>("loadingSize", 2).height(16.f).visible(b_.loading)});
     auto links = hui::VerticalStack(
                      {link(addOrUpdate, model->emergencyAddressRow3Item, b_.addOrUpdateVisible, kEmergencyAddOrUpdateEvent),
@@ -152,13 +152,13 @@ hui::View SettingPhoneEmergAddrView::Build() {
                       link(added, model->emergencyAddressRow4Item, b_.addedVisible, kEmergencyAddedEvent)})
                      .visible(helper->emergencyRow2Flag);
     auto details = hui::VerticalStack({hui::Text(model->emergencyAddressText)
-                                           .typography(22)
+                                           .typography(hui::Text::itemTitle)
                                            .color(kStrong)
                                            .visible(b_.addressShown)
                                            .accessibilityName(addressAccessibilityName_)
                                            .forceFocusable(),
                                        hui::Text(model->emergencyAddressUpdate.text)
-                                           .typography(22)
+                                           .typography(hui::Text::itemTitle)
                                            .color(kNeutral)
                                            .visible(b_.detailShown)
                                            .accessibilityName(addressAccessibilityName_)
@@ -193,26 +193,26 @@ hui::View SettingPhoneLocationView::Build() {
     toggle.infoIconVisible = helper->locationToggleFlag1;
     toggle.id = "PhoneLocationPermission";
     toggle.telemetryId = "569ssat7";
-    toggle.telemetryModule = hui::TelemetryModule(4);
+    toggle.telemetryModule = hui::settingsWindowModule;
 
     auto status = hui::HorizontalStack(
-                      {hui::Text(model->locationText3).color(kNeutral).typography(24).visible(model->locationFlag1),
+                      {hui::Text(model->locationText3).color(kNeutral).typography(hui::Text::itemDescription).visible(model->locationFlag1),
                        hui::Link(model->locationText4)
-                           .typography(24)
+                           .typography(hui::Text::itemDescription)
                            .visible(model->locationFlag2)
                            .onLinkClicked(LinkSends(kLocationStatusLinkEvent)),
                        hui::Loading().prop<int>("loadingSize", 2).size(16.f, 16.f).visible(model->locationFlag3),
                        hui::IconButton("NewUI_InfoHelp.png")
-                           .style(2)
-                           .buttonSize(0)
+                           .style(hui::IconButton::pageIcon)
+                           .buttonSize(hui::IconButton::pageIconSize)
                            .popover(BuildPopoverTextView(model->locationNotice.text))
                            .visible(model->locationNotice.flag)})
-                      .alignItems(1)
+                      .alignItems(Layout::Alignment::centred)
                       .spacing(4)
                       .padding(8)
                       .visible(helper->locationSectionFlag)
                       .id("setting.item.PhoneLocationStatus");
-    return hui::VerticalStack({hui::Text(title).typography(19).color(kStrong).padding(8), toggle, status})
+    return hui::VerticalStack({hui::Text(title).typography(hui::Text::sectionTitle).color(kStrong).padding(8), toggle, status})
         .accessibilityGroupName(title)
         .percentWidth(1.f)
         .id("setting.item.PhoneLocation");
@@ -254,16 +254,16 @@ hui::View SettingPhoneBusinessHoursView::Build() {
     summary_.SetUpdate([this] { UpdateAccessibilityTexts(); });
 
     auto texts = hui::VerticalStack(
-        {hui::Text(title).typography(21).color(std::string(hui::textStrongerNeutral)).borderRadius(4).id("setting.item."),
+        {hui::Text(title).typography(hui::Text::body).color(std::string(hui::textStrongerNeutral)).borderRadius(4).id("setting.item."),
          hui::Loop(hui::TypedListModel<hui::any>(summary_), [](const hui::any& line) {
-             return hui::Text(line.value_or(std::string())).typography(24).color(std::string(hui::textNeutral));
+             return hui::Text(line.value_or(std::string())).typography(hui::Text::itemDescription).color(std::string(hui::textNeutral));
          })});
     auto button = hui::BasicButton(manage)
-                      .style(1)
-                      .buttonSize(0)
-                      .alignment(1)
+                      .style(hui::BasicButton::secondary)
+                      .buttonSize(hui::BasicButton::dialogButton)
+                      .alignment(Layout::Alignment::centred)
                       .telemetryId("x0q0hy7o")
-                      .telemetryModule(4)
+                      .telemetryModule(hui::settingsWindowModule)
                       .accessibilityDescription(accessibilityDescription_)
                       .accessibilityHelp(accessibilityHelp_)
                       .id("setting.item.PhoneBusinessHoursManage")
@@ -275,7 +275,7 @@ hui::View SettingPhoneBusinessHoursView::Build() {
     return hui::HorizontalStack({texts, button})
         .accessibilityGroupName(title)
         .percentWidth(1.0f)
-        .justifyContent(2)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .padding(8)
         .background(background_)
         .onHover([background](bool inside) mutable {
@@ -295,7 +295,7 @@ hui::View SettingPhoneRingtoneSetupView::Build() {
     row.idIsFull = true;
     row.id = "setting.item.PhoneRingtoneSetUp";
     row.telemetryId = "1cm6pvii";
-    row.telemetryModule = hui::TelemetryModule(4);
+    row.telemetryModule = hui::settingsWindowModule;
     row.onClick = [] { SendEvent(kRingtoneSetupEvent); };
     return hui::VerticalStack({hui::Text(title).typography(hui::Text::display3).color(kStrong),
                                SectionCard({row}).accessibilityGroupName(title)})
@@ -313,12 +313,12 @@ hui::View SettingPhoneTabManagement::Build() {
     toggle.BindItemStates(CPhoneSettingDataModel::GetInstance()->faxTabItem);
     toggle.id = "PhoneFaxTabToggle";
     toggle.telemetryId = "qtzrljd1";
-    toggle.telemetryModule = hui::TelemetryModule(4);
+    toggle.telemetryModule = hui::settingsWindowModule;
     auto header = hui::HorizontalStack({SectionTitle(title).id("setting.item."),
                                         InformationButton(popover).accessibilityName(infoName),
                                         hui::Badge().badgeStyle(9)})
                       .spacing(4)
-                      .alignItems(1);
+                      .alignItems(Layout::Alignment::centred);
     return hui::VerticalStack({header, SectionCard({toggle})}).spacing(12).id("setting.item.PhoneFaxTab");
 }
 
@@ -353,19 +353,19 @@ hui::View SettingPhoneCallRefView::Build() {
     static const std::string myNotesTitle = hResString::LoadResString("LN_HUIST_Auto_Start_My_Notes_819462");
     auto* model = CPhoneSettingDataModel::GetInstance();
 
-    SettingPhoneDropDownView clickToDial(true, clickToDialTitle, clickToDialHelp, model->clickToDialAppInfos, 22);
+    SettingPhoneDropDownView clickToDial(true, clickToDialTitle, clickToDialHelp, model->clickToDialAppInfos, hui::Text::itemTitle);
     clickToDial.telemetryId = "m2cq0t6y";
-    clickToDial.telemetryModule = 4;
+    clickToDial.telemetryModule = hui::settingsWindowModule;
     SettingPhoneTranscriptionDropDownView language(languageTitle, languageHelp, "r713go7d");
-    language.telemetryModule = 4;
+    language.telemetryModule = hui::settingsWindowModule;
     SettingPhoneTranslationDropDownView translation(translationTitle, translationHelp, "dfixt4am");
-    translation.telemetryModule = 4;
+    translation.telemetryModule = hui::settingsWindowModule;
 
     SettingButtonView callControl(callControlTitle, std::string(), manage);
     callControl.tooltip = callControlInfo;
     callControl.BindItemStates(model->callControlItem);
     callControl.telemetryId = "obppjp2e";
-    callControl.telemetryModule = hui::TelemetryModule(4);
+    callControl.telemetryModule = hui::settingsWindowModule;
     callControl.idIsFull = true;
     callControl.id = "setting.item.PhoneCallControl";
     callControl.onClick = [] { SendEvent(kCallControlManageEvent); };
@@ -375,7 +375,7 @@ hui::View SettingPhoneCallRefView::Build() {
     launchApp.BindItemStates(model->launchAppItem);
     launchApp.id = "PhoneLaunchExternalApp";
     launchApp.telemetryId = "pjmat4b6";
-    launchApp.telemetryModule = hui::TelemetryModule(4);
+    launchApp.telemetryModule = hui::settingsWindowModule;
     auto launchRow = hui::VerticalStack(
                          {launchApp, hui::View(SettingPanelPhoneCallControl()).visible(model->launchAppItem.value)})
                          .visible(model->launchAppItem.visible);
@@ -387,11 +387,11 @@ hui::View SettingPhoneCallRefView::Build() {
     autoStartLive.BindItemStates(model->autoStartLiveItem);
     autoStartLive.id = "PhoneAutoStartLive";
     autoStartLive.telemetryId = "8r1mtcqp";
-    autoStartLive.telemetryModule = hui::TelemetryModule(4);
+    autoStartLive.telemetryModule = hui::settingsWindowModule;
     SettingToggleView myNotes(myNotesTitle, std::string());
     myNotes.BindItemStates(model->autoStartMyNotesItem);
     myNotes.id = "PhoneAutoStartMyNotes";
-    myNotes.telemetryModule = hui::TelemetryModule(4);
+    myNotes.telemetryModule = hui::settingsWindowModule;
 
     auto card = SectionCard({hui::View(clickToDial).id("setting.item.PhoneDefaultClickToDial"),
                              hui::View(language).id("setting.item.PhoneDefaultLanguage"),
@@ -412,18 +412,18 @@ hui::View SettingPhoneTextMessagingView::Build() {
     const std::string description = hResString::LoadResString("LN_HUIST_SMS_Auto_Reply_Desc_1332120");
     const std::string newLabel = hResString::LoadResString("LN_HUIST_SMS_Auto_Reply_New_1332120");
     const std::string manage = hResString::LoadResString("LN_Manage_467888");
-    auto text = hui::VerticalStack({hui::HorizontalStack({hui::Text(title).typography(21).color(kStrong),
+    auto text = hui::VerticalStack({hui::HorizontalStack({hui::Text(title).typography(hui::Text::body).color(kStrong),
                                                           hui::Badge().badgeStyle(9)})
                                         .spacing(4)
-                                        .alignItems(1),
-                                    hui::Text(description).typography(24).color(kNeutral)})
+                                        .alignItems(Layout::Alignment::centred),
+                                    hui::Text(description).typography(hui::Text::itemDescription).color(kNeutral)})
                     .spacing(4)
                     .maxWidth(454.f);
     auto button = hui::BasicButton(manage)
-                      .style(1)
-                      .buttonSize(0)
+                      .style(hui::BasicButton::secondary)
+                      .buttonSize(hui::BasicButton::dialogButton)
                       .telemetryId("p7smsar1")
-                      .telemetryModule(4)
+                      .telemetryModule(hui::settingsWindowModule)
                       .id("setting.item.PhoneSmsAutoReplyManage")
                       .accessibilityName(title + ", " + newLabel + ", " + description)
                       .onClick([] {
@@ -432,9 +432,9 @@ hui::View SettingPhoneTextMessagingView::Build() {
                           hui::Environment::Instance().FocusToView("phoneSmsAutoReplyView",
                                                                    "setting.item.PhoneSmsAutoReplyBack");
                       });
-    auto row = hui::HorizontalStack({text, hui::Spacer().maxWidth(setting_widgets::kUnbounded), button})
-                   .alignItems(1)
-                   .justifyContent(2)
+    auto row = hui::HorizontalStack({text, hui::Spacer().maxWidth(hui::kUnbounded), button})
+                   .alignItems(Layout::Alignment::centred)
+                   .justifyContent(Layout::JustifyContent::spaceBetween)
                    .padding(8)
                    .percentWidth(1.f);
     auto card = SectionCard({row}).background(std::string(hui::fillDefault)).id("setting.item.PhoneSmsAutoReplyCard");
@@ -450,7 +450,7 @@ hui::View SettingPhoneBlocklistView::Build() {
     static const std::string manage = hResString::LoadResString("LN_Manage_467888");
     SettingButtonView row(title, description, manage);
     row.telemetryId = "blocklist_manage";
-    row.telemetryModule = hui::TelemetryModule(4);
+    row.telemetryModule = hui::settingsWindowModule;
     row.idIsFull = true;
     row.id = "setting.item.PhoneBlocklistManage";
     row.onClick = [] {
@@ -499,11 +499,11 @@ hui::View SettingPhoneDelegation::Build() {
     toggle.on = model->smsDelegationOn;
 
     auto header = hui::VerticalStack({SectionTitle(title).id("setting.item."),
-                                      hui::Link(description).color(kNeutral).typography(24).onLinkClicked(
+                                      hui::Link(description).color(kNeutral).typography(hui::Text::itemDescription).onLinkClicked(
                                           [](hui::Link::DestType, const std::string&) { OpenDelegationSettings(); })})
                       .spacing(4);
-    auto names = hui::VerticalStack({hui::Text(namesHeading).typography(22).color(kStrong),
-                                     hui::Text(delegateNames_).typography(24).color(kNeutral)})
+    auto names = hui::VerticalStack({hui::Text(namesHeading).typography(hui::Text::itemTitle).color(kStrong),
+                                     hui::Text(delegateNames_).typography(hui::Text::itemDescription).color(kNeutral)})
                      .spacing(4)
                      .padding(8)
                      .visible(hasDelegates_);
@@ -537,7 +537,7 @@ hui::View SettingPhoneVisualUpdate::Build() {
     latest.onClick = [] { SendEvent(kUpdateLatestVersionEvent); };
 
     auto header = hui::VerticalStack(
-                      {SectionTitle(title).id("setting.item."), hui::Text(description).color(kNeutral).typography(24)})
+                      {SectionTitle(title).id("setting.item."), hui::Text(description).color(kNeutral).typography(hui::Text::itemDescription)})
                       .spacing(4);
     return hui::VerticalStack({header, SectionCard({restore, latest})})
         .spacing(12)
@@ -554,24 +554,24 @@ hui::View SettingPhoneReportProblem::Build() {
     const bool reportHidden = setting_policy::QueryBool(kHideReportProblemPolicy, false);
 
     auto header = hui::VerticalStack({SectionTitle(title).id("setting.item."),
-                                      hui::Link(description).color(kNeutral).typography(24).onLinkClicked(
+                                      hui::Link(description).color(kNeutral).typography(hui::Text::itemDescription).onLinkClicked(
                                           [](hui::Link::DestType, const std::string&) {
                                               NewSettingPanelPhone().OnClickHalvoTechnicalSupport();
                                           })})
                       .spacing(4);
     auto buttons = hui::HorizontalStack({hui::BasicButton(title)
-                                             .style(1)
-                                             .buttonSize(0)
+                                             .style(hui::BasicButton::secondary)
+                                             .buttonSize(hui::BasicButton::dialogButton)
                                              .telemetryId("9okhzz4p")
-                                             .telemetryModule(4)
+                                             .telemetryModule(hui::settingsWindowModule)
                                              .id("setting.item.PhoneReportProblemButton")
                                              .visible(!reportHidden)
                                              .onClick([] { SendEvent(kReportProblemEvent); }),
                                          hui::BasicButton(webRtc)
-                                             .style(1)
-                                             .buttonSize(0)
+                                             .style(hui::BasicButton::secondary)
+                                             .buttonSize(hui::BasicButton::dialogButton)
                                              .telemetryId("sq39n9jv")
-                                             .telemetryModule(4)
+                                             .telemetryModule(hui::settingsWindowModule)
                                              .id("setting.item.PhoneWebRtcControl")
                                              .visible(model->showWebRtcControlItem.visible)
                                              .enabled(model->showWebRtcControlItem.enabled)
@@ -599,23 +599,23 @@ hui::View SettingPhoneWebVersion::Build() {
     auto copyButton = [copyTemplate](int) {
         const std::string copyText = ReplaceFirst(copyTemplate, "%@", CPhoneSettingDataModel::GetInstance()->phoneVersionText.Get());
         return hui::IconButton("_VelumIcon_CopyV2")
-            .style(2)
-            .buttonSize(0)
+            .style(hui::IconButton::pageIcon)
+            .buttonSize(hui::IconButton::pageIconSize)
             .accessibilityName(copyText)
             .tooltip(copyText)
             .id("setting.item.PhoneVersionCopy")
             .onClick([] { SendText(kPhoneVersionCopyEvent, CPhoneSettingDataModel::GetInstance()->phoneVersionText.Get()); });
     };
     auto available =
-        hui::HorizontalStack({hui::HorizontalStack({hui::Text(label).typography(22).color(kNeutral),
-                                                    hui::Text(version_).typography(22).color(kNeutral)})
+        hui::HorizontalStack({hui::HorizontalStack({hui::Text(label).typography(hui::Text::itemTitle).color(kNeutral),
+                                                    hui::Text(version_).typography(hui::Text::itemTitle).color(kNeutral)})
                                   .spacing(2)
                                   .accessibilityChildrenPolicy(2)
                                   .forceFocusable(),
                               hui::Loop(hui::TypedListModel<int>(copyKeys_), copyButton)})
             .spacing(4)
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .padding(0, 4, 0, 0);
-    auto missing = hui::Text(unavailable).typography(22).color(kNeutral).forceFocusable().padding(0, 4, 0, 0);
+    auto missing = hui::Text(unavailable).typography(hui::Text::itemTitle).color(kNeutral).forceFocusable().padding(0, 4, 0, 0);
     return hui::Conditional(model->phoneVersionAvailable, available, missing).id("setting.item.PhoneWebVersion");
 }

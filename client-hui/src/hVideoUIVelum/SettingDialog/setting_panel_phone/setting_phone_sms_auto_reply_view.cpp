@@ -59,13 +59,13 @@ hui::View SettingPhoneSmsAutoReplyView::Build() {
         m->smsAutoReplyClosedHoursEnabled, &m->smsAutoReplyClosedHoursMessage);
 
     auto page = hui::VerticalStack({hui::View(header).accessibilityName(title),
-                                    hui::VerticalStack({business, closed}).spacing(24).percentWidth(100.0f)})
+                                    hui::VerticalStack({business, closed}).spacing(24).percentWidth(hui::kFullWidth)})
                     .spacing(24)
-                    .percentWidth(100.0f)
+                    .percentWidth(hui::kFullWidth)
                     .background(std::string("fillDefault"))
                     .padding(16);
     // Leaving by any means opens the phone page on its main screen next time.
-    return hui::ScrollView(page).percentWidth(100.0f).id("phoneSmsAutoReplyView").onDisappear([] {
+    return hui::ScrollView(page).percentWidth(hui::kFullWidth).id("phoneSmsAutoReplyView").onDisappear([] {
         CNewSettingPanelPhoneViewHelper::GetInstance()->smsAutoReplyPageOpen.Set(false);
     });
 }
@@ -100,15 +100,15 @@ hui::View SettingPhoneSmsAutoReplyItem::Build() {
     });
     const auto trigger = hui::calc([enabled = enabled_] { return hui::PopoverTriggerMode(enabled.Get() ? 0 : 2); });
 
-    auto info = hui::IconButton("_VelumIcon_Information")
-                    .style(2)
-                    .buttonSize(0)
+    auto info = hui::IconButton(hui::IconButton::kInformationIcon)
+                    .style(hui::IconButton::pageIcon)
+                    .buttonSize(hui::IconButton::pageIconSize)
                     .popover(BuildPopoverTextView(periodTooltip_))
                     .forceEnabled()
                     .accessibilityName(LearnMoreName(title_));
     auto more = hui::IconButton("_VelumIcon_EllipsesHorizontalSmall")
-                    .style(2)
-                    .buttonSize(0)
+                    .style(hui::IconButton::pageIcon)
+                    .buttonSize(hui::IconButton::pageIconSize)
                     .padding(0, 0, 8, 0)
                     .visible(hasMessage)
                     .accessibilityName(moreText)
@@ -117,36 +117,36 @@ hui::View SettingPhoneSmsAutoReplyItem::Build() {
                                    hui::MenuItem(deleteText).onClick(
                                        [kind] { SendPeriodEvent(kind, kDeleteMessageEvent); })}));
     auto toggle = hui::HorizontalStack({hui::Toggle(on_)
-                                            .toggleSize(0)
+                                            .toggleSize(hui::Toggle::settingSwitch)
                                             .enabled(enabled_)
                                             .accessibilityName(switchName)
                                             .id(toggleId_)})
                       .padding(0)
                       .popover(BuildPopoverTextView(toggleTooltip_))
                       .popoverTriggerMode(hui::Bind<hui::PopoverTriggerMode>(trigger));
-    auto header = hui::HorizontalStack({hui::HorizontalStack({hui::Text(title_).typography(22).color(kStrong).maxWidth(436.0f),
+    auto header = hui::HorizontalStack({hui::HorizontalStack({hui::Text(title_).typography(hui::Text::itemTitle).color(kStrong).maxWidth(436.0f),
                                                               info})
                                             .spacing(4)
-                                            .alignItems(1),
+                                            .alignItems(Layout::Alignment::centred),
                                         hui::Spacer(), more, toggle})
-                      .alignItems(1)
-                      .justifyContent(2)
+                      .alignItems(Layout::Alignment::centred)
+                      .justifyContent(Layout::JustifyContent::spaceBetween)
                       .padding(6, 0, 6, 0)
-                      .percentWidth(100.0f);
+                      .percentWidth(hui::kFullWidth);
     auto text = hui::HorizontalStack({hui::Text(message)
-                                          .typography(22)
+                                          .typography(hui::Text::itemTitle)
                                           .color(kStrong)
                                           .maxWidth(504.0f)
                                           .padding(13, 14, 13, 14)
                                           .accessibilityFocusable(false)
                                           .accessibilityChildrenPolicy(3)})
-                    .percentWidth(100.0f)
+                    .percentWidth(hui::kFullWidth)
                     .maxWidth(504.0f)
                     .background(std::string("fillSubtlerPrimary"))
                     .borderRadius(12);
     auto setButton = hui::HorizontalStack({hui::BasicButton(setText)
-                                               .style(2)
-                                               .buttonSize(0)
+                                               .style(hui::BasicButton::tertiary)
+                                               .buttonSize(hui::BasicButton::dialogButton)
                                                .accessibilityName(setText)
                                                .id(setMessageId_)
                                                .onClick([kind] { SendPeriodEvent(kind, kSetMessageEvent); })})
@@ -159,5 +159,5 @@ hui::View SettingPhoneSmsAutoReplyItem::Build() {
         .border(std::string("borderSubtleNeutral"))
         .borderWidth(1)
         .borderRadius(10)
-        .percentWidth(100.0f);
+        .percentWidth(hui::kFullWidth);
 }

@@ -40,8 +40,8 @@ hui::View SettingPhoneAudioDetailView::Build() {
                            .typography(hui::Text::body)
                            .color(std::string("textNeutral"))
                            .padding(32, 0, 0, 0);
-    auto head = hui::VerticalStack({back, description}).spacing(0).alignItems(2);
-    auto content = hui::VerticalStack({SettingPhoneAudioIndependentControlsView()}).padding(24, 0, 24, 24).percentWidth(100.0f);
+    auto head = hui::VerticalStack({back, description}).spacing(0).alignItems(Layout::Alignment::leading);
+    auto content = hui::VerticalStack({SettingPhoneAudioIndependentControlsView()}).padding(24, 0, 24, 24).percentWidth(hui::kFullWidth);
     // Leaving by any means stops the tests; a second exit does nothing.
     return hui::ScrollView(hui::VerticalStack({head, content}).spacing(12).padding(16, 16, 16, 40).onDisappear(ExitPage))
         .id("phone.audio");
@@ -89,8 +89,8 @@ hui::View SettingPhoneAudioIndependentControlsView::Build() {
                            .typography(hui::Text::body)
                            .color(std::string("textNeutral")),
                        hui::BasicButton(hResString::LoadResString("LN_HUIST_Reset_Client_Audio_Config_1196732"))
-                           .style(1)
-                           .buttonSize(1)
+                           .style(hui::BasicButton::secondary)
+                           .buttonSize(hui::BasicButton::inlineButton)
                            .forceEnabled()
                            .id("setting.item.PhoneAudioReset")
                            .onClick(ResetPhoneAudioPoliciesToClientConfiguration)},
@@ -111,7 +111,7 @@ hui::View SettingPhoneAudioIndependentControlsView::Build() {
     ringerToggle.on = m->phoneAudioSeparateRinger.second;
     ringerToggle.toggleEnabled = m->phoneAudioSeparateRinger.first;
     auto speakerSection =
-        hui::VerticalStack({hui::Text(speakerTitle).typography(18).color(std::string("textStrongerNeutral")),
+        hui::VerticalStack({hui::Text(speakerTitle).typography(hui::Text::pageTitle).color(std::string("textStrongerNeutral")),
                             Card({speaker, hui::Divider(), hui::View(ringerToggle).id("setting.item.PhoneAudioSeparateRinger"),
                                   hui::Conditional(m->phoneAudioSeparateRinger.second, SettingPhoneAudioRingerView())},
                                  12)})
@@ -132,7 +132,7 @@ hui::View SettingPhoneAudioIndependentControlsView::Build() {
     autoVolume.on = m->phoneAudioIndependent.second;
     autoVolume.toggleEnabled = m->phoneAudioIndependent.first;
     auto micSection =
-        hui::VerticalStack({hui::Text(micTitle).typography(18).color(std::string("textStrongerNeutral")),
+        hui::VerticalStack({hui::Text(micTitle).typography(hui::Text::pageTitle).color(std::string("textStrongerNeutral")),
                             Card({microphone, hui::Divider(), hui::View(autoVolume).id("setting.item.PhoneAudioAutoMicVolume")},
                                  12)})
             .spacing(12);
@@ -143,13 +143,13 @@ hui::View SettingPhoneAudioDeviceView::Build() {
     auto dropdown = hui::Dropdown(std::string())
                         .option(b_.devices)
                         .select(b_.selectedDevice)
-                        .dropdownSize(1)
+                        .dropdownSize(hui::Dropdown::panelRow)
                         .enabled(b_.deviceSelectionEnabled)
-                        .percentWidth(100.0f)
+                        .percentWidth(hui::kFullWidth)
                         .accessibilityName(b_.title);
     auto onTest = b_.onTest;
     auto testButton = hui::BasicButton(b_.testLabel)
-                          .style(1)
+                          .style(hui::BasicButton::secondary)
                           .icon(b_.testIcon)
                           .enabled(b_.testEnabled)
                           .height(32.0f)
@@ -162,10 +162,10 @@ hui::View SettingPhoneAudioDeviceView::Build() {
                      .colorRange(0.12f, 0.34f, "iconColorYellow", "strokeColorYellow")
                      .height(32.0f)
                      .padding(0, 0, 1, 0)
-                     .alignment(1);
-    auto testRow = hui::VerticalStack({hui::HorizontalStack({testButton, meter}).percentWidth(100.0f).justifyContent(2),
+                     .alignment(Layout::Alignment::centred);
+    auto testRow = hui::VerticalStack({hui::HorizontalStack({testButton, meter}).percentWidth(hui::kFullWidth).justifyContent(Layout::JustifyContent::spaceBetween),
                                        hui::Conditional(b_.testing, hui::Text(b_.testStatusText)
-                                                                         .typography(22)
+                                                                         .typography(hui::Text::itemTitle)
                                                                          .color(std::string("textPrimary"))
                                                                          .maxWidth(408.0f))})
                        .spacing(4)
@@ -174,7 +174,7 @@ hui::View SettingPhoneAudioDeviceView::Build() {
     slider.value = b_.volume;
     slider.enabled = b_.volumeEnabled;
     slider.SetRange(0.0f, 1.0f);
-    return hui::VerticalStack({dropdown, testRow, hui::View(slider).percentWidth(100.0f)}).spacing(12).percentWidth(100.0f);
+    return hui::VerticalStack({dropdown, testRow, hui::View(slider).percentWidth(hui::kFullWidth)}).spacing(12).percentWidth(hui::kFullWidth);
 }
 
 hui::View SettingPhoneAudioRingerView::Build() {
@@ -183,14 +183,14 @@ hui::View SettingPhoneAudioRingerView::Build() {
     if (m->phoneAudioRinger.labels.Get().empty()) {
         WarningView warning;
         warning.text = hResString::LoadResString("LN_NoAvailableDevices_22574");
-        return hui::View(warning).percentWidth(100.0f);
+        return hui::View(warning).percentWidth(hui::kFullWidth);
     }
     return hui::VerticalStack({hui::Dropdown(std::string())
                                    .option(m->phoneAudioRinger.labels)
                                    .select(m->phoneAudioRinger.selectedIndex)
                                    .enabled(m->phoneAudioRinger.visible)
-                                   .dropdownSize(1)
-                                   .percentWidth(100.0f)
+                                   .dropdownSize(hui::Dropdown::panelRow)
+                                   .percentWidth(hui::kFullWidth)
                                    .accessibilityName(hResString::LoadResString("LN_HUIST_Hear_Incoming_Call_819462"))
                                    .id("setting.item.PhoneAudioRinger")})
         .spacing(16);

@@ -112,11 +112,11 @@ hui::View SettingPhoneVoiceMailView::Build() {
     toggle.descriptionAsHelp = true;
     toggle.telemetryId = "wft8wbc2";
     auto manage = hui::HorizontalStack({hui::BasicButton(Load("LN_HUIST_Manage_Greeting_819462"))
-                                            .style(1)
-                                            .buttonSize(0)
+                                            .style(hui::BasicButton::secondary)
+                                            .buttonSize(hui::BasicButton::dialogButton)
                                             .enabled(model->manageVideoGreetingItem.enabled)
                                             .telemetryId("fz4xuexx")
-                                            .telemetryModule(hui::TelemetryModule(4))
+                                            .telemetryModule(hui::settingsWindowModule)
                                             .padding(0, 0, 7, 0)
                                             .visible(b_.manageVideoGreetingVisible)
                                             .id("setting.item.PhoneManageVideoGreeting")
@@ -137,10 +137,10 @@ hui::View SettingPhoneVoiceMailView::Build() {
     topicsToggle.descriptionAsHelp = true;
     topicsToggle.telemetryId = "atxsbgo8";
     auto manageTopics = hui::BasicButton(Load("LN_HUIST_Manage_Topics_917148"))
-                            .style(1)
-                            .buttonSize(0)
+                            .style(hui::BasicButton::secondary)
+                            .buttonSize(hui::BasicButton::dialogButton)
                             .telemetryId("zl53736r")
-                            .telemetryModule(hui::TelemetryModule(4))
+                            .telemetryModule(hui::settingsWindowModule)
                             .padding(8, 0, 8, 8)
                             .visible(model->voicemailTopicsSwitchItem.value)
                             .id("setting.item.PhoneManageVoicemailTopics")

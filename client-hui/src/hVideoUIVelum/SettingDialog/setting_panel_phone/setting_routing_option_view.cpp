@@ -206,7 +206,7 @@ hui::View SettingRoutingOptionView::Build() {
     SettingButtonView2 phoneMenu(hResString::LoadResString("LN_HUIST_Phone_Menu_Options_917148"),
                                  hResString::LoadResString("LN_Manage_19946"), phoneMenuSummary);
     phoneMenu.telemetryId = "d5wqhrp0";
-    phoneMenu.telemetryModule = hui::TelemetryModule(4);
+    phoneMenu.telemetryModule = hui::settingsWindowModule;
     const std::uint32_t routing = routingType;
     phoneMenu.onClick = [routing] {
         CPhoneSettingDataModel::GetInstance()->NotifyPopupDialog(hui::kDialogIvrMenuOptions, DialogData{1, routing});
@@ -215,7 +215,7 @@ hui::View SettingRoutingOptionView::Build() {
                                            hui::Text(errorText)
                                                .typography(hui::Text::subtitle)
                                                .color(std::string(hui::textError))})
-                         .alignItems(1)
+                         .alignItems(Layout::Alignment::centred)
                          .spacing(4)
                          .padding(8)
                          .visible(errorVisible);

@@ -225,8 +225,8 @@ hui::View SettingDropdownTriggerButton::Build() {
                     .padding(8, 0, 4, 0);
     auto chevron = hui::Image(std::string("_VelumIcon_ChevronDownSmall")).size(16, 16).padding(0, 0, 8, 0).visible(enabled_);
     return hui::HorizontalStack({text, chevron})
-        .alignItems(1)
-        .justifyContent(2)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .size(width_, height_)
         .enabled(enabled_)
         .borderRadius(6)
@@ -347,10 +347,10 @@ hui::View SettingVoicemailDropdownMenu::Build() {
     const std::string addText = hResString::LoadResString("LN_HUIST_Add_New_Greeting_961188");
     auto addRow = hui::HorizontalStack({hui::Image(std::string("_VelumIcon_PlusSmall")).size(16, 16),
                                         hui::Text(addText).typography(hui::Text::subtitle).color(std::string("textStrongerNeutral"))})
-                      .alignItems(1)
+                      .alignItems(Layout::Alignment::centred)
                       .spacing(8)
                       .height(24.0f)
-                      .percentWidth(100.0f)
+                      .percentWidth(hui::kFullWidth)
                       .background(addRowBackground_)
                       .accessibilityName(addText)
                       .accessibilityFocusable(true)
@@ -392,7 +392,7 @@ hui::View SettingVoicemailSubmenu::Build() {
             if (auto m = manager.lock()) m->Choose(value);
         });
     });
-    auto list = hui::VerticalStack({rows}).percentWidth(100.0f).padding(0, 0, 17, 0);
+    auto list = hui::VerticalStack({rows}).percentWidth(hui::kFullWidth).padding(0, 0, 17, 0);
     auto scroll = hui::ScrollView(list).padding(8).width(width_).maxHeight(176.0f);
     return hui::VerticalStack({scroll}).background(std::string("fillDefault")).borderRadius(8).width(width_);
 }
@@ -416,9 +416,9 @@ hui::View SettingVoicemailItem::Build() {
                     .maxWidth(158.0f);
     auto icon = hui::Image(iconName_).size(16, 16).visible(showIcon_);
     return hui::HorizontalStack({text, icon})
-        .alignItems(1)
-        .justifyContent(2)
-        .percentWidth(100.0f)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
+        .percentWidth(hui::kFullWidth)
         .height(24.0f)
         .background(background_)
         .accessibilityName(label_)

@@ -24,26 +24,26 @@ hui::HorizontalStack PhoneDialogButtons(const std::string& idPrefix, const std::
                                         const std::string& actionId, hui::Bind<bool> actionEnabled,
                                         std::function<void()> onAction) {
     auto buttons = hui::HorizontalStack(
-        {hui::BasicButton(cancelText).style(1).id(idPrefix + ".cancel").onClick(std::move(onCancel)),
+        {hui::BasicButton(cancelText).style(hui::BasicButton::secondary).id(idPrefix + ".cancel").onClick(std::move(onCancel)),
          hui::BasicButton(actionText)
-             .style(0)
+             .style(hui::BasicButton::primary)
              .enabled(std::move(actionEnabled))
              .id(idPrefix + "." + actionId)
              .onClick(std::move(onAction))});
-    buttons.spacing(8).padding(Layout::EdgeInsets{0, 8, 0, 0}).alignment(3);
+    buttons.spacing(8).padding(Layout::EdgeInsets{0, 8, 0, 0}).alignment(Layout::Alignment::trailing);
     return buttons;
 }
 
 hui::HorizontalStack PhonePressOneRow(const std::string& idPrefix, hui::State<bool> pressOne, const std::string& text,
                                       const std::string& info, const std::string& infoName,
                                       std::function<void(bool)> onChange) {
-    auto toggle = hui::Toggle(std::move(pressOne)).toggleSize(0).accessibilityName(text);
+    auto toggle = hui::Toggle(std::move(pressOne)).toggleSize(hui::Toggle::settingSwitch).accessibilityName(text);
     if (onChange) toggle.onChange(std::move(onChange));
     toggle.id(idPrefix + ".pressOne");
     return hui::HorizontalStack({toggle, hui::Text(text).padding(Layout::EdgeInsets{6, 0, 2, 0}),
-                                 hui::IconButton(std::string("_VelumIcon_Information"))
-                                     .style(2)
-                                     .buttonSize(0)
+                                 hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+                                     .style(hui::IconButton::pageIcon)
+                                     .buttonSize(hui::IconButton::pageIconSize)
                                      .popover(BuildPopoverTextView(info))
                                      .accessibilityName(infoName)
                                      .id(idPrefix + ".info")});

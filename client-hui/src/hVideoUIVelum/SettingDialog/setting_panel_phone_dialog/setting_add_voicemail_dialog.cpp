@@ -224,18 +224,18 @@ hui::View SettingAddVoicemailDialog::Build() {
                          .spacing(16)});
 
     hui::View buttons = hui::HorizontalStack{
-        hui::BasicButton(texts.cancel).style(1).onClick([] {
+        hui::BasicButton(texts.cancel).style(hui::BasicButton::secondary).onClick([] {
             CPhoneSettingDataModel::GetInstance()->CloseDialog(hui::kDialogAddGreeting);
         }),
-        hui::BasicButton(texts.add).style(0).enabled(addEnabled).loading(addPending).onClick([this] { Save(); }),
+        hui::BasicButton(texts.add).style(hui::BasicButton::primary).enabled(addEnabled).loading(addPending).onClick([this] { Save(); }),
     }
                             .spacing(8)
-                            .alignment(3)
+                            .alignment(Layout::Alignment::trailing)
                             .padding(0, 8, 0, 0);
 
     return hui::VerticalStack{
         hui::VerticalStack{
-            hui::Text(title).typography(18),
+            hui::Text(title).typography(hui::Text::pageTitle),
             nameField,
             sourceChoice,
             hui::Conditional(ttsMode, BuildTtsEditor()),

@@ -100,14 +100,14 @@ hui::View SettingAddVoicemailDialog::BuildUploadFile() {
 
     hui::View previewButton = hui::BasicButton(texts.preview)
                                   .icon("IconBluePlayCircle.svg")
-                                  .style(2)
+                                  .style(hui::BasicButton::tertiary)
                                   .accessibilityName(filePreviewName)
                                   .id("addVoicemailDialog.uploadPreview")
                                   .onClick([this] { PreviewUpload(); });
     hui::View playerRow = hui::HorizontalStack{
         hui::IconButton("IconBlueRingPause.svg")
-            .style(2)
-            .buttonSize(0)
+            .style(hui::IconButton::pageIcon)
+            .buttonSize(hui::IconButton::pageIconSize)
             .id("addVoicemailDialog.uploadStop")
             .onClick([this] { StopUploadPreview(); }),
         hui::Text(uploadElapsedText),
@@ -116,7 +116,7 @@ hui::View SettingAddVoicemailDialog::BuildUploadFile() {
         hui::Progress(uploadProgress).scale(0).width(90),
     }
                               .spacing(4)
-                              .alignItems(1)
+                              .alignItems(Layout::Alignment::centred)
                               .padding(8, 0, 0, 0);
 
     hui::View card = hui::VerticalStack{
@@ -128,14 +128,14 @@ hui::View SettingAddVoicemailDialog::BuildUploadFile() {
             }
                 .width(292),
             hui::IconButton("_VelumIcon_Close")
-                .style(2)
-                .buttonSize(0)
+                .style(hui::IconButton::pageIcon)
+                .buttonSize(hui::IconButton::pageIconSize)
                 .accessibilityName(removeFileName)
                 .padding(8, 0, 0, 0)
                 .id("addVoicemailDialog.removeFile")
                 .onClick([this] { RemoveFile(); }),
         }
-            .alignItems(1),
+            .alignItems(Layout::Alignment::centred),
     }
                          .padding(16)
                          .borderRadius(8)
@@ -317,13 +317,13 @@ hui::View SettingAddVoicemailDialog::BuildRecordByComputer() {
     Handle(totalText, [this] { UpdateDurationDescription(); });
 
     hui::View recordButton = hui::IconButton(recordIcon)
-                                 .style(2)
+                                 .style(hui::IconButton::pageIcon)
                                  .accessibilityName(recordButtonName)
                                  .accessibilityDescription(durationDescription)
                                  .id("addVoicemailDialog.record")
                                  .onClick([this] { OnClickRecording(); });
     hui::View playButton = hui::IconButton(playIcon)
-                               .style(2)
+                               .style(hui::IconButton::pageIcon)
                                .accessibilityName(playButtonName)
                                .accessibilityDescription(durationDescription)
                                .id("addVoicemailDialog.playRecording")
@@ -339,10 +339,10 @@ hui::View SettingAddVoicemailDialog::BuildRecordByComputer() {
             hui::Text(totalText).typography(hui::Text::subtitle).id("addVoicemailDialog.total"),
         }
             .spacing(4)
-            .alignItems(1),
+            .alignItems(Layout::Alignment::centred),
     }
                         .spacing(12)
-                        .alignItems(1)
+                        .alignItems(Layout::Alignment::centred)
                         .padding(16)
                         .border(hui::borderSubtleNeutral)
                         .borderWidth(1)
@@ -361,13 +361,13 @@ hui::View SettingAddVoicemailDialog::BuildRecordByComputer() {
                     .id("addVoicemailDialog.done")
                     .onClick([this] { FinishRecording(); }),
                 hui::BasicButton(Res("LN_HUIST_Record_Again_961188"))
-                    .style(1)
+                    .style(hui::BasicButton::secondary)
                     .visible(hasRecording)
                     .id("addVoicemailDialog.recordAgain")
                     .onClick([this] { RecordAgain(); }),
             }
                 .spacing(16)
-                .alignItems(1),
+                .alignItems(Layout::Alignment::centred),
             hui::HorizontalStack{
                 hui::Image("IconAlertFillRed.svg").size(12, 12),
                 hui::Text(Res("LN_Toolbar_Audio_Companion_Mic_Error_No_Device_Tip_Content_750362"))
@@ -375,7 +375,7 @@ hui::View SettingAddVoicemailDialog::BuildRecordByComputer() {
                     .color(hui::textError),
             }
                 .spacing(4)
-                .alignItems(1)
+                .alignItems(Layout::Alignment::centred)
                 .padding(4, 0, 0, 0)
                 .visible(microphoneError)
                 .id("addVoicemailDialog.micError"),

@@ -254,9 +254,9 @@ hui::View SettingAddVoicemailDialog::BuildMessageHeader() {
     const std::string learnMore = texts.learnMore;
     return hui::HorizontalStack{
         hui::Text(texts.messageToPlay),
-        hui::IconButton("_VelumIcon_Information")
-            .style(2)
-            .buttonSize(0)
+        hui::IconButton(hui::IconButton::kInformationIcon)
+            .style(hui::IconButton::pageIcon)
+            .buttonSize(hui::IconButton::pageIconSize)
             .accessibilityName(helpName)
             .popoverCanFocus(true)
             .popover([ssml, learnMore] {
@@ -264,7 +264,7 @@ hui::View SettingAddVoicemailDialog::BuildMessageHeader() {
                     hui::Text(ssml)
                         .typography(hui::Text::body)
                         .color(hui::textStrongerNeutral)
-                        .accessibilityIntent(1)
+                        .accessibilityIntent(hui::intentText)
                         .padding(16, 16, 16, 0)
                         .maxWidth(320),
                     hui::Link(learnMore).padding(16, 0, 0, 16).onLinkClicked([](hui::Link::DestType, const std::string&) {
@@ -276,7 +276,7 @@ hui::View SettingAddVoicemailDialog::BuildMessageHeader() {
             }),
     }
         .spacing(4)
-        .alignItems(1);
+        .alignItems(Layout::Alignment::centred);
 }
 
 hui::View SettingAddVoicemailDialog::BuildSingleMessgaeView() {
@@ -353,7 +353,7 @@ hui::View SettingAddVoicemailDialog::BuildSingleMessgaeView2(const TtsMessage& e
     const int k = m.index;
 
     hui::IconButton menuButton("_VelumIcon_EllipsesHorizontalSmall");
-    menuButton.style(2).buttonSize(0).accessibilityName(m.menuName).id("addVoicemailDialog.messageMenu");
+    menuButton.style(hui::IconButton::pageIcon).buttonSize(hui::IconButton::pageIconSize).accessibilityName(m.menuName).id("addVoicemailDialog.messageMenu");
     hui::WithMenu(menuButton, hui::Menu{
                                   hui::MenuItem(texts.moveUp).onClick([this, k] { MoveMessage(k, -1); }),
                                   hui::MenuItem(texts.moveDown).onClick([this, k] { MoveMessage(k, +1); }),
@@ -385,8 +385,8 @@ hui::View SettingAddVoicemailDialog::BuildSingleMessgaeView2(const TtsMessage& e
             hui::HorizontalStack{
                 menuButton,
                 hui::IconButton(m.previewIcon)
-                    .style(2)
-                    .buttonSize(0)
+                    .style(hui::IconButton::pageIcon)
+                    .buttonSize(hui::IconButton::pageIconSize)
                     .loading(m.previewLoading)
                     .visible(m.previewVisible)
                     .accessibilityName(m.previewName)
@@ -395,7 +395,7 @@ hui::View SettingAddVoicemailDialog::BuildSingleMessgaeView2(const TtsMessage& e
             },
         }
             .percentWidth(1.0f)
-            .justifyContent(2),
+            .justifyContent(Layout::JustifyContent::spaceBetween),
         hui::InputField(m.text)
             .style(7)
             .multiLine(true)
@@ -444,8 +444,8 @@ hui::View SettingAddVoicemailDialog::BuildPreviewView() {
     return hui::VerticalStack{
         hui::HorizontalStack{
             hui::IconButton(kRingPauseIcon)
-                .style(2)
-                .buttonSize(0)
+                .style(hui::IconButton::pageIcon)
+                .buttonSize(hui::IconButton::pageIconSize)
                 .id("addVoicemailDialog.stopPreview")
                 .onClick([this] { StopTtsPreview(); }),
             hui::Text(playerElapsedText),
@@ -454,7 +454,7 @@ hui::View SettingAddVoicemailDialog::BuildPreviewView() {
             hui::Progress(allMessagesProgress).width(228),
         }
             .spacing(4)
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .padding(12, 6, 12, 6),
     }
         .borderRadius(8)
@@ -467,7 +467,7 @@ hui::View SettingAddVoicemailDialog::BuildTtsEditor() {
         hui::Conditional(severalMessages, BuildMutilMessgaeView(), BuildSingleMessgaeView()),
         hui::BasicButton(texts.addMessage)
             .icon("IconBluePlus.svg")
-            .style(2)
+            .style(hui::BasicButton::tertiary)
             .enabled(addMessageEnabled)
             .visible(severalMessagesAllowed)
             .id("addVoicemailDialog.addMessage")
@@ -475,7 +475,7 @@ hui::View SettingAddVoicemailDialog::BuildTtsEditor() {
         hui::Conditional(playerShown, BuildPreviewView(),
                          hui::BasicButton(texts.preview)
                              .icon(previewIcon)
-                             .style(1)
+                             .style(hui::BasicButton::secondary)
                              .loading(previewLoading)
                              .enabled(previewEnabled)
                              .id("addVoicemailDialog.preview")

@@ -265,7 +265,7 @@ hui::View SettingBlocklistAddDialog::Build() {
         std::vector<std::string> items{t.number, t.prefix, t.shortCode};
         if (withCountryCode) items.push_back(t.countryCode);
         return hui::View(hui::Dropdown(items, matchType)
-                             .dropdownSize(1)
+                             .dropdownSize(hui::Dropdown::panelRow)
                              .width(280)
                              .accessibilityName(t.matchType)
                              .id("blockRule.matchType"));
@@ -281,7 +281,7 @@ hui::View SettingBlocklistAddDialog::Build() {
             {hui::Dropdown(hui::Bind<std::string>(std::string()))
                  .option(countryOptions)
                  .select(countryIndex)
-                 .dropdownSize(1)
+                 .dropdownSize(hui::Dropdown::panelRow)
                  .width(180)
                  .accessibilityName(t.countryCode)
                  .id("blockRule.country"),
@@ -297,22 +297,22 @@ hui::View SettingBlocklistAddDialog::Build() {
     auto countryCodeRow = hui::Dropdown(hui::Bind<std::string>(std::string()))
                               .option(countryCodeOptions)
                               .select(countryCodeIndex)
-                              .dropdownSize(1)
+                              .dropdownSize(hui::Dropdown::panelRow)
                               .width(280)
                               .accessibilityName(t.select)
                               .visible(showCountryCodeRow)
                               .id("blockRule.countryCode");
     auto buttons =
         hui::HorizontalStack(
-            {hui::BasicButton(t.cancel).style(1).buttonSize(1).id("blockRule.cancel").onClick([] {
+            {hui::BasicButton(t.cancel).style(hui::BasicButton::secondary).buttonSize(hui::BasicButton::inlineButton).id("blockRule.cancel").onClick([] {
                  CPhoneSettingDataModel::GetInstance()->CloseDialog(hui::kDialogAddBlockRule);
              }),
-             hui::BasicButton(t.save).style(0).buttonSize(1).enabled(saveEnabled).id("blockRule.save").onClick(
+             hui::BasicButton(t.save).style(hui::BasicButton::primary).buttonSize(hui::BasicButton::inlineButton).enabled(saveEnabled).id("blockRule.save").onClick(
                  [this] { SaveBlocklistRule(); })})
             .spacing(16)
-            .alignment(3);
-    return hui::VerticalStack({hui::Text(t.title).typography(18).color(std::string(hui::textStrongerNeutral)),
-                               hui::Text(t.matchType).typography(22).color(std::string(hui::textStrongerNeutral)),
+            .alignment(Layout::Alignment::trailing);
+    return hui::VerticalStack({hui::Text(t.title).typography(hui::Text::pageTitle).color(std::string(hui::textStrongerNeutral)),
+                               hui::Text(t.matchType).typography(hui::Text::itemTitle).color(std::string(hui::textStrongerNeutral)),
                                hui::Conditional(countryCodeRulesAllowed_, matchTypes(true), matchTypes(false)),
                                numberRow, shortCodeRow, countryCodeRow, buttons})
         .spacing(16)

@@ -89,19 +89,19 @@ hui::View SettingBusinessHoursDialog::Build() {
                                                          .id("businessHours.custom")})})
                      .id("businessHours.type");
     auto buttons = hui::HorizontalStack({hui::BasicButton(texts.cancel)
-                                             .style(1)
-                                             .buttonSize(1)
+                                             .style(hui::BasicButton::secondary)
+                                             .buttonSize(hui::BasicButton::inlineButton)
                                              .id("businessHours.cancel")
                                              .onClick([this] { Cancel(); }),
                                          hui::BasicButton(texts.save)
-                                             .style(0)
-                                             .buttonSize(1)
+                                             .style(hui::BasicButton::primary)
+                                             .buttonSize(hui::BasicButton::inlineButton)
                                              .id("businessHours.save")
                                              .onClick([this] { Save(); })})
                        .spacing(8)
                        .padding(0, 16, 0, 0)
-                       .alignment(3);
-    return hui::VerticalStack({hui::Text(texts.title).typography(18), types, rowViews, buttons})
+                       .alignment(Layout::Alignment::trailing);
+    return hui::VerticalStack({hui::Text(texts.title).typography(hui::Text::pageTitle), types, rowViews, buttons})
         .spacing(16)
         .width(474)
         .padding(24)
@@ -116,8 +116,8 @@ hui::View SettingCheckBusinessHoursConflictDialog::Build() {
     const std::string confirm = hResString::LoadResString("LN_HUIST_Yes_Continue_819462");
     const std::string cancel = hResString::LoadResString("Cancel");
     auto buttons = hui::HorizontalStack({hui::BasicButton(confirm)
-                                             .style(0)
-                                             .buttonSize(1)
+                                             .style(hui::BasicButton::primary)
+                                             .buttonSize(hui::BasicButton::inlineButton)
                                              .id("businessHoursConflict.confirm")
                                              .onClick([] {
                                                  auto* m = CPhoneSettingDataModel::GetInstance();
@@ -126,8 +126,8 @@ hui::View SettingCheckBusinessHoursConflictDialog::Build() {
                                                  m->RequestUpdateBusinessHours();
                                              }),
                                          hui::BasicButton(cancel)
-                                             .style(1)
-                                             .buttonSize(1)
+                                             .style(hui::BasicButton::secondary)
+                                             .buttonSize(hui::BasicButton::inlineButton)
                                              .id("businessHoursConflict.cancel")
                                              .onClick([] {
                                                  auto* m = CPhoneSettingDataModel::GetInstance();
@@ -136,8 +136,8 @@ hui::View SettingCheckBusinessHoursConflictDialog::Build() {
                                                  m->CloseDialog(hui::kDialogBusinessHoursConflict);
                                              })})
                        .spacing(8)
-                       .alignment(3);
-    return hui::VerticalStack({hui::Text(title).typography(18), hui::Text(message).width(500), buttons})
+                       .alignment(Layout::Alignment::trailing);
+    return hui::VerticalStack({hui::Text(title).typography(hui::Text::pageTitle), hui::Text(message).width(500), buttons})
         .spacing(32)
         .width(500)
         .padding(24)

@@ -136,10 +136,10 @@ hui::View SettingForwardContactDialog::Build() {
                            .id("forwardContact.error")})
                       .spacing(4);
     auto pressOneRow = PhonePressOneRow("forwardContact", pressOne, t.pressOne, t.pressOneInfo, infoName);
-    pressOneRow.alignItems(1);
+    pressOneRow.alignItems(Layout::Alignment::centred);
     auto buttons = PhoneDialogButtons("forwardContact", t.cancel, [this] { Cancel(); }, t.continueText, "continue", continueEnabled,
                                       [this] { Continue(); });
-    return hui::VerticalStack({hui::Text(t.title).typography(18), target, pressOneRow, buttons})
+    return hui::VerticalStack({hui::Text(t.title).typography(hui::Text::pageTitle), target, pressOneRow, buttons})
         .spacing(16)
         .padding(24)
         .background(std::string(hui::fillDefault))

@@ -197,19 +197,19 @@ hui::View SettingForwardExtensionDialog::Build() {
                       .spacing(4);
     auto voicemailRow =
         hui::HorizontalStack({hui::Checkbox(voicemailCheck, t.voicemail).id("forwardExtension.voicemail"),
-                              hui::IconButton(std::string("_VelumIcon_Information"))
-                                  .style(2)
-                                  .buttonSize(0)
+                              hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+                                  .style(hui::IconButton::pageIcon)
+                                  .buttonSize(hui::IconButton::pageIconSize)
                                   .popover(BuildPopoverTextView(info))
                                   .accessibilityName(infoName)
                                   .id("forwardExtension.info")})
             .spacing(2)
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .visible(CPhoneSettingDataModel::GetInstance()->voicemailActionsEnabled)
             .id("forwardExtension.voicemailRow");
     auto buttons = PhoneDialogButtons("forwardExtension", t.cancel, [this] { Cancel(); }, t.continueText, "continue", continueEnabled,
                                       [this] { Continue(); });
-    return hui::VerticalStack({hui::Text(t.title).typography(18), target, voicemailRow, buttons})
+    return hui::VerticalStack({hui::Text(t.title).typography(hui::Text::pageTitle), target, voicemailRow, buttons})
         .spacing(16)
         .padding(24)
         .background(std::string(hui::fillDefault))

@@ -170,7 +170,7 @@ hui::View SettingForwardNumberDialog::Build() {
                                         [this](bool) { UpdateContinueEnabled(); });
     auto buttons = PhoneDialogButtons("forwardNumber", t.cancel, [this] { Cancel(); }, t.continueText, "continue", continueEnabled,
                                       [this] { Continue(); });
-    return hui::VerticalStack({hui::Text(t.title).typography(18), numberRow, descriptionGroup, pressOneRow, buttons})
+    return hui::VerticalStack({hui::Text(t.title).typography(hui::Text::pageTitle), numberRow, descriptionGroup, pressOneRow, buttons})
         .spacing(16)
         .padding(24)
         .background(std::string(hui::fillDefault))

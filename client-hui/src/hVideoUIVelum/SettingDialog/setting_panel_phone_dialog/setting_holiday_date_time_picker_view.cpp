@@ -202,7 +202,7 @@ hui::View SettingHolidayDateTimePickerView::Build() {
 
     auto nav = [this, &s](const char* icon, std::size_t slot, int months, const char* id) {
         hui::IconButton button{std::string(icon)};
-        button.style(2).buttonSize(0).id(id).accessibilityName(s[slot]).onClick([this, months] { StepMonth(months); });
+        button.style(hui::IconButton::pageIcon).buttonSize(hui::IconButton::pageIconSize).id(id).accessibilityName(s[slot]).onClick([this, months] { StepMonth(months); });
         if (months < 0) button.enabled(hui::Calc<bool>([this, months] {
             visibleMonth.Get();
             return CanStepMonth(months);
@@ -214,17 +214,17 @@ hui::View SettingHolidayDateTimePickerView::Build() {
                                      nav("_VelumIcon_ChevronLeftSmall", kPreviousMonthSlot, -1,
                                          "holiday_picker_previous_month")}
                     .spacing(2)
-                    .alignment(0);
+                    .alignment(Layout::Alignment::leading);
     auto forward = hui::HorizontalStack{nav("_VelumIcon_ChevronRightSmall", kNextMonthSlot, 1,
                                             "holiday_picker_next_month"),
                                         nav("_VelumIcon_ChevronRightDoubleArrowSmall", kNextYearSlot, 12,
                                             "holiday_picker_next_year")}
                        .spacing(2)
-                       .alignment(2);
+                       .alignment(Layout::Alignment::trailing);
     auto title = hui::Text(monthTitle).typography(hui::Text::body).textAlign(1).id("holiday_picker_title");
     auto header = hui::HorizontalStack{FixedWidth(back, 64), FixedWidth(title, 168), FixedWidth(forward, 64)}
                       .spacing(4)
-                      .alignItems(1)
+                      .alignItems(Layout::Alignment::centred)
                       .width(kCalendarWidth);
 
     hui::HorizontalStack weekdays;
@@ -243,18 +243,18 @@ hui::View SettingHolidayDateTimePickerView::Build() {
     auto calendar = hui::VerticalStack{header, weekdays, rows}.spacing(8).width(kCalendarWidth);
 
     auto cancel = hui::BasicButton(s[kHolidayStrCancel])
-                      .style(1)
-                      .buttonSize(1)
+                      .style(hui::BasicButton::secondary)
+                      .buttonSize(hui::BasicButton::inlineButton)
                       .id("holiday_picker_cancel")
                       .accessibilityName(s[kHolidayStrCancel])
                       .onClick([this] { Cancel(); });
     auto ok = hui::BasicButton(s[kHolidayStrOk])
-                  .style(0)
-                  .buttonSize(1)
+                  .style(hui::BasicButton::primary)
+                  .buttonSize(hui::BasicButton::inlineButton)
                   .id("holiday_picker_ok")
                   .accessibilityName(s[kHolidayStrOk])
                   .onClick([this] { Confirm(); });
-    auto footer = hui::HorizontalStack{cancel, ok}.spacing(8).alignment(2).width(withTime ? 480.f : kCalendarWidth);
+    auto footer = hui::HorizontalStack{cancel, ok}.spacing(8).alignment(Layout::Alignment::trailing).width(withTime ? 480.f : kCalendarWidth);
 
     hui::VerticalStack popup;
     if (withTime) {
@@ -263,8 +263,8 @@ hui::View SettingHolidayDateTimePickerView::Build() {
             auto loop = hui::Loop(hui::TypedListModel<HolidayTimeCell>(cells),
                                   [unit, idPrefix, onPick](const HolidayTimeCell& cell) {
                                       return hui::BasicButton(TwoDigits(cell.value))
-                                          .style(cell.selected ? 0 : 2)
-                                          .buttonSize(0)
+                                          .style(cell.selected ? hui::BasicButton::primary : hui::BasicButton::tertiary)
+                                          .buttonSize(hui::BasicButton::dialogButton)
                                           .width(56)
                                           .minWidth(56)
                                           .maxWidth(56)
@@ -283,7 +283,7 @@ hui::View SettingHolidayDateTimePickerView::Build() {
         auto timeColumn = hui::VerticalStack{time, FixedWidth(lists, kTimeColumnWidth)}.spacing(8);
         auto body = hui::HorizontalStack{calendar, FixedWidth(timeColumn, kTimeColumnWidth)}
                         .spacing(16)
-                        .alignItems(2)
+                        .alignItems(Layout::Alignment::leading)
                         .width(480);
         popup = hui::VerticalStack{body, footer};
         FixedWidth(popup, 512);
@@ -307,8 +307,8 @@ SettingHolidayDayCellView::SettingHolidayDayCellView(const HolidayDayCell& cell,
 hui::View SettingHolidayDayCellView::Build() {
     if (cell.empty) return hui::VerticalStack{}.size(kCellSide, kCellSide).id("holiday_picker_blank");
     auto button = hui::BasicButton(cell.label)
-                      .style(cell.selected ? 0 : 2)
-                      .buttonSize(0)
+                      .style(cell.selected ? hui::BasicButton::primary : hui::BasicButton::tertiary)
+                      .buttonSize(hui::BasicButton::dialogButton)
                       .enabled(!cell.disabled)
                       .height(kCellSide)
                       .id("holiday_picker_day_" + cell.label)

@@ -19,7 +19,7 @@ hui::View SmallDialog(std::vector<hui::View> rows, const std::string& id) {
 }
 
 hui::View Message(const hui::State<std::string>& text, const std::string& id) {
-    return hui::Text(text).typography(22).color(std::string(hui::textNeutral)).width(420.f).id(id);
+    return hui::Text(text).typography(hui::Text::itemTitle).color(std::string(hui::textNeutral)).width(420.f).id(id);
 }
 
 }  // namespace
@@ -27,36 +27,36 @@ hui::View Message(const hui::State<std::string>& text, const std::string& id) {
 hui::View SettingHolidayHoursDeleteDialog::Build() {
     const HolidayHoursStrings& s = GetHolidayHoursStrings();
     auto cancel = hui::BasicButton(s[kHolidayStrCancel])
-                      .style(1)
-                      .buttonSize(1)
+                      .style(hui::BasicButton::secondary)
+                      .buttonSize(hui::BasicButton::inlineButton)
                       .accessibilityName(s[kHolidayStrCancel])
                       .id("holidayDeleteDialog.cancel")
                       .onClick([] { CPhoneSettingDataModel::GetInstance()->CloseDialog(hui::kDialogHolidayHoursDelete); });
     auto remove = hui::BasicButton(s[kHolidayStrDelete])
-                      .style(5)
-                      .buttonSize(1)
+                      .style(hui::BasicButton::dangerPrimary)
+                      .buttonSize(hui::BasicButton::inlineButton)
                       .id("holidayDeleteDialog.delete")
                       .onClick([id = holidayId] {
                           const std::string chosen = id.Get();  // the window and this state go with the close
                           CPhoneSettingDataModel::GetInstance()->CloseDialog(hui::kDialogHolidayHoursDelete);
                           HolidayHoursUiDataModel::GetInstance().Remove(chosen);
                       });
-    return SmallDialog({hui::Text(s[kHolidayStrDeleteHoliday]).typography(18).id("holidayDeleteDialog.title"),
+    return SmallDialog({hui::Text(s[kHolidayStrDeleteHoliday]).typography(hui::Text::pageTitle).id("holidayDeleteDialog.title"),
                         Message(message, "holidayDeleteDialog.text0"),
-                        hui::HorizontalStack({cancel, remove}).spacing(8).alignment(3)},
+                        hui::HorizontalStack({cancel, remove}).spacing(8).alignment(Layout::Alignment::trailing)},
                        "holidayDeleteDialog");
 }
 
 hui::View SettingHolidayHoursAlertDialog::Build() {
     const HolidayHoursStrings& s = GetHolidayHoursStrings();
     auto ok = hui::BasicButton(s[kHolidayStrOkay])
-                  .style(0)
-                  .buttonSize(1)
+                  .style(hui::BasicButton::primary)
+                  .buttonSize(hui::BasicButton::inlineButton)
                   .accessibilityName(s[kHolidayStrOkay])
                   .id("holidayAlertDialog.close")
                   .onClick([] { CPhoneSettingDataModel::GetInstance()->CloseDialog(hui::kDialogHolidayHoursAlert); });
-    return SmallDialog({hui::Text(title).typography(18).id("holidayAlertDialog.title"),
+    return SmallDialog({hui::Text(title).typography(hui::Text::pageTitle).id("holidayAlertDialog.title"),
                         Message(message, "holidayAlertDialog.text0"),
-                        hui::HorizontalStack({ok}).spacing(8).alignment(3)},
+                        hui::HorizontalStack({ok}).spacing(8).alignment(Layout::Alignment::trailing)},
                        "holidayAlertDialog");
 }

@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr int kAlignCenter = 1;
-constexpr int kAlignTrailing = 3;
-constexpr int kButtonSmall = 1;
+constexpr Layout::Alignment kAlignCenter = Layout::Alignment::centred;
+constexpr Layout::Alignment kAlignTrailing = Layout::Alignment::trailing;
+constexpr hui::BasicButton::Size kButtonSmall = hui::BasicButton::inlineButton;
 
 const std::string& Str(std::size_t slot) { return GetHolidayHoursStrings()[slot]; }
 

@@ -96,35 +96,35 @@ hui::View SettingHolidayHoursRowView::Build() {
     auto buttons =
         hui::HorizontalStack(
             {hui::BasicButton(s[kHolidayStrEdit])
-                 .style(1)
-                 .buttonSize(0)
+                 .style(hui::BasicButton::secondary)
+                 .buttonSize(hui::BasicButton::dialogButton)
                  .enabled(entry.canEdit)
                  .id("holidayRow.edit")
                  .onClick([edit, shown] {
                      if (edit) edit(shown);
                  }),
              hui::BasicButton(s[kHolidayStrDelete])
-                 .style(1)
-                 .buttonSize(0)
+                 .style(hui::BasicButton::secondary)
+                 .buttonSize(hui::BasicButton::dialogButton)
                  .enabled(entry.canDelete)
                  .id("holidayRow.delete")
                  .onClick([remove, shown] {
                      if (remove) remove(shown);
                  })})
             .spacing(8)
-            .alignItems(1);
+            .alignItems(Layout::Alignment::centred);
     auto top = hui::HorizontalStack(
                    {hui::HorizontalStack({hui::Badge(s[kHolidayStrEnded]).badgeStyle(1).visible(entry.expired),
-                                          hui::Text(entry.name).typography(9).color(std::string(hui::textStrongerNeutral))})
+                                          hui::Text(entry.name).typography(hui::Text::entryName).color(std::string(hui::textStrongerNeutral))})
                         .spacing(4)
-                        .alignItems(1),
+                        .alignItems(Layout::Alignment::centred),
                     hui::Conditional(entry.setByAdmin, hui::Badge(s[kHolidayStrSetByAdmin]).badgeStyle(0), buttons)})
-                   .alignItems(1)
-                   .justifyContent(2)
+                   .alignItems(Layout::Alignment::centred)
+                   .justifyContent(Layout::JustifyContent::spaceBetween)
                    .percentWidth(1.f);
     auto content =
-        hui::VerticalStack({top, hui::Text(dates).typography(10).color(std::string(hui::textStrongerNeutral)),
-                            hui::Text(rule).typography(12).color(std::string(hui::textNeutral)).visible(!rule.empty())})
+        hui::VerticalStack({top, hui::Text(dates).typography(hui::Text::listTitle).color(std::string(hui::textStrongerNeutral)),
+                            hui::Text(rule).typography(hui::Text::display3).color(std::string(hui::textNeutral)).visible(!rule.empty())})
             .spacing(4)
             .percentWidth(1.f)
             .padding(0, 12, 0, 12);
@@ -154,8 +154,8 @@ hui::View SettingHolidayHoursDialog::Build() {
     hui::Bind<std::vector<HolidayHoursEntry>> live = entries;
     const std::string full = s[kHolidayStrMaxHolidaysReached];
     auto add = hui::BasicButton(s[kHolidayStrAddHoliday])
-                   .style(0)
-                   .buttonSize(0)
+                   .style(hui::BasicButton::primary)
+                   .buttonSize(hui::BasicButton::dialogButton)
                    .accessibilityName(s[kHolidayStrAddHoliday])
                    .enabled(hui::Bind<bool>(hui::calc([live] { return live.Get().size() < kMaxHolidays; })))
                    .tooltip(hui::Bind<std::string>(hui::calc([live, full] {
@@ -168,12 +168,12 @@ hui::View SettingHolidayHoursDialog::Build() {
                                          .height(180.f)
                                          .accessibilityFocusable(false),
                                      hui::Text(s[kHolidayStrNoScheduledHolidaysYet])
-                                         .typography(21)
+                                         .typography(hui::Text::body)
                                          .color(std::string(hui::textStrongerNeutral))
                                          .textAlign(1)})
                      .spacing(16)
-                     .alignItems(1)
-                     .justifyContent(1)
+                     .alignItems(Layout::Alignment::centred)
+                     .justifyContent(Layout::JustifyContent::end)
                      .percentWidth(1.f)
                      .id("holidayHoursDialog.empty");
     auto list = hui::ScrollView(hui::VerticalStack({hui::Loop(hui::TypedListModel<Row>(rows_), [](const Row& row) {
@@ -183,12 +183,12 @@ hui::View SettingHolidayHoursDialog::Build() {
                     .direction(1)
                     .percentWidth(1.f)
                     .id("holidayHoursDialog.list");
-    auto footer = hui::HorizontalStack({hui::BasicButton(s[kHolidayStrClose]).style(1).buttonSize(1).id("holidayHoursDialog.close").onClick([] {
+    auto footer = hui::HorizontalStack({hui::BasicButton(s[kHolidayStrClose]).style(hui::BasicButton::secondary).buttonSize(hui::BasicButton::inlineButton).id("holidayHoursDialog.close").onClick([] {
                       CPhoneSettingDataModel::GetInstance()->CloseDialog(hui::kDialogHolidayHours);
                   })})
-                      .alignment(3)
+                      .alignment(Layout::Alignment::trailing)
                       .percentWidth(1.f);
-    return hui::VerticalStack({hui::Text(s[kHolidayStrHolidayHours]).typography(18).id("holidayHoursDialog.title"), add,
+    return hui::VerticalStack({hui::Text(s[kHolidayStrHolidayHours]).typography(hui::Text::pageTitle).id("holidayHoursDialog.title"), add,
                                hui::Conditional(m.hasEntries, list, empty), footer})
         .spacing(16)
         .width(470.f)

@@ -420,7 +420,7 @@ hui::View SettingIVRMenuOptionDialog::Build() {
                               .triggerIdObserver(greetingTriggerId)
                               .onClick([this] { greetingMenu.ShowDropdownMenu(greetingTriggerId.Get()); });
     auto playButton = hui::IconButton(playIcon)
-                          .style(2)
+                          .style(hui::IconButton::pageIcon)
                           .loading(playBusy)
                           .accessibilityName(playName)
                           .id("ivrMenu.play")
@@ -438,7 +438,7 @@ hui::View SettingIVRMenuOptionDialog::Build() {
                     .spacing(16)
                     .visible(checkVoicemailRowVisible)
                     .id("ivrMenu.key2");
-    auto menuBox = hui::VerticalStack({hui::VerticalStack({hui::Text(t.menu).typography(19), key0, key1, key2})
+    auto menuBox = hui::VerticalStack({hui::VerticalStack({hui::Text(t.menu).typography(hui::Text::sectionTitle), key0, key1, key2})
                                            .spacing(12)
                                            .padding(24)})
                        .borderWidth(1)
@@ -447,19 +447,19 @@ hui::View SettingIVRMenuOptionDialog::Build() {
                        .width(552)
                        .id("ivrMenu.box");
     auto unansweredRow = hui::HorizontalStack({hui::Checkbox(unansweredCheck, t.unanswered).id("ivrMenu.unanswered"),
-                                               hui::IconButton(std::string("_VelumIcon_Information"))
-                                                   .style(2)
-                                                   .buttonSize(1)
+                                               hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+                                                   .style(hui::IconButton::pageIcon)
+                                                   .buttonSize(hui::IconButton::compactIconSize)
                                                    .popover(BuildPopoverTextView(unansweredInfo))
                                                    .accessibilityName(infoName)
                                                    .id("ivrMenu.info")})
-                             .alignItems(1)
+                             .alignItems(Layout::Alignment::centred)
                              .visible(unansweredRowVisible)
                              .id("ivrMenu.unansweredRow");
     auto menuGroup = hui::VerticalStack({menuBox, unansweredRow}).spacing(16).visible(menuVisible).id("ivrMenu.menu");
     auto buttons = PhoneDialogButtons("ivrMenu", t.cancel, [this] { Cancel(); }, t.save, "save", saveEnabled,
                                       [this] { Save(); });
-    auto content = hui::VerticalStack({hui::Text(t.title).typography(18), hui::Text(description), options, menuGroup,
+    auto content = hui::VerticalStack({hui::Text(t.title).typography(hui::Text::pageTitle), hui::Text(description), options, menuGroup,
                                        buttons})
                        .spacing(16)
                        .width(552)

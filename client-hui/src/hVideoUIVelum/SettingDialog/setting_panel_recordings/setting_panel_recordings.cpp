@@ -25,7 +25,7 @@ constexpr int kEventChangeFolder = 179;
 
 std::string Res(const std::string& key) { return hResString::LoadResString(key); }
 
-hui::TelemetryModule Module(bool inMeeting) { return hui::TelemetryModule(inMeeting ? 6 : 4); }
+hui::TelemetryModule Module(bool inMeeting) { return (inMeeting ? hui::meetingWindowModule : hui::settingsWindowModule); }
 
 hui::Text SectionTitle(const std::string& title, bool inMeeting) {
     return hui::Text(title)
@@ -74,8 +74,8 @@ hui::View CloudSection(CSettingRecordingsDataModel* m, bool inMeeting) {
     const std::string manageText = Res("LN_Manage_467888");
     auto manage = [&] {
         return hui::BasicButton(manageText)
-            .style(1)
-            .buttonSize(0)
+            .style(hui::BasicButton::secondary)
+            .buttonSize(hui::BasicButton::dialogButton)
             .accessibilityDescription(title)
             .telemetryId("j4ma3cr7")
             .telemetryModule(Module(inMeeting))
@@ -86,12 +86,12 @@ hui::View CloudSection(CSettingRecordingsDataModel* m, bool inMeeting) {
             SectionTitle(title, inMeeting),
             Box(hui::VerticalStack{
                     hui::HorizontalStack{
-                        hui::Progress(m->cloudStorageUsedRatio).scale(0).maxWidth(setting_widgets::kUnbounded),
+                        hui::Progress(m->cloudStorageUsedRatio).scale(0).maxWidth(hui::kUnbounded),
                         manage().accessibilityHelp(linkHelp).accessibilityCustomRole(30),
                     }
                         .spacing(16)
-                        .alignItems(1)
-                        .justifyContent(2)
+                        .alignItems(Layout::Alignment::centred)
+                        .justifyContent(Layout::JustifyContent::spaceBetween)
                         .percentWidth(1.f)
                         .padding(8, 8, 8, 0),
                     hui::Text(m->cloudStorageUsageText)
@@ -108,8 +108,8 @@ hui::View CloudSection(CSettingRecordingsDataModel* m, bool inMeeting) {
         SectionTitle(title, inMeeting),
         manage().accessibilityDescription(title + ", " + linkHelp),
     }
-                     .alignItems(1)
-                     .justifyContent(2)
+                     .alignItems(Layout::Alignment::centred)
+                     .justifyContent(Layout::JustifyContent::spaceBetween)
                      .percentWidth(1.f)
                      .visible(m->cloudStorageVisible);
     return hui::VerticalStack{hui::Conditional(m->cloudStorageDetailVisible, detail, plain)};
@@ -189,7 +189,7 @@ hui::View SettingPanelRecordingsBase::Build() {
     hui::State<std::string> rootId = ids.advancedRootId;
     hui::State<std::string> backId = ids.backButtonId;
     auto advanced = hui::BasicButton(Res("LN_Advanced_114898"))
-                        .style(1)
+                        .style(hui::BasicButton::secondary)
                         .visible(m->advancedButtonVisible)
                         .telemetryId("yvukw6cu")
                         .telemetryModule(Module(inMeeting))
@@ -206,7 +206,7 @@ hui::View SettingPanelRecordingsBase::Build() {
                     .padding(16, 16, 16, 40);
     auto scroll = hui::ScrollView(page)
                       .accessibilityName(Res("Recording"))
-                      .accessibilityIntent(2)
+                      .accessibilityIntent(hui::intentScrollArea)
                       .idObserver(ids.scrollViewId)
                       .percentWidth(1.f)
                       .darkMode(hui::ThemeMgr::GetInstance()->GetSettingDarkMode(inMeeting));
@@ -290,24 +290,24 @@ hui::View SettingFilePathView::Build() {
             .typography(hui::Text::itemTitle)
             .color(hui::textNeutral)
             .padding(0, 0, 8, 0)
-            .alignment(1),
+            .alignment(Layout::Alignment::centred),
     }
                          .borderRadius(8)
                          .borderWidth(1)
                          .border(hui::borderSubtleNeutral)
-                         .maxWidth(setting_widgets::kUnbounded);
+                         .maxWidth(hui::kUnbounded);
     auto open = hui::BasicButton(Res("LN_AU_Open_Saved_File_484710"))
-                    .style(1)
+                    .style(hui::BasicButton::secondary)
                     .accessibilityDescription(title)
                     .accessibilityHelp(GetRecordingsPanelTextStates().willBeText)
                     .onClick([meeting] { SendFolderEvent(kEventOpenFolder, meeting); });
     auto change = hui::BasicButton(Res("Change"))
-                      .style(1)
+                      .style(hui::BasicButton::secondary)
                       .accessibilityDescription(title)
                       .accessibilityHelp(changeHelp)
                       .visible(m->localStoragePathChangeable)
                       .onClick([meeting] { SendFolderEvent(kEventChangeFolder, meeting); });
-    auto row = hui::HorizontalStack{folderBox, open, change}.spacing(6).maxWidth(setting_widgets::kUnbounded);
+    auto row = hui::HorizontalStack{folderBox, open, change}.spacing(6).maxWidth(hui::kUnbounded);
 
     static const std::string kWarningIcon = "recordings_warning.svg";
     auto warning = hui::VerticalStack{

@@ -17,7 +17,7 @@ namespace {
 
 std::string Res(const std::string& key) { return hResString::LoadResString(key); }
 
-hui::TelemetryModule Module(bool inMeeting) { return hui::TelemetryModule(inMeeting ? 6 : 4); }
+hui::TelemetryModule Module(bool inMeeting) { return (inMeeting ? hui::meetingWindowModule : hui::settingsWindowModule); }
 
 std::list<std::string> MeetingConnectionOptions() {
     return {Res("LN_HUIST_Ask_Me_Every_Time_Connect_Meeting_1135991"), Res("LN_HUIST_Auto_Connect_To_HR_Meeting_1135991"),
@@ -50,7 +50,7 @@ hui::VerticalStack ChoiceBlock(const std::string& label, std::list<std::string> 
     auto dropdown = hui::Dropdown(std::string())
                         .option(std::move(options))
                         .select(selection)
-                        .dropdownSize(1)
+                        .dropdownSize(hui::Dropdown::panelRow)
                         .accessibilityName(label)
                         .telemetryId(telemetryId)
                         .telemetryModule(Module(inMeeting));
@@ -69,14 +69,14 @@ hui::View SettingPanelRooms::Build() {
     const std::string name = Res("LN_Invite_Halvo_Rooms_20093");
     auto content = hui::VerticalStack{hui::Conditional(inMeeting, GetHalvoRoomsMeetingView(), GetHalvoRoomsView())};
     if (inMeeting) {
-        content.maxWidth(setting_widgets::kUnbounded);
+        content.maxWidth(hui::kUnbounded);
     } else {
         content.spacing(24).percentWidth(1.f).background(hui::fillDefault).padding(16, 16, 16, 40);
     }
     auto scroll = hui::ScrollView(content)
                       .accessibilityName(name)
-                      .accessibilityIntent(2)
-                      .maxWidth(setting_widgets::kUnbounded);
+                      .accessibilityIntent(hui::intentScrollArea)
+                      .maxWidth(hui::kUnbounded);
     scroll.id(inMeeting ? std::string() : std::string("halvos.scrollView"));
     return scroll;
 }
@@ -88,19 +88,19 @@ hui::View SettingPanelRooms::RoomIconRow(bool withId) {
     hui::State<std::string> hover = hoverBackground;
     auto row = hui::HorizontalStack{
         hui::HorizontalStack{
-            hui::Image("hr_controller_icon.svg").size(18, 18).alignment(1),
+            hui::Image("hr_controller_icon.svg").size(18, 18).alignment(Layout::Alignment::centred),
             hui::Text(title).typography(hui::Text::itemTitle).color(hui::textStrongerNeutral).maxWidth(436.f),
         }
             .spacing(8),
         hui::Toggle(m->pairRoomIconItem.value)
-            .toggleSize(0)
+            .toggleSize(hui::Toggle::settingSwitch)
             .enabled(m->pairRoomIconItem.enabled)
             .accessibilityName(title)
             .padding(0, 2, 0, 0)
             .telemetryId("fmgkxna6")
             .telemetryModule(Module(inMeeting)),
     }
-                   .justifyContent(2)
+                   .justifyContent(Layout::JustifyContent::spaceBetween)
                    .percentWidth(1.f)
                    .padding(8)
                    .onHover([hover](bool inside) mutable {
@@ -125,9 +125,9 @@ hui::View SettingPanelRooms::GetHalvoRoomsView() {
     detection.telemetryModule = Module(false);
 
     CSettingComponentString* texts = CSettingComponentString::GetInstance();
-    auto info = hui::IconButton("_VelumIcon_Information")
-                    .style(2)
-                    .buttonSize(0)
+    auto info = hui::IconButton(hui::IconButton::kInformationIcon)
+                    .style(hui::IconButton::pageIcon)
+                    .buttonSize(hui::IconButton::pageIconSize)
                     .forceEnabled()
                     .popover(BuildPopoverTextView(Res("LN_HUIST_Connect_To_Halvo_Rooms_Tip_1135991")))
                     .accessibilityName(setting_widgets::LearnMoreName(texts->learnMoreAboutText, connectionTitle));
@@ -149,7 +149,7 @@ hui::View SettingPanelRooms::GetHalvoRoomsView() {
         Box(hui::VerticalStack{RoomIconRow(true)}, iconTitle),
         SectionTitle(detectionTitle, "setting.item.RoomDetection"),
         Box(hui::VerticalStack{detection}, detectionTitle),
-        hui::HorizontalStack{SectionTitle(connectionTitle, "setting.item.RoomConnection"), info}.spacing(4).alignItems(1),
+        hui::HorizontalStack{SectionTitle(connectionTitle, "setting.item.RoomConnection"), info}.spacing(4).alignItems(Layout::Alignment::centred),
         Box(hui::VerticalStack{meetingChoice, roomChoice,
                                hui::Divider().padding(8).visible(m->companionAudioItem.visible), companion},
             connectionTitle),
@@ -197,7 +197,7 @@ hui::View SettingPanelRooms::GetHalvoRoomsMeetingView() {
         hui::VerticalStack{RoomIconRow(false), modes}.spacing(12).percentWidth(1.f),
         hui::Divider().padding(8, 6, 8, 6),
         hui::VerticalStack{meetingChoice, roomChoice}.spacing(16).padding(8, 6, 8, 6).maxWidth(
-            setting_widgets::kUnbounded),
+            hui::kUnbounded),
     }
-        .maxWidth(setting_widgets::kUnbounded);
+        .maxWidth(hui::kUnbounded);
 }

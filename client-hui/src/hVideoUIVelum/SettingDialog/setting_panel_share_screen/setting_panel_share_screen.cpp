@@ -18,7 +18,7 @@ namespace {
 
 std::string Res(const std::string& key) { return hResString::LoadResString(key); }
 
-hui::TelemetryModule Module(bool inMeeting) { return hui::TelemetryModule(inMeeting ? 6 : 4); }
+hui::TelemetryModule Module(bool inMeeting) { return (inMeeting ? hui::meetingWindowModule : hui::settingsWindowModule); }
 
 // A section: its title over a framed box of rows.
 hui::View Section(const std::string& title, hui::View heading, hui::VerticalStack box) {
@@ -108,7 +108,7 @@ hui::View SettingPanelShareScreenBase::Build() {
     ownWindows.on = m->_showOwnWindowsItem.value;
     ownWindows.enabled = m->_showOwnWindowsItem.enabled;
     auto toolbar = hui::Checkbox(m->_sharingToolbarItem.status, Res("LN_HUIST_Include_Sharing_Toolbar_819462"))
-                       .maxWidth(setting_widgets::kUnbounded)
+                       .maxWidth(hui::kUnbounded)
                        .padding(8, 4, 8, 8)
                        .visible(m->_showOwnWindowsItem.value)
                        .enabled(m->_sharingToolbarItem.enabled)
@@ -132,8 +132,8 @@ hui::View SettingPanelShareScreenBase::Build() {
     hui::State<std::string> backId = m->_backButtonId;
     auto advancedButton =
         hui::BasicButton(Res("LN_Advanced_114898"))
-            .style(1)
-            .buttonSize(1)
+            .style(hui::BasicButton::secondary)
+            .buttonSize(hui::BasicButton::inlineButton)
             .visible(m->_advancedButtonVisible)
             .telemetryId("hyhyie07")
             .telemetryModule(module)
@@ -150,7 +150,7 @@ hui::View SettingPanelShareScreenBase::Build() {
                     .padding(16, 16, 16, 40);
     auto scroll = hui::ScrollView(page)
                       .accessibilityName(Res("Share Screen"))
-                      .accessibilityIntent(2)
+                      .accessibilityIntent(hui::intentScrollArea)
                       .percentWidth(1.f)
                       .idObserver(m->_baseScrollViewId)
                       .darkMode(hui::ThemeMgr::GetInstance()->GetSettingDarkMode(inMeeting));

@@ -52,7 +52,7 @@ hui::View CaptureModeBlock(CSettingShareDataModel* m, hui::TelemetryModule modul
                          Res("LN_CaptureADACopyFilter_184871"), Res("LN_CaptureADACopyWithoutFilter_184871"),
                          Res("LN_CaptureLegacy_184871")})
                      .select(m->_captureModeItem.value)
-                     .dropdownSize(1)
+                     .dropdownSize(hui::Dropdown::panelRow)
                      .width(285.f)
                      .accessibilityName(label)
                      .enabled(m->_captureModeItem.enabled)
@@ -76,7 +76,7 @@ hui::View VideoQualityGroup(CSettingShareDataModel* m) {
 
     const std::string label = Res("LN_Share_Video_Quality_TextField_Description_610279");
     auto quality = hui::Dropdown(m->GetVideoQualityOptionTitles(), m->_videoQualityItem.value)
-                       .dropdownSize(1)
+                       .dropdownSize(hui::Dropdown::panelRow)
                        .width(224.f)
                        .accessibilityName(label)
                        .enabled(m->_videoQualityItem.enabled);
@@ -98,7 +98,7 @@ hui::View FrameRateGroup(CSettingShareDataModel* m, hui::TelemetryModule module)
     limit.telemetryId = "s3qrqwe6";
     limit.telemetryModule = module;
     auto fps = hui::Dropdown(std::vector<std::string>{"15", "10", "8", "6", "4", "2", "1"}, m->_fpsItem.value)
-                   .dropdownSize(1)
+                   .dropdownSize(hui::Dropdown::panelRow)
                    .width(110.f)
                    .padding(8, 0, 8, 8)
                    .accessibilityName(title)
@@ -125,7 +125,7 @@ hui::View HardwareBox(CSettingShareDataModel* m, hui::TelemetryModule module) {
 
 hui::View SettingPanelShareScreenAdvanced::Build() {
     CSettingShareDataModel* m = CSettingShareDataModel::GetInstance();
-    const auto module = hui::TelemetryModule(inMeeting ? 6 : 4);
+    const auto module = (inMeeting ? hui::meetingWindowModule : hui::settingsWindowModule);
 
     SettingBackView back(Res("LN_Advanced_114898"));
     back.typography = inMeeting ? hui::Text::body : hui::Text::pageTitle;
@@ -182,7 +182,7 @@ hui::View SettingPanelShareScreenAdvanced::Build() {
     // the desktop page reopens on its main page.
     auto scroll = hui::ScrollView(page)
                       .accessibilityName(Res("Share Screen"))
-                      .accessibilityIntent(2)
+                      .accessibilityIntent(hui::intentScrollArea)
                       .percentWidth(1.f)
                       .onDisappear([shown = m->_advancedPageShown]() mutable { shown.Set(false); })
                       .idObserver(m->_advancedScrollViewId)

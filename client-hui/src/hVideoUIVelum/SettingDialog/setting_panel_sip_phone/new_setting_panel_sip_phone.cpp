@@ -67,7 +67,7 @@ hui::View SettingPhoneSIPView::Build() {
                 .color(hui::textStrongerNeutral)
                 .accessibilityFocusable(true),
         }
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .spacing(8)
             .padding(16, 16, 0, 16),
     }
@@ -89,7 +89,7 @@ hui::View SettingPhoneSIPView::Build() {
             .width(180.f),
         hui::Text(m->userName).typography(hui::Text::itemTitle).color(hui::textStrongerNeutral),
     }
-                        .alignItems(1)
+                        .alignItems(Layout::Alignment::centred)
                         .maxWidth(504.f)
                         .accessibilityChildrenPolicy(2)
                         .accessibilityFocusable(true)
@@ -178,23 +178,23 @@ hui::View SettingSIPPhoneDropDownView::Build() {
     return hui::HorizontalStack{
         hui::HorizontalStack{
             hui::Text(title).typography(titleTypography).color(hui::textStrongerNeutral).visible(showTitle),
-            hui::IconButton("_VelumIcon_Information")
-                .style(2)
-                .buttonSize(0)
+            hui::IconButton(hui::IconButton::kInformationIcon)
+                .style(hui::IconButton::pageIcon)
+                .buttonSize(hui::IconButton::pageIconSize)
                 .popover(BuildPopoverTextView(infoText))
                 .visible(!infoText.empty())
                 .accessibilityName(infoName),
         }
-            .alignItems(1),
+            .alignItems(Layout::Alignment::centred),
         hui::Dropdown(std::string())
             .option(options)
             .select(selectedIndex)
-            .dropdownSize(0)
+            .dropdownSize(hui::Dropdown::settingRow)
             .accessibilityName(dropdownName)
             .width(180.f),
     }
-        .alignItems(1)
-        .justifyContent(2)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(1.f)
         .padding(8)
         .background(hoverBackground)
@@ -244,8 +244,8 @@ hui::View SettingSIPPhoneReportProblem::Build() {
             .spacing(4),
         hui::HorizontalStack{
             hui::BasicButton(title)
-                .style(1)
-                .buttonSize(0)
+                .style(hui::BasicButton::secondary)
+                .buttonSize(hui::BasicButton::dialogButton)
                 .visible(!hidden)
                 .onClick([] { HUIClientMgr::NotifyEvent(HUINewSettingEvent(kEventReportProblem)); }),
         }

@@ -39,8 +39,8 @@ hui::View SettingPanelBlockedUsers::Build() {
                     .typography(hui::Text::pageTitle)
                     .width(476.f),
                 hui::IconButton(std::string("_VelumIcon_CloseFill"))
-                    .style(2)
-                    .buttonSize(0)
+                    .style(hui::IconButton::pageIcon)
+                    .buttonSize(hui::IconButton::pageIconSize)
                     .id("blockedUsers.close")
                     .onClick([close] {
                         if (close) close();
@@ -60,7 +60,7 @@ hui::View SettingPanelBlockedUsers::Build() {
                 }
                     .size(568.f, 56.f)
                     .background(std::string(kInverseNeutral)),
-                hui::Divider().justifyContent(1),
+                hui::Divider().justifyContent(Layout::JustifyContent::end),
             }
                 .width(568.f),
             list,
@@ -81,12 +81,12 @@ hui::View BlockedUserCell::Build() {
     return hui::VerticalStack{
         hui::HorizontalStack{
             hui::Text(user->name).typography(hui::Text::itemTitle).width(404.f).padding(17.f, 0.f, 0.f, 0.f),
-            hui::BasicButton(Res("Unblock")).style(2).buttonSize(1).onClick([unblock, userId] {
+            hui::BasicButton(Res("Unblock")).style(hui::BasicButton::tertiary).buttonSize(hui::BasicButton::inlineButton).onClick([unblock, userId] {
                 if (unblock) unblock(userId);
             }),
         }
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .size(568.f, 55.f),
-        hui::Divider().justifyContent(1),
+        hui::Divider().justifyContent(Layout::JustifyContent::end),
     };
 }

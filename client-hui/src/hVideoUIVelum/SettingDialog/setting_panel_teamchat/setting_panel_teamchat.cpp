@@ -25,7 +25,7 @@ std::string Res(const char* key) { return hResString::LoadResString(key); }
 
 CTeamChatSettingDataModel& Model() { return *CTeamChatSettingDataModel::GetInstance(); }
 
-hui::Text GroupTitle(const std::string& text, const std::string& id, int typography = hui::Text::display3) {
+hui::Text GroupTitle(const std::string& text, const std::string& id, hui::Text::Typography typography = hui::Text::display3) {
     return hui::Text(text).color(hui::textStrongerNeutral).typography(typography).borderRadius(4.f).id(id);
 }
 
@@ -44,11 +44,11 @@ hui::View RadioBox(IntSettingItemState& item, hui::Text subtitle, const std::str
                                            hui::RadioButton(Res(firstKey), 0)
                                                .accessibilityName(subtitleText)
                                                .telemetryId(firstTelemetry)
-                                               .telemetryModule(4),
+                                               .telemetryModule(hui::settingsWindowModule),
                                            hui::RadioButton(Res(secondKey), 1)
                                                .accessibilityName(subtitleText)
                                                .telemetryId(secondTelemetry)
-                                               .telemetryModule(4),
+                                               .telemetryModule(hui::settingsWindowModule),
                                        })
                      .enabled(item.enabled);
     auto box = hui::VerticalStack{group};
@@ -91,7 +91,7 @@ hui::View SettingPanelTeamChatBase::Build() {
             .padding(16.f, 16.f, 16.f, 40.f),
     }
         .accessibilityName(Res("LN_TeamChat_478007"))
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .percentWidth(1.f)
         .id("teamChat.scrollView");
 }
@@ -154,11 +154,11 @@ hui::View SettingPanelTeamChatBase::BuildUnreadMessagesGroup() {
                                   hui::RadioButton(Res("LN_StartFirst_68442"), 0)
                                       .accessibilityName(viewing)
                                       .telemetryId("0rxlpc6i")
-                                      .telemetryModule(4),
+                                      .telemetryModule(hui::settingsWindowModule),
                                   hui::RadioButton(Res("LN_StartLast_461124"), 1)
                                       .accessibilityName(viewing)
                                       .telemetryId("6b1y21ty")
-                                      .telemetryModule(4),
+                                      .telemetryModule(hui::settingsWindowModule),
                               })
             .enabled(m.whenViewingUnreadItem.enabled),
     }
@@ -195,9 +195,9 @@ hui::View SettingPanelTeamChatBase::BuildSpellCheckGroup() {
     return hui::VerticalStack{
         hui::HorizontalStack{
             GroupTitle(title, setting_widgets::kItemIdPrefix, hui::Text::pageTitle),
-            hui::IconButton(std::string("_VelumIcon_Information"))
-                .style(2)
-                .buttonSize(0)
+            hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+                .style(hui::IconButton::pageIcon)
+                .buttonSize(hui::IconButton::pageIconSize)
                 .popover(BuildPopoverTextView(tooltip))
                 .accessibilityName(
                     setting_widgets::LearnMoreName(CSettingComponentString::GetInstance()->learnMoreAboutText, title))
@@ -205,7 +205,7 @@ hui::View SettingPanelTeamChatBase::BuildSpellCheckGroup() {
                 .forceEnabled(),
         }
             .spacing(4.f)
-            .alignItems(1),
+            .alignItems(Layout::Alignment::centred),
         Box(box).padding(8.f),
     }
         .spacing(12.f)
@@ -238,14 +238,14 @@ hui::View SettingPanelTeamChatBase::BuildChatPreferencesGroup() {
     auto box = hui::VerticalStack{
         Toggle(bounceTitle, m.bounceIconItem, "TeamChatBounceIcon", "h2sksgw2"),
         hui::Dropdown(std::vector<std::string>{Res("Once"), Res("LN_Continuously_NewIM")}, m.bounceMode)
-            .dropdownSize(1)
+            .dropdownSize(hui::Dropdown::panelRow)
             .width(240.f)
             .padding(8.f, 4.f, 8.f, 8.f)
             .accessibilityName(bounceTitle)
             .visible(m.bounceIconItem.visible)
             .enabled(m.bounceIconItem.value)
             .telemetryId("at6mu7n0")
-            .telemetryModule(4),
+            .telemetryModule(hui::settingsWindowModule),
         link,
         blocked,
     };
@@ -268,15 +268,15 @@ hui::View SettingPanelTeamChatBase::BuildMessageTranslationGroup() {
         hui::Dropdown(std::string())
             .option(m.translationLanguages)
             .select(m.translationLanguageIndex)
-            .dropdownSize(0)
+            .dropdownSize(hui::Dropdown::settingRow)
             .width(150.f)
             .padding(0.f, 0.f, 2.f, 0.f)
             .accessibilityName(label)
             .telemetryId("9a2tq0rl")
-            .telemetryModule(4),
+            .telemetryModule(hui::settingsWindowModule),
     }
-                   .alignItems(1)
-                   .justifyContent(2)
+                   .alignItems(Layout::Alignment::centred)
+                   .justifyContent(Layout::JustifyContent::spaceBetween)
                    .percentWidth(1.f)
                    .padding(8.f)
                    .borderRadius(4.f)

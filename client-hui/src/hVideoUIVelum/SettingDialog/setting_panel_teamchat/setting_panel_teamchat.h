@@ -72,7 +72,7 @@ public:
     hui::Bind<bool> visible;
     hui::Bind<int> value;
     std::string telemetryId;
-    hui::TelemetryModule telemetryModule{hui::TelemetryModule(6)};
+    hui::TelemetryModule telemetryModule{hui::meetingWindowModule};
     hui::State<std::string> background{std::string()};
 };
 

@@ -41,7 +41,7 @@ BadgeDropdownCell::BadgeDropdownCell(hui::Bind<std::string> labelText, std::vect
 hui::View BadgeDropdownCell::Build() {
     auto dropdown = hui::Dropdown(std::string())
                         .select(value)
-                        .dropdownSize(0)
+                        .dropdownSize(hui::Dropdown::settingRow)
                         .accessibilityName(label)
                         .telemetryId(telemetryId)
                         .telemetryModule(telemetryModule)
@@ -51,9 +51,9 @@ hui::View BadgeDropdownCell::Build() {
         hui::Text(label).color(hui::textStrongerNeutral).typography(hui::Text::body),
         dropdown,
     }
-        .alignItems(1)
+        .alignItems(Layout::Alignment::centred)
         .percentWidth(1.f)
-        .justifyContent(2)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .padding(8.f)
         .onHover(HoverInto(background))
         .background(background)
@@ -79,7 +79,7 @@ hui::View SettingPanelTeamChatBadge::BuildNotifierToggle(hui::Bind<std::string> 
             .padding(6.f, 0.f, 0.f, 0.f),
     };
     auto toggle = hui::Toggle(item.value)
-                      .toggleSize(0)
+                      .toggleSize(hui::Toggle::settingSwitch)
                       .hidden(false)
                       .enabled(item.enabled)
                       .accessibilityName(std::move(accessibilityName))
@@ -87,8 +87,8 @@ hui::View SettingPanelTeamChatBadge::BuildNotifierToggle(hui::Bind<std::string> 
                       .telemetryId(telemetryId)
                       .telemetryModule(telemetryModule);
     return hui::HorizontalStack{label, toggle}
-        .alignItems(1)
-        .justifyContent(2)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(1.f)
         .padding(8.f)
         .onHover(HoverInto(hoverBackground))
@@ -140,7 +140,7 @@ hui::View SettingPanelTeamChatBadge::Build() {
     for (const TabRow& row : tabRows) {
         BadgeDropdownCell cell(Res(row.labelKey), choices, row.item);
         cell.telemetryId = row.telemetryId;
-        cell.telemetryModule = hui::TelemetryModule(4);
+        cell.telemetryModule = hui::settingsWindowModule;
         tabBox.add(cell);
     }
     tabBox.padding(8.f)
@@ -182,7 +182,7 @@ hui::View SettingPanelTeamChatBadge::Build() {
     for (const CounterRow& row : counterRows) {
         const std::string label = Res(row.labelKey);
         chatBox.add(BuildNotifierToggle(label + " ( ", label, 1u, row.background, row.item, chatDescription,
-                                        row.telemetryId, hui::TelemetryModule(4))
+                                        row.telemetryId, hui::settingsWindowModule)
                         .id(row.viewId));
     }
     chatBox.padding(8.f)

@@ -73,29 +73,29 @@ hui::View SettingPanelTeamChatBase::BuildChatStorageManagerGroup() {
                                     .accessibilityFocusable(true),
                             }
                                 .spacing(12.f)
-                                .alignItems(1)
-                                .justifyContent(3)
+                                .alignItems(Layout::Alignment::centred)
+                                .justifyContent(Layout::JustifyContent::centred)
                                 .percentWidth(1.f)
                                 .height(244.f));
 
     auto buttons = hui::HorizontalStack{
         hui::BasicButton(Res("LN_SelectAll_1112724"))
-            .style(1)
-            .buttonSize(1)
+            .style(hui::BasicButton::secondary)
+            .buttonSize(hui::BasicButton::inlineButton)
             .enabled(m.chatStorageHasItems)
             .telemetryId("3qw2e5dl")
-            .telemetryModule(4)
+            .telemetryModule(hui::settingsWindowModule)
             .id("teamChat.chatStorage.selectAll")
             .onClick([allSelected] {
                 CTeamChatSettingDataModel::GetInstance()->SelectAllChatStorage();
                 hui::Environment::Instance().NotifyAccessibilityMessage(allSelected);
             }),
         hui::BasicButton(Res("LN_Deselect_1112724"))
-            .style(1)
-            .buttonSize(1)
+            .style(hui::BasicButton::secondary)
+            .buttonSize(hui::BasicButton::inlineButton)
             .enabled(m.chatStorageHasSelection)
             .telemetryId("jxvilu3h")
-            .telemetryModule(4)
+            .telemetryModule(hui::settingsWindowModule)
             .id("teamChat.chatStorage.deselect")
             .onClick([allDeselected] {
                 CTeamChatSettingDataModel::GetInstance()->DeselectAllChatStorage();
@@ -103,16 +103,16 @@ hui::View SettingPanelTeamChatBase::BuildChatStorageManagerGroup() {
             }),
         hui::Spacer(),
         hui::BasicButton(Res("LN_Clear_1112724"))
-            .style(6)
-            .buttonSize(1)
+            .style(hui::BasicButton::dangerSecondary)
+            .buttonSize(hui::BasicButton::inlineButton)
             .enabled(m.chatStorageHasSelection)
             .telemetryId("j3jfrlja")
-            .telemetryModule(4)
+            .telemetryModule(hui::settingsWindowModule)
             .id("teamChat.chatStorage.clear")
             .onClick([] { CTeamChatSettingDataModel::GetInstance()->ClearSelectedChatStorage(); }),
     }
                        .spacing(12.f)
-                       .alignItems(1)
+                       .alignItems(Layout::Alignment::centred)
                        .percentWidth(1.f)
                        .padding(8.f, 16.f, 8.f, 8.f);
 
@@ -157,15 +157,15 @@ hui::View ChatStorageCellView::Build() {
     if (showInfo) {
         nameLine = hui::HorizontalStack{
             nameText(),
-            hui::IconButton(std::string("_VelumIcon_Information"))
-                .style(2)
-                .buttonSize(0)
+            hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+                .style(hui::IconButton::pageIcon)
+                .buttonSize(hui::IconButton::pageIconSize)
                 .popover(BuildPopoverTextView(unavailableTooltip))
                 .accessibilityName(LearnMoreAboutAll(kUnavailableSessions))
                 .forceEnabled(),
         }
                        .spacing(4.f)
-                       .alignItems(1)
+                       .alignItems(Layout::Alignment::centred)
                        .width(432.f);
     } else {
         nameLine = nameText().width(432.f);
@@ -194,7 +194,7 @@ hui::View ChatStorageCellView::Build() {
                               }
                                   .spacing(2.f),
                           }
-                              .alignItems(1)
+                              .alignItems(Layout::Alignment::centred)
                               .spacing(8.f)
                               .width(468.f)
                               .padding(12.f, 6.f, 12.f, 6.f))

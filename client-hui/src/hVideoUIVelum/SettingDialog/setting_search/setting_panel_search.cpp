@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr const char* kRowIdPrefix = "setting.item.";
 constexpr const char* kResultsScrollViewId = "setting.search.scrollView";
 
@@ -186,7 +185,7 @@ hui::View SettingPanelSearch::Build() {
                               [](const hui::Derived<hui::any>& element) { return SearchListCell(element); });
     auto list = hui::VerticalStack{rows}.percentWidth(1).padding(16, 0, 2, 8);
     auto results = hui::ScrollView(list)
-                       .maxHeight(kInfinity)
+                       .maxHeight(hui::kUnbounded)
                        .percentWidth(1)
                        .id(kResultsScrollViewId)
                        .accessibilityFocusable(true)
@@ -206,14 +205,14 @@ hui::View SettingPanelSearch::Build() {
                 .accessibilityFocusable(true),
         }
             .spacing(6)
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .percentWidth(1)
             .padding(16, 0, 16, 0);
 
     return hui::VerticalStack{hui::Conditional(model->hasResults, results, noResults)}
-        .alignItems(1)
-        .justifyContent(3)
-        .maxHeight(kInfinity)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::centred)
+        .maxHeight(hui::kUnbounded)
         .percentWidth(1)
         .background(hui::fillDefault);
 }
@@ -296,8 +295,8 @@ hui::View SearchListCell::Build() {
         hui::Text(title).wrapMode(hui::Text::wrap).typography(hui::Text::body).color(titleColor),
     }
         .spacing(10)
-        .alignItems(1)
-        .maxWidth(kInfinity)
+        .alignItems(Layout::Alignment::centred)
+        .maxWidth(hui::kUnbounded)
         .padding(8, 8, 8, 8)
         .background(background)
         .borderRadius(4)

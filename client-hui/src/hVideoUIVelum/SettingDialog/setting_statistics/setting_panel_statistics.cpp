@@ -48,8 +48,8 @@ hui::View CopyRow(const std::string& label, const hui::Bind<std::string>& value)
     return hui::HorizontalStack(
                {Label(label), Value(value, 192.f),
                 hui::IconButton(std::string("_VelumIcon_CopyV2"))
-                    .style(2)
-                    .buttonSize(0)
+                    .style(hui::IconButton::pageIcon)
+                    .buttonSize(hui::IconButton::pageIconSize)
                     .tooltip(Res("LN_Phone_CopyNumber_241026"))
                     .accessibilityName(label)
                     .onClick([current] {
@@ -59,7 +59,7 @@ hui::View CopyRow(const std::string& label, const hui::Bind<std::string>& value)
                         param.value = text;
                         HUIClientMgr::NotifyEvent(param);
                     })})
-        .alignItems(1)
+        .alignItems(Layout::Alignment::centred)
         .accessibilityName(label)
         .accessibilityDescription(value)
         .accessibilityFocusable(true);
@@ -92,7 +92,7 @@ hui::View MediaTable(const std::vector<MediaRow>& rows) {
     std::vector<hui::View> children;
     children.push_back(hui::HorizontalStack({header(Res("Item Name"), 192.f), header(sendHeader, 118.f),
                                              header(receiveHeader, 116.f)})
-                           .alignItems(1)
+                           .alignItems(Layout::Alignment::centred)
                            .height(56.f)
                            .background(std::string(hui::fillSubtlerNeutral))
                            .percentWidth(1.f));
@@ -215,10 +215,10 @@ hui::View SettingPanelStatistics::Build() {
         .tab(phoneLabel, CStatisticsSIPPhone(), m->sipPhoneTabVisible)
         .percentWidth(1.f)
         .accessibilityName(Res("LN_HUI_Statistics_Tabs_1060396"))
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .id("statistics.tabs");
     return hui::VerticalStack({tabs, hui::View(CStatisticReportProblem()).visible(m->reportProblemAreaVisible)})
-        .justifyContent(2)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentHeight(1.f)
         .padding(16, 16, 16, 40);
 }
@@ -227,17 +227,17 @@ hui::View CStatisticReportProblem::Build() {
     CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
     return hui::HorizontalStack(
                {hui::BasicButton(Res("LN_ReportAProblem_150701"))
-                    .buttonSize(0)
-                    .style(1)
-                    .telemetryModule(4)
+                    .buttonSize(hui::BasicButton::dialogButton)
+                    .style(hui::BasicButton::secondary)
+                    .telemetryModule(hui::settingsWindowModule)
                     .telemetryId("m18mltjk")
                     .padding(0, 0, 1, 0)
                     .visible(m->reportProblemButtonVisible)
                     .onClick([] { HUIClientMgr::NotifyEvent(HUINewSettingEvent(kEventReportProblem)); }),
                 hui::BasicButton(Res("LN_RunaTestMeeting_571279"))
-                    .buttonSize(0)
-                    .style(1)
-                    .telemetryModule(4)
+                    .buttonSize(hui::BasicButton::dialogButton)
+                    .style(hui::BasicButton::secondary)
+                    .telemetryModule(hui::settingsWindowModule)
                     .telemetryId("u4hq3vpl")
                     .padding(0, 0, 1, 0)
                     .visible(m->testMeetingButtonVisible)
@@ -281,7 +281,7 @@ hui::View CStatisticOverall::Build() {
                                .spacing(12)
                                .percentWidth(1.f))
         .accessibilityName(Res("LN_Setting_Statistic_Overall_1060396"))
-        .accessibilityIntent(2)
+        .accessibilityIntent(hui::intentScrollArea)
         .percentWidth(1.f);
 }
 

@@ -37,7 +37,7 @@ hui::View CStatisticsItem::Build() {
     hui::View row = hui::HorizontalStack({Cell(itemName, 192.f),
                                           Cell(sendValue, 118.f).accessibilityName(sendAccessibilityName),
                                           Cell(receiveValue, 116.f).accessibilityName(receiveAccessibilityName)})
-                        .alignItems(1)
+                        .alignItems(Layout::Alignment::centred)
                         .height(56.f)
                         .accessibilityChildrenPolicy(2)
                         .accessibilityFocusable(true);
@@ -93,11 +93,11 @@ hui::View CPropertyNetWork::Build() {
                                      .color(std::string(hui::textStrongerNeutral))
                                      .width(120.f),
                                  hui::BasicButton(wifiButtonText)
-                                     .style(2)
+                                     .style(hui::BasicButton::tertiary)
                                      .visible(wifiButtonVisible)
                                      .padding(4, 0, 0, 0)
                                      .popover([details] { return BuildPopoverTextView(details); })})
-        .alignItems(1)
+        .alignItems(Layout::Alignment::centred)
         .accessibilityChildrenPolicy(2)
         .accessibilityFocusable(true)
         .width(465.f);

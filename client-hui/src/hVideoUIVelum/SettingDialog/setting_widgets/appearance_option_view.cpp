@@ -14,6 +14,6 @@ hui::View SettingAppearanceOptionView::Build() {
                     .size(148, 76)
                     .accessibilityName(accessibilityName)
                     .accessibilityDescription(title);
-    auto caption = hui::Text(title).typography(hui::Text::itemDescription).color(hui::textNeutral).alignment(1);
+    auto caption = hui::Text(title).typography(hui::Text::itemDescription).color(hui::textNeutral).alignment(Layout::Alignment::centred);
     return hui::VerticalStack{card, caption}.spacing(5);
 }

@@ -16,7 +16,7 @@ public:
 
     std::string title;  // caption under the card
     std::string telemetryId;
-    hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};
+    hui::TelemetryModule telemetryModule{hui::settingsWindowModule};
     hui::Bind<std::string> image{std::string()};  // may follow the light or dark appearance
     hui::Bind<int> groupValue{0};
     int value = INT_MIN;

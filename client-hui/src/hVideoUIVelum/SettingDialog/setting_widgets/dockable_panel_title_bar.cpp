@@ -24,8 +24,8 @@ hui::View MeetingDockablePanelTitleBar::Build() {
     // Every button names itself by its text and describes itself by the title.
     auto button = [this](const std::string& icon, const std::string& text, const std::function<void()>& fn) {
         return hui::IconButton(icon)
-            .style(2)
-            .buttonSize(0)
+            .style(hui::IconButton::pageIcon)
+            .buttonSize(hui::IconButton::pageIconSize)
             .tooltip(text)
             .accessibilityName(text)
             .accessibilityDescription(title)
@@ -35,10 +35,10 @@ hui::View MeetingDockablePanelTitleBar::Build() {
     auto titleLayer = hui::HorizontalStack{
         hui::Text(title).typography(hui::Text::body).color(hui::textStrongerNeutral).accessibilityFocusable(true),
     }
-                          .alignItems(1)
-                          .justifyContent(3)
+                          .alignItems(Layout::Alignment::centred)
+                          .justifyContent(Layout::JustifyContent::centred)
                           .height(44.f)
-                          .maxWidth(setting_widgets::kUnbounded);
+                          .maxWidth(hui::kUnbounded);
 
     auto leftButton = [&](const std::string& icon, const std::string& text) {
         return button(icon, text, onLeftClick).hidden(leftButtonHidden).focused(leftButtonFocused).padding(12);
@@ -57,13 +57,13 @@ hui::View MeetingDockablePanelTitleBar::Build() {
                          .spacing(2);
 
     auto barLayer = hui::HorizontalStack{leftPart, hui::Spacer(), rightPart}
-                        .alignItems(1)
+                        .alignItems(Layout::Alignment::centred)
                         .height(44.f)
-                        .maxWidth(setting_widgets::kUnbounded)
+                        .maxWidth(hui::kUnbounded)
                         .padding(0, 0, 12, 0);
 
     return hui::VerticalStack{
-        hui::LayeredStack{titleLayer, barLayer}.maxWidth(setting_widgets::kUnbounded).height(44.f),
+        hui::LayeredStack{titleLayer, barLayer}.maxWidth(hui::kUnbounded).height(44.f),
     }
-        .maxWidth(setting_widgets::kUnbounded);
+        .maxWidth(hui::kUnbounded);
 }

@@ -5,7 +5,7 @@
 
 #include "hVideoUIVelum/SettingDialog/setting_widgets/widget_support.h"
 
-using setting_widgets::kUnbounded;
+using hui::kUnbounded;
 
 hui::View LabeledArrowItem::Build() {
     // Each mounted row highlights on its own.
@@ -16,7 +16,7 @@ hui::View LabeledArrowItem::Build() {
     hui::View leading = hui::Conditional(
         !icon.empty(),
         hui::HorizontalStack{hui::Image(icon).size(16, 16).accessibilityFocusable(false), titleText}
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .spacing(8)
             .maxWidth(kUnbounded),
         titleText);
@@ -25,8 +25,8 @@ hui::View LabeledArrowItem::Build() {
     hui::State<std::string> hover = hoverBackground;
     auto callback = onClick;
     auto row = hui::HorizontalStack{leading, arrow}
-                   .alignItems(1)
-                   .justifyContent(2)
+                   .alignItems(Layout::Alignment::centred)
+                   .justifyContent(Layout::JustifyContent::spaceBetween)
                    .maxWidth(kUnbounded)
                    .telemetryId(telemetryId)
                    .telemetryModule(telemetryModule)

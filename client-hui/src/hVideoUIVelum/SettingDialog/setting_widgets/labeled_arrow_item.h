@@ -19,7 +19,7 @@ public:
     std::string icon;               // image before the title; none when empty
     std::string accessibilityName;  // the title when empty
     std::string telemetryId;
-    hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};
+    hui::TelemetryModule telemetryModule{hui::settingsWindowModule};
     hui::State<std::string> hoverBackground{std::string()};
     hui::Bind<bool> focused{false};
     hui::Bind<std::string> rowIdObserver{std::string()};

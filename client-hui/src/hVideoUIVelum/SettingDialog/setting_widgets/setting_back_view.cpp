@@ -10,8 +10,8 @@ hui::View SettingBackView::Build() {
     const std::string backName = CSettingComponentString::GetInstance()->backText;
     auto back = onBack;
     auto button = hui::IconButton("_VelumIcon_ArrowLeftSmall")
-                      .style(2)
-                      .buttonSize(0)
+                      .style(hui::IconButton::pageIcon)
+                      .buttonSize(hui::IconButton::pageIconSize)
                       .onClick([back] {
                           if (back) back();
                       })
@@ -21,5 +21,5 @@ hui::View SettingBackView::Build() {
                       .telemetryModule(telemetryModule);
     if (!backButtonId.empty()) button.id(backButtonId);
     auto heading = hui::Text(title).typography(typography).borderRadius(4).id(id);
-    return hui::HorizontalStack{button, heading}.spacing(8).alignItems(1);
+    return hui::HorizontalStack{button, heading}.spacing(8).alignItems(Layout::Alignment::centred);
 }

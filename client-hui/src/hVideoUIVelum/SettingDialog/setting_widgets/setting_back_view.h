@@ -18,7 +18,7 @@ public:
     std::string backButtonId;  // element id of the back control; none when empty
     std::string id;  // of the title text
     std::string telemetryId;
-    hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};
+    hui::TelemetryModule telemetryModule{hui::settingsWindowModule};
     hui::Bind<std::string> backButtonIdObserver{std::string()};
-    int typography = hui::Text::pageTitle;
+    hui::Text::Typography typography = hui::Text::pageTitle;
 };

@@ -10,6 +10,10 @@
 
 namespace {
 
+// The title column beside the button, without and with the information icon.
+constexpr float kTitleMaxWidth = 388;          // points
+constexpr float kTitleWithInfoMaxWidth = 360;  // points
+
 void AppendWithSpace(std::string& to, const std::string& more) {
     if (more.empty()) return;
     if (!to.empty()) to += ' ';
@@ -113,30 +117,30 @@ hui::View SettingButtonView::Build() {
         return hui::Text(title).typography(typography).color(hui::textStrongerNeutral).maxWidth(maxWidth);
     };
     hui::View titlePart = hui::Conditional(
-        tooltipEmpty, hui::HorizontalStack{hui::Spacer(0, 24), titleText(388)}.alignItems(1),
+        tooltipEmpty, hui::HorizontalStack{hui::Spacer(0, 24), titleText(kTitleMaxWidth)}.alignItems(Layout::Alignment::centred),
         hui::HorizontalStack{
-            titleText(360),
-            hui::IconButton("_VelumIcon_Information")
-                .style(2)
-                .buttonSize(0)
+            titleText(kTitleWithInfoMaxWidth),
+            hui::IconButton(hui::IconButton::kInformationIcon)
+                .style(hui::IconButton::pageIcon)
+                .buttonSize(hui::IconButton::pageIconSize)
                 .popover(BuildPopoverTextView(tooltip))
                 .accessibilityName(infoAccessibilityName)
                 .forceEnabled(),
         }
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .spacing(4));
 
     hui::View descriptionPart = hui::Conditional(
         hasDescription,
-        hui::Text(description).typography(hui::Text::itemDescription).color(hui::textNeutral).width(388.f));
+        hui::Text(description).typography(hui::Text::itemDescription).color(hui::textNeutral).width(kTitleMaxWidth));
 
     hui::View textColumn = hui::VerticalStack{titlePart, descriptionPart};
 
     auto first = onClick;
     auto second = onAfterClick;
     auto button = hui::BasicButton(buttonText)
-                      .style(1)
-                      .buttonSize(0)
+                      .style(hui::BasicButton::secondary)
+                      .buttonSize(hui::BasicButton::dialogButton)
                       .onClick([first, second] {
                           if (first) first();
                           if (second) second();
@@ -151,7 +155,7 @@ hui::View SettingButtonView::Build() {
 
     hui::State<std::string> hover = hoverBackground;
     return hui::HorizontalStack{textColumn, button}
-        .justifyContent(2)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(1.f)
         .padding(8)
         .onHover(HoverHandler(hoverBackground))
@@ -191,8 +195,8 @@ hui::View SettingButtonView2::Build() {
 
     auto click = onClick;
     auto button = hui::BasicButton(buttonText)
-                      .buttonSize(0)
-                      .style(1)
+                      .buttonSize(hui::BasicButton::dialogButton)
+                      .style(hui::BasicButton::secondary)
                       .onClick([click] {
                           if (click) click();
                       })
@@ -203,8 +207,8 @@ hui::View SettingButtonView2::Build() {
                       .telemetryModule(telemetryModule);
 
     return hui::HorizontalStack{textPart, button}
-        .alignItems(1)
-        .justifyContent(2)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(1.f)
         .padding(8)
         .onHover(HoverHandler(hoverBackground))

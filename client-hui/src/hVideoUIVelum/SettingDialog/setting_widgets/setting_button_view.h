@@ -38,7 +38,7 @@ public:
     hui::Bind<std::string> buttonIdObserver{std::string()};
     hui::Bind<bool> visible{true};
     hui::Bind<bool> enabled{true};
-    int typography = hui::Text::itemTitle;
+    hui::Text::Typography typography = hui::Text::itemTitle;
     std::function<void()> onClick;
     std::function<void()> onAfterClick;
     hui::State<std::string> hoverBackground{std::string()};                 // derived
@@ -54,7 +54,7 @@ public:
     bool titleAsDescription = false;
     bool descriptionAsHelp = false;
     std::string telemetryId;
-    hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};
+    hui::TelemetryModule telemetryModule{hui::settingsWindowModule};
 
 private:
     setting_widgets::WidgetWatches watches_;
@@ -75,7 +75,7 @@ public:
     std::function<void()> onClick;
     hui::Bind<bool> visible{true};
     std::string telemetryId;
-    hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};
+    hui::TelemetryModule telemetryModule{hui::settingsWindowModule};
     hui::State<std::string> buttonAccessibilityName{std::string()};         // derived
     hui::State<std::string> buttonAccessibilityDescription{std::string()};  // derived
     bool titleAsDescription = false;

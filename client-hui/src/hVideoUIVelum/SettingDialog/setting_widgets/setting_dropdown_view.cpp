@@ -21,9 +21,9 @@ struct RowParts {
             tooltip.empty()
                 ? std::string()
                 : setting_widgets::LearnMoreName(CSettingComponentString::GetInstance()->learnMoreAboutText, title);
-        auto info = hui::IconButton("_VelumIcon_Information")
-                        .style(2)
-                        .buttonSize(0)
+        auto info = hui::IconButton(hui::IconButton::kInformationIcon)
+                        .style(hui::IconButton::pageIcon)
+                        .buttonSize(hui::IconButton::pageIconSize)
                         .popover(BuildPopoverTextView(tooltip))
                         .accessibilityName(infoName)
                         .forceEnabled()
@@ -32,11 +32,11 @@ struct RowParts {
         auto titleLine =
             hui::HorizontalStack{hui::Text(title).typography(hui::Text::itemTitle).color(hui::textStrongerNeutral),
                                  info}
-                .alignItems(1);
+                .alignItems(Layout::Alignment::centred);
         auto descriptionText = hui::Text(description)
                                    .typography(hui::Text::itemDescription)
                                    .color(hui::textNeutral)
-                                   .wrapMode(1)
+                                   .wrapMode(hui::Text::wrap)
                                    .visible(!description.empty());
         return hui::VerticalStack{titleLine, descriptionText};
     }
@@ -45,8 +45,8 @@ struct RowParts {
 hui::View Row(hui::View textColumn, hui::View control, const hui::Bind<bool>& enabled,
               hui::State<std::string> hover, const std::string& id) {
     return hui::HorizontalStack{std::move(textColumn), std::move(control)}
-        .alignItems(1)
-        .justifyContent(2)
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(1.f)
         .enabled(enabled)
         .padding(8)
@@ -70,12 +70,12 @@ SettingDropDownView::SettingDropDownView(const std::string& titleText, const std
 hui::View SettingDropDownView::Build() {
     // Each toolkit copy hovers on its own.
     hoverBackground = hoverBackground.Clone();
-    hui::View column = hui::View(RowParts{title, description, tooltip}.TextColumn()).maxWidth(setting_widgets::kUnbounded);
+    hui::View column = hui::View(RowParts{title, description, tooltip}.TextColumn()).maxWidth(hui::kUnbounded);
 
     hui::Dropdown control{hui::Bind<std::string>(std::string())};
     for (const hui::Text& row : options.Get()) control.DoOptionArgs(row);
     control.select(selectedIndex)
-        .dropdownSize(0)
+        .dropdownSize(hui::Dropdown::settingRow)
         .width(width)
         .accessibilityName(accessibilityName)
         .accessibilityHelp(description)
@@ -93,6 +93,6 @@ hui::View SettingDropDownView2::Build() {
     hui::View column = hui::View(RowParts{title, description, tooltip}.TextColumn()).width(504 - width - 24);
 
     hui::Dropdown control{hui::Bind<std::string>(std::string())};
-    control.option(options).select(selectedIndex).dropdownSize(0).width(width).accessibilityName(title);
+    control.option(options).select(selectedIndex).dropdownSize(hui::Dropdown::settingRow).width(width).accessibilityName(title);
     return Row(column, control, enabled, hoverBackground, id);
 }

@@ -29,7 +29,7 @@ public:
     float width = 88;               // of the drop-down control
     hui::State<std::string> hoverBackground{std::string()};
     std::string id;  // of the row
-    hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};
+    hui::TelemetryModule telemetryModule{hui::settingsWindowModule};
     std::string telemetryId;
 };
 

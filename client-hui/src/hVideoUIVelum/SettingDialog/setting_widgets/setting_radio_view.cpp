@@ -19,5 +19,5 @@ hui::View SettingRadioView::Build() {
     auto first = hui::RadioButton(firstLabel, firstValue).accessibilityName(groupName).padding(0, 4, 0, 0);
     auto second = hui::RadioButton(secondLabel, secondValue).accessibilityName(groupName);
     auto group = hui::RadioButtonGroup(groupValue, {first, second}).enabled(enabled);
-    return hui::VerticalStack{heading, group}.maxWidth(setting_widgets::kUnbounded);
+    return hui::VerticalStack{heading, group}.maxWidth(hui::kUnbounded);
 }

@@ -50,13 +50,13 @@ hui::View SettingSliderView::Build() {
     auto titleLine = hui::HorizontalStack{
         hui::Text(title).typography(hui::Text::itemTitle).color(hui::textStrongerNeutral).borderRadius(4).id(id),
         hui::IconButton(kInfoIcon)
-            .style(2)
-            .buttonSize(0)
+            .style(hui::IconButton::pageIcon)
+            .buttonSize(hui::IconButton::pageIconSize)
             .popover(BuildPopoverTextView(tooltip))
             .accessibilityName(infoName)
             .visible(!tooltip.empty()),
     }
-                         .alignItems(1);
+                         .alignItems(Layout::Alignment::centred);
 
     // What the slider shows. A value bound to a state or computation is read
     // from it; an unbound value is only what the user slid to, so remember it.
@@ -69,14 +69,14 @@ hui::View SettingSliderView::Build() {
                       .showToolTip(true)
                       .onChange([slid](float now) { *slid = now; })
                       .onClick(release)
-                      .maxWidth(setting_widgets::kUnbounded)
+                      .maxWidth(hui::kUnbounded)
                       .enabled(enabled)
                       .accessibilityName(sliderName);
 
     auto sliderLine =
-        hui::HorizontalStack{hui::Image(leadingImage), slider, hui::Image(trailingImage)}.alignItems(1).spacing(8);
+        hui::HorizontalStack{hui::Image(leadingImage), slider, hui::Image(trailingImage)}.alignItems(Layout::Alignment::centred).spacing(8);
 
-    auto row = hui::VerticalStack{titleLine, sliderLine}.spacing(4).justifyContent(2);
+    auto row = hui::VerticalStack{titleLine, sliderLine}.spacing(4).justifyContent(Layout::JustifyContent::spaceBetween);
     if (widthFixed_) row.width(width);
     return row;
 }

@@ -82,8 +82,8 @@ hui::View AdvancedTitleComponent::Build() {
     };
 
     auto button = hui::IconButton("_VelumIcon_ArrowLeftSmall")
-                      .style(2)
-                      .buttonSize(0)
+                      .style(hui::IconButton::pageIcon)
+                      .buttonSize(hui::IconButton::pageIconSize)
                       .onClick(back)
                       .accessibilityName(backName)
                       .idObserver(backButtonIdObserver)
@@ -95,5 +95,5 @@ hui::View AdvancedTitleComponent::Build() {
                        .color(hui::textStrongerNeutral)
                        .borderRadius(4)
                        .id(id);
-    return hui::HorizontalStack{button, heading}.spacing(8).alignItems(1);
+    return hui::HorizontalStack{button, heading}.spacing(8).alignItems(Layout::Alignment::centred);
 }

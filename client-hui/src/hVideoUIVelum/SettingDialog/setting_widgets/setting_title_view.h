@@ -15,7 +15,7 @@ public:
 
     std::string title;
     std::string description;                   // empty = none
-    int typography = hui::Text::sectionTitle;  // a hui::Text::Typography value
+    hui::Text::Typography typography = hui::Text::sectionTitle;
     std::string id;                            // of the title text; pages append the item name
 };
 
@@ -51,8 +51,8 @@ public:
     std::string backButtonId;  // element id of the back control; none when empty
     std::string id;  // of the title text
     std::string telemetryId;
-    hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};
-    int typography = hui::Text::pageTitle;
+    hui::TelemetryModule telemetryModule{hui::settingsWindowModule};
+    hui::Text::Typography typography = hui::Text::pageTitle;
     hui::Bind<std::string> focusViewId{std::string()};
     hui::Bind<std::string> scrollViewId{std::string()};
 };

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The title and description column beside the switch.
+constexpr float kTitleMaxWidth = 436;  // points
+
 bool HasLinkMarkup(const std::string& text) { return text.find_first_of("{}[]") != std::string::npos; }
 
 }  // namespace
@@ -47,7 +50,7 @@ hui::View SettingToggleView::BuildInfoPopover() const {
     auto text = hui::Text(tooltip)
                     .typography(hui::Text::body)
                     .color(hui::textStrongerNeutral)
-                    .accessibilityIntent(1)
+                    .accessibilityIntent(hui::intentText)
                     .maxWidth(288.f);
     return hui::VerticalStack{
         hui::Conditional(hasTooltip, text),
@@ -98,7 +101,7 @@ hui::View SettingToggleView::Build() {
     const bool hasLeadingIcon = !leadingIcon.empty();
 
     auto titleText = [this](float maxWidth) {
-        return hui::Text(title).typography(22).color(titleColor).forceEnabled().maxWidth(maxWidth);
+        return hui::Text(title).typography(hui::Text::itemTitle).color(titleColor).forceEnabled().maxWidth(maxWidth);
     };
     auto leadingImage = [this](float gap) {
         return hui::Image(leadingIcon).size(16, 16).accessibilityFocusable(false).padding(0, 0, gap, 0);
@@ -106,16 +109,16 @@ hui::View SettingToggleView::Build() {
 
     hui::View plainTitle = hui::HorizontalStack{
         hui::Conditional(hasLeadingIcon, leadingImage(8), hui::Spacer(0, 24)),
-        titleText(436),
+        titleText(kTitleMaxWidth),
     }
-                               .alignItems(1);
+                               .alignItems(Layout::Alignment::centred);
 
     hui::View titleWithIcon = hui::HorizontalStack{
         hui::Conditional(hasLeadingIcon, leadingImage(4)),
         titleText(412),
-        hui::IconButton("_VelumIcon_Information")
-            .style(2)
-            .buttonSize(0)
+        hui::IconButton(hui::IconButton::kInformationIcon)
+            .style(hui::IconButton::pageIcon)
+            .buttonSize(hui::IconButton::pageIconSize)
             .popover(BuildInfoPopover())
             .popoverCanFocus(!linkText.empty())
             .accessibilityName(infoAccessibilityName)
@@ -124,8 +127,8 @@ hui::View SettingToggleView::Build() {
             .visible(infoIconVisible),
     }
                                   .spacing(4)
-                                  .alignItems(1)
-                                  .maxWidth(436);
+                                  .alignItems(Layout::Alignment::centred)
+                                  .maxWidth(kTitleMaxWidth);
 
     hui::View titlePart = hui::HorizontalStack{
         hui::Conditional(infoShown, hui::Conditional(infoOnToggle, plainTitle, titleWithIcon), plainTitle),
@@ -136,12 +139,12 @@ hui::View SettingToggleView::Build() {
         hui::Conditional(descriptionHasLink,
                          hui::Link(description)
                              .onLinkClicked(onDescriptionLinkClicked)
-                             .typography(24)
+                             .typography(hui::Text::itemDescription)
                              .color(hui::textNeutral)
-                             .maxWidth(436),
-                         hui::Text(description).typography(24).color(hui::textNeutral).wrapMode(1).maxWidth(436)));
+                             .maxWidth(kTitleMaxWidth),
+                         hui::Text(description).typography(hui::Text::itemDescription).color(hui::textNeutral).wrapMode(hui::Text::wrap).maxWidth(kTitleMaxWidth)));
 
-    hui::View textColumn = hui::VerticalStack{titlePart, descriptionPart}.padding(0, 0, 8, 0).alignment(1);
+    hui::View textColumn = hui::VerticalStack{titlePart, descriptionPart}.padding(0, 0, 8, 0).alignment(Layout::Alignment::centred);
 
     // The switch's spoken texts follow the title and description it shows.
     const bool asHelp = descriptionAsHelp;
@@ -154,7 +157,7 @@ hui::View SettingToggleView::Build() {
     auto switchHelp = hui::calc([d = description, asHelp] { return asHelp ? d.Get() : std::string(); });
 
     hui::Toggle toggle(on);
-    toggle.toggleSize(0)
+    toggle.toggleSize(hui::Toggle::settingSwitch)
         .telemetryId(telemetryId)
         .telemetryModule(telemetryModule)
         .accessibilityName(switchName)
@@ -175,7 +178,7 @@ hui::View SettingToggleView::Build() {
 
     hui::State<std::string> hover = hoverBackground;
     auto row = hui::HorizontalStack{textColumn, toggle}
-                   .justifyContent(2)
+                   .justifyContent(Layout::JustifyContent::spaceBetween)
                    .percentWidth(1.f)
                    .padding(compactInsets ? Layout::EdgeInsets{8, 6, 8, 6} : Layout::EdgeInsets{8, 8, 8, 8})
                    .onHover([hover](bool inside) mutable { hover = inside ? setting_widgets::kHoverBackground

@@ -54,9 +54,9 @@ public:
     bool compactInsets = false;
     bool infoOnToggle = false;
     hui::Bind<std::string> infoAccessibilityDescription{std::string()};   // derived
-    hui::Bind<hui::PopoverTriggerMode> popoverTriggerMode{hui::PopoverTriggerMode(0)};  // derived
+    hui::Bind<hui::PopoverTriggerMode> popoverTriggerMode{hui::popoverTipOff};  // derived
     std::string telemetryId;
-    hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};
+    hui::TelemetryModule telemetryModule{hui::settingsWindowModule};
     std::string leadingIcon;
     // Hears the user's switch (the new value), after the bound state took it.
     std::function<void(bool)> onToggleChanged;

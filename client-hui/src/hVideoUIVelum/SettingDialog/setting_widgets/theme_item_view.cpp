@@ -21,8 +21,8 @@ hui::View SettingThemeItemView::Build() {
     auto caption = hui::Text(name)
                        .typography(hui::Text::smallCaption)
                        .color(hui::textNeutral)
-                       .wrapMode(0)
-                       .alignment(1)
+                       .wrapMode(hui::Text::noWrap)
+                       .alignment(Layout::Alignment::centred)
                        .maxWidth(48);
     return hui::VerticalStack{card, caption}.spacing(6);
 }

@@ -19,7 +19,7 @@ public:
     hui::Bind<int> groupValue;
     int value;
     std::string telemetryId;
-    hui::TelemetryModule telemetryModule{hui::TelemetryModule(4)};
+    hui::TelemetryModule telemetryModule{hui::settingsWindowModule};
     std::string accessibilityName;
     std::string accessibilityHelp;
 };

@@ -4,10 +4,10 @@
 
 #include "hVideoUIVelum/SettingDialog/setting_widgets/widget_support.h"
 
-using setting_widgets::kUnbounded;
+using hui::kUnbounded;
 
 hui::View WarningView::Build() {
-    auto icon = hui::Image("IconWarningFillV2.svg").size(20, 20).alignment(1);
+    auto icon = hui::Image("IconWarningFillV2.svg").size(20, 20).alignment(Layout::Alignment::centred);
     auto link = hui::Link(text)
                     .onLinkClicked(onLinkClick)
                     .typography(hui::Text::itemTitle)

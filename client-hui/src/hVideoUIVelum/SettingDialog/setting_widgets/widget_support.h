@@ -8,13 +8,15 @@
 
 #include <hUI/bind.h>
 #include <hUI/state.h>
+#include <hUI/view.h>
 
 namespace setting_widgets {
 
 // Background of a row while the pointer is over it.
 inline const std::string kHoverBackground = "state/state-subtle-neutral-hover";
 inline constexpr const char* kItemIdPrefix = "setting.item.";
-inline constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+// A maximum width or height that does not limit: the toolkit's.
+using hui::kUnbounded;
 
 // The view id of a row: the item name behind the common prefix, unless the
 // page gave the whole id.

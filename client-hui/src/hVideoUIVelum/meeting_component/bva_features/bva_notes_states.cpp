@@ -48,10 +48,10 @@ void MeetingBvaFeaturesManager::UpdateBvaTranscriptionView() {
         if (_stopBlockReason == 2) tip = hResString::LoadResString("LN_Transcript_Cannot_Stop_Host_Use_Old_Version_1125586");
         if (_stopBlockReason == 1)
             tip = Key("LN_Transcript_Cannot_Stop_No_Host_1125586", "LN_Transcript_Cannot_Stop_No_Host_Webinar_1125586");
-        _btnStopTranscription._tipTriggerMode.Set(hui::PopoverTriggerMode(2));
+        _btnStopTranscription._tipTriggerMode.Set(hui::popoverTipOn);
         _btnStopTranscription._tipText.Set(tip);
     } else {
-        _btnStopTranscription._tipTriggerMode.Set(hui::PopoverTriggerMode(0));
+        _btnStopTranscription._tipTriggerMode.Set(hui::popoverTipOff);
         _btnStopTranscription._tipText.Set(std::string());
     }
     std::vector<hui::any> items;
@@ -186,7 +186,7 @@ void MeetingBvaFeaturesManager::UpdateBvaMyNotesView() {
     _requestTranscriptState = request.reason;
     _btnRequestTranscript._visible.Set(request.mode != 0);
     _btnRequestTranscript._enabled.Set(request.mode == 1);
-    _btnRequestTranscript._tipTriggerMode.Set(hui::PopoverTriggerMode(request.mode == 3 ? 2 : 0));
+    _btnRequestTranscript._tipTriggerMode.Set((request.mode == 3 ? hui::popoverTipOn : hui::popoverTipOff));
     _transcriptRequested.Set(request.mode == 2);
 
     _dividerVisible.Set((useTranscript.visible != 0 || request.mode != 0) && autoStart.visible != 0);
@@ -229,7 +229,7 @@ void MeetingBvaFeaturesManager::UpdateRequestTranscriptButton() {
     }
     _btnRequestTranscript._text.Set(text);
     _btnRequestTranscript._tipText.Set(tip);
-    if (tip.empty()) _btnRequestTranscript._tipTriggerMode.Set(hui::PopoverTriggerMode(0));
+    if (tip.empty()) _btnRequestTranscript._tipTriggerMode.Set(hui::popoverTipOff);
 }
 
 void MeetingBvaFeaturesManager::OnMyNotesClicked() {

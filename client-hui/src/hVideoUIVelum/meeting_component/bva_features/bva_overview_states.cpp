@@ -255,7 +255,7 @@ void MeetingBvaFeaturesManager::UpdateBvaOverviewView(const uui::BvaStatusInfo& 
     RefreshStartRowsEnabled();
     UpdateOptionTexts();
 
-    const auto mode = [](bool tip) { return hui::PopoverTriggerMode(tip ? 2 : 0); };
+    const auto mode = [](bool tip) { return (tip ? hui::popoverTipOn : hui::popoverTipOff); };
     if (!_startClickable && _startBlockReason == 1) {
         _btnStart._tipTriggerMode.Set(mode(true));
         _btnStart._tipText.Set(GetPolicyLinkText(1, 3));

@@ -31,12 +31,12 @@ struct CheckboxPairState {
 
 struct LabelTipState : LabelItemState {
     hui::State<std::string> _tipText{std::string()};
-    hui::State<hui::PopoverTriggerMode> _tipTriggerMode{hui::PopoverTriggerMode(0)};
+    hui::State<hui::PopoverTriggerMode> _tipTriggerMode{hui::popoverTipOff};
 };
 
 struct CheckboxTipState : CheckboxItemState {
     hui::State<std::string> _tipText{std::string()};
-    hui::State<hui::PopoverTriggerMode> _tipTriggerMode{hui::PopoverTriggerMode(0)};
+    hui::State<hui::PopoverTriggerMode> _tipTriggerMode{hui::popoverTipOff};
 };
 
 // A panel header.

@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr int kCentred = 1;
-constexpr int kJustifyEnd = 1;
+constexpr Layout::Alignment kCentred = Layout::Alignment::centred;
+constexpr Layout::JustifyContent kJustifyEnd = Layout::JustifyContent::end;
 
-hui::Text DialogText(hui::Bind<std::string> text, int typography, float maxWidth) {
+hui::Text DialogText(hui::Bind<std::string> text, hui::Text::Typography typography, float maxWidth) {
     return hui::Text(std::move(text))
         .typography(typography)
         .color(std::string(hui::textStrongerNeutral))
-        .accessibilityIntent(1)
+        .accessibilityIntent(hui::intentText)
         .maxWidth(maxWidth);
 }
 
@@ -26,16 +26,16 @@ hui::View ButtonRow(bool acceptFirst, hui::View accept, hui::View deny, hui::Vie
     hui::View row = acceptFirst ? hui::View(hui::HorizontalStack{accept, deny, hui::View(denyAll).padding(0, 0, 1, 0)})
                                 : hui::View(hui::HorizontalStack{deny, denyAll, hui::View(accept).padding(0, 0, 1, 0)});
     return hui::HorizontalStack{row.spacing(8).padding(0, 0, 1, 0)}
-        .percentWidth(100.f)
+        .percentWidth(hui::kFullWidth)
         .justifyContent(kJustifyEnd)
         .padding(0, topPadding, 0, 0);
 }
 
 hui::View FeatureCheckRow(CheckboxItemState& item) {
-    return hui::HorizontalStack{DialogText(item._text, 22, 400.f).padding(0, 0, 0, 1), hui::Spacer(),
+    return hui::HorizontalStack{DialogText(item._text, hui::Text::itemTitle, 400.f).padding(0, 0, 0, 1), hui::Spacer(),
                                 hui::Checkbox(item._status, std::string(" ")).accessibilityName(item._text).forceFocusable()}
         .alignItems(kCentred)
-        .percentWidth(100.f);
+        .percentWidth(hui::kFullWidth);
 }
 
 hui::View DialogCard(hui::View content, float width, float radius, MeetingBvaFeaturesManager* m) {
@@ -105,16 +105,16 @@ hui::View MeetingBvaBasicDialogView::Build() {
     _featuresList.SetUpdate([this] { UpdateFeatureListState(); });
 
     const int type = type_;
-    auto features = hui::VerticalStack{DialogText(_featuresHeader, 21, 400.f),
+    auto features = hui::VerticalStack{DialogText(_featuresHeader, hui::Text::body, 400.f),
                                        hui::Loop(hui::TypedListModel<hui::any>(_featuresList), [](const hui::any& item) {
                                            std::string line = " \u2022 ";
                                            line += item.value_or(std::string());
-                                           return DialogText(line, 22, 400.f);
+                                           return DialogText(line, hui::Text::itemTitle, 400.f);
                                        })}
                         .spacing(8)
                         .padding(24, 0, 24, 16)
-                        .percentWidth(100.f)
-                        .accessibilityIntent(1)
+                        .percentWidth(hui::kFullWidth)
+                        .accessibilityIntent(hui::intentText)
                         .accessibilityName(_featuresAccessibilityName)
                         .visible(_featuresVisible)
                         .id("bva.dialog.features");
@@ -123,24 +123,24 @@ hui::View MeetingBvaBasicDialogView::Build() {
                                            .forceFocusable()
                                            .id("bva.dialog.checkbox"),
                                        hui::Text(_description)
-                                           .typography(24)
+                                           .typography(hui::Text::itemDescription)
                                            .color(std::string(hui::textNeutral))
                                            .maxWidth(374.f)
                                            .padding(26, 0, 0, 0)
                                            .visible(_descriptionVisible)}
                         .padding(24, 0, 24, 0)
-                        .percentWidth(100.f)
+                        .percentWidth(hui::kFullWidth)
                         .enabled(_checkboxEnabled)
                         .visible(_checkboxRowVisible);
     auto primary = hui::BasicButton(_primaryText)
                        .style(hui::Bind<hui::BasicButton::Style>(
                            hui::calc([s = _primaryStyle] { return hui::BasicButton::Style(s.Get()); })))
-                       .buttonSize(1)
+                       .buttonSize(hui::BasicButton::inlineButton)
                        .id("bva.dialog.primary")
                        .onClick([m, type] { m->OnDialogConfirmClicked(type); });
     auto secondary = hui::BasicButton(_secondaryText)
-                         .style(1)
-                         .buttonSize(1)
+                         .style(hui::BasicButton::secondary)
+                         .buttonSize(hui::BasicButton::inlineButton)
                          .visible(_secondaryVisible)
                          .id("bva.dialog.secondary")
                          .onClick([m, type] { m->OnDialogCancelClicked(type); });
@@ -150,10 +150,10 @@ hui::View MeetingBvaBasicDialogView::Build() {
                                               hui::HorizontalStack{secondary, hui::View(primary).padding(0, 0, 1, 0)})
                                  .spacing(8)
                                  .padding(0, 0, 1, 0)}
-            .percentWidth(100.f)
+            .percentWidth(hui::kFullWidth)
             .justifyContent(kJustifyEnd)
             .padding(24);
-    return DialogCard(hui::VerticalStack{DialogText(_title, 18, 400.f).padding(24, 24, 24, 16).percentWidth(100.f).id(
+    return DialogCard(hui::VerticalStack{DialogText(_title, hui::Text::pageTitle, 400.f).padding(24, 24, 24, 16).percentWidth(hui::kFullWidth).id(
                                              "bva.dialog.title"),
                                          features, checkbox, buttons},
                       448.f, 8, m);
@@ -181,30 +181,30 @@ hui::View MeetingBvaMyNotesTranscriptRequestDialogView::Build() {
     const float extra = ExtraWidthForLanguage(static_cast<int>(HUIClientMgr::getInstance()->GetLanguageID()));
     const bool order = _buttonOrder.Get();
     auto approve = hui::BasicButton(hResString::LoadResString("LN_Approve_37969"))
-                       .style(0)
-                       .buttonSize(1)
+                       .style(hui::BasicButton::primary)
+                       .buttonSize(hui::BasicButton::inlineButton)
                        .id("bva.notes.approve")
                        .onClick([this] { Answer(0, true); });
     auto decline = hui::BasicButton(hResString::LoadResString("LN_Decline_37969"))
-                       .style(6)
-                       .buttonSize(1)
+                       .style(hui::BasicButton::dangerSecondary)
+                       .buttonSize(hui::BasicButton::inlineButton)
                        .id("bva.notes.decline")
                        .onClick([this] { Answer(0, false); });
     auto declineAll = hui::BasicButton(hResString::LoadResString("LN_BVA_Notes_Decline_And_Stop_Requests_1363213"))
-                          .style(6)
-                          .buttonSize(1)
+                          .style(hui::BasicButton::dangerSecondary)
+                          .buttonSize(hui::BasicButton::inlineButton)
                           .id("bva.notes.declineAll")
                           .onClick([this] { Answer(1, false); });
     hui::View first = order ? hui::View(approve) : hui::View(declineAll);
     hui::View third = order ? hui::View(declineAll) : hui::View(approve);
     auto buttons = hui::HorizontalStack{hui::HorizontalStack{first, decline, third.padding(0, 0, 1, 0)}.spacing(16).padding(
                                             0, 0, 1, 0)}
-                       .percentWidth(100.f)
+                       .percentWidth(hui::kFullWidth)
                        .justifyContent(kJustifyEnd)
                        .padding(32);
-    return hui::VerticalStack{DialogText(_title, 5, 450.f + extra).padding(32, 32, 32, 24).percentWidth(100.f).id(
+    return hui::VerticalStack{DialogText(_title, hui::Text::dialogTitle, 450.f + extra).padding(32, 32, 32, 24).percentWidth(hui::kFullWidth).id(
                                   "bva.notes.title"),
-                              DialogText(_message, 10, 450.f + extra).padding(32, 0, 32, 0).percentWidth(100.f).id(
+                              DialogText(_message, hui::Text::listTitle, 450.f + extra).padding(32, 0, 32, 0).percentWidth(hui::kFullWidth).id(
                                   "bva.notes.message"),
                               buttons}
         .width(514.f + extra)
@@ -233,13 +233,13 @@ hui::View MeetingBvaRequestToStartView::Build() {
     auto start = hui::BasicButton(r._startText)
                      .style(hui::Bind<hui::BasicButton::Style>(
                          hui::calc([s = r._startStyle] { return hui::BasicButton::Style(s.Get()); })))
-                     .buttonSize(1)
+                     .buttonSize(hui::BasicButton::inlineButton)
                      .enabled(r._confirmEnabled)
                      .id("bva.request.start")
                      .onClick([m, type] { m->OnDialogConfirmClicked(type); });
-    auto deny = hui::BasicButton(r._denyText).style(1).buttonSize(1).id("bva.request.deny").onClick([this] { Deny(false); });
+    auto deny = hui::BasicButton(r._denyText).style(hui::BasicButton::secondary).buttonSize(hui::BasicButton::inlineButton).id("bva.request.deny").onClick([this] { Deny(false); });
     auto denyAll =
-        hui::BasicButton(r._denyAllText).style(1).buttonSize(1).id("bva.request.denyAll").onClick([this] { Deny(true); });
+        hui::BasicButton(r._denyAllText).style(hui::BasicButton::secondary).buttonSize(hui::BasicButton::inlineButton).id("bva.request.denyAll").onClick([this] { Deny(true); });
     auto transcript = [&r] {
         return hui::Checkbox(r._summary._second._status, r._summary._second._text)
             .enabled(r._summary._second._enabled)
@@ -259,26 +259,26 @@ hui::View MeetingBvaRequestToStartView::Build() {
             .padding(12, 12, 2, 12)
             .background(std::string(hui::fillContrarySubtlerTransparent))
             .borderRadius(8)
-            .percentWidth(100.f)
+            .percentWidth(hui::kFullWidth)
             .enabled(r._summary._first._enabled)
             .visible(r._summary._first._visible)
             .id("bva.request.summary")}
                     .spacing(8)
                     .padding(0, 12, 0, 0)
-                    .percentWidth(100.f)
+                    .percentWidth(hui::kFullWidth)
                     .visible(r._bothRequested);
     auto body = hui::VerticalStack{
-        DialogText(r._title, 18, 400.f).id("bva.request.title"),
+        DialogText(r._title, hui::Text::pageTitle, 400.f).id("bva.request.title"),
         Gap(r._titleGapVisible),
-        DialogText(r._message, 22, 400.f).visible(r._messageVisible).id("bva.request.message"),
+        DialogText(r._message, hui::Text::itemTitle, 400.f).visible(r._messageVisible).id("bva.request.message"),
         Gap(true),
-        DialogText(r._requestText, 22, 400.f).visible(r._requestTextVisible).id("bva.request.text"),
+        DialogText(r._requestText, hui::Text::itemTitle, 400.f).visible(r._requestTextVisible).id("bva.request.text"),
         Gap(r._textGapVisible),
         rows,
         transcript().visible(r._onlySummaryWithTranscript).id("bva.request.transcriptAlone"),
         ButtonRow(buttonOrder_, start, deny, denyAll, 24)}
                     .padding(24)
-                    .percentWidth(100.f);
+                    .percentWidth(hui::kFullWidth);
     return DialogCard(body, 448.f, 12, m).id("bva.request");
 }
 
@@ -299,17 +299,17 @@ hui::View MeetingBvaRequestQuestionAccessView::Build() {
     auto allow = hui::BasicButton(r._allowText)
                      .style(hui::Bind<hui::BasicButton::Style>(
                          hui::calc([s = r._allowStyle] { return hui::BasicButton::Style(s.Get()); })))
-                     .buttonSize(1)
+                     .buttonSize(hui::BasicButton::inlineButton)
                      .id("bva.access.allow")
                      .onClick([m, type] { m->OnDialogConfirmClicked(type); });
-    auto deny = hui::BasicButton(r._denyText).style(1).buttonSize(1).id("bva.access.deny").onClick([this] { Deny(false); });
+    auto deny = hui::BasicButton(r._denyText).style(hui::BasicButton::secondary).buttonSize(hui::BasicButton::inlineButton).id("bva.access.deny").onClick([this] { Deny(false); });
     auto denyAll =
-        hui::BasicButton(r._denyAllText).style(1).buttonSize(1).id("bva.access.denyAll").onClick([this] { Deny(true); });
-    auto body = hui::VerticalStack{DialogText(r._title, 18, 400.f).id("bva.access.title"), Gap(r._titleGapVisible),
-                                   DialogText(r._description, 22, 400.f).visible(r._descriptionVisible).id(
+        hui::BasicButton(r._denyAllText).style(hui::BasicButton::secondary).buttonSize(hui::BasicButton::inlineButton).id("bva.access.denyAll").onClick([this] { Deny(true); });
+    auto body = hui::VerticalStack{DialogText(r._title, hui::Text::pageTitle, 400.f).id("bva.access.title"), Gap(r._titleGapVisible),
+                                   DialogText(r._description, hui::Text::itemTitle, 400.f).visible(r._descriptionVisible).id(
                                        "bva.access.description"),
                                    Gap(r._descriptionGapVisible), ButtonRow(buttonOrder_, allow, deny, denyAll, 0)}
                     .padding(24)
-                    .percentWidth(100.f);
+                    .percentWidth(hui::kFullWidth);
     return DialogCard(body, 448.f, 12, m).id("bva.access");
 }

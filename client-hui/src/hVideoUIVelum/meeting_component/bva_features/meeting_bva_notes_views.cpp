@@ -10,23 +10,23 @@ namespace uui = ns_hv_conf_universal_ui;
 
 namespace {
 
-constexpr int kCentred = 1;
+constexpr Layout::Alignment kCentred = Layout::Alignment::centred;
 constexpr int kPopoverBelow = 3;
 
-hui::Text PopoverText(hui::Bind<std::string> text, int typography = 21) {
+hui::Text PopoverText(hui::Bind<std::string> text, hui::Text::Typography typography = hui::Text::body) {
     return hui::Text(std::move(text))
         .typography(typography)
         .color(std::string(hui::textStrongerNeutral))
-        .accessibilityIntent(1)
+        .accessibilityIntent(hui::intentText)
         .padding(16)
         .maxWidth(320.f);
 }
 
 // The information icon of a header, its popover reporting to the panel's bookkeeping.
 hui::IconButton HeaderInfo(MeetingBvaFeaturesManager* m, DialogTextState& header, int panel, const std::string& id) {
-    return hui::IconButton(std::string("_VelumIcon_Information"))
-        .style(2)
-        .buttonSize(0)
+    return hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+        .style(hui::IconButton::pageIcon)
+        .buttonSize(hui::IconButton::pageIconSize)
         .id(id)
         .accessibilityName(header._infoAccessibilityName)
         .visible(header._infoVisible)
@@ -41,9 +41,9 @@ hui::IconButton HeaderInfo(MeetingBvaFeaturesManager* m, DialogTextState& header
 
 hui::IconButton OptionInfo(MeetingBvaFeaturesManager* m, MeetingBvaFeaturesManager::OptionInfoState& info,
                            hui::View popover, bool focusable, const std::string& id) {
-    return hui::IconButton(std::string("_VelumIcon_Information"))
-        .style(2)
-        .buttonSize(0)
+    return hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+        .style(hui::IconButton::pageIcon)
+        .buttonSize(hui::IconButton::pageIconSize)
         .id(id)
         .visible(info._visible)
         .forceEnabled()
@@ -57,7 +57,7 @@ hui::IconButton OptionInfo(MeetingBvaFeaturesManager* m, MeetingBvaFeaturesManag
 
 hui::HorizontalStack OptionRow(CheckboxItemState& item, hui::View info, const std::string& id) {
     return hui::HorizontalStack{hui::HorizontalStack{hui::Text(item._text)
-                                                         .typography(22)
+                                                         .typography(hui::Text::itemTitle)
                                                          .color(std::string(hui::textStrongerNeutral))
                                                          .maxWidth(210.f)
                                                          .padding(0, 0, 0, 1),
@@ -70,17 +70,17 @@ hui::HorizontalStack OptionRow(CheckboxItemState& item, hui::View info, const st
                                     .id(id)}
         .alignItems(kCentred)
         .padding(12, 12, 2, 12)
-        .percentWidth(100.f)
+        .percentWidth(hui::kFullWidth)
         .enabled(item._enabled)
         .visible(item._visible);
 }
 
 hui::View PressableButton(hui::Bind<std::string> text, const std::string& color, std::vector<std::string> backgrounds,
                           float radius, std::function<void()> onClick) {
-    return hui::Pressable(hui::HorizontalStack{hui::Text(text).typography(22).color(color).padding(0, 0, 0, 1)}
+    return hui::Pressable(hui::HorizontalStack{hui::Text(text).typography(hui::Text::itemTitle).color(color).padding(0, 0, 0, 1)}
                               .alignItems(kCentred)
-                              .justifyContent(3)
-                              .percentWidth(100.f)
+                              .justifyContent(Layout::JustifyContent::centred)
+                              .percentWidth(hui::kFullWidth)
                               .height(41.f))
         .stateBackgrounds(std::move(backgrounds))
         .borderRadius(radius)
@@ -88,7 +88,7 @@ hui::View PressableButton(hui::Bind<std::string> text, const std::string& color,
         .accessibilityName(text)
         .accessibilityCustomRole(1)
         .onClick(std::move(onClick))
-        .percentWidth(100.f);
+        .percentWidth(hui::kFullWidth);
 }
 
 }  // namespace
@@ -112,13 +112,13 @@ hui::View MeetingBvaMyNotesView::RequestTranscriptLayout() {
     if (!m) return hui::View();
     LabelTipState& btn = m->_btnRequestTranscript;
     return hui::HorizontalStack{hui::Text(m->_chkUseTranscript._text)
-                                    .typography(22)
+                                    .typography(hui::Text::itemTitle)
                                     .color(std::string(hui::textStrongerNeutral))
                                     .maxWidth(150.f)
                                     .padding(0, 0, 0, 1),
                                 hui::BasicButton(btn._text)
-                                    .style(2)
-                                    .buttonSize(0)
+                                    .style(hui::BasicButton::tertiary)
+                                    .buttonSize(hui::BasicButton::dialogButton)
                                     .id("bva.notes.request")
                                     .onClick([this] { RequestTranscriptClicked(); })
                                     .popover(PopoverText(btn._tipText))
@@ -128,8 +128,8 @@ hui::View MeetingBvaMyNotesView::RequestTranscriptLayout() {
                                     .enabled(btn._enabled)
                                     .padding(0, 0, 1, 0)}
         .alignItems(kCentred)
-        .justifyContent(2)
-        .percentWidth(100.f)
+        .justifyContent(Layout::JustifyContent::spaceBetween)
+        .percentWidth(hui::kFullWidth)
         .padding(12, 12, 3, 12)
         .visible(btn._visible)
         .id("bva.notes.requestRow");
@@ -145,9 +145,9 @@ hui::View MeetingBvaMyNotesView::Build() {
         useInfo._isLink,
         hui::VerticalStack{hui::Link(hui::Bind<std::string>(hui::calc(
                                          [t = useInfo._text] { return TranscriptSettingLinkMarkup(t.Get()); })))
-                               .typography(21)
+                               .typography(hui::Text::body)
                                .color(std::string(hui::textStrongerNeutral))
-                               .accessibilityIntent(1)
+                               .accessibilityIntent(hui::intentText)
                                .padding(16)
                                .maxWidth(320.f)
                                .id("bva.notes.enableTranscript")
@@ -156,16 +156,16 @@ hui::View MeetingBvaMyNotesView::Build() {
 
     auto heading = hui::VerticalStack{
         hui::HorizontalStack{hui::Text(header._title)
-                                 .typography(19)
+                                 .typography(hui::Text::sectionTitle)
                                  .color(std::string(hui::textStrongerNeutral))
                                  .textGradient(m->_myNotesTitleGradient, 0)
-                                 .accessibilityIntent(1)
+                                 .accessibilityIntent(hui::intentText)
                                  .maxWidth(225.f)
                                  .id("bva.notes.title"),
                              HeaderInfo(m, header, kMyNotesPanel, "bva.notes.info"), hui::Spacer(),
                              hui::IconButton(std::string("_VelumIcon_Setting"))
-                                 .style(2)
-                                 .buttonSize(0)
+                                 .style(hui::IconButton::pageIcon)
+                                 .buttonSize(hui::IconButton::pageIconSize)
                                  .id("bva.notes.settings")
                                  .accessibilityName(m->_mySettingsAccessibilityName)
                                  .enabled(m->_mySettingsEnabled)
@@ -173,14 +173,14 @@ hui::View MeetingBvaMyNotesView::Build() {
                                  .onClick([this] { SettingsClicked(); })}
             .alignItems(kCentred)
             .padding(8, 6, 8, 6)
-            .percentWidth(100.f),
+            .percentWidth(hui::kFullWidth),
         hui::Text(header._subtitle)
-            .typography(24)
+            .typography(hui::Text::itemDescription)
             .color(std::string(hui::textNeutral))
             .html(true)
-            .accessibilityIntent(1)
+            .accessibilityIntent(hui::intentText)
             .padding(8, 6, 8, 6)
-            .percentWidth(100.f)
+            .percentWidth(hui::kFullWidth)
             .visible(header._subtitleVisible)
             .id("bva.notes.description")}
                        .minWidth(100.f);
@@ -192,7 +192,7 @@ hui::View MeetingBvaMyNotesView::Build() {
                       .accessibilityDescription(useInfo._plainText),
                   "bva.notes.useTranscript"),
         RequestTranscriptLayout(),
-        hui::VerticalStack{}.percentWidth(100.f).height(4.f).background(std::string(hui::fillDefault)).visible(
+        hui::VerticalStack{}.percentWidth(hui::kFullWidth).height(4.f).background(std::string(hui::fillDefault)).visible(
             m->_dividerVisible),
         OptionRow(m->_chkAutoStart,
                   OptionInfo(m, m->_autoStartInfo, hui::VerticalStack{PopoverText(m->_autoStartInfo._text)}, true,
@@ -202,7 +202,7 @@ hui::View MeetingBvaMyNotesView::Build() {
                   "bva.notes.autoStart")}
                    .borderRadius(8)
                    .background(std::string(hui::fillContrarySubtlerTransparent))
-                   .percentWidth(100.f)
+                   .percentWidth(hui::kFullWidth)
                    .visible(m->_transcriptBoxVisible);
 
     auto everyone = OptionRow(m->_chkAllowEveryone,
@@ -227,10 +227,10 @@ hui::View MeetingBvaMyNotesView::Build() {
                                                   hui::stateSubtleNeutralPress},
                                                  20, click))
                     .padding(0, 10, 0, 0)
-                    .percentWidth(100.f)
+                    .percentWidth(hui::kFullWidth)
                     .id("bva.notes.main");
 
-    return hui::VerticalStack{hui::VerticalStack{heading, box, everyone, main}.spacing(8).padding(12).percentWidth(100.f)}
+    return hui::VerticalStack{hui::VerticalStack{heading, box, everyone, main}.spacing(8).padding(12).percentWidth(hui::kFullWidth)}
         .width(300.f)
         .background(std::string(hui::fillDefault))
         .borderRadius(10)
@@ -273,9 +273,9 @@ hui::View MeetingBvaTranscriptionsView::Build() {
     DialogTextState& header = m->_transcriptionsHeader;
     LabelTipState& stop = m->_btnStopTranscription;
     auto headerRow = hui::HorizontalStack{hui::Text(header._title)
-                                              .typography(19)
+                                              .typography(hui::Text::sectionTitle)
                                               .color(std::string(hui::textStrongerNeutral))
-                                              .accessibilityIntent(1)
+                                              .accessibilityIntent(hui::intentText)
                                               .maxWidth(240.f)
                                               .id("bva.transcriptions.title"),
                                           HeaderInfo(m, header, kTranscriptionsPanel, "bva.transcriptions.info")
@@ -284,16 +284,16 @@ hui::View MeetingBvaTranscriptionsView::Build() {
                                               })}
                          .alignItems(kCentred)
                          .padding(8, 6, 8, 6)
-                         .percentWidth(100.f);
+                         .percentWidth(hui::kFullWidth);
     auto list = hui::Loop(hui::TypedListModel<hui::any>(m->_transcriptionItems), [](const hui::any& item) {
         std::string line = " \u2022 ";
         line += item.value_or(std::string());
         return hui::Text(line)
-            .typography(22)
+            .typography(hui::Text::itemTitle)
             .color(std::string(hui::textStrongerNeutral))
-            .accessibilityIntent(1)
+            .accessibilityIntent(hui::intentText)
             .padding(8, 6, 2, 6)
-            .percentWidth(100.f);
+            .percentWidth(hui::kFullWidth);
     });
     auto click = [m] { m->OnStopTranscriptionClicked(); };
     hui::View enabledLook = PressableButton(stop._text, hui::textError,
@@ -302,18 +302,18 @@ hui::View MeetingBvaTranscriptionsView::Build() {
                                             20, click)
                                 .padding(0, 10, 0, 0);
     hui::View disabledLook = hui::View(PressableButton(stop._text, hui::textError, {hui::fillSubtleNeutral}, 20, click))
-                                 .popover(hui::VerticalStack{PopoverText(stop._tipText, 22)})
+                                 .popover(hui::VerticalStack{PopoverText(stop._tipText, hui::Text::itemTitle)})
                                  .popoverTriggerMode(hui::Bind<hui::PopoverTriggerMode>(stop._tipTriggerMode))
                                  .popoverDirection(kPopoverBelow)
                                  .popoverArrow(false)
                                  .accessibilityDescription(stop._tipText)
                                  .padding(0, 10, 0, 0);
     auto button = hui::Conditional(stop._enabled, enabledLook, disabledLook)
-                      .percentWidth(100.f)
+                      .percentWidth(hui::kFullWidth)
                       .enabled(stop._enabled)
                       .visible(stop._visible)
                       .id("bva.transcriptions.stop");
-    return hui::VerticalStack{hui::VerticalStack{headerRow, list, button}.padding(12).percentWidth(100.f)}
+    return hui::VerticalStack{hui::VerticalStack{headerRow, list, button}.padding(12).percentWidth(hui::kFullWidth)}
         .width(300.f)
         .background(std::string(hui::fillDefault))
         .borderRadius(10)

@@ -11,16 +11,16 @@ namespace uui = ns_hv_conf_universal_ui;
 
 namespace {
 
-constexpr int kCentred = 1;
+constexpr Layout::Alignment kCentred = Layout::Alignment::centred;
 constexpr int kPopoverBelow = 3;
 
 bool Checked(const hui::State<hui::Checkbox::Status>& s) { return s.Get() == hui::Checkbox::checked; }
 
 hui::View TipText(const hui::State<std::string>& tip) {
     return hui::VerticalStack{hui::Text(tip)
-                                  .typography(22)
+                                  .typography(hui::Text::itemTitle)
                                   .color(std::string(hui::textStrongerNeutral))
-                                  .accessibilityIntent(1)
+                                  .accessibilityIntent(hui::intentText)
                                   .padding(16)
                                   .maxWidth(320.f)};
 }
@@ -38,10 +38,10 @@ hui::View ActionRow(LabelItemState& row, const hui::State<std::string>* tip,
                     const hui::State<hui::PopoverTriggerMode>* tipMode, const RowLook& look,
                     const std::function<void()>& onClick) {
     auto body = [&](const std::vector<std::string>& backgrounds) {
-        return hui::Pressable(hui::HorizontalStack{hui::Text(row._text).typography(22).color(look.textColor)}
+        return hui::Pressable(hui::HorizontalStack{hui::Text(row._text).typography(hui::Text::itemTitle).color(look.textColor)}
                                   .alignItems(kCentred)
-                                  .justifyContent(3)
-                                  .percentWidth(100.f)
+                                  .justifyContent(Layout::JustifyContent::centred)
+                                  .percentWidth(hui::kFullWidth)
                                   .height(41.f))
             .stateBackgrounds(backgrounds)
             .borderRadius(look.radius);
@@ -52,14 +52,14 @@ hui::View ActionRow(LabelItemState& row, const hui::State<std::string>* tip,
                                 .accessibilityName(row._text)
                                 .accessibilityCustomRole(1)
                                 .onClick(onClick)
-                                .percentWidth(100.f)
+                                .percentWidth(hui::kFullWidth)
                                 .padding(0, 0, 0, bottom);
     auto disabled = body(look.disabledBackgrounds)
                         .forceFocusable()
                         .accessibilityName(row._text)
                         .accessibilityCustomRole(1)
                         .onClick(onClick)
-                        .percentWidth(100.f)
+                        .percentWidth(hui::kFullWidth)
                         .padding(0, 0, 0, bottom)
                         .popoverDirection(kPopoverBelow)
                         .popoverArrow(false);
@@ -67,17 +67,17 @@ hui::View ActionRow(LabelItemState& row, const hui::State<std::string>* tip,
         disabled.popover(TipText(*tip)).popoverTriggerMode(hui::Bind<hui::PopoverTriggerMode>(*tipMode));
         disabled.accessibilityDescription(*tip);
     } else {
-        disabled.popover(hui::View()).popoverTriggerMode(0).accessibilityDescription(std::string());
+        disabled.popover(hui::View()).popoverTriggerMode(hui::popoverTipOff).accessibilityDescription(std::string());
     }
     return hui::Conditional(row._enabled, enabledLook, disabled)
-        .percentWidth(100.f)
+        .percentWidth(hui::kFullWidth)
         .enabled(row._enabled)
         .visible(row._visible);
 }
 
 hui::View OptionRow(CheckboxItemState& item, bool standalone) {
     auto row = hui::HorizontalStack{hui::Text(item._text)
-                                        .typography(22)
+                                        .typography(hui::Text::itemTitle)
                                         .color(std::string(hui::textStrongerNeutral))
                                         .maxWidth(226.f)
                                         .padding(0, 0, 0, 1),
@@ -86,7 +86,7 @@ hui::View OptionRow(CheckboxItemState& item, bool standalone) {
                                         .accessibilityName(item._text)
                                         .forceFocusable()}
                    .alignItems(kCentred)
-                   .percentWidth(100.f);
+                   .percentWidth(hui::kFullWidth);
     if (!standalone) return row;
     return row.padding(12, 12, 2, 12)
         .background(std::string(hui::fillContrarySubtlerTransparent))
@@ -108,17 +108,17 @@ hui::View MeetingBvaOverviewView::Build() {
 
     const bool dark = m->_darkMode.Get();
     DialogTextState& header = m->_overviewHeader;
-    auto info = hui::IconButton(std::string("_VelumIcon_Information"))
-                    .style(2)
-                    .buttonSize(0)
+    auto info = hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+                    .style(hui::IconButton::pageIcon)
+                    .buttonSize(hui::IconButton::pageIconSize)
                     .id("bva.overview.info")
                     .accessibilityName(header._infoAccessibilityName)
                     .visible(header._infoVisible)
                     .popover(hui::VerticalStack{hui::Text(header._infoText)
-                                                    .typography(21)
+                                                    .typography(hui::Text::body)
                                                     .color(std::string(hui::textStrongerNeutral))
                                                     .html(header._infoIsHtml)
-                                                    .accessibilityIntent(1)
+                                                    .accessibilityIntent(hui::intentText)
                                                     .padding(16)
                                                     .maxWidth(320.f)})
                     .popoverCanFocus(true)
@@ -129,24 +129,24 @@ hui::View MeetingBvaOverviewView::Build() {
                     .onPopoverMouseExit([m] { m->OnPanelPopoverMouseInside(kOverviewPanel, false); });
     auto headerRow = hui::HorizontalStack{
         hui::Text(header._title)
-            .typography(19)
+            .typography(hui::Text::sectionTitle)
             .color(std::string(hui::textStrongerNeutral))
             .textGradient(m->_overviewTitleGradient, 0)
-            .accessibilityIntent(1)
+            .accessibilityIntent(hui::intentText)
             .maxWidth(225.f)
             .id("bva.overview.title"),
         info,
         hui::Spacer(),
         hui::IconButton(std::string("_VelumIcon_Setting"))
-            .style(2)
-            .buttonSize(0)
+            .style(hui::IconButton::pageIcon)
+            .buttonSize(hui::IconButton::pageIconSize)
             .id("bva.overview.settings")
             .accessibilityName(m->_settingsAccessibilityName)
             .visible(m->_settingsVisible)
             .onClick([this] { SettingsClicked(); })}
                          .alignItems(kCentred)
                          .padding(8, 6, 8, 6)
-                         .percentWidth(100.f);
+                         .percentWidth(hui::kFullWidth);
 
     auto summaryGroup = hui::VerticalStack{OptionRow(m->_chkSummary._first, false),
                                            hui::Checkbox(m->_chkSummary._subStatus, m->_chkSummary._second._text)
@@ -158,13 +158,13 @@ hui::View MeetingBvaOverviewView::Build() {
                             .padding(12, 12, 2, 12)
                             .background(std::string(hui::fillContrarySubtlerTransparent))
                             .borderRadius(8)
-                            .percentWidth(100.f)
+                            .percentWidth(hui::kFullWidth)
                             .enabled(m->_chkSummary._first._enabled)
                             .visible(m->_chkSummary._first._visible);
     auto options = hui::VerticalStack{OptionRow(m->_chkQuestions, true), summaryGroup}
                        .spacing(8)
                        .padding(0, 12, 0, 18)
-                       .percentWidth(100.f)
+                       .percentWidth(hui::kFullWidth)
                        .enabled(m->_optionsEnabled)
                        .visible(m->_optionsVisible);
 
@@ -189,10 +189,10 @@ hui::View MeetingBvaOverviewView::Build() {
             ActionRow(m->_btnAskHostToStop, &m->_btnAskHostToStop._tipText, &m->_btnAskHostToStop._tipTriggerMode,
                       danger, _onAskHostToStopClicked)}
             .spacing(8)
-            .percentWidth(100.f)
+            .percentWidth(hui::kFullWidth)
             .visible(m->_actionsVisible);
 
-    return hui::VerticalStack{hui::VerticalStack{headerRow, options, actions}.padding(12).percentWidth(100.f)}
+    return hui::VerticalStack{hui::VerticalStack{headerRow, options, actions}.padding(12).percentWidth(hui::kFullWidth)}
         .width(300.f)
         .background(std::string(hui::fillDefault))
         .borderRadius(10)

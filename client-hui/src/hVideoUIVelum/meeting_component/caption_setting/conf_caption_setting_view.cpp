@@ -36,11 +36,11 @@ hui::View CConfCaptionSettingView::Build() {
     };
     hui::View sections = hui::VerticalStack{
         hui::VerticalStack{
-            hui::Text(fontType).typography(21).color(hui::textStrongerNeutral).padding(0, 0, 0, 4),
+            hui::Text(fontType).typography(hui::Text::body).color(hui::textStrongerNeutral).padding(0, 0, 0, 4),
             hui::Dropdown(std::string())
                 .select(m->captionFontType.value)
                 .option(std::list<std::string>(m->fontTypeList.begin(), m->fontTypeList.end()))
-                .dropdownSize(1)
+                .dropdownSize(hui::Dropdown::panelRow)
                 .percentWidth(1.f)
                 .accessibilityName(fontType)
                 .id("caption.fontType"),
@@ -48,7 +48,7 @@ hui::View CConfCaptionSettingView::Build() {
             .spacing(4.f)
             .percentWidth(1.f),
         hui::VerticalStack{
-            hui::Text(fontSize).typography(22),
+            hui::Text(fontSize).typography(hui::Text::itemTitle),
             hui::VerticalStack{
                 hui::Slider(m->captionFontSize)
                     .range(14.f, 64.f)
@@ -58,31 +58,31 @@ hui::View CConfCaptionSettingView::Build() {
                     .accessibilityName(fontSize)
                     .id("caption.fontSize"),
                 hui::HorizontalStack{
-                    hui::Text(res("LN_Size_Mark_Small_268211")).typography(14).padding(8, 0, 0, 0),
-                    hui::Text(res("LN_Size_Mark_Large_268211")).typography(14).padding(0, 0, 8, 0),
+                    hui::Text(res("LN_Size_Mark_Small_268211")).typography(hui::Text::smallCaption).padding(8, 0, 0, 0),
+                    hui::Text(res("LN_Size_Mark_Large_268211")).typography(hui::Text::smallCaption).padding(0, 0, 8, 0),
                 }
                     .percentWidth(1.f)
-                    .justifyContent(2),
+                    .justifyContent(Layout::JustifyContent::spaceBetween),
             }
-                .maxWidth(setting_widgets::kUnbounded),
+                .maxWidth(hui::kUnbounded),
         }
             .spacing(4.f)
             .percentWidth(1.f)
-            .justifyContent(2),
+            .justifyContent(Layout::JustifyContent::spaceBetween),
         hui::VerticalStack{
-            hui::Text(color).color(hui::textStrongerNeutral).typography(22),
+            hui::Text(color).color(hui::textStrongerNeutral).typography(hui::Text::itemTitle),
             row(0),
             row(4),
         }
             .spacing(4.f)
             .percentWidth(1.f),
         hui::VerticalStack{
-            hui::Text(position).typography(21).color(hui::textStrongerNeutral).padding(0, 0, 0, 4),
+            hui::Text(position).typography(hui::Text::body).color(hui::textStrongerNeutral).padding(0, 0, 0, 4),
             hui::Dropdown(std::string())
                 .select(m->captionPosition.value)
                 .DoOptionArgs(hui::Text(res("LN_Pin_To_Bottom_875284")))
                 .DoOptionArgs(hui::Text(res("LN_Pop_Out_Overlay_875284")))
-                .dropdownSize(1)
+                .dropdownSize(hui::Dropdown::panelRow)
                 .percentWidth(1.f)
                 .accessibilityName(position)
                 .id("caption.position"),
@@ -93,8 +93,8 @@ hui::View CConfCaptionSettingView::Build() {
                               .spacing(24.f)
                               .percentWidth(1.f);
     return hui::ScrollView(hui::VerticalStack{sections}
-                               .alignment(1)
-                               .maxWidth(setting_widgets::kUnbounded)
+                               .alignment(Layout::Alignment::centred)
+                               .maxWidth(hui::kUnbounded)
                                .padding(22, 16, 22, 0))
         .percentWidth(1.f);
 }

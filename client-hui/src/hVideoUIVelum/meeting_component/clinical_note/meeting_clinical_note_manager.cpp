@@ -168,12 +168,12 @@ hui::View MeetingClinicalNoteBubbleView::Build() {
     if (!m) return hui::View();
     m->UpdateNoteStatus();
     auto action = hui::Pressable(hui::VerticalStack{hui::Text(m->noteStatusText)
-                                                        .typography(22)
+                                                        .typography(hui::Text::itemTitle)
                                                         .color(m->noteStatusColor)
                                                         .padding(0, 0, 0, 1)}
-                                     .alignItems(1)
-                                     .justifyContent(3)
-                                     .percentWidth(100.f)
+                                     .alignItems(Layout::Alignment::centred)
+                                     .justifyContent(Layout::JustifyContent::centred)
+                                     .percentWidth(hui::kFullWidth)
                                      .height(41.f))
                       .stateBackgrounds(std::vector<std::string>{hui::fillSubtleNeutral, hui::stateSubtleNeutralHover,
                                                                  hui::stateSubtleNeutralPress, "", ""})
@@ -182,29 +182,29 @@ hui::View MeetingClinicalNoteBubbleView::Build() {
                       .forceFocusable()
                       .accessibilityName(m->noteStatusText)
                       .accessibilityCustomRole(1)
-                      .percentWidth(100.f)
+                      .percentWidth(hui::kFullWidth)
                       .padding(0, 10, 0, 0)
                       .visible(m->noteActionVisible)
                       .id("clinical.note.action")
                       .onClick([this] { OnActionClicked(); });
     auto body = hui::VerticalStack{hui::Text(hResString::LoadResString("LN_Clinical_Note_On_Title_1203614"))
-                                       .typography(19)
+                                       .typography(hui::Text::sectionTitle)
                                        .color(std::string(hui::textStrongerNeutral))
-                                       .accessibilityIntent(1)
+                                       .accessibilityIntent(hui::intentText)
                                        .maxWidth(260.f)
                                        .padding(8, 6, 8, 6)
-                                       .percentWidth(100.f)
+                                       .percentWidth(hui::kFullWidth)
                                        .id("clinical.note.title"),
                                    hui::Text(std::string(" \u2022 ").append(hResString::LoadResString(
                                        "LN_Clinical_Note_Voice_Stream_Content_1203614")))
-                                       .typography(22)
+                                       .typography(hui::Text::itemTitle)
                                        .color(std::string(hui::textStrongerNeutral))
-                                       .accessibilityIntent(1)
+                                       .accessibilityIntent(hui::intentText)
                                        .padding(8, 6, 2, 6)
-                                       .percentWidth(100.f),
+                                       .percentWidth(hui::kFullWidth),
                                    action}
                     .padding(12)
-                    .percentWidth(100.f);
+                    .percentWidth(hui::kFullWidth);
     return hui::VerticalStack{body}
         .width(300.f)
         .background(std::string(hui::fillDefault))

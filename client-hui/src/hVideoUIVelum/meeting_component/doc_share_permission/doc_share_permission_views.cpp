@@ -24,26 +24,26 @@ hui::View PermissionScopeSelector::OptionRow(hui::Bind<bool> dropdownEnabled) co
     hui::View titleText =
         hui::Text(title).typography(hui::Text::bodyLargeBold).color(Token(hui::textStrongerNeutral));
     if (description.empty())
-        return hui::HorizontalStack{icon, hui::Spacer(8, 0), titleText}.percentWidth(1.f).alignItems(1);
+        return hui::HorizontalStack{icon, hui::Spacer(8, 0), titleText}.percentWidth(1.f).alignItems(Layout::Alignment::centred);
     auto left = hui::HorizontalStack{icon, hui::Spacer(8, 0),
                                      hui::VerticalStack{titleText, hui::Spacer(0, 4),
                                                         hui::Text(description)
                                                             .typography(hui::Text::body)
                                                             .color(Token(hui::textNeutral))
                                                             .wrapMode(hui::Text::wrap)}
-                                         .alignItems(2)};
-    if (levelNames.empty()) return left.percentWidth(1.f).alignItems(2);
-    return hui::HorizontalStack{left.alignItems(2).accessibilityChildrenPolicy(2).maxWidth(315.f),
+                                         .alignItems(Layout::Alignment::leading)};
+    if (levelNames.empty()) return left.percentWidth(1.f).alignItems(Layout::Alignment::leading);
+    return hui::HorizontalStack{left.alignItems(Layout::Alignment::leading).accessibilityChildrenPolicy(2).maxWidth(315.f),
                                 hui::Dropdown(levelNames, levelIndex)
                                     .prop<std::string>("placeholder", std::string())
                                     .prop<int>("style", 2)
-                                    .dropdownSize(1)
+                                    .dropdownSize(hui::Dropdown::panelRow)
                                     .accessibilityName(title + " permission level")
                                     .width(105.f)
                                     .enabled(std::move(dropdownEnabled))}
         .percentWidth(1.f)
-        .alignItems(1)
-        .justifyContent(2);
+        .alignItems(Layout::Alignment::centred)
+        .justifyContent(Layout::JustifyContent::spaceBetween);
 }
 
 hui::View PermissionScopeSelector::Build() {
@@ -112,9 +112,9 @@ hui::View DocSharePermissionContentView::Build() {
                              hui::Text(attendeeNote)
                                  .typography(hui::Text::body)
                                  .color(Token(hui::textStrongerNeutral))
-                                 .accessibilityIntent(1)}
+                                 .accessibilityIntent(hui::intentText)}
             .spacing(12)
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .padding(16)
             .percentWidth(1.f)}
                          .percentWidth(1.f)
@@ -144,14 +144,14 @@ hui::View DocSharePermissionFullDialogView::Build() {
         body,
         hui::Spacer(0, 24),
         hui::HorizontalStack{hui::Spacer().flexGrow(1),
-                             hui::BasicButton(cancelText).style(1).buttonSize(1).minWidth(100.f).onClick([fn = onCancel] {
+                             hui::BasicButton(cancelText).style(hui::BasicButton::secondary).buttonSize(hui::BasicButton::inlineButton).minWidth(100.f).onClick([fn = onCancel] {
                                  if (fn) fn();
                              }),
-                             hui::BasicButton(shareText).style(0).buttonSize(1).minWidth(100.f).onClick([fn = onShare] {
+                             hui::BasicButton(shareText).style(hui::BasicButton::primary).buttonSize(hui::BasicButton::inlineButton).minWidth(100.f).onClick([fn = onShare] {
                                  if (fn) fn();
                              })}
             .spacing(8)
-            .alignItems(1)}
+            .alignItems(Layout::Alignment::centred)}
         .spacing(0)
         .padding(32)
         .accessibilityName(title);

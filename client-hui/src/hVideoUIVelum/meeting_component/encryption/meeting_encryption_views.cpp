@@ -13,8 +13,8 @@ namespace uui = ns_hv_conf_universal_ui;
 
 namespace {
 
-constexpr int kTitle = hui::Text::sectionTitle;  // 19
-constexpr int kBody = hui::Text::itemTitle;      // 22
+constexpr hui::Text::Typography kTitle = hui::Text::sectionTitle;  // 19
+constexpr hui::Text::Typography kBody = hui::Text::itemTitle;      // 22
 
 std::string L(const char* key) { return hResString::LoadResString(key); }
 
@@ -50,7 +50,7 @@ hui::View BackButton(MeetingEncryptionManager* mgr, hui::State<std::string> back
     const std::string back = L("Back");
     auto button = hui::HorizontalStack{hui::Image(std::string("_VelumIcon_ChevronLeftSmall")).size(16, 16),
                                        hui::Text(back).typography(kBody).color(Token(hui::textStrongerNeutral))}
-                      .alignItems(1)
+                      .alignItems(Layout::Alignment::centred)
                       .padding(8, 6, 8, 6)
                       .forceFocusable(true)
                       .accessibilityName(back)
@@ -94,7 +94,7 @@ hui::View MeetingEncryptionInfoView::Build() {
     const std::string report = L("LN_Security_Report_147465");
     const std::string securityOption = L("LN_Toolbar_Meeting_Info_Encryption_Security_1060393");
 
-    auto text = [](hui::Bind<std::string> t, int typography, const char* color) {
+    auto text = [](hui::Bind<std::string> t, hui::Text::Typography typography, const char* color) {
         return hui::Text(std::move(t)).typography(typography).color(Token(color));
     };
 
@@ -156,7 +156,7 @@ hui::View MeetingEncryptionInfoView::Build() {
                 .percentWidth(1.f),
             hui::HorizontalStack{verifyText, learnMoreLink}
                 .spacing(8)
-                .alignItems(1)
+                .alignItems(Layout::Alignment::centred)
                 .height(20.f)
                 .padding(120, 2, 0, 0)
                 .percentWidth(1.f)
@@ -202,9 +202,9 @@ hui::View MeetingEncryptionInfoView::Build() {
             .visible(mgr->authSectionVisible);
 
     hui::View infoButton =
-        hui::IconButton(std::string("_VelumIcon_Information"))
-            .style(2)
-            .buttonSize(0)
+        hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+            .style(hui::IconButton::pageIcon)
+            .buttonSize(hui::IconButton::pageIconSize)
             .accessibilityName(std::string("Learn more about deepfake risk detection"))
             .accessibilityDescription(notSupported)
             .forceFocusable(true)
@@ -212,7 +212,7 @@ hui::View MeetingEncryptionInfoView::Build() {
             .popover(hui::Text(tip)
                          .typography(hui::Text::body)
                          .color(Token(hui::textStrongerNeutral))
-                         .accessibilityIntent(1)
+                         .accessibilityIntent(hui::intentText)
                          .padding(16)
                          .maxWidth(320.f))
             .popoverCanFocus(false)
@@ -225,7 +225,7 @@ hui::View MeetingEncryptionInfoView::Build() {
     hui::View deepfakeSection =
         hui::VerticalStack{
             hui::HorizontalStack{text(deepfakeOn, kTitle, hui::textStrongerNeutral), infoButton}
-                .alignItems(1)
+                .alignItems(Layout::Alignment::centred)
                 .spacing(4)
                 .percentWidth(1.f),
             hui::Conditional(mgr->deepfakeExceptionsPresent,
@@ -234,19 +234,19 @@ hui::View MeetingEncryptionInfoView::Build() {
             hui::HorizontalStack{
                 hui::HorizontalStack{hui::Image(std::string("icon_exclamation_gray.svg")).size(16, 16),
                                      text(mgr->deepfakeExceptionsText, kBody, hui::textStrongerNeutral)}
-                    .alignItems(1)
+                    .alignItems(Layout::Alignment::centred)
                     .spacing(4),
                 hui::BasicButton(viewButton)
-                    .style(2)
-                    .buttonSize(0)
+                    .style(hui::BasicButton::tertiary)
+                    .buttonSize(hui::BasicButton::dialogButton)
                     .accessibilityName(mgr->deepfakeViewButtonName)
                     .accessibilityDescription(std::string("Open participant exceptions panel"))
                     .visible(mgr->deepfakeViewButtonVisible)
                     .onClick([] {
                         if (uui::IMeetingInfoDataApi* data = GetMeetingInfoDataApi()) data->ShowDeepfakeExceptions();
                     })}
-                .alignItems(1)
-                .justifyContent(2)
+                .alignItems(Layout::Alignment::centred)
+                .justifyContent(Layout::JustifyContent::spaceBetween)
                 .height(24.f)
                 .percentWidth(1.f)
                 .visible(mgr->deepfakeExceptionsPresent)}
@@ -313,7 +313,7 @@ hui::View MeetingEncryptionCodeVerifyView::BuildCodeRow(int half) {
                             .typography(hui::Text::bodyLargeBold)
                             .color(Token(hui::textStrongerNeutral))
                             .padding(0, 8, 0, 8)
-                            .justifyContent(3)
+                            .justifyContent(Layout::JustifyContent::centred)
                             .width(67.f));
     return hui::HorizontalStack(std::move(cells))
         .spacing(12)
@@ -350,7 +350,7 @@ hui::View MeetingEncryptionCodeVerifyView::Build() {
                                                                                              m->verifyLinkId.Get());
                                             }),
                                  body(mgr->codeTimeText).forceFocusable(true).padding(0, 6, 0, 6)}
-                .justifyContent(2)
+                .justifyContent(Layout::JustifyContent::spaceBetween)
                 .percentWidth(1.f)
                 .padding(0, 0, 20, 0)}
             .padding(12, 12, 0, 12)

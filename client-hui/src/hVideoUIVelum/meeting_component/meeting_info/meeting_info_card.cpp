@@ -84,16 +84,16 @@ hui::View MeetingInfoCard::Build() {
 
     hui::View editButtons =
         hui::HorizontalStack{hui::IconButton(std::string("happ_menu_item_check.svg"))
-                                 .style(1)
+                                 .style(hui::IconButton::inlineIcon)
                                  .accessibilityName(saveText)
                                  .onClick([this] { SaveTopic(); }),
                              hui::IconButton(std::string("_VelumIcon_Close"))
-                                 .style(1)
+                                 .style(hui::IconButton::inlineIcon)
                                  .accessibilityName(cancelText)
                                  .onClick([this] { CancelTopicEdit(); })}
             .spacing(8)
             .padding(0, 4, 0, 0)
-            .alignItems(3)
+            .alignItems(Layout::Alignment::trailing)
             .visible(isEditingTopic);
 
     const std::string primary = hui::textPrimary;

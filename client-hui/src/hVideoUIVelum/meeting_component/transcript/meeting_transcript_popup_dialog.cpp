@@ -47,19 +47,19 @@ hui::View SaveTranscriptCustomView::Build() {
                                           hui::InputField(fileName)
                                               .placeholder(hResString::LoadResString("LN_Transcript_Add_File_Name_1064814"))
                                               .maxLength(128)
-                                              .percentWidth(100.f)
+                                              .percentWidth(hui::kFullWidth)
                                               .border(std::string(hui::borderNeutral))
                                               .borderWidth(1)
                                               .accessibilityName(label)
                                               .id("transcript.save.name")}
                            .spacing(4)
-                           .percentWidth(100.f);
-    if (!showPolishOption) return hui::VerticalStack{nameSection}.spacing(12).percentWidth(100.f);
+                           .percentWidth(hui::kFullWidth);
+    if (!showPolishOption) return hui::VerticalStack{nameSection}.spacing(12).percentWidth(hui::kFullWidth);
     auto row = hui::HorizontalStack{hui::Checkbox(polishStatus, hResString::LoadResString("LN_Transcript_Polish_1064814")).id(
                                         "transcript.save.polish"),
-                                    hui::IconButton(std::string("_VelumIcon_Information"))
-                                        .style(2)
-                                        .buttonSize(0)
+                                    hui::IconButton(std::string(hui::IconButton::kInformationIcon))
+                                        .style(hui::IconButton::pageIcon)
+                                        .buttonSize(hui::IconButton::pageIconSize)
                                         .forceEnabled()
                                         .offset(0, -1)
                                         .popover(BuildPopoverTextView(hResString::LoadResString("LN_Transcript_Polish_Tooltip_1064814")))
@@ -67,7 +67,7 @@ hui::View SaveTranscriptCustomView::Build() {
                    .spacing(4);
     if (showPreviewBadge)
         row.add(hui::Badge(hResString::LoadResString("LN_Transcript_PREVIEW_1064814")).badgeStyle(0).offset(0, -1).id("transcript.save.preview"));
-    return hui::VerticalStack{nameSection, row}.spacing(12).percentWidth(100.f);
+    return hui::VerticalStack{nameSection, row}.spacing(12).percentWidth(hui::kFullWidth);
 }
 
 MeetingTranscriptPopupDialog::~MeetingTranscriptPopupDialog() { CloseAllDialogs(); }
@@ -183,7 +183,7 @@ void MeetingTranscriptPopupDialog::SetupDialogForType(DialogType type, const std
 void MeetingTranscriptPopupDialog::SetupMessageDialog(const std::shared_ptr<IHUIPopupDialog>& dialog,
                                                       const std::string& message) {
     dialog->SetContentView(std::make_shared<hui::View>(
-        hui::Text(message).typography(hui::Text::body).color(std::string(hui::textStrongerNeutral)).percentWidth(100.f)));
+        hui::Text(message).typography(hui::Text::body).color(std::string(hui::textStrongerNeutral)).percentWidth(hui::kFullWidth)));
     std::weak_ptr<IHUIPopupDialog> weak = dialog;
     dialog->SetOnPrimaryClicked([weak] { PostClose(weak); });
 }

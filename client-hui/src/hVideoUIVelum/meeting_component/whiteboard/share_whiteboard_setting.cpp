@@ -17,7 +17,7 @@ constexpr std::uint32_t kAllStartBit = 0x02;
 constexpr std::uint32_t kLockedBit = 0x04;
 constexpr std::uint32_t kRoleBits = 0x18;
 constexpr std::uint32_t kNoFacilitateBit = 0x40;
-constexpr int kTitleTypography = 17;
+constexpr hui::Text::Typography kTitleTypography = hui::Text::introTitle;
 
 IWhiteboardShareOptionAPI* WhiteboardOptions() {
     IShareSettingAPI* share = GetShareSettingAPI();
@@ -68,8 +68,8 @@ private:
 
 hui::IconButton InfoButton(const std::string& tip, const std::string& name) {
     return hui::IconButton(std::string("whiteboard_setting_info.svg"))
-        .style(2)
-        .buttonSize(0)
+        .style(hui::IconButton::pageIcon)
+        .buttonSize(hui::IconButton::pageIconSize)
         .popover(BuildPopoverTextView(tip))
         .accessibilityDescription(std::string())
         .accessibilityName(name);
@@ -171,17 +171,17 @@ hui::View ShareWhiteboardSetting::Build() {
                                                   .enabled(notLocked)
                                                   .accessibilityName(title)
                                                   .padding(8, 2, 0, 0)}
-                             .alignItems(1)
+                             .alignItems(Layout::Alignment::centred)
                              .padding(0, 10, 0, 0);
     hui::View descriptionText =
         hui::Text(description).typography(hui::Text::itemTitle).color(neutral).wrapMode(hui::Text::wrap).width(550.f);
     hui::View banner = hui::HorizontalStack{hui::Text(t.locked).typography(hui::Text::itemTitle).width(481.f),
                                             hui::IconButton(std::string("whiteboard_close.svg"))
-                                                .style(2)
-                                                .buttonSize(0)
+                                                .style(hui::IconButton::pageIcon)
+                                                .buttonSize(hui::IconButton::pageIconSize)
                                                 .accessibilityName(t.locked)
                                                 .onClick([this] { lockTipsClosed = true; })}
-                           .alignItems(1)
+                           .alignItems(Layout::Alignment::centred)
                            .spacing(8)
                            .background(std::string(hui::fillSubtlerWarning))
                            .padding(16, 8, 16, 8)
@@ -189,7 +189,7 @@ hui::View ShareWhiteboardSetting::Build() {
     hui::View startHeader =
         hui::HorizontalStack{hui::Text(t.whoCanStart).typography(hui::Text::sectionTitle),
                              InfoButton(t.disabledTip, t.whoCanStart).hidden(allowShare)}
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .spacing(8)
             .padding(24, 8, 0, 4);
     auto radio = [this](const std::string& text, int value, const std::string& name) {
@@ -203,12 +203,12 @@ hui::View ShareWhiteboardSetting::Build() {
     hui::View initiate = hui::VerticalStack{
         hui::HorizontalStack{hui::Text(t.whoCanInitiate).typography(hui::Text::sectionTitle),
                              InfoButton(t.disabledTip, t.whoCanInitiate).hidden(allowShare)}
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .spacing(8)
             .padding(24, 0, 24, 0),
         hui::HorizontalStack{hui::Text(t.allCreated).typography(hui::Text::itemTitle).color(neutral),
                              InfoButton(t.roomsTip, t.allCreated)}
-            .alignItems(1)
+            .alignItems(Layout::Alignment::centred)
             .padding(24, 0, 24, 0),
         hui::RadioButtonGroup(newWbShareRole,
                               {radio(t.hostOnly, 0, t.whoCanInitiate).padding(24, 10, 24, 0),
