@@ -61,20 +61,22 @@ TEST_F(ControlsTest, AfterAUserWriteTheControlShowsWhatItsBindingHolds) {
 }
 
 // A control kind of its own: a stepper whose clicks count up and whose
-// "Down" key counts down.
+// "Down" key counts down. It declares its keys: the count the user changes
+// and a step size printed with the layout.
+constexpr hui::Prop<int> kStepCount{"count", hui::PropRole::userValue};
+constexpr hui::Prop<int> kStepSize{"stepSize", hui::PropRole::style};
+
 class StepperBehavior final : public hui::ControlBehavior {
 public:
     bool Click(hui::Node& node) const override { return Step(node, 1); }
     bool Key(hui::Node& node, const std::string& key) const override {
         return key == "Down" ? Step(node, -1) : ControlBehavior::Key(node, key);
     }
-    bool UserWritable(std::string_view prop) const override { return prop == "count"; }
-    std::string Text(const hui::Node& node) const override { return std::to_string(node.PropOr("count", 0)); }
-    bool IsStyleProp(std::string_view prop) const override { return prop == "stepSize"; }
+    std::string Text(const hui::Node& node) const override { return std::to_string(node.Get(kStepCount)); }
 
 private:
     static bool Step(hui::Node& node, int direction) {
-        return node.WriteUserValue("count", hui::any(node.PropOr("count", 0) + direction * node.PropOr("stepSize", 1)));
+        return node.WriteUserValue(kStepCount, hui::any(node.Get(kStepCount) + direction * node.PropOr(kStepSize, 1)));
     }
 };
 
@@ -190,7 +192,7 @@ TEST_F(ControlsTest, AControlKindOfItsOwn) {
     EXPECT_FALSE(hui::RegisterControl("TestStepper", std::make_unique<StepperBehavior>()));
 
     hui::State<int> count(0);
-    hui::View stepper = hui::View::OfKind("TestStepper").prop<int>("count", count).prop<int>("stepSize", 5).id("s");
+    hui::View stepper = hui::View::OfKind("TestStepper").prop(kStepCount, count).prop(kStepSize, 5).id("s");
     auto tree = hui::Mount(stepper);
     hui::Node* node = tree->FindById("s");
     EXPECT_TRUE(node->Click());
@@ -201,8 +203,8 @@ TEST_F(ControlsTest, AControlKindOfItsOwn) {
     EXPECT_NE(tree->Print({.layout = true}).find("stepSize=5"), std::string::npos);
     EXPECT_NE(tree->FindByText("5"), nullptr);
     // Only the properties the kind lets the user write.
-    EXPECT_FALSE(node->WriteUserValue("stepSize", hui::any(1)));
-    EXPECT_EQ(node->PropOr("stepSize", 0), 5);
+    EXPECT_FALSE(node->WriteUserValue(kStepSize, hui::any(1)));
+    EXPECT_EQ(node->Get(kStepSize), 5);
     EXPECT_FALSE(node->PressKey("Up"));
 }
 
