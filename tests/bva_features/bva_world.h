@@ -95,12 +95,12 @@ protected:
         if (hui::Node* n = tree->FindById(idOrText)) return n;
         // An option row's checkbox is named by the row's text.
         if (hui::Node* box = tree->Root()->FindFirst([&](const hui::Node& x) {
-                return x.Kind() == "Checkbox" && x.PropOr<std::string>("accessibilityName", "") == idOrText;
+                return x.Kind() == "Checkbox" && x.Get(hui::props::kAccessibilityName) == idOrText;
             }))
             return box;
         hui::Node* n = tree->FindByText(idOrText);
         for (hui::Node* p = n; p; p = p->Parent())
-            if (p->HasHandler("click") || p->Kind() == "Checkbox") return p;
+            if (p->HasHandler(hui::events::kClick) || p->Kind() == "Checkbox") return p;
         return n;
     }
     hui::HUIWindow* DialogWindow(int type) {

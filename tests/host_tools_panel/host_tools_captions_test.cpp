@@ -44,7 +44,7 @@ TEST_F(HostToolsCaptions, ShowsItsRowsAndActions) {
     hui::Node* dropdown = ControlOf(Mgr().captionsLanguageChoiceTitle.Get(), "Dropdown");
     ASSERT_NE(dropdown, nullptr);
     EXPECT_EQ(dropdown->Children().size(), 2u);
-    EXPECT_EQ(dropdown->PropOr("selectedIndex", -1), 1);
+    EXPECT_EQ(dropdown->PropOr(hui::props::kSelectedIndex, -1), 1);
 
     struct Action {
         const char* key;
@@ -57,8 +57,8 @@ TEST_F(HostToolsCaptions, ShowsItsRowsAndActions) {
         SCOPED_TRACE(a.key);
         hui::Node* button = Button(a.key);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->PropOr<std::string>("telemetryId", ""), a.telemetryId);
-        EXPECT_EQ(button->PropOr("telemetryModule", -1), 6);
+        EXPECT_EQ(button->Get(hui::props::kTelemetryId), a.telemetryId);
+        EXPECT_EQ(button->PropOr(hui::props::kTelemetryModule, -1), 6);
         Tools().Clear();
         ASSERT_TRUE(button->Click());
         EXPECT_THAT(Tools().Calls(), ElementsAre(a.sent));
@@ -76,7 +76,7 @@ TEST_F(HostToolsCaptions, EveryBuildReadsTheConferenceAgain) {
     Go(kHostControlCaptions);
     hui::Node* toggle = ControlOf(Res("LN_HUIST_Host_Tool_Closed_Captions_1402800"), "Toggle");
     ASSERT_NE(toggle, nullptr);
-    EXPECT_TRUE(toggle->PropOr("on", false));
+    EXPECT_TRUE(toggle->Get(hui::props::kOn));
 }
 
 TEST_F(HostToolsCaptions, GroupsHeadingAndDividerFollowTheirStates) {

@@ -130,8 +130,8 @@ TEST_F(HostToolsPanel, TheFooterShowsOnlyOnTheAssistantPageAndOpensOnlyASoundAdd
     ShowAssistantFooter("https://example.com/settings");
     ASSERT_NE(Footer(), nullptr);
     EXPECT_EQ(Footer()->Text(), "Web settings");
-    EXPECT_EQ(Footer()->PropOr<std::string>("icon", ""), "IconSettingPrimaryDark.svg");
-    EXPECT_EQ(Footer()->PropOr<std::string>("accessibilityDescription", ""),
+    EXPECT_EQ(Footer()->Get(hui::props::kIcon), "IconSettingPrimaryDark.svg");
+    EXPECT_EQ(Footer()->Get(hui::props::kAccessibilityDescription),
               Res("LN_Disclaimer_Link_Accessibility_133456"));
     ASSERT_TRUE(Footer()->Click());
     EXPECT_THAT(OpenedUrls(), ElementsAre("https://example.com/settings"));
@@ -168,7 +168,7 @@ TEST_F(HostToolsPanel, TheRootFollowsTheMeetingsDarkMode) {
     settings->alwaysDarkMeetingItem.visible = false;
     for (bool dark : {true, false}) {
         settings->darkRightPanelItem.value = dark;
-        EXPECT_EQ(tree->FindByKind("VerticalStack")->PropOr("darkMode", !dark), dark);
+        EXPECT_EQ(tree->FindByKind("VerticalStack")->PropOr(hui::props::kDarkMode, !dark), dark);
     }
 }
 

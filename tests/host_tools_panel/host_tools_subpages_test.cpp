@@ -115,7 +115,7 @@ TEST_F(HostToolsSubPages, TheDocumentsHeadingExplainsTheSuite) {
     std::string name = CSettingComponentString::GetInstance()->learnMoreAboutText;
     ASSERT_NE(name.find("%@"), std::string::npos);
     name.replace(name.find("%@"), 2, title);
-    EXPECT_EQ(icon->PropOr<std::string>("accessibilityName", ""), name);
+    EXPECT_EQ(icon->Get(hui::props::kAccessibilityName), name);
     ASSERT_TRUE(icon->OpenPopover());
     EXPECT_NE(icon->Popover()->FindByText(Res("LN_HUIST_Host_Tool_AI_Pro_Suite_Tip_1402800")), nullptr);
 }
@@ -132,7 +132,7 @@ TEST_F(HostToolsSubPages, DropdownLabelsAreCopiedWhenThePageIsBuilt) {
     EXPECT_EQ(dropdown->Children().size(), 2u);
     // The selection follows the record at once; a choice writes the index.
     Mgr().appsStartCollabChoice.selected = 1;
-    EXPECT_EQ(dropdown->PropOr("selectedIndex", -1), 1);
+    EXPECT_EQ(dropdown->PropOr(hui::props::kSelectedIndex, -1), 1);
     ASSERT_TRUE(dropdown->Select(0));
     EXPECT_EQ(Mgr().appsStartCollabChoice.selected.Get(), 0);
     // A hidden record hides the block with its label.
@@ -206,7 +206,7 @@ TEST_F(HostToolsSubPages, MyNotesLocksOnlyTheSwitch) {
     ASSERT_NE(toggle, nullptr);
     EXPECT_FALSE(toggle->IsEnabled());
     EXPECT_TRUE(RowOf(meetings)->IsEnabled());
-    EXPECT_EQ(Text(meetings)->PropOr<std::string>("color", ""), hui::textNeutral);
+    EXPECT_EQ(Text(meetings)->Get(hui::props::kColor), hui::textNeutral);
     hui::Node* icon = InfoIconOf(meetings);
     ASSERT_NE(icon, nullptr);
     ASSERT_TRUE(icon->OpenPopover());
@@ -227,10 +227,10 @@ TEST_F(HostToolsSubPages, TheAudiencePopoverFollowsItsTriggerAndText) {
     Go(kHostControlMyNotes);
     hui::Node* dropdown = tree->FindByKind("Dropdown");
     ASSERT_NE(dropdown, nullptr);
-    EXPECT_TRUE(dropdown->PropOr("forceFocusable", false));
+    EXPECT_TRUE(dropdown->Get(hui::props::kForceFocusable));
     for (int mode : {2, 0}) {
         Mgr().notesAudienceTipTrigger = hui::PopoverTriggerMode(mode);
-        EXPECT_EQ(dropdown->PropOr("popoverTriggerMode", hui::PopoverTriggerMode(-1)), hui::PopoverTriggerMode(mode));
+        EXPECT_EQ(dropdown->PropOr(hui::props::kPopoverTriggerMode, hui::PopoverTriggerMode(-1)), hui::PopoverTriggerMode(mode));
     }
     Mgr().notesAudienceTipText = "";
     ASSERT_TRUE(dropdown->OpenPopover());
@@ -240,7 +240,7 @@ TEST_F(HostToolsSubPages, TheAudiencePopoverFollowsItsTriggerAndText) {
     Mgr().notesAudienceTipText = "Applies to everyone";
     Mgr().notesAudienceLabel = "Everyone";
     EXPECT_EQ(tip->Text(), "Applies to everyone");
-    EXPECT_EQ(tip->PropOr<std::string>("accessibilityName", ""), "Everyone");
+    EXPECT_EQ(tip->Get(hui::props::kAccessibilityName), "Everyone");
     Mgr().notesAudienceChoice.enabled = false;
     EXPECT_FALSE(dropdown->IsEnabled());
 }

@@ -97,7 +97,7 @@ protected:
     }
     hui::Node* Icon(const std::string& icon) {
         return ShownWith([&](const hui::Node& n) {
-            return n.Kind() == "IconButton" && n.PropOr<std::string>("icon", "") == icon;
+            return n.Kind() == "IconButton" && n.Get(hui::props::kIcon) == icon;
         });
     }
     // The control of kind `kind` in the row that shows `text`.
@@ -112,8 +112,8 @@ protected:
         for (hui::Node* n : tree->FindAll([](const hui::Node& n) {
                  return (n.Kind() == "Toggle" || n.Kind() == "Dropdown") && n.IsShown();
              }))
-            out.push_back({n->Kind(), n->PropOr<std::string>("accessibilityName", ""),
-                           n->PropOr<std::string>("telemetryId", ""), n->PropOr("telemetryModule", -1)});
+            out.push_back({n->Kind(), n->Get(hui::props::kAccessibilityName),
+                           n->Get(hui::props::kTelemetryId), n->PropOr(hui::props::kTelemetryModule, -1)});
         return out;
     }
     // The row (or drop-down block) that shows `title`: its nearest ancestor holding a control.
@@ -126,7 +126,7 @@ protected:
     hui::Node* InfoIconOf(const std::string& title) {
         hui::Node* row = RowOf(title);
         hui::Node* icon = row ? row->FindFirst([](const hui::Node& c) {
-            return c.Kind() == "IconButton" && c.PropOr<std::string>("icon", "") == hui::IconButton::kInformationIcon &&
+            return c.Kind() == "IconButton" && c.Get(hui::props::kIcon) == hui::IconButton::kInformationIcon &&
                    c.IsShown();
         })
                               : nullptr;
@@ -139,7 +139,7 @@ protected:
     // The accessibility name of the shown page's frame.
     std::string ShownPage() {
         hui::Node* frame = ShownWith([](const hui::Node& n) { return n.Kind() == "ScrollView"; });
-        return frame ? frame->PropOr<std::string>("accessibilityName", "?") : std::string();
+        return frame ? frame->PropOr(hui::props::kAccessibilityName, "?") : std::string();
     }
 
     fake_host::FakeHost host;

@@ -11,6 +11,7 @@
 
 #include <fake_host/phone_application_fake.h>
 #include <hUI/mount.h>
+#include <hUI/number_field.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/holiday_hours_service.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_ui_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/setting_holiday_hours_editor_dialog.h>
@@ -117,7 +118,7 @@ TEST_F(HolidayEditorTest, AddOpensTheWholeLayoutWithTheWallClocksTimes) {
     EXPECT_EQ(Shown("end"), "2026-01-01 23:10");
     EXPECT_TRUE(Visible("duration"));
     EXPECT_EQ(Shown("duration"), "1d");
-    EXPECT_EQ(Control("name")->PropOr<std::string>("placeholder", ""), "Enter a holiday name");
+    EXPECT_EQ(Control("name")->Get(hui::props::kPlaceholder), "Enter a holiday name");
     EXPECT_FALSE(Visible("recurrence"));
     EXPECT_FALSE(Visible("summary"));
     EXPECT_FALSE(Control("save")->IsEnabled());
@@ -383,9 +384,9 @@ TEST_F(HolidayEditorTest, IntervalAndCountTextsReadTheirLeadingNumber) {
     ASSERT_TRUE(e);
     ChooseCustom();
     hui::Node* interval = Control("interval");
-    EXPECT_EQ(interval->PropOr("numberMin", 0), 1);
-    EXPECT_EQ(interval->PropOr("numberMax", 0), 9999);
-    EXPECT_EQ(Control("count")->PropOr("numberMax", 0), 730);
+    EXPECT_EQ(interval->Get(hui::props::kNumberMin), 1);
+    EXPECT_EQ(interval->Get(hui::props::kNumberMax), 9999);
+    EXPECT_EQ(Control("count")->Get(hui::props::kNumberMax), 730);
     struct Case {
         std::string text;
         int interval, count;
@@ -405,7 +406,7 @@ TEST_F(HolidayEditorTest, IntervalAndCountTextsReadTheirLeadingNumber) {
     }
     // The field shows the editor's error flag.
     e->intervalError.Set(true);
-    EXPECT_TRUE(interval->PropOr("error", false));
+    EXPECT_TRUE(interval->PropOr(hui::kNumberFieldError, false));
 }
 
 TEST_F(HolidayEditorTest, EditingARuleSeedsTheCustomBlock) {
@@ -419,7 +420,7 @@ TEST_F(HolidayEditorTest, EditingARuleSeedsTheCustomBlock) {
 
     SettingHolidayHoursEditorDialog* e = Open("w");
     ASSERT_TRUE(e);
-    EXPECT_EQ(Control("recurring")->PropOr("status", hui::Checkbox::unchecked), hui::Checkbox::checked);
+    EXPECT_EQ(Control("recurring")->PropOr(hui::Checkbox::kStatus, hui::Checkbox::unchecked), hui::Checkbox::checked);
     EXPECT_EQ(Shown("pattern"), "Every weekday");
     EXPECT_FALSE(Visible("custom"));
 

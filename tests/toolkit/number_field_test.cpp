@@ -40,7 +40,7 @@ TEST(InputField, TheUpArrowStepsTheLeadingNumberWithinTheRange) {
         EXPECT_EQ(text.Get(), c.stepped) << c.text;
         EXPECT_EQ(changes, c.stepped == c.text ? std::vector<std::string>{} : std::vector<std::string>{c.stepped})
             << c.text;
-        EXPECT_EQ(field->Root()->PropOr<std::string>("unitSuffix", ""), "s");
+        EXPECT_EQ(field->Root()->Get(hui::props::kUnitSuffix), "s");
     }
     // The upper end follows its binding; a field without the arrow ignores the key.
     hui::State<std::string> text("12");
@@ -61,20 +61,20 @@ TEST(InputField, TheNumberStyleBindsItsTextRangeAndErrorFlag) {
     auto field = hui::Mount(hui::NumberField(text, lo, hi, error).upArrow(true).onChange(
         [&](const std::string& t) { changes.push_back(t); }));
     hui::Node* f = field->Root();
-    EXPECT_EQ(f->PropOr("style", 0), hui::InputField::styleNumber);
+    EXPECT_EQ(f->Get(hui::props::kStyle), hui::InputField::styleNumber);
     // Typing writes the text through, whatever it is; the owner judges it.
     ASSERT_TRUE(f->Type("12 days"));
     EXPECT_EQ(text.Get(), "12 days");
-    EXPECT_FALSE(f->PropOr("error", true));
+    EXPECT_FALSE(f->PropOr(hui::kNumberFieldError, true));
     text.Set("7");
     EXPECT_EQ(f->Text(), "7");
     // The range and the flag follow their states.
     hi.Set(7);
-    EXPECT_EQ(f->PropOr("numberMax", 0), 7);
+    EXPECT_EQ(f->Get(hui::props::kNumberMax), 7);
     ASSERT_TRUE(f->PressKey("Up"));
     EXPECT_EQ(text.Get(), "7");
     error.Set(true);
-    EXPECT_TRUE(f->PropOr("error", false));
+    EXPECT_TRUE(f->PropOr(hui::kNumberFieldError, false));
     EXPECT_EQ(changes, std::vector<std::string>{"12 days"});
 }
 

@@ -22,7 +22,7 @@ std::vector<hui::Node*> OfKind(hui::Node* root, const std::string& kind) {
 
 hui::Node* IconButton(hui::MountedTree& tree, const std::string& icon) {
     return tree.Root()->FindFirst([&](const hui::Node& n) {
-        return n.Kind() == "IconButton" && n.PropOr<std::string>("icon", "") == icon;
+        return n.Kind() == "IconButton" && n.Get(hui::props::kIcon) == icon;
     });
 }
 
