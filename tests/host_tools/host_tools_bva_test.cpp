@@ -178,16 +178,27 @@ TEST_F(HostToolsBva, AReportMatchingThePredictionRebuildsNothing) {
     EXPECT_TRUE(Helper().HasPendingLocalChange());
     EXPECT_EQ(Helper().RequestsInFlight(), 0);
 
-    // Another change of the host's own is rebuilt.
+    // Another change of the host's own is read: the renamed setting anew, and
+    // the one changed here too, whatever the host says of it.
+    const BVASettingItem* first = Shown(0);
     Settings().items[0].title = "renamed";
     HostReportsChange();
-    EXPECT_NE(Shown(1), before);
+    EXPECT_NE(Shown(0), first);
     EXPECT_EQ(Shown(0)->title, "renamed");
+    EXPECT_NE(Shown(1), before);
+    EXPECT_EQ(Shown(1)->options[1].selected, 1u);
     EXPECT_FALSE(Helper().HasPendingLocalChange());
-    // Without a change of ours every report rebuilds.
-    const BVASettingItem* now = Shown(1);
+    // Without a change of ours a report keeps every unchanged record.
+    const BVASettingItem* now0 = Shown(0);
+    const BVASettingItem* now1 = Shown(1);
     HostReportsChange();
-    EXPECT_NE(Shown(1), now);
+    EXPECT_EQ(Shown(0), now0);
+    EXPECT_EQ(Shown(1), now1);
+    Settings().items[2].options[0].subItems[2].checked = 1;
+    HostReportsChange();
+    EXPECT_EQ(Shown(0), now0);
+    EXPECT_NE(Shown(1), now1);
+    EXPECT_EQ(Shown(1)->options[0].subItems[2].checked, 1u);
 }
 
 // While changes are in flight the host may report older checked sub-items:

@@ -214,6 +214,47 @@ TEST_F(HostToolsBva, CheckBoxesShowTheOptionSent) {
     EXPECT_EQ(StatusOf("Hosts"), hui::Checkbox::unchecked);
 }
 
+// A refresh rebuilds only the row of the setting that changed; the other row
+// keeps its nodes and what the user opened in it.
+TEST_F(HostToolsBva, ARefreshRebuildsOnlyTheRowOfAChangedSetting) {
+    OpenAssistant();
+    hui::Node* summaryTitle = Text("Summaries");
+    hui::Node* summaryDropdown = tree->FindByKind("Dropdown");
+    hui::Node* hostsBox = Box("Hosts");
+    ASSERT_NE(summaryTitle, nullptr);
+    hui::Node* icon = summaryTitle->Parent()->FindByKind("IconButton");
+    ASSERT_TRUE(icon->OpenPopover());
+
+    settings.items[1].title = "Questions asked";
+    Answer();
+    Mgr().OnBvaPrivilegeSettingsChanged();
+    EXPECT_EQ(Text("Questions"), nullptr);
+    ASSERT_NE(Text("Questions asked"), nullptr);
+    EXPECT_NE(Box("Hosts"), hostsBox);
+    EXPECT_EQ(Text("Summaries"), summaryTitle);
+    EXPECT_EQ(tree->FindByKind("Dropdown"), summaryDropdown);
+    EXPECT_NE(icon->Popover(), nullptr);
+
+    // The other way round.
+    hostsBox = Box("Hosts");
+    settings.items[0].options[2].subItems[0].checked = 0;
+    Answer();
+    Mgr().OnBvaPrivilegeSettingsChanged();
+    EXPECT_EQ(Box("Hosts"), hostsBox);
+    EXPECT_NE(tree->FindByKind("Dropdown"), summaryDropdown);
+    EXPECT_EQ(StatusOf("Include chat"), hui::Checkbox::unchecked);
+
+    // A choice the host did not take: its row shows the host's choice again,
+    // although the host's record of that setting did not change.
+    summaryDropdown = tree->FindByKind("Dropdown");
+    ASSERT_TRUE(summaryDropdown->Select(0));
+    host.RunPending();
+    ASSERT_EQ(Sent().size(), 1u);
+    Mgr().OnBvaPrivilegeSettingsChanged();
+    EXPECT_EQ(tree->FindByKind("Dropdown")->PropOr("selectedIndex", -1), 2);
+    EXPECT_EQ(Box("Hosts"), hostsBox);
+}
+
 TEST_F(HostToolsBva, TheFooterOpensTheHostsWebSettings) {
     OpenAssistant();
     hui::Node* footer = tree->FindById("hostTools.webSettings");

@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <algorithm>
+#include <bit>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -39,25 +40,48 @@ enum Field : int { kType, kId, kPadding, kBackground, kSpacing, kChildren, kText
 constexpr std::string_view kFieldNames[kFieldCount] = {"type",     "id",   "padding", "background", "spacing",
                                                        "children", "text", "color",   "action",     "style"};
 
+// The field a member name names; kFieldCount for a name not in the table.
+Field FieldOf(std::string_view name) {
+    Field field = kFieldCount;
+    switch (name.size()) {
+        case 2: field = kId; break;
+        case 4: field = name[1] == 'y' ? kType : kTextField; break;
+        case 5: field = name[0] == 'c' ? kColor : kStyle; break;
+        case 6: field = kAction; break;
+        case 7: field = name[0] == 'p' ? kPadding : kSpacing; break;
+        case 8: field = kChildren; break;
+        case 10: field = kBackground; break;
+        default: return kFieldCount;
+    }
+    return kFieldNames[field] == name ? field : kFieldCount;
+}
+
+constexpr unsigned Bit(Field field) { return 1u << field; }
+constexpr unsigned Mask(std::initializer_list<Field> fields) {
+    unsigned mask = 0;
+    for (const Field f : fields) mask |= Bit(f);
+    return mask;
+}
+
 // The members of one object, by field, and the first one not in the table.
 struct NodeMembers {
     const Json::Value* value[kFieldCount] = {};
-    int position[kFieldCount];
+    int position[kFieldCount] = {};
+    unsigned present = 0;
     int unknownPosition = -1;
     std::string_view unknownName;
 
     explicit NodeMembers(const Json::Value& object) {
-        std::fill(std::begin(position), std::end(position), -1);
         int at = 0;
         for (auto it = object.begin(), last = object.end(); it != last; ++it, ++at) {
             const char* end = nullptr;
             const char* begin = it.memberName(&end);
             const std::string_view name(begin, static_cast<std::size_t>(end - begin));
-            int field = 0;
-            while (field < kFieldCount && kFieldNames[field] != name) ++field;
+            const Field field = FieldOf(name);
             if (field < kFieldCount) {
                 value[field] = &*it;
                 position[field] = at;
+                present |= Bit(field);
             } else if (unknownPosition < 0) {
                 unknownPosition = at;
                 unknownName = name;
@@ -66,11 +90,11 @@ struct NodeMembers {
     }
     // The first member, in JsonCpp's ascending byte order, that a node of
     // this kind may not have; empty when there is none.
-    std::optional<std::string> Unsupported(std::initializer_list<Field> allowed) const {
+    std::optional<std::string> Unsupported(unsigned allowed) const {
         int first = unknownPosition;
         std::string_view name = unknownName;
-        for (int f = 0; f < kFieldCount; ++f) {
-            if (position[f] < 0 || std::find(allowed.begin(), allowed.end(), Field(f)) != allowed.end()) continue;
+        for (unsigned refused = present & ~allowed; refused != 0; refused &= refused - 1) {
+            const int f = std::countr_zero(refused);
             if (first < 0 || position[f] < first) {
                 first = position[f];
                 name = kFieldNames[f];
@@ -197,11 +221,12 @@ private:
         if (!ReadString(members, kId, false, path, node.id, failure)) return false;
 
         const bool isStack = node.type == kVerticalStack || node.type == kHorizontalStack;
+        constexpr unsigned kCommon = Mask({kType, kId, kPadding, kBackground});
         const auto unsupported =
-            isStack                 ? members.Unsupported({kType, kId, kPadding, kBackground, kSpacing, kChildren})
-            : node.type == kText   ? members.Unsupported({kType, kId, kPadding, kBackground, kTextField, kColor})
-            : node.type == kButton ? members.Unsupported({kType, kId, kPadding, kBackground, kTextField, kAction, kStyle})
-                                   : members.Unsupported({kType, kId, kPadding, kBackground});
+            isStack                 ? members.Unsupported(kCommon | Mask({kSpacing, kChildren}))
+            : node.type == kText   ? members.Unsupported(kCommon | Mask({kTextField, kColor}))
+            : node.type == kButton ? members.Unsupported(kCommon | Mask({kTextField, kAction, kStyle}))
+                                   : members.Unsupported(kCommon);
         if (unsupported) {
             failure.message = path.Text() + " has unsupported field '" + *unsupported + "'";
             return false;
@@ -256,6 +281,17 @@ private:
 // The shared reader of outside JSON; the page limit is checked before it.
 bool ReadJson(const std::string& json, Json::Value& out) { return hui_json::ReadOutsideJson(json, out); }
 
+// The tree of the last accepted page, held until the next parse. Freed at the
+// end of each parse, its thousands of small blocks made the page's own larger
+// blocks (its children) drive the allocator into merging them all, and the
+// next tree was then carved out of the merged space: a third more time than
+// the parse itself. Freed first thing in the next parse, its blocks are
+// reused as they are. At most one accepted page (a bounded text) per thread.
+Json::Value& LastTree() {
+    thread_local Json::Value tree;
+    return tree;
+}
+
 }  // namespace
 
 bool ParsePage(const std::string& json, PageSpec* page, std::string* error) {
@@ -267,7 +303,8 @@ bool ParsePage(const std::string& json, PageSpec* page, std::string* error) {
     } else if (json.size() > kMaxPageBytes) {
         failure.message = "JSON exceeds the maximum size";
     } else {
-        Json::Value top;
+        Json::Value& top = LastTree();
+        top = Json::Value();
         if (!ReadJson(json, top) || !top.isObject()) {
             failure.message = "invalid JSON page";
         } else {
@@ -276,6 +313,7 @@ bool ParsePage(const std::string& json, PageSpec* page, std::string* error) {
         }
     }
     if (!ok) {
+        LastTree() = Json::Value();
         logging::ReportRefusedInput("json page", failure.message);
         if (error) *error = std::move(failure.message);
         return false;

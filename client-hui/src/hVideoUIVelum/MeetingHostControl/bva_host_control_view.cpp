@@ -58,7 +58,13 @@ hui::View BvaHostControlView::Build() {
     blocks::ToggleOptions request;
     request.compact = true;
     request.telemetryId = "o1xjzfwf";
-    hui::View cells = hui::Loop(hui::TypedListModel<hui::any>(m->bvaSettingItems), [](const hui::any& item) {
+    // Keyed by setting: the helper keeps an unchanged setting's record, so only
+    // a changed setting's row is built again.
+    auto settingKey = [](const hui::any& item) {
+        auto setting = SettingOf(item);
+        return setting ? setting->id : 0u;
+    };
+    hui::View cells = hui::Loop(hui::TypedListModel<hui::any>(m->bvaSettingItems), settingKey, [](const hui::any& item) {
                           return hui::View(BvaSettingItemCellView(item));
                       }).enabled(m->bvaEntry.enabled);
     return blocks::SubPanelFrame("LN_BVA_1082856",
@@ -149,14 +155,18 @@ hui::View BvaSettingItemCellView::Build() {
     selectedIndex.SetWithoutNotify(index);
     SelectOption(index);
 
-    // The last cell of two or more draws no divider under it.
-    bool divider = false;
+    // The last cell of two or more draws no divider under it; a kept row
+    // follows the list, since another setting may become or stop being last.
+    hui::Bind<bool> divider = false;
     if (CMeetingHostControlMgr* m = GetMeetingHostControlMgr()) {
-        const std::vector<hui::any>& items = m->bvaSettingItems.Get();
-        if (items.size() >= 2) {
+        hui::State<std::vector<hui::any>> list = m->bvaSettingItems;
+        const std::uint32_t own = setting.id;
+        divider = hui::Bind<bool>(hui::calc([list, own] {
+            const std::vector<hui::any>& items = list.Get();
+            if (items.size() < 2) return false;
             auto last = SettingOf(items.back());
-            divider = !last || last->id != setting.id;
-        }
+            return !last || last->id != own;
+        }));
     }
 
     // This mounted copy handles its own sub-item box; a second build replaces the handler.

@@ -70,6 +70,7 @@ void CMeetingHostControlBvaHelper::RefreshPrivilegeStates() {
     IConfContext* context = GetConfInstContext(kConfInstKindDefault);
     if (!context) {
         pendingLocalChange_ = false;
+        changedHere_.clear();
         mgr->bvaEntry.visible = false;
         mgr->bvaEntry.enabled = false;
         mgr->bvaSettingItems = std::vector<hui::any>();
@@ -79,9 +80,25 @@ void CMeetingHostControlBvaHelper::RefreshPrivilegeStates() {
         return;
     }
     const halvo_data::BVAPrivilegeSettings settings = context->GetBvaPrivilegeSettings();
+    // A setting the host left as shown keeps its record, so its row keeps its
+    // nodes and state; one changed here is read anew, since its row shows the
+    // user's choice and the host's answer may differ from it.
+    const std::vector<hui::any>& shown = mgr->bvaSettingItems.Get();
     std::vector<hui::any> items;
-    for (const halvo_data::BVASettingItem& item : settings.items)
-        if (item.visible != 0) items.emplace_back(std::make_shared<halvo_data::BVASettingItem>(item));
+    for (const halvo_data::BVASettingItem& item : settings.items) {
+        if (item.visible == 0) continue;
+        const bool changedHere = std::find(changedHere_.begin(), changedHere_.end(), item.id) != changedHere_.end();
+        const auto same = std::find_if(shown.begin(), shown.end(), [&](const hui::any& record) {
+            auto old = HostToolRecordOf<halvo_data::BVASettingItem>(record);
+            return old && old->id == item.id && SameSetting(*old, item, true);
+        });
+        if (!changedHere && same != shown.end()) {
+            items.push_back(*same);
+        } else {
+            items.emplace_back(std::make_shared<halvo_data::BVASettingItem>(item));
+        }
+    }
+    changedHere_.clear();
     const bool live = IsBvaLive() && !items.empty();
     mgr->bvaEntry.visible = live;
     mgr->bvaEntry.enabled = live;
@@ -94,6 +111,9 @@ void CMeetingHostControlBvaHelper::RefreshPrivilegeStates() {
 
 void CMeetingHostControlBvaHelper::ApplyPrivilegeSetting(std::uint32_t settingId, const Vek::CStringT<char>& value,
                                                          const std::vector<Vek::CStringT<char>>& subItemValues) {
+    // The row may show this choice whether or not it is sent.
+    if (std::find(changedHere_.begin(), changedHere_.end(), settingId) == changedHere_.end())
+        changedHere_.push_back(settingId);
     if (settingId < 1 || value.IsEmpty()) return;
     std::vector<Vek::CStringT<char>> checked;
     for (const Vek::CStringT<char>& v : subItemValues)

@@ -2,7 +2,9 @@
 // The data side of the host tools' assistant page: reads the conference's
 // assistant privilege settings into the host-tools manager, sends the host's
 // changes, and keeps a predicted copy so that the conference's confirmation
-// of a change does not rebuild the page under the user's hands.
+// of a change does not rebuild the page under the user's hands. A refresh
+// keeps the record of every setting that did not change, so only the rows of
+// changed settings are built again.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -46,4 +48,6 @@ private:
     halvo_data::BVAPrivilegeSettings predicted_;
     bool pendingLocalChange_ = false;
     std::int32_t requestsInFlight_ = 0;
+    // Settings the user changed since the last refresh.
+    std::vector<std::uint32_t> changedHere_;
 };
