@@ -18,6 +18,7 @@
 #include <hUIModule/hResString.h>
 #include <hVideoUIVelum/meeting_component/bva_features/meeting_bva_dialog_views.h>
 #include <hVideoUIVelum/meeting_component/bva_features/meeting_bva_features_manager.h>
+#include <test_support/find.h>
 #include <vekbase/logging.h>
 
 namespace bva_test {
@@ -85,23 +86,28 @@ protected:
         auto w = hui::HUIWindow::FindByNativeId(static_cast<unsigned long>(mgr->GetPanelNativeHandle(panel)));
         return w.get();
     }
-    // A node by id, or the control a text labels (its nearest clickable ancestor).
     hui::Node* InPanel(const std::string& idOrText, int panel = kOverviewPanel) {
         hui::HUIWindow* w = PanelWindow(panel);
         if (!w || !w->Content()) return nullptr;
         return Lookup(w->Content(), idOrText);
     }
+    // The panel's tree, to find in with the shared test layer.
+    test_support::Tree PanelTree(int panel = kOverviewPanel) {
+        hui::HUIWindow* w = PanelWindow(panel);
+        if (!w || !w->Content()) throw test_support::FindFailure("panel " + std::to_string(panel) + " is not open");
+        return test_support::Tree(*w->Content());
+    }
+    // A node by id, an option row's check box by the row's text, or the
+    // nearest clickable ancestor of a text.
     static hui::Node* Lookup(hui::MountedTree* tree, const std::string& idOrText) {
-        if (hui::Node* n = tree->FindById(idOrText)) return n;
-        // An option row's checkbox is named by the row's text.
-        if (hui::Node* box = tree->Root()->FindFirst([&](const hui::Node& x) {
-                return x.Kind() == "Checkbox" && x.PropOr<std::string>("accessibilityName", "") == idOrText;
-            }))
-            return box;
-        hui::Node* n = tree->FindByText(idOrText);
-        for (hui::Node* p = n; p; p = p->Parent())
+        using namespace test_support;
+        const Tree t(*tree);
+        for (const NodeMatcher& m : {WithId(idOrText), OfKind("Checkbox") && Has("accessibilityName", idOrText)})
+            if (const auto all = t.All(m); !all.empty()) return all[0];
+        hui::Node* text = tree->FindByText(idOrText);
+        for (hui::Node* p = text; p; p = p->Parent())
             if (p->HasHandler("click") || p->Kind() == "Checkbox") return p;
-        return n;
+        return text;
     }
     hui::HUIWindow* DialogWindow(int type) {
         auto* r = mgr->FindDialog(type);
