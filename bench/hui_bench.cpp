@@ -34,10 +34,11 @@
 #include "demo_host.h"
 #include "demo_pages.h"
 
-// Counts what is allocated while a measured step runs: the bytes handed out
-// and the bytes still held when it ends.
+// Counts what is allocated while a measured step runs: the calls, the bytes
+// handed out and the bytes still held when it ends.
 namespace alloc_count {
 std::atomic<bool> on{false};
+std::atomic<std::int64_t> calls{0};
 std::atomic<std::int64_t> allocated{0};
 std::atomic<std::int64_t> held{0};
 
@@ -46,6 +47,7 @@ void* Allocate(std::size_t size) {
     if (!p) throw std::bad_alloc();
     if (on.load(std::memory_order_relaxed)) {
         const auto usable = static_cast<std::int64_t>(malloc_usable_size(p));
+        ++calls;
         allocated += usable;
         held += usable;
     }
@@ -152,12 +154,14 @@ void BM_MeetingsPageBuildAndMount(benchmark::State& state) {
     // One mount first, so that models made on first use are not counted.
     std::size_t nodes = hui::Mount(SettingPanelMeetings())->FindAll([](const hui::Node&) { return true; }).size();
     world.host.RunPending();
+    alloc_count::calls = 0;
     alloc_count::allocated = 0;
     alloc_count::held = 0;
     alloc_count::on = true;
     auto counted = hui::Mount(SettingPanelMeetings());
     world.host.RunPending();
     alloc_count::on = false;
+    const double calls = static_cast<double>(alloc_count::calls.load());
     const double allocated = static_cast<double>(alloc_count::allocated.load());
     const double held = static_cast<double>(alloc_count::held.load());
     counted.reset();
@@ -170,6 +174,8 @@ void BM_MeetingsPageBuildAndMount(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(nodes);
     state.counters["mounted_bytes"] = held;
     state.counters["allocated_bytes"] = allocated;
+    // Building the page's descriptions and mounting them, per node mounted.
+    state.counters["allocations_per_node"] = nodes ? calls / static_cast<double>(nodes) : 0;
 }
 BENCHMARK(BM_MeetingsPageBuildAndMount)->Unit(benchmark::kMicrosecond);
 

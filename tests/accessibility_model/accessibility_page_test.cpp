@@ -58,7 +58,7 @@ TEST_F(AccessibilityPageTest, TheMeetingVariantShowsOnlyAlwaysShowAndCaptionStyl
         EXPECT_EQ(tree->FindById("setting.item.AccessibilityRestoreAlerts") != nullptr, !inMeeting);
         EXPECT_NE(Toggle("LN_HUIST_Always_Show_Caption_Available_1200849"), nullptr);
         EXPECT_NE(tree->FindByKind("CaptionPreview"), nullptr);
-        EXPECT_EQ(Toggle("LN_HUIST_Always_Show_Caption_Available_1200849")->PropOr("telemetryModule", 0),
+        EXPECT_EQ(Toggle("LN_HUIST_Always_Show_Caption_Available_1200849")->Get(hui::props::kTelemetryModule),
                   inMeeting ? 6 : 4);
     }
 }
@@ -81,20 +81,20 @@ TEST_F(AccessibilityPageTest, ThePreviewFollowsSizeColourAndFontAtOnce) {
     EXPECT_EQ(shown.backgroundColor, "#F0F5FFFF");
     EXPECT_EQ(shown.fontName, "Serif");
     EXPECT_EQ(shown.caption, Res("LN_Closed_Captioning_Will_Look_Like_This_463494"));
-    EXPECT_TRUE(cards[5]->PropOr("selected", false));
+    EXPECT_TRUE(cards[5]->Get(hui::props::kIsSelected));
     EXPECT_EQ(Writes(), (S{"132=5", "642=false", "129=Serif"}));
 }
 
 TEST_F(AccessibilityPageTest, RestoreTurnsEveryAlertOnWithOneWrite) {
     host.SeedString(847, "0");
     Show();
-    ASSERT_FALSE(Toggle("LN_AXIMChatReceived_19946")->PropOr("on", true));
+    ASSERT_FALSE(Toggle("LN_AXIMChatReceived_19946")->PropOr(hui::props::kOn, true));
     ASSERT_TRUE(tree->FindById("setting.item.AccessibilityRestoreAlerts")->Click());
     EXPECT_EQ(Writes(), (S{"847=9223372036854775807"}));
     ASSERT_EQ(host.SettingEvents().Events().size(), 1u);
     EXPECT_EQ(host.SettingEvents().Events()[0].event, 165);
     for (const auto& a : Model::GetInstance()->ReaderAlerts())
-        EXPECT_TRUE(Toggle(a.textKey)->PropOr("on", false)) << a.textKey;
+        EXPECT_TRUE(Toggle(a.textKey)->Get(hui::props::kOn)) << a.textKey;
     // One switch afterwards keeps the other sixteen.
     host.ClearPolicyWrites();
     ASSERT_TRUE(Toggle("LN_AXParticipantJL_19946")->SetOn(false));
@@ -105,13 +105,13 @@ TEST_F(AccessibilityPageTest, PopOutWordingAndRowHover) {
     conf.DefaultInst().Context().SetPopOutWording(true);
     Show();
     auto options = tree->FindById("setting.item.AccessibilityCaptionPosition")
-                       ->PropOr("options", std::vector<std::string>());
+                       ->PropOr(hui::props::kOptions, std::vector<std::string>());
     EXPECT_EQ(options, (S{Res("LN_Pin_To_Bottom_875284"), Res("Pop Out")}));
     hui::Node* row = tree->FindById("setting.item.AccessibilityChatDisplaySize")->Parent();
     ASSERT_TRUE(row->Hover(true));
-    EXPECT_EQ(row->PropOr<std::string>("background", ""), "state/state-subtle-neutral-hover");
+    EXPECT_EQ(row->Get(hui::props::kBackground), "state/state-subtle-neutral-hover");
     row->Hover(false);
-    EXPECT_EQ(row->PropOr<std::string>("background", "x"), "");
+    EXPECT_EQ(row->PropOr(hui::props::kBackground, "x"), "");
     ASSERT_TRUE(tree->FindById("setting.item.AccessibilityChatDisplaySize")->Parent()->FindByKind("Dropdown")->Select(5));
     ASSERT_EQ(host.SettingEvents().Events().size(), 1u);
     EXPECT_EQ(host.SettingEvents().Events()[0].event, 149);

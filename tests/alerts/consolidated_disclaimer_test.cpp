@@ -56,7 +56,7 @@ protected:
         return out;
     }
     static std::string Summary(const std::shared_ptr<hui::HUIWindow>& w) {
-        return In(w, View::kListId)->PropOr("accessibilityName", std::string("?"));
+        return In(w, View::kListId)->PropOr(hui::props::kAccessibilityName, std::string("?"));
     }
     static bool Shows(const std::shared_ptr<hui::HUIWindow>& w, const char* id) {
         hui::Node* n = In(w, id);
@@ -88,7 +88,7 @@ TEST_F(ConsolidatedDisclaimers, ShowListsTheItemsWithDividersBetweenAndASummary)
     EXPECT_FALSE(dividers[0]->IsShown());
     EXPECT_TRUE(dividers[1]->IsShown());
     EXPECT_EQ(Summary(w), "A, x. B, y.");
-    EXPECT_EQ(In(w, View::kListId)->PropOr("accessibilityDescription", std::string()), Res("Text"));
+    EXPECT_EQ(In(w, View::kListId)->Get(hui::props::kAccessibilityDescription), Res("Text"));
     // No action code: no action buttons.
     for (hui::Node* n : All(w, ItemView::kActionId)) EXPECT_FALSE(n->IsShown());
 }
@@ -192,11 +192,11 @@ TEST_F(ConsolidatedDisclaimers, AnItemActionIsSpokenOnceWhenDoneAndTheListTakesT
         Item(a, "A", "x", 2, "Accepted");
         Update(2, a);
         EXPECT_THAT(Spoken(), ElementsAre("Accepted")) << round;  // once only
-        EXPECT_EQ(list->PropOr("focused", false), round == 0) << round;
+        EXPECT_EQ(list->Get(hui::props::kFocused), round == 0) << round;
         EXPECT_EQ(Summary(w), "A, Accepted, x. B, y.");
         list->Focus();
         list->Blur();  // leaving the list clears the focus state
-        EXPECT_FALSE(list->PropOr("focused", true));
+        EXPECT_FALSE(list->PropOr(hui::props::kFocused, true));
     }
     // A new action focuses the list again.
     Item(a, "A", "x", 1, "Accept again");
@@ -204,7 +204,7 @@ TEST_F(ConsolidatedDisclaimers, AnItemActionIsSpokenOnceWhenDoneAndTheListTakesT
     ASSERT_TRUE(All(w, ItemView::kActionId)[0]->Click());
     Item(a, "A", "x", 2, "Accepted again");
     Update(2, a);
-    EXPECT_TRUE(list->PropOr("focused", false));
+    EXPECT_TRUE(list->Get(hui::props::kFocused));
     EXPECT_THAT(Spoken(), ElementsAre("Accepted", "Accepted again"));
 }
 
@@ -267,7 +267,7 @@ TEST_F(ConsolidatedDisclaimers, AnActionInADoneStateOrWithoutTheInterfaceSendsNo
     Item(b, "B", "y", 2, "Accepted");
     Update(2, b);
     EXPECT_THAT(Spoken(), IsEmpty());
-    EXPECT_FALSE(In(w, View::kListId)->PropOr("focused", true));
+    EXPECT_FALSE(In(w, View::kListId)->PropOr(hui::props::kFocused, true));
 }
 
 TEST_F(ConsolidatedDisclaimers, TheButtonsTheHostShowsReportTheirClicks) {

@@ -58,7 +58,7 @@ TEST_F(DeepfakeDialogs, EnableConfirmationReportsTheBoxOnceAfterClosing) {
     // The box starts clear again; closing the window declines once.
     sink->ShowEnableDeepfakeDetectionConfirm();
     w = OnlyShown();
-    EXPECT_EQ(w->Content()->FindByKind("Checkbox")->PropOr("status", hui::Checkbox::checked), hui::Checkbox::unchecked);
+    EXPECT_EQ(w->Content()->FindByKind("Checkbox")->PropOr(hui::Checkbox::kStatus, hui::Checkbox::checked), hui::Checkbox::unchecked);
     w->UserClose();
     RunDue();
     EXPECT_THAT(Api().EnableLogic().Reports(),

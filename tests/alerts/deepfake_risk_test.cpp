@@ -34,13 +34,13 @@ TEST_F(DeepfakeRisk, TheNameIsEscapedInTheMarkupAndKeptInThePlainText) {
     ASSERT_TRUE(w);
     const std::string tmpl = Res("LN_Deepfake_Risk_Desc_1161823");
     hui::Node* description = In(w, DeepfakeInfoTagView::kDescriptionId);
-    EXPECT_EQ(description->PropOr("text", std::string()), FillTemplate(tmpl, "<b>Tom &lt;&amp;&gt; Jerry</b>"));
-    EXPECT_EQ(In(w, DeepfakeInfoTagView::kInfoId)->PropOr("accessibilityDescription", std::string()),
+    EXPECT_EQ(description->Get(hui::props::kText), FillTemplate(tmpl, "<b>Tom &lt;&amp;&gt; Jerry</b>"));
+    EXPECT_EQ(In(w, DeepfakeInfoTagView::kInfoId)->Get(hui::props::kAccessibilityDescription),
               FillTemplate(tmpl, "Tom <&> Jerry"));
     EXPECT_EQ(Shown(w, DeepfakeInfoTagView::kBadgeId)->Text(), FillTemplate(Res("LN_Deepfake_Probability_1161823"), "80%"));
 
     Sink()->UpdateRiskParticipantName(conf, 7, "A&B");
-    EXPECT_EQ(description->PropOr("text", std::string()), FillTemplate(tmpl, "<b>A&amp;B</b>"));
+    EXPECT_EQ(description->Get(hui::props::kText), FillTemplate(tmpl, "<b>A&amp;B</b>"));
 }
 
 TEST_F(DeepfakeRisk, StatusChoosesRemoveOrLeaveAndEachReportsOnceThenCloses) {
@@ -61,7 +61,7 @@ TEST_F(DeepfakeRisk, StatusChoosesRemoveOrLeaveAndEachReportsOnceThenCloses) {
         auto w = OnlyShown();
         ASSERT_TRUE(w);
         EXPECT_FALSE(Shown(w, c.absent));
-        EXPECT_EQ(Shown(w, DeepfakeInfoTagView::kIgnoreId)->PropOr("style", hui::BasicButton::Style(9)),
+        EXPECT_EQ(Shown(w, DeepfakeInfoTagView::kIgnoreId)->PropOr(hui::BasicButton::kStyle, hui::BasicButton::Style(9)),
                   hui::BasicButton::Style(c.status == 2 ? 1 : 0));
         ASSERT_TRUE(Press(w, c.button));
         RunDue();  // the card closes in a posted task, silently

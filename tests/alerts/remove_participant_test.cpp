@@ -63,7 +63,7 @@ TEST_F(RemoveParticipant, TheHintAndTheReportBoxFollowTheLogicsAnswers) {
         // The name is inserted as given: these texts are not markup.
         EXPECT_EQ(w->GetTitle(), "Remove Ada <b> from this meeting?") << label;
         EXPECT_EQ(Primary(w)->Text(), Res("LN_Deepfake_Remove_Remove_Btn_1161823"));
-        EXPECT_EQ(Primary(w)->PropOr("style", hui::BasicButton::primary), hui::BasicButton::dangerPrimary);
+        EXPECT_EQ(Primary(w)->PropOr(hui::BasicButton::kStyle, hui::BasicButton::primary), hui::BasicButton::dangerPrimary);
         EXPECT_EQ(Secondary(w)->Text(), Res("LN_Deepfake_Remove_Cancel_Btn_1161823"));
         EXPECT_EQ(w->Content()->FindByText("Ada <b> will not be able to rejoin this meeting.") != nullptr, c.hint == 1)
             << label;
@@ -71,7 +71,7 @@ TEST_F(RemoveParticipant, TheHintAndTheReportBoxFollowTheLogicsAnswers) {
         ASSERT_EQ(box != nullptr, c.showReport == 1) << label;
         if (box) {
             EXPECT_EQ(box->Text(), Res("LN_Deepfake_Remove_Report_Title_1161823"));
-            EXPECT_EQ(box->PropOr("status", hui::Checkbox::mixed),
+            EXPECT_EQ(box->PropOr(hui::Checkbox::kStatus, hui::Checkbox::mixed),
                       c.checked ? hui::Checkbox::checked : hui::Checkbox::unchecked)
                 << label;
         }

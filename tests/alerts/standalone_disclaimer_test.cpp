@@ -61,7 +61,7 @@ TEST_F(StandaloneDisclaimers, ShowOpensAWindowWhoseButtonsReportTheIdentifier) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->GetTitle(), "Terms");
     EXPECT_TRUE(w->IsKey());  // made key in a posted step
-    EXPECT_EQ(In(w, StandaloneDisclaimerView::kContentBoxId)->PropOr("accessibilityName", std::string()),
+    EXPECT_EQ(In(w, StandaloneDisclaimerView::kContentBoxId)->Get(hui::props::kAccessibilityName),
               "Please read this.");
     for (const char* id : {StandaloneDisclaimerView::kLeaveId, StandaloneDisclaimerView::kGotItId,
                            StandaloneDisclaimerView::kAgreeId})
@@ -111,7 +111,7 @@ TEST_F(StandaloneDisclaimers, ShowingAnOpenOneRefreshesItWithoutActivatingAndAct
     EXPECT_FALSE(In(w, StandaloneDisclaimerView::kAgreeId)->IsShown());
     EXPECT_EQ(w->KeyRequests(), keyRequests);
     // The accessibility name was taken when the view was built.
-    EXPECT_EQ(In(w, StandaloneDisclaimerView::kContentBoxId)->PropOr("accessibilityName", std::string()),
+    EXPECT_EQ(In(w, StandaloneDisclaimerView::kContentBoxId)->Get(hui::props::kAccessibilityName),
               "Please read this.");
 
     Sink()->ActivateStandaloneCustomDisclaimer(terms);

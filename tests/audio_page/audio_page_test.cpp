@@ -76,7 +76,7 @@ void RunControlTable(AudioPageTest& page, bool inMeeting) {
     const auto toggle = [](std::string row) {
         return [row](AudioPageTest& t) {
             hui::Node* c = t.Control(row, "Toggle");
-            return c && c->SetOn(!c->PropOr("on", false));
+            return c && c->SetOn(!c->Get(hui::props::kOn));
         };
     };
     const Case cases[] = {
@@ -136,10 +136,10 @@ TEST_F(AudioPageTest, TelemetryIdsModulesAndPageIdsPerVariant) {
         Show(inMeeting);
         hui::Node* live = Control("setting.item.AudioProfileLivePerformance", "Toggle");
         ASSERT_NE(live, nullptr);
-        EXPECT_EQ(live->PropOr<std::string>("telemetryId", ""), "oihn17i5");
-        EXPECT_EQ(live->PropOr("telemetryModule", 0), inMeeting ? 6 : 4);
+        EXPECT_EQ(live->Get(hui::props::kTelemetryId), "oihn17i5");
+        EXPECT_EQ(live->Get(hui::props::kTelemetryModule), inMeeting ? 6 : 4);
         EXPECT_EQ(tree->FindById("audio.scrollView") != nullptr, !inMeeting);
-        EXPECT_EQ(Node(Res("LN_Topbar_Menu_Speaker_181267"))->PropOr("typography", 0), inMeeting ? 21 : 18);
+        EXPECT_EQ(Node(Res("LN_Topbar_Menu_Speaker_181267"))->Get(hui::props::kTypography), inMeeting ? 21 : 18);
         hui::Node* manage = Node(Res("LN_Manage_467888"));
         ASSERT_NE(manage, nullptr);
         manage->Click();
@@ -156,8 +156,8 @@ TEST_F(AudioPageTest, SpeakerTestButtonAndMeterThroughAWholeTest) {
     ASSERT_TRUE(button->Click());
     hui::Node* stop = Node(Res("LN_HUIST_Stop_Playing_819462"));
     ASSERT_NE(stop, nullptr);
-    EXPECT_EQ(stop->PropOr<std::string>("icon", ""), "_VelumIcon_Stop");
-    EXPECT_EQ(stop->PropOr<std::string>("accessibilityHelp", ""), Res("LN_HUIST_Sample_Music_Playing_819462"));
+    EXPECT_EQ(stop->Get(hui::props::kIcon), "_VelumIcon_Stop");
+    EXPECT_EQ(stop->Get(hui::props::kAccessibilityHelp), Res("LN_HUIST_Sample_Music_Playing_819462"));
     EXPECT_NE(Node(Res("LN_HUIST_Sample_Music_Playing_819462")), nullptr) << "the caption shows";
     hui::Node* meter = stop->Parent()->FindByKind("BlockProgress");
     ASSERT_NE(meter, nullptr);
@@ -180,7 +180,7 @@ TEST_F(AudioPageTest, MicrophoneTestButtonThroughRecordAndPlay) {
     ASSERT_TRUE(Node(Res("LN_HUIST_Test_Microphone_819462"))->Click());
     hui::Node* stopRecording = Node(Res("Stop Recording"));
     ASSERT_NE(stopRecording, nullptr);
-    EXPECT_EQ(stopRecording->PropOr<std::string>("icon", ""), "_VelumIcon_Stop");
+    EXPECT_EQ(stopRecording->Get(hui::props::kIcon), "_VelumIcon_Stop");
     Tick(61);
     hui::Node* playing = Node(Res("LN_HUIST_Stop_Playing_819462"));
     ASSERT_NE(playing, nullptr);
@@ -188,7 +188,7 @@ TEST_F(AudioPageTest, MicrophoneTestButtonThroughRecordAndPlay) {
     Audio().RaiseMicTestEnd();
     hui::Node* idle = Node(Res("LN_HUIST_Test_Microphone_819462"));
     ASSERT_NE(idle, nullptr);
-    EXPECT_EQ(idle->PropOr<std::string>("icon", ""), "_VelumIcon_Record");
+    EXPECT_EQ(idle->Get(hui::props::kIcon), "_VelumIcon_Record");
     EXPECT_EQ(Node(Res("LN_HUIST_Recording_Playing_819462")), nullptr);
 }
 
@@ -196,7 +196,7 @@ TEST_F(AudioPageTest, MicrophoneModesFollowAvailabilityAndLivePerformance) {
     const std::string text2of2 = "2 of 2";
     Show();
     hui::Node* original = Node("setting.item.AudioProfileOriginalMusicians");
-    EXPECT_EQ(original->PropOr<std::string>("accessibilityDescription", ""), text2of2);
+    EXPECT_EQ(original->Get(hui::props::kAccessibilityDescription), text2of2);
     EXPECT_EQ(Node("setting.item.AudioProfilePersonalizedIsolation"), nullptr) << "hidden while unavailable";
     m.micMode.value.SetWithoutNotify(4);
     EXPECT_NE(Node("setting.item.AudioNoiseSuppressionLevel"), nullptr) << "mode 4 unavailable changes no detail";
@@ -205,7 +205,7 @@ TEST_F(AudioPageTest, MicrophoneModesFollowAvailabilityAndLivePerformance) {
 
     conf.DefaultInst().Context().SetFlag(251, true);
     Show();
-    EXPECT_EQ(Node("setting.item.AudioProfileOriginalMusicians")->PropOr<std::string>("accessibilityDescription", ""),
+    EXPECT_EQ(Node("setting.item.AudioProfileOriginalMusicians")->Get(hui::props::kAccessibilityDescription),
               "3 of 3");
     EXPECT_NE(Node("setting.item.AudioProfilePersonalizedIsolation"), nullptr);
     EXPECT_EQ(Node("setting.item.AudioLivePerformanceWarning"), nullptr);
@@ -228,7 +228,7 @@ TEST_F(AudioPageTest, LivePerformanceWindowClosesWhenTheRecordingWindowOpens) {
     // is disabled with the modes while the window waits for an answer).
     m.SetManualRecordWndIsShowing(1);
     EXPECT_FALSE(helper.liveDialog.Window());
-    EXPECT_FALSE(Control("setting.item.AudioProfileLivePerformance", "Toggle")->PropOr("on", true));
+    EXPECT_FALSE(Control("setting.item.AudioProfileLivePerformance", "Toggle")->PropOr(hui::props::kOn, true));
     EXPECT_FALSE(m.livePerformance.value.Get());
 }
 
@@ -383,13 +383,13 @@ TEST_F(AudioPageTest, SubOptionCheckboxesFollowTheModelBothWays) {
     hui::Node* box = Control(Res("LN_HighFidelityMusicMode_180322"), "Checkbox");
     ASSERT_NE(box, nullptr);
     m.highFidelityMusic.value.SetWithoutNotify(true);
-    EXPECT_EQ(box->PropOr("status", hui::Checkbox::unchecked), hui::Checkbox::checked);
+    EXPECT_EQ(box->PropOr(hui::Checkbox::kStatus, hui::Checkbox::unchecked), hui::Checkbox::checked);
     EXPECT_TRUE(Calls().empty()) << "a model value does not write back";
     ASSERT_TRUE(box->SetStatus(hui::Checkbox::unchecked));
     EXPECT_EQ(Calls(), (S{"SetHighFidelityMusicModeOn(false)"})) << "once";
-    EXPECT_EQ(box->PropOr<std::string>("accessibilityDescription", "x"), "");
+    EXPECT_EQ(box->PropOr(hui::props::kAccessibilityDescription, "x"), "");
     m.highFidelityMusic.flag.Set(false);
-    EXPECT_EQ(box->PropOr<std::string>("accessibilityDescription", ""), Res("LN_Phone_Unavailable_304741"));
+    EXPECT_EQ(box->Get(hui::props::kAccessibilityDescription), Res("LN_Phone_Unavailable_304741"));
     hui::Node* info = box->Parent()->FindByKind("IconButton");
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->IsEnabled()) << "the information icon stays usable";

@@ -102,11 +102,11 @@ protected:
     static hui::Node* Lookup(hui::MountedTree* tree, const std::string& idOrText) {
         using namespace test_support;
         const Tree t(*tree);
-        for (const NodeMatcher& m : {WithId(idOrText), OfKind("Checkbox") && Has("accessibilityName", idOrText)})
+        for (const NodeMatcher& m : {WithId(idOrText), OfKind("Checkbox") && Has(hui::props::kAccessibilityName, idOrText)})
             if (const auto all = t.All(m); !all.empty()) return all[0];
         hui::Node* text = tree->FindByText(idOrText);
         for (hui::Node* p = text; p; p = p->Parent())
-            if (p->HasHandler("click") || p->Kind() == "Checkbox") return p;
+            if (p->HasHandler(hui::events::kClick) || p->Kind() == "Checkbox") return p;
         return text;
     }
     hui::HUIWindow* DialogWindow(int type) {

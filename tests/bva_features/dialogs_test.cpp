@@ -160,7 +160,7 @@ TEST_F(DialogTest, StopTranscriptionOffersTheDeleteOptionAndNamesTheFeaturesThat
     hui::Node* box = InDialog(kStopTranscription, "bva.dialog.checkbox");
     EXPECT_TRUE(box->IsShown());
     EXPECT_EQ(box->Text(), T("LN_BVA_Query_Delete_All_BVA_Generated_Asserts_1125586"));
-    EXPECT_EQ(InDialog(kStopTranscription, "bva.dialog.features")->PropOr<std::string>("accessibilityName", ""),
+    EXPECT_EQ(InDialog(kStopTranscription, "bva.dialog.features")->Get(hui::props::kAccessibilityName),
               T("LN_BVA_Transcription_Features_Will_Stop_1158138") + " " + T("LN_BVA_Summary_647122"));
     ASSERT_TRUE(box->Click());  // tick: delete
     InDialog(kStopTranscription, "bva.dialog.primary")->Click();
@@ -332,12 +332,12 @@ TEST_F(DialogTest, ARegulatedSummaryRequestAsksToTurnOnAnyway) {
     EXPECT_EQ(TitleOf(DialogWindow(kRequestToStart)), T("LN_BVA_Query_Start_Meeting_Summary_Regulated_1125586"));
     hui::Node* start = InDialog(kRequestToStart, "bva.request.start");
     EXPECT_EQ(start->Text(), T("LN_BVA_Turn_On_Anyway_1001627"));
-    EXPECT_EQ(start->PropOr("style", hui::BasicButton::primary), hui::BasicButton::dangerPrimary);
+    EXPECT_EQ(start->PropOr(hui::BasicButton::kStyle, hui::BasicButton::primary), hui::BasicButton::dangerPrimary);
     EXPECT_FALSE(InDialog(kRequestToStart, "bva.request.message")->IsShown());
     hui::Node* alone = InDialog(kRequestToStart, "bva.request.transcriptAlone");
     EXPECT_TRUE(alone->IsShown());
     EXPECT_FALSE(alone->IsEnabled());  // fixed by the requester
-    EXPECT_EQ(alone->PropOr("status", Checkbox::unchecked), Checkbox::checked);
+    EXPECT_EQ(alone->PropOr(hui::Checkbox::kStatus, Checkbox::unchecked), Checkbox::checked);
 }
 
 TEST_F(DialogTest, QuestionAccessRequestsAnswerTheirOwnRequester) {
@@ -387,8 +387,8 @@ TEST_F(DialogTest, TheTranscriptRequestDialogIsWiderForLongWordedLanguages) {
     EXPECT_EQ(MeetingBvaMyNotesTranscriptRequestDialogView::ExtraWidthForLanguage(1043), 6.f);
     EXPECT_EQ(MeetingBvaMyNotesTranscriptRequestDialogView::ExtraWidthForLanguage(1033), 0.f);
     uui.VoiceNotes().Raise([](uui::IVoiceNotesMeetingProcessUiSink& s) { s.ShowAllowMyNotesTranscriptRequest(5, 1); });
-    EXPECT_EQ(InDialog(kMyNotesTranscriptRequest, "bva.notes")->PropOr("width", 0.f), 514.f);
-    EXPECT_EQ(InDialog(kMyNotesTranscriptRequest, "bva.notes.title")->PropOr("maxWidth", 0.f), 450.f);
+    EXPECT_EQ(InDialog(kMyNotesTranscriptRequest, "bva.notes")->Get(hui::props::kWidth), 514.f);
+    EXPECT_EQ(InDialog(kMyNotesTranscriptRequest, "bva.notes.title")->Get(hui::props::kMaxWidth), 450.f);
 }
 
 TEST_F(DialogTest, HostRoleChangesCloseEveryDialogAndAssistantChangesKeepTheTranscriptRequest) {
@@ -415,13 +415,13 @@ TEST_F(DialogTest, ShowingAnOpenDialogAgainKeepsTheUsersChoice) {
     mgr->ShowDialogWindow(kStartSummary);
     hui::HUIWindow* w = DialogWindow(kStartSummary);
     hui::Node* box = InDialog(kStartSummary, "bva.dialog.checkbox");
-    const auto before = box->PropOr("status", Checkbox::unchecked);
+    const auto before = box->PropOr(hui::Checkbox::kStatus, Checkbox::unchecked);
     box->Click();
     w->UserMove(0, 0);
     mgr->ShowDialogWindow(kStartSummary);
     EXPECT_EQ(DialogWindow(kStartSummary), w);
     EXPECT_NE(w->GetFrame(false).left, 0);  // centred again
-    EXPECT_NE(InDialog(kStartSummary, "bva.dialog.checkbox")->PropOr("status", Checkbox::unchecked), before);
+    EXPECT_NE(InDialog(kStartSummary, "bva.dialog.checkbox")->PropOr(hui::Checkbox::kStatus, Checkbox::unchecked), before);
 }
 
 TEST_F(DialogTest, PanelsAndDialogsFollowTheMeetingsDarkMode) {

@@ -97,7 +97,7 @@ TEST_F(ClinicalNoteTest, WindowEventsReachTheHostsSink) {
 TEST_F(ClinicalNoteTest, TheActionRowFollowsTheHostsKindAndVisibility) {
     mgr.ShowWindow(0);
     ASSERT_TRUE(Action());
-    EXPECT_EQ(Action()->PropOr<std::string>("accessibilityName", ""),
+    EXPECT_EQ(Action()->Get(hui::props::kAccessibilityName),
               hResString::LoadResString("LN_Clinical_Note_Create_779477"));
     EXPECT_EQ(hui::StateBackgroundOf(*Action(), hui::ControlState::hover), hui::stateSubtleNeutralHover);
     uui.ClinicalNote().SetNoteActionKind(0);
@@ -105,7 +105,7 @@ TEST_F(ClinicalNoteTest, TheActionRowFollowsTheHostsKindAndVisibility) {
         s.OnClinicalNoteStatusChanged();
     });
     EXPECT_EQ(mgr.noteStatusText.Get(), hResString::LoadResString("LN_CN_Cancel_Note_Ask_Host_779477"));
-    EXPECT_EQ(Action()->FindByKind("Text")->PropOr<std::string>("color", ""), hui::textError);
+    EXPECT_EQ(Action()->FindByKind("Text")->Get(hui::props::kColor), hui::textError);
     uui.ClinicalNote().SetNoteActionVisible(0);
     mgr.RefreshStatus();
     EXPECT_FALSE(Action()->IsShown());

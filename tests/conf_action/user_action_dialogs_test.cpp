@@ -344,7 +344,7 @@ TEST(UserActionBody, ButtonsOrderAndCheckBoxFollowsTheModelBothWays) {
         hui::Node* check = tree->FindByKind("Checkbox");
         ASSERT_NE(check, nullptr);
         box.checked.Set(!invert);  // the host ticks or unticks
-        EXPECT_EQ(check->PropOr("status", hui::Checkbox::mixed), invert ? hui::Checkbox::unchecked : hui::Checkbox::checked);
+        EXPECT_EQ(check->PropOr(hui::Checkbox::kStatus, hui::Checkbox::mixed), invert ? hui::Checkbox::unchecked : hui::Checkbox::checked);
         EXPECT_TRUE(check->Click());  // the user flips it back
         EXPECT_EQ(box.checked.Get(), invert);
         EXPECT_NE(tree->FindByText("T Ada"), nullptr);

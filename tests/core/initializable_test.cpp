@@ -53,7 +53,7 @@ TEST(SettingItemState, BoundToggleReadsQuietlyAndWritesOnUserFlip) {
                                .visible(model.item.visible)
                                .enabled(model.item.enabled));
     hui::Node* sw = tree->FindByTestId("sw");
-    EXPECT_TRUE(sw->PropOr("on", false));
+    EXPECT_TRUE(sw->Get(hui::props::kOn));
     EXPECT_TRUE(host.PolicyWrites().empty());  // reading never writes back
 
     ASSERT_TRUE(sw->Click());
@@ -66,7 +66,7 @@ TEST(SettingItemState, BoundToggleReadsQuietlyAndWritesOnUserFlip) {
     model.item.SetVisible(true);
     model.item.SetEnabled(false);
     EXPECT_FALSE(sw->Click());
-    EXPECT_FALSE(sw->PropOr("on", true));  // the value stays as it was
+    EXPECT_FALSE(sw->PropOr(hui::props::kOn, true));  // the value stays as it was
     EXPECT_EQ(host.PolicyWrites().size(), 1u);
 }
 
@@ -122,10 +122,10 @@ TEST(PopoverTextView, PaddedTextInAStack) {
     hui::Node* body = root->Children()[0].get();
     EXPECT_EQ(body->Kind(), "Text");
     EXPECT_EQ(body->Text(), "");
-    EXPECT_EQ(body->PropOr("typography", 0), 22);
-    EXPECT_EQ(body->PropOr("maxWidth", 0.f), 320.f);
-    EXPECT_EQ(body->PropOr("padding", Layout::EdgeInsets{}), (Layout::EdgeInsets{16, 16, 16, 16}));
-    EXPECT_EQ(body->PropOr<std::string>("color", ""), hui::textStrongerNeutral);
+    EXPECT_EQ(body->Get(hui::props::kTypography), 22);
+    EXPECT_EQ(body->Get(hui::props::kMaxWidth), 320.f);
+    EXPECT_EQ(body->PropOr(hui::props::kPadding, Layout::EdgeInsets{}), (Layout::EdgeInsets{16, 16, 16, 16}));
+    EXPECT_EQ(body->Get(hui::props::kColor), hui::textStrongerNeutral);
     text = "Why this matters";
     EXPECT_EQ(body->Text(), "Why this matters");
 }

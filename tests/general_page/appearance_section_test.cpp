@@ -23,13 +23,13 @@ protected:
     }
     hui::Node* Card(const std::string& telemetryId) {
         return tree->Root()->FindFirst([&](const hui::Node& n) {
-            return n.Kind() == "SelectiveCard" && n.PropOr<std::string>("telemetryId", "") == telemetryId;
+            return n.Kind() == "SelectiveCard" && n.Get(hui::props::kTelemetryId) == telemetryId;
         });
     }
     hui::Node* SkinTone(int n) {
         const std::string image = "skin_tone_" + std::to_string(n) + ".png";
         return tree->Root()->FindFirst([&](const hui::Node& node) {
-            return node.Kind() == "SelectiveCard" && node.PropOr<std::string>("fillImage", "") == image;
+            return node.Kind() == "SelectiveCard" && node.Get(hui::props::kFillImage) == image;
         });
     }
     hui::Node* DarkMeetingsToggle() {
@@ -53,7 +53,7 @@ TEST_F(AppearanceSectionTest, ColourModeCardsSelectAndTellTheHost) {
         host.SettingEvents().Clear();
         ASSERT_TRUE(Card(step.telemetryId)->Click());
         EXPECT_EQ(model.appearanceMode.Get(), step.mode);
-        EXPECT_TRUE(Card(step.telemetryId)->PropOr("selected", false));
+        EXPECT_TRUE(Card(step.telemetryId)->Get(hui::props::kIsSelected));
         auto events = host.SettingEvents().EventsNumbered(4);
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(IntPayload(events[0]), step.mode);
@@ -82,8 +82,8 @@ TEST_P(ThemeSwatches, WriteThePolicyAndShowTheThemeInTheSelector) {
     ASSERT_TRUE(swatch->Click());
     EXPECT_EQ(model.themeColor.Get(), c.policy);
     EXPECT_EQ(Writes(), (PolicyWrites{{634, std::to_string(c.policy)}}));
-    EXPECT_EQ(Selector()->PropOr("themeMode", -1), c.selectorTheme);
-    EXPECT_TRUE(swatch->PropOr("selected", false));
+    EXPECT_EQ(Selector()->PropOr(hui::props::kThemeMode, -1), c.selectorTheme);
+    EXPECT_TRUE(swatch->Get(hui::props::kIsSelected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ThemeSwatches,
@@ -104,7 +104,7 @@ TEST_F(AppearanceSectionTest, DarkMeetingsToggleWritesPolicy686) {
 
 TEST_F(AppearanceSectionTest, SidebarContrastSendsEvent187) {
     auto& model = Build();
-    EXPECT_EQ(Selector()->PropOr<std::string>("accessibilityName", ""), Res("LN_HUIST_Team_Chat_sidebar_973313"));
+    EXPECT_EQ(Selector()->Get(hui::props::kAccessibilityName), Res("LN_HUIST_Team_Chat_sidebar_973313"));
     struct Step {
         int choice;
         int payload;
@@ -132,13 +132,13 @@ TEST_P(SkinTones, WritePolicy425AndSendEvent8) {
     auto& model = Build();
     hui::Node* card = SkinTone(GetParam().chosen);
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->PropOr<std::string>("accessibilityDescription", ""),
+    EXPECT_EQ(card->Get(hui::props::kAccessibilityDescription),
               Res("LN_HUIST_Emoji_And_Reactions_Skin_Tone_819462"));
     ASSERT_TRUE(card->Click());
     EXPECT_EQ(model.emojiSkinTone.Get(), GetParam().chosen);
     EXPECT_EQ(Writes(), (PolicyWrites{{425, std::to_string(GetParam().chosen)}}));
     EXPECT_EQ(host.SettingEvents().EventsNumbered(8).size(), 1u);
-    EXPECT_TRUE(card->PropOr("selected", false));
+    EXPECT_TRUE(card->Get(hui::props::kIsSelected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SkinTones,
@@ -151,7 +151,7 @@ TEST_F(AppearanceSectionTest, SkinToneNamesFollowTheirOrder) {
     const char* keys[] = {"LN_Default_98869",  "LN_Light_57774",           "LN_HUIST_Medium_Light_819462",
                           "LN_Medium_148704", "LN_HUIST_Medium_Dark_819462", "LN_Dark_57774"};
     for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(SkinTone(n)->PropOr<std::string>("accessibilityName", ""), Res(keys[n - 1])) << n;
+        EXPECT_EQ(SkinTone(n)->Get(hui::props::kAccessibilityName), Res(keys[n - 1])) << n;
 }
 
 TEST_F(AppearanceSectionTest, DarkAppearanceDisablesSwatchesUntilTheNextBuild) {
@@ -175,9 +175,9 @@ TEST_F(AppearanceSectionTest, DarkAppearanceDisablesSwatchesUntilTheNextBuild) {
 TEST_F(AppearanceSectionTest, RoseThemeShowsRoseCardImages) {
     host.SeedInt(634, 2);
     Build();
-    EXPECT_EQ(Card("65dzv6r8")->PropOr<std::string>("fillImage", ""), "icon_theme_light_rose.svg");
-    EXPECT_EQ(Card("17s4dmfy")->PropOr<std::string>("fillImage", ""), "icon_theme_dark.svg");
-    EXPECT_EQ(Card("dxlem3va")->PropOr<std::string>("fillImage", ""), "icon_theme_system_rose.svg");
+    EXPECT_EQ(Card("65dzv6r8")->Get(hui::props::kFillImage), "icon_theme_light_rose.svg");
+    EXPECT_EQ(Card("17s4dmfy")->Get(hui::props::kFillImage), "icon_theme_dark.svg");
+    EXPECT_EQ(Card("dxlem3va")->Get(hui::props::kFillImage), "icon_theme_system_rose.svg");
 }
 
 TEST_F(AppearanceSectionTest, SuppressedThemeChoiceHidesTheWholeThemeCard) {
@@ -195,9 +195,9 @@ TEST_F(AppearanceSectionTest, HoveringTheSidebarRowHighlightsIt) {
     hui::Node* row = Selector()->Parent();
     ASSERT_EQ(row->Kind(), "HorizontalStack");
     ASSERT_TRUE(row->Hover(true));
-    EXPECT_EQ(row->PropOr<std::string>("background", "<none>"), "state/state-subtle-neutral-hover");
+    EXPECT_EQ(row->PropOr(hui::props::kBackground, "<none>"), "state/state-subtle-neutral-hover");
     ASSERT_TRUE(row->Hover(false));
-    EXPECT_EQ(row->PropOr<std::string>("background", "<none>"), "");
+    EXPECT_EQ(row->PropOr(hui::props::kBackground, "<none>"), "");
 }
 
 }  // namespace

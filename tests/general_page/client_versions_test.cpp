@@ -21,12 +21,12 @@ protected:
     }
     hui::Node* Row(const std::string& accessibleName) {
         return tree->Root()->FindFirst([&](const hui::Node& n) {
-            return n.Kind() == "Pressable" && n.PropOr<std::string>("accessibilityName", "") == accessibleName;
+            return n.Kind() == "Pressable" && n.Get(hui::props::kAccessibilityName) == accessibleName;
         });
     }
     static hui::Node* CopyButton(hui::Node* row) {
         return row->FindFirst([](const hui::Node& n) {
-            return n.Kind() == "IconButton" && n.PropOr<std::string>("icon", "") == "_VelumIcon_CopyV2";
+            return n.Kind() == "IconButton" && n.Get(hui::props::kIcon) == "_VelumIcon_CopyV2";
         });
     }
     hui::Node* CopyAll() { return tree->FindByText(Res("LN_ACC_COPY_ALL_1352150")); }
@@ -53,7 +53,7 @@ TEST_F(ClientVersionsTest, ListsEveryProductWithItsVersion) {
         ASSERT_NE(row, nullptr) << item.name;
         EXPECT_NE(row->FindByText(item.name), nullptr);
         EXPECT_NE(row->FindByText(item.version), nullptr);
-        EXPECT_EQ(row->FindByKind("Image")->PropOr<std::string>("image", ""), item.icon);
+        EXPECT_EQ(row->FindByKind("Image")->Get(hui::props::kImage), item.icon);
     }
     EXPECT_NE(tree->FindByText(Res("Halvo")), nullptr);
     EXPECT_NE(tree->FindByText(Res("LN_LB_VERSION_NUMBERS_1352150")), nullptr);
@@ -132,7 +132,7 @@ TEST_F(ClientVersionsTest, AppearingSendsEvent7ThenFocusesBack) {
 
     host.RunPending();
     hui::Node* back = tree->Root()->FindFirst([](const hui::Node& n) {
-        return n.Kind() == "IconButton" && n.PropOr<std::string>("accessibilityName", "") == "Back";
+        return n.Kind() == "IconButton" && n.Get(hui::props::kAccessibilityName) == "Back";
     });
     ASSERT_NE(back, nullptr);
     auto focus = hui::Environment::Instance().CallsNamed("FocusToView");
@@ -147,7 +147,7 @@ TEST_F(ClientVersionsTest, BackClosesTheSubPageAndFocusesTheEntry) {
     host.RunPending();
     hui::Environment::Instance().ClearCalls();
     hui::Node* back = tree->Root()->FindFirst([](const hui::Node& n) {
-        return n.Kind() == "IconButton" && n.PropOr<std::string>("accessibilityName", "") == "Back";
+        return n.Kind() == "IconButton" && n.Get(hui::props::kAccessibilityName) == "Back";
     });
     ASSERT_TRUE(back->Click());
     EXPECT_FALSE(model.versionsPageShown.Get());

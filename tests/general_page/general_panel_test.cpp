@@ -12,7 +12,7 @@ using PanelTest = GeneralPanelTest;
 
 hui::Node* BackButton(hui::MountedTree& t) {
     return t.Root()->FindFirst([](const hui::Node& n) {
-        return n.Kind() == "IconButton" && n.PropOr<std::string>("icon", "") == "_VelumIcon_ArrowLeftSmall";
+        return n.Kind() == "IconButton" && n.Get(hui::props::kIcon) == "_VelumIcon_ArrowLeftSmall";
     });
 }
 

@@ -190,8 +190,8 @@ TEST_F(SectionTest, ChannelGroupFollowsAutomaticUpdateAndLock) {
     ASSERT_TRUE(slow && fast) << t.Print();
     // Locked: shown with the current channel selected, but not changeable.
     EXPECT_TRUE(slow->IsShown());
-    EXPECT_TRUE(slow->PropOr("selected", false));
-    EXPECT_FALSE(fast->PropOr("selected", false));
+    EXPECT_TRUE(slow->Get(hui::props::kIsSelected));
+    EXPECT_FALSE(fast->Get(hui::props::kIsSelected));
     EXPECT_FALSE(fast->Click());
     EXPECT_TRUE(host.AutoUpdate().Writes().empty());
 
@@ -267,7 +267,7 @@ TEST_F(SectionTest, PresenceDropdownFollowsTheAwayOption) {
     ASSERT_TRUE(t.Root()->IsShown());
     hui::Node* dropdown = t.FindByKind("Dropdown");
     ASSERT_NE(dropdown, nullptr);
-    const auto options = dropdown->PropOr<std::vector<std::string>>("options", {});
+    const auto options = dropdown->Get(hui::props::kOptions);
     const std::string m = Res("LN_minutes_NewIM");
     EXPECT_EQ(options, (std::vector<std::string>{"2 " + m, "5 " + m, "10 " + m, "15 " + m, "30 " + m, "60 " + m}));
 

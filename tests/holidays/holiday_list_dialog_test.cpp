@@ -218,7 +218,7 @@ TEST_F(HolidayListTest, AddFollowsTheLiveLimitAndKindSevenCannotBeEdited) {
     hui::MountedTree* list = Open();
     hui::Node* add = list->FindById("holidayHoursDialog.add");
     EXPECT_FALSE(add->IsEnabled());
-    EXPECT_EQ(add->PropOr<std::string>("tooltip", ""), "You have reached the maximum of 100 holidays.");
+    EXPECT_EQ(add->Get(hui::props::kTooltip), "You have reached the maximum of 100 holidays.");
     EXPECT_FALSE(add->Click());
     EXPECT_FALSE(Model().DialogWindow(hui::kDialogHolidayHoursEditor));
 
@@ -229,7 +229,7 @@ TEST_F(HolidayListTest, AddFollowsTheLiveLimitAndKindSevenCannotBeEdited) {
     Publish(list99);  // one deleted while the window is open
     add = List()->FindById("holidayHoursDialog.add");
     EXPECT_TRUE(add->IsEnabled());
-    EXPECT_EQ(add->PropOr<std::string>("tooltip", "x"), "");
+    EXPECT_EQ(add->PropOr(hui::props::kTooltip, "x"), "");
     ASSERT_TRUE(add->Click());
     host.RunPending();
     EXPECT_TRUE(Model().DialogWindow(hui::kDialogHolidayHoursEditor));

@@ -103,14 +103,14 @@ TEST_F(HostToolsMainPage, AFlipReachesTheConferenceAndTheConferencesChangeReache
     hui::Node* toggle = nullptr;
     for (hui::Node* n = row; n && !toggle; n = n->Parent()) toggle = n->FindByKind("Toggle");
     ASSERT_NE(toggle, nullptr);
-    EXPECT_FALSE(toggle->PropOr("on", true));
+    EXPECT_FALSE(toggle->PropOr(hui::props::kOn, true));
     toggle->Click();
     EXPECT_THAT(Tools().Calls(), ElementsAre("host-control set 2 = true"));
 
     Tools().Clear();
     Tools().HostControl().SetOption(2, State{1, 0, 0, 0});
     Mgr().OnHostToolRefresh();
-    EXPECT_FALSE(toggle->PropOr("on", true));
+    EXPECT_FALSE(toggle->PropOr(hui::props::kOn, true));
     EXPECT_FALSE(toggle->IsEnabled());
     EXPECT_THAT(Tools().Calls(), IsEmpty());
 }
@@ -119,7 +119,7 @@ TEST_F(HostToolsMainPage, EntryRowOpensItsPageAndBackFocusesTheRow) {
     Open(false);
     hui::Node* share = tree->FindById("hostTools.entry.2");
     ASSERT_NE(share, nullptr);
-    hui::Node* clickable = share->FindFirst([](const hui::Node& n) { return n.HasHandler("click"); });
+    hui::Node* clickable = share->FindFirst([](const hui::Node& n) { return n.HasHandler(hui::events::kClick); });
     ASSERT_NE(clickable, nullptr);
     ASSERT_TRUE(clickable->Click());
     EXPECT_EQ(Mgr().GetCurrentPage(), 2);

@@ -49,7 +49,7 @@ TEST_F(HostToolsAdvanced, EachSetHasItsRowsInOrder) {
         EXPECT_THAT(Controls(), ElementsAreArray(isWebinar ? webinar : meeting));
         // Every switch is compact.
         for (hui::Node* n : tree->FindAll([](const hui::Node& n) { return n.Kind() == "Toggle" && n.IsShown(); }))
-            EXPECT_EQ(n->Parent()->PropOr("padding", Layout::EdgeInsets{}), (Layout::EdgeInsets{8, 6, 8, 6}));
+            EXPECT_EQ(n->Parent()->PropOr(hui::props::kPadding, Layout::EdgeInsets{}), (Layout::EdgeInsets{8, 6, 8, 6}));
     }
 }
 
@@ -89,7 +89,7 @@ TEST_F(HostToolsAdvanced, TheDeepfakeRowsPopoverHoldsOnlyTheHelpLink) {
     hui::Node* link = popover->FindByKind("Link");
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->Text(), Res("LN_Deepfake_Host_Tool_Tip_1161823"));
-    EXPECT_EQ(link->PropOr("linkType", -1), 0);
+    EXPECT_EQ(link->PropOr(hui::props::kLinkType, -1), 0);
     EXPECT_EQ(popover->FindByKind("Text"), nullptr);
     ASSERT_TRUE(link->ClickLink());
     EXPECT_THAT(opened, ElementsAre(kDeepfakeHelpUrl));
@@ -120,7 +120,7 @@ TEST_F(HostToolsAdvanced, ALockedRowShowsItsIconOnlyWithATipShown) {
 TEST_F(HostToolsAdvanced, TheBreakoutChoiceWritesTheIndexAndSendsTheHostsValue) {
     OpenAdvanced(false);
     auto dropdown = Panel().One(ControlOf(Res("LN_PBO_484927"), "Dropdown"));
-    EXPECT_EQ(dropdown->PropOr("selectedIndex", -1), 1);
+    EXPECT_EQ(dropdown->PropOr(hui::props::kSelectedIndex, -1), 1);
     EXPECT_EQ(dropdown->Children().size(), 2u);
     Tools().Clear();
     ASSERT_TRUE(dropdown->Select(0));
@@ -131,7 +131,7 @@ TEST_F(HostToolsAdvanced, TheBreakoutChoiceWritesTheIndexAndSendsTheHostsValue) 
     Tools().Clear();
     Tools().Breakout().SetJoinChoice({1, 0, 2, {1, 2}, 0});
     Mgr().OnBoPanelUpdated();
-    EXPECT_EQ(dropdown->PropOr("selectedIndex", -1), 1);
+    EXPECT_EQ(dropdown->PropOr(hui::props::kSelectedIndex, -1), 1);
     EXPECT_FALSE(dropdown->IsEnabled());
     EXPECT_THAT(Tools().Calls(), IsEmpty());
 }

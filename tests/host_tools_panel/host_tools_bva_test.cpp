@@ -69,7 +69,7 @@ protected:
     }
     int StatusOf(const std::string& label) {
         const auto boxes = Panel().All(Box(label));
-        return boxes.empty() ? -1 : boxes[0]->PropOr("status", hui::Checkbox::Status(-1));
+        return boxes.empty() ? -1 : boxes[0]->PropOr(hui::Checkbox::kStatus, hui::Checkbox::Status(-1));
     }
 
     halvo_data::BVASettingItem summary, questions;
@@ -86,10 +86,10 @@ TEST_F(HostToolsBva, OneCellPerVisibleSettingByOptionKind) {
     // The drop-down cell shows its first selected option and that option's sub-item.
     hui::Node* dropdown = tree->FindByKind("Dropdown");
     ASSERT_NE(dropdown, nullptr);
-    EXPECT_EQ(dropdown->PropOr("selectedIndex", -1), 2);
-    EXPECT_EQ(dropdown->PropOr<std::vector<std::string>>("options", {}),
+    EXPECT_EQ(dropdown->PropOr(hui::props::kSelectedIndex, -1), 2);
+    EXPECT_EQ(dropdown->Get(hui::props::kOptions),
               (std::vector<std::string>{"Off", "Hosts", "Everyone"}));
-    EXPECT_EQ(dropdown->PropOr<std::string>("accessibilityName", ""), "Who gets the summary");
+    EXPECT_EQ(dropdown->Get(hui::props::kAccessibilityName), "Who gets the summary");
     EXPECT_EQ(StatusOf("Include chat"), hui::Checkbox::checked);
     // The check-box cell has no drop-down: a box per option, ticked where selected.
     EXPECT_EQ(tree->FindAll([](const hui::Node& n) { return n.Kind() == "Dropdown"; }).size(), 1u);
@@ -97,13 +97,13 @@ TEST_F(HostToolsBva, OneCellPerVisibleSettingByOptionKind) {
     EXPECT_EQ(StatusOf("Everyone"), hui::Checkbox::unchecked);
     // The request permission row, then the heading and divider above the cells.
     EXPECT_TRUE(Panel().Contains(ControlOf(Res("LN_Toolbar_Setting_Request_BVA_1060393"), "Toggle")));
-    EXPECT_EQ(Panel().One(ControlOf(Res("LN_Toolbar_Setting_Request_BVA_1060393"), "Toggle"))->PropOr<std::string>("telemetryId", ""),
+    EXPECT_EQ(Panel().One(ControlOf(Res("LN_Toolbar_Setting_Request_BVA_1060393"), "Toggle"))->Get(hui::props::kTelemetryId),
               "o1xjzfwf");
     // The first of two cells draws its bottom divider, the last does not.
     auto bottomDividers = [&] {
         return tree->FindAll([](const hui::Node& n) {
             return n.Kind() == "Divider" && n.IsShown() &&
-                   n.PropOr("padding", Layout::EdgeInsets{}) == Layout::EdgeInsets{0, 20, 0, 4};
+                   n.PropOr(hui::props::kPadding, Layout::EdgeInsets{}) == Layout::EdgeInsets{0, 20, 0, 4};
         }).size();
     };
     EXPECT_EQ(bottomDividers(), 1u);
@@ -118,10 +118,10 @@ TEST_F(HostToolsBva, TheInformationButtonsNameTheirSubject) {
     auto title = Panel().One(Text("Summaries"));
     hui::Node* icon = title->Parent()->FindByKind("IconButton");
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->PropOr<std::string>("accessibilityName", ""),
+    EXPECT_EQ(icon->Get(hui::props::kAccessibilityName),
               BvaSettingItemCellView::MakeInfoAccessibilityName("Summaries"));
     EXPECT_NE(BvaSettingItemCellView::MakeInfoAccessibilityName("Summaries").find("Summaries"), std::string::npos);
-    EXPECT_EQ(icon->PropOr<std::string>("accessibilityHelp", ""), "Summaries tip");
+    EXPECT_EQ(icon->Get(hui::props::kAccessibilityHelp), "Summaries tip");
     // A setting without a description has no description row.
     EXPECT_EQ(Panel().One(Text("Questions"))->Parent()->Parent()->FindByText("Who gets the summary"), nullptr);
 }

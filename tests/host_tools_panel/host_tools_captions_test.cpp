@@ -43,7 +43,7 @@ TEST_F(HostToolsCaptions, ShowsItsRowsAndActions) {
     // The language drop-down shows the conference's languages and the current one.
     auto dropdown = Panel().One(ControlOf(Mgr().captionsLanguageChoiceTitle.Get(), "Dropdown"));
     EXPECT_EQ(dropdown->Children().size(), 2u);
-    EXPECT_EQ(dropdown->PropOr("selectedIndex", -1), 1);
+    EXPECT_EQ(dropdown->PropOr(hui::props::kSelectedIndex, -1), 1);
 
     struct Action {
         const char* key;
@@ -55,8 +55,8 @@ TEST_F(HostToolsCaptions, ShowsItsRowsAndActions) {
                             Action{"LN_72640_Copy the API token", "ixtlekeh", "captions action 3"}}) {
         SCOPED_TRACE(a.key);
         auto button = Panel().One(Button(a.key));
-        EXPECT_EQ(button->PropOr<std::string>("telemetryId", ""), a.telemetryId);
-        EXPECT_EQ(button->PropOr("telemetryModule", -1), 6);
+        EXPECT_EQ(button->Get(hui::props::kTelemetryId), a.telemetryId);
+        EXPECT_EQ(button->PropOr(hui::props::kTelemetryModule, -1), 6);
         Tools().Clear();
         button.Click();
         EXPECT_THAT(Tools().Calls(), ElementsAre(a.sent));
@@ -73,7 +73,7 @@ TEST_F(HostToolsCaptions, EveryBuildReadsTheConferenceAgain) {
     Go(kHostControlMain);
     Go(kHostControlCaptions);
     auto toggle = Panel().One(ControlOf(Res("LN_HUIST_Host_Tool_Closed_Captions_1402800"), "Toggle"));
-    EXPECT_TRUE(toggle->PropOr("on", false));
+    EXPECT_TRUE(toggle->Get(hui::props::kOn));
 }
 
 TEST_F(HostToolsCaptions, GroupsHeadingAndDividerFollowTheirStates) {

@@ -19,14 +19,14 @@ TEST_F(HostToolsEndToEnd, AShareChoiceRoundTrip) {
     Open();
     hui::Node* entry = tree->FindById("hostTools.entry.2");
     ASSERT_NE(entry, nullptr);
-    ASSERT_TRUE(entry->FindFirst([](const hui::Node& n) { return n.HasHandler("click"); })->Click());
+    ASSERT_TRUE(entry->FindFirst([](const hui::Node& n) { return n.HasHandler(hui::events::kClick); })->Click());
     host.RunPending();
     EXPECT_EQ(ShownPage(), Res("LN_Share_21795"));
     EXPECT_THAT(delegate.calls, ElementsAre("OnPageChanged(2)"));
 
     const std::string count = Res("LN_HUIST_Host_Tool_How_Many_Participants_Share_1402800");
     auto dropdown = Panel().One(ControlOf(count, "Dropdown"));
-    EXPECT_EQ(dropdown->PropOr("selectedIndex", -1), 0);
+    EXPECT_EQ(dropdown->PropOr(hui::props::kSelectedIndex, -1), 0);
     Tools().Clear();
     ASSERT_TRUE(dropdown->Select(1));
     EXPECT_THAT(Tools().Calls(), ElementsAre("share set count = 2"));
@@ -35,10 +35,10 @@ TEST_F(HostToolsEndToEnd, AShareChoiceRoundTrip) {
     Tools().Clear();
     Tools().Share().SetChoice("count", {1, 1, 2, {1, 2}, 0});
     Mgr().OnSharePanelUpdated();
-    EXPECT_EQ(dropdown->PropOr("selectedIndex", -1), 1);
+    EXPECT_EQ(dropdown->PropOr(hui::props::kSelectedIndex, -1), 1);
     Tools().Share().SetChoice("count", {1, 1, 1, {1, 2}, 0});
     Mgr().OnSharePanelUpdated();
-    EXPECT_EQ(dropdown->PropOr("selectedIndex", -1), 0);
+    EXPECT_EQ(dropdown->PropOr(hui::props::kSelectedIndex, -1), 0);
     EXPECT_THAT(Tools().Calls(), IsEmpty());
 
     Panel().One(Icon("sp_back_new.svg")).Click();
@@ -47,7 +47,7 @@ TEST_F(HostToolsEndToEnd, AShareChoiceRoundTrip) {
     hui::Node* focused = tree->FocusedNode();
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(focused->RuntimeId(), Mgr().shareEntryViewId.Get());
-    EXPECT_EQ(focused->PropOr<std::string>("accessibilityName", ""), Res("LN_Share_21795"));
+    EXPECT_EQ(focused->Get(hui::props::kAccessibilityName), Res("LN_Share_21795"));
 }
 
 }  // namespace

@@ -124,8 +124,8 @@ TEST_F(HostToolsPanel, TheFooterShowsOnlyOnTheAssistantPageAndOpensOnlyASoundAdd
     EXPECT_FALSE(Panel().Contains(Footer()));
     ShowAssistantFooter("https://example.com/settings");
     EXPECT_EQ(Panel().One(Footer())->Text(), "Web settings");
-    EXPECT_EQ(Panel().One(Footer())->PropOr<std::string>("icon", ""), "IconSettingPrimaryDark.svg");
-    EXPECT_EQ(Panel().One(Footer())->PropOr<std::string>("accessibilityDescription", ""),
+    EXPECT_EQ(Panel().One(Footer())->Get(hui::props::kIcon), "IconSettingPrimaryDark.svg");
+    EXPECT_EQ(Panel().One(Footer())->Get(hui::props::kAccessibilityDescription),
               Res("LN_Disclaimer_Link_Accessibility_133456"));
     Panel().One(Footer()).Click();
     EXPECT_THAT(OpenedUrls(), ElementsAre("https://example.com/settings"));
@@ -161,7 +161,7 @@ TEST_F(HostToolsPanel, TheRootFollowsTheMeetingsDarkMode) {
     settings->alwaysDarkMeetingItem.visible = false;
     for (bool dark : {true, false}) {
         settings->darkRightPanelItem.value = dark;
-        EXPECT_EQ(tree->FindByKind("VerticalStack")->PropOr("darkMode", !dark), dark);
+        EXPECT_EQ(tree->FindByKind("VerticalStack")->PropOr(hui::props::kDarkMode, !dark), dark);
     }
 }
 

@@ -111,7 +111,7 @@ TEST_F(HostToolsSubPages, TheDocumentsHeadingExplainsTheSuite) {
     std::string name = CSettingComponentString::GetInstance()->learnMoreAboutText;
     ASSERT_NE(name.find("%@"), std::string::npos);
     name.replace(name.find("%@"), 2, title);
-    EXPECT_EQ(icon->PropOr<std::string>("accessibilityName", ""), name);
+    EXPECT_EQ(icon->Get(hui::props::kAccessibilityName), name);
     ASSERT_TRUE(icon->OpenPopover());
     EXPECT_NE(icon->Popover()->FindByText(Res("LN_HUIST_Host_Tool_AI_Pro_Suite_Tip_1402800")), nullptr);
 }
@@ -127,7 +127,7 @@ TEST_F(HostToolsSubPages, DropdownLabelsAreCopiedWhenThePageIsBuilt) {
     EXPECT_EQ(dropdown->Children().size(), 2u);
     // The selection follows the record at once; a choice writes the index.
     Mgr().appsStartCollabChoice.selected = 1;
-    EXPECT_EQ(dropdown->PropOr("selectedIndex", -1), 1);
+    EXPECT_EQ(dropdown->PropOr(hui::props::kSelectedIndex, -1), 1);
     ASSERT_TRUE(dropdown->Select(0));
     EXPECT_EQ(Mgr().appsStartCollabChoice.selected.Get(), 0);
     // A hidden record hides the block with its label.
@@ -199,7 +199,7 @@ TEST_F(HostToolsSubPages, MyNotesLocksOnlyTheSwitch) {
     auto toggle = Panel().One(ControlOf(meetings, "Toggle"));
     EXPECT_FALSE(toggle->IsEnabled());
     EXPECT_TRUE(Panel().One(RowOf(meetings))->IsEnabled());
-    EXPECT_EQ(Panel().One(Text(meetings))->PropOr<std::string>("color", ""), hui::textNeutral);
+    EXPECT_EQ(Panel().One(Text(meetings))->Get(hui::props::kColor), hui::textNeutral);
     auto icon = Panel().One(InfoIconOf(meetings));
     ASSERT_TRUE(icon->OpenPopover());
     EXPECT_NE(icon->Popover()->FindByText("Locked by your admin"), nullptr);
@@ -217,11 +217,11 @@ TEST_F(HostToolsSubPages, TheAudiencePopoverFollowsItsTriggerAndText) {
     Open();
     Mgr().notesAudienceChoice.labels = {"Everyone", "Only hosts"};
     Go(kHostControlMyNotes);
-    hui::Node* dropdown = tree->FindByKind("Dropdown");
-    EXPECT_TRUE(dropdown->PropOr("forceFocusable", false));
+    auto dropdown = Panel().One(test_support::OfKind("Dropdown") && test_support::IsShown());
+    EXPECT_TRUE(dropdown->Get(hui::props::kForceFocusable));
     for (int mode : {2, 0}) {
         Mgr().notesAudienceTipTrigger = hui::PopoverTriggerMode(mode);
-        EXPECT_EQ(dropdown->PropOr("popoverTriggerMode", hui::PopoverTriggerMode(-1)), hui::PopoverTriggerMode(mode));
+        EXPECT_EQ(dropdown->PropOr(hui::props::kPopoverTriggerMode, hui::PopoverTriggerMode(-1)), hui::PopoverTriggerMode(mode));
     }
     Mgr().notesAudienceTipText = "";
     ASSERT_TRUE(dropdown->OpenPopover());
@@ -231,7 +231,7 @@ TEST_F(HostToolsSubPages, TheAudiencePopoverFollowsItsTriggerAndText) {
     Mgr().notesAudienceTipText = "Applies to everyone";
     Mgr().notesAudienceLabel = "Everyone";
     EXPECT_EQ(tip->Text(), "Applies to everyone");
-    EXPECT_EQ(tip->PropOr<std::string>("accessibilityName", ""), "Everyone");
+    EXPECT_EQ(tip->Get(hui::props::kAccessibilityName), "Everyone");
     Mgr().notesAudienceChoice.enabled = false;
     EXPECT_FALSE(dropdown->IsEnabled());
 }

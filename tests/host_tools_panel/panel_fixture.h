@@ -95,7 +95,7 @@ protected:
         return test_support::WithText(text) && test_support::IsShown();
     }
     static test_support::NodeMatcher Icon(const std::string& icon) {
-        return test_support::OfKind("IconButton") && test_support::Has("icon", icon) && test_support::IsShown();
+        return test_support::OfKind("IconButton") && test_support::Has(hui::props::kIcon, icon) && test_support::IsShown();
     }
     // The row (or drop-down block) that shows `title`: the nearest ancestor
     // of the title that holds a switch, drop-down or check box.
@@ -130,8 +130,8 @@ protected:
         std::vector<Control> out;
         using namespace test_support;
         for (hui::Node* n : Panel().All((OfKind("Toggle") || OfKind("Dropdown")) && IsShown()))
-            out.push_back({n->Kind(), n->PropOr<std::string>("accessibilityName", ""),
-                           n->PropOr<std::string>("telemetryId", ""), n->PropOr("telemetryModule", -1)});
+            out.push_back({n->Kind(), n->Get(hui::props::kAccessibilityName),
+                           n->Get(hui::props::kTelemetryId), n->PropOr(hui::props::kTelemetryModule, -1)});
         return out;
     }
     // The information icon shown in the row of `title`.
@@ -145,7 +145,7 @@ protected:
     // The accessibility name of the shown page's frame.
     std::string ShownPage() {
         const auto frames = Panel().All(test_support::OfKind("ScrollView") && test_support::IsShown());
-        return frames.empty() ? std::string() : frames[0]->PropOr<std::string>("accessibilityName", "?");
+        return frames.empty() ? std::string() : frames[0]->PropOr(hui::props::kAccessibilityName, "?");
     }
 
     fake_host::FakeHost host;

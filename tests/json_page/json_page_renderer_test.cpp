@@ -47,26 +47,26 @@ TEST(JsonPageRenderer, BuildsEveryNodeKind) {
     hui::Node* page = view.Find("page");
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Kind(), "VerticalStack");
-    EXPECT_EQ(page->PropOr("spacing", 0.f), 6.f);
+    EXPECT_EQ(page->Get(hui::props::kSpacing), 6.f);
     EXPECT_EQ(page->Parent()->Kind(), "Loop");  // the page loop of the root view
-    EXPECT_EQ(page->Parent()->Parent()->PropOr("percentWidth", 0.f), 1.f);
+    EXPECT_EQ(page->Parent()->Parent()->Get(hui::props::kPercentWidth), 1.f);
 
     hui::Node* title = view.Find("title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->Kind(), "Text");
     EXPECT_EQ(title->Text(), "Welcome");
-    EXPECT_EQ(title->PropOr("wrapMode", 0), 1);
-    EXPECT_EQ(title->PropOr("color", std::string()), "text/secondary");
-    EXPECT_EQ(title->PropOr("padding", Layout::EdgeInsets{}), (Layout::EdgeInsets{4, 4, 4, 4}));
-    EXPECT_EQ(title->PropOr("background", std::string()), "bg/card");
+    EXPECT_EQ(title->Get(hui::props::kWrapMode), 1);
+    EXPECT_EQ(title->Get(hui::props::kColor), "text/secondary");
+    EXPECT_EQ(title->PropOr(hui::props::kPadding, Layout::EdgeInsets{}), (Layout::EdgeInsets{4, 4, 4, 4}));
+    EXPECT_EQ(title->Get(hui::props::kBackground), "bg/card");
 
     EXPECT_EQ(view.Find("row")->Kind(), "HorizontalStack");
     hui::Node* ok = view.Find("ok");
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->Kind(), "BasicButton");
     EXPECT_EQ(ok->Text(), "OK");
-    EXPECT_EQ(ok->PropOr("style", hui::BasicButton::Style(-1)), hui::BasicButton::dangerPrimary);
-    EXPECT_EQ(view.Find("later")->PropOr("style", hui::BasicButton::Style(-1)), hui::BasicButton::secondary);
+    EXPECT_EQ(ok->PropOr(hui::BasicButton::kStyle, hui::BasicButton::Style(-1)), hui::BasicButton::dangerPrimary);
+    EXPECT_EQ(view.Find("later")->PropOr(hui::BasicButton::kStyle, hui::BasicButton::Style(-1)), hui::BasicButton::secondary);
     EXPECT_EQ(view.Find("line")->Kind(), "Divider");
 
     // Children keep their order.
@@ -83,13 +83,13 @@ TEST(JsonPageRenderer, EmptyOrZeroValuesSetNothing) {
     Mounted view(renderer);
     hui::Node* text = view.tree->FindByText("Other");
     ASSERT_NE(text, nullptr);
-    EXPECT_FALSE(text->Has("padding"));
-    EXPECT_FALSE(text->Has("background"));
-    EXPECT_FALSE(text->Has("color"));
+    EXPECT_FALSE(text->Has(hui::props::kPadding));
+    EXPECT_FALSE(text->Has(hui::props::kBackground));
+    EXPECT_FALSE(text->Has(hui::props::kColor));
 
     ASSERT_TRUE(renderer.LoadPage(R"({"schemaVersion":1,"root":{"type":"text","text":"x","id":""}})", nullptr));
     ASSERT_NE(view.tree->FindByText("x"), nullptr);
-    EXPECT_FALSE(view.tree->FindByText("x")->Has("id"));
+    EXPECT_FALSE(view.tree->FindByText("x")->Has(hui::props::kId));
 }
 
 TEST(JsonPageRenderer, EqualPageTwiceRebuildsNothing) {

@@ -169,8 +169,8 @@ TEST_F(SpeakingChoiceTest, UpdateForEveryoneAsksFirstAndUpdateSendsAndResyncs) {
     EXPECT_EQ(Model()->speakingLanguageIndex.Get(), 2);  // the page shows the new row meanwhile
     hui::Node* dropdown = w->Content()->FindByTestId("language.selector.meeting");
     ASSERT_TRUE(dropdown);
-    EXPECT_EQ(dropdown->PropOr<int>("selectedIndex", -9), 2);
-    EXPECT_EQ(dropdown->PropOr<std::vector<std::string>>("options", {}).size(), 4u);
+    EXPECT_EQ(dropdown->PropOr(hui::props::kSelectedIndex, -9), 2);
+    EXPECT_EQ(dropdown->Get(hui::props::kOptions).size(), 4u);
     EXPECT_FALSE(w->Content()->FindByTestId("language.selector.translation"));
     EXPECT_FALSE(w->Content()->FindByTestId("language.selector.dontShowAgain"));
 

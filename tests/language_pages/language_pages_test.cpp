@@ -17,7 +17,7 @@ bool Shown(hui::MountedTree& tree, const std::string& testId) {
 
 hui::Node* Clickable(hui::MountedTree& tree, const std::string& name) {
     return tree.Root()->FindFirst([&](const hui::Node& n) {
-        return n.HasHandler("click") && n.PropOr<std::string>("accessibilityName", "") == name;
+        return n.HasHandler(hui::events::kClick) && n.Get(hui::props::kAccessibilityName) == name;
     });
 }
 
@@ -42,18 +42,18 @@ TEST_F(LanguageTest, LabelTypeChoosesTitleHelpAndSpacing) {
         auto tree = hui::Mount(SettingPanelLanguage());
         hui::Node* scroll = tree->FindByKind("ScrollView");
         ASSERT_TRUE(scroll);
-        EXPECT_EQ(scroll->PropOr<std::string>("accessibilityName", ""), T("LN_HUIST_Language_1200849"));
-        EXPECT_EQ(scroll->PropOr<int>("accessibilityIntent", 0), 2);
-        EXPECT_EQ(scroll->VisualChildren().at(0)->PropOr<float>("spacing", -1.f), c.pageSpacing);
+        EXPECT_EQ(scroll->Get(hui::props::kAccessibilityName), T("LN_HUIST_Language_1200849"));
+        EXPECT_EQ(scroll->Get(hui::props::kAccessibilityIntent), 2);
+        EXPECT_EQ(scroll->VisualChildren().at(0)->PropOr(hui::props::kSpacing, -1.f), c.pageSpacing);
 
         hui::Node* title = tree->FindByText(T(c.title));
         ASSERT_TRUE(title && title->IsShown());
-        EXPECT_EQ(title->Parent()->PropOr<Layout::EdgeInsets>("padding", {}), c.padding);
+        EXPECT_EQ(title->Parent()->Get(hui::props::kPadding), c.padding);
         hui::Node* dropdown = tree->FindByTestId(SettingPanelLanguage::kSpeakingLanguageId);
         ASSERT_TRUE(dropdown && dropdown->IsShown());
-        EXPECT_EQ(dropdown->PropOr<int>("selectedIndex", -9), 1);
-        EXPECT_EQ(dropdown->PropOr<std::string>("accessibilityName", ""), T(c.title));
-        EXPECT_EQ(dropdown->PropOr<std::string>("accessibilityDescription", "?"), c.help ? T(c.help) : "");
+        EXPECT_EQ(dropdown->PropOr(hui::props::kSelectedIndex, -9), 1);
+        EXPECT_EQ(dropdown->Get(hui::props::kAccessibilityName), T(c.title));
+        EXPECT_EQ(dropdown->PropOr(hui::props::kAccessibilityDescription, "?"), c.help ? T(c.help) : "");
         if (c.help) {
             hui::Node* help = tree->FindByText(T(c.help));
             EXPECT_TRUE(help && help->IsShown());
@@ -80,7 +80,7 @@ TEST_F(LanguageTest, TranslationSectionShowsItsDependantsWhileOn) {
     EXPECT_EQ(logic.Calls(), (Calls{"SetTranslateCaptions(true)"}));
     hui::Node* language = tree->FindByTestId(SettingPanelLanguage::kTranslationLanguageId);
     ASSERT_TRUE(language && language->IsShown());
-    EXPECT_EQ(language->PropOr<std::string>("accessibilityName", ""), T("LN_Translation_Language_1200849"));
+    EXPECT_EQ(language->Get(hui::props::kAccessibilityName), T("LN_Translation_Language_1200849"));
     ASSERT_TRUE(language->Select(2));
     hui::Node* original = tree->FindById("setting.item.ShowOriginalAndTranslated");
     ASSERT_TRUE(original && original->IsShown());
@@ -117,7 +117,7 @@ TEST_F(LanguageTest, AdvancedRowSwitchesToPage16OnlyWithTheSettingsManager) {
         hui::Node* row = Clickable(*tree, advanced);
         ASSERT_TRUE(row && row->IsShown());
         EXPECT_TRUE(row->Click());  // nothing to switch
-        EXPECT_FALSE(row->PropOr<bool>("focused", false));
+        EXPECT_FALSE(row->Get(hui::props::kFocused));
     }
     host.StartLibrary();
     CMeetingSettingMgr* settings = GetMeetingSettingMgr();
@@ -128,10 +128,10 @@ TEST_F(LanguageTest, AdvancedRowSwitchesToPage16OnlyWithTheSettingsManager) {
     EXPECT_TRUE(row->Click());
     host.RunPending();
     EXPECT_EQ(settings->GetCurrentPage(), CMeetingSettingMgr::kPageLanguageAdvanced);
-    EXPECT_FALSE(row->PropOr<bool>("focused", false));
+    EXPECT_FALSE(row->Get(hui::props::kFocused));
     // Back on the language page, focus returns to the row that opened the advanced page.
     settings->SetCurrentPage(CMeetingSettingMgr::kPageLanguage);
-    EXPECT_TRUE(row->PropOr<bool>("focused", false));
+    EXPECT_TRUE(row->Get(hui::props::kFocused));
 }
 
 TEST_F(LanguageTest, AdvancedPageShowsAndSetsPrimaryAndSecondaryLanguages) {
@@ -143,18 +143,18 @@ TEST_F(LanguageTest, AdvancedPageShowsAndSetsPrimaryAndSecondaryLanguages) {
     hui::Node* primary = tree->FindByTestId(Page::kPrimaryId);
     hui::Node* secondary = tree->FindByTestId(Page::kSecondaryId);
     ASSERT_TRUE(primary && secondary);
-    EXPECT_EQ(primary->PropOr<int>("selectedIndex", -9), 1);
-    EXPECT_EQ(secondary->PropOr<int>("selectedIndex", -9), 0);  // current not in the list
-    EXPECT_EQ(secondary->PropOr<std::vector<std::string>>("options", {}),
+    EXPECT_EQ(primary->PropOr(hui::props::kSelectedIndex, -9), 1);
+    EXPECT_EQ(secondary->PropOr(hui::props::kSelectedIndex, -9), 0);  // current not in the list
+    EXPECT_EQ(secondary->Get(hui::props::kOptions),
               (std::vector<std::string>{"lang-1033", "Chinese"}));
-    EXPECT_EQ(primary->PropOr<std::string>("accessibilityName", ""), T("LN_Primary_Speaking_Language_1200849"));
+    EXPECT_EQ(primary->Get(hui::props::kAccessibilityName), T("LN_Primary_Speaking_Language_1200849"));
     EXPECT_FALSE(secondary->Select(1));  // disabled
     ASSERT_TRUE(primary->Select(0));
     EXPECT_EQ(logic.Calls(), (Calls{"SetPrimarySpeakingLanguage(1031)"}));
 
     hui::Node* info = tree->Root()->FindFirst([](const hui::Node& n) { return n.Kind() == "IconButton"; });
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->PropOr<std::string>("accessibilityName", ""),
+    EXPECT_EQ(info->Get(hui::props::kAccessibilityName),
               T("LN_AX_Secondary_Speaking_Language_Info_1200849"));
     ASSERT_TRUE(info->OpenPopover());
     EXPECT_TRUE(info->Popover()->FindByText(T("LN_Secondary_Speaking_Language_Tip_1200849")));

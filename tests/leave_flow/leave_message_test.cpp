@@ -44,7 +44,7 @@ TEST_F(LeaveMessageForm, OpensAsKeyWindowWithTheProfileEmailPrefilled) {
     EXPECT_EQ(N(w, "leaveMsg.email"), nullptr);  // shown only with contact
     N(w, "leaveMsg.contact")->Click();
     ASSERT_NE(N(w, "leaveMsg.email"), nullptr);
-    EXPECT_EQ(N(w, "leaveMsg.email")->PropOr<std::string>("text", ""), "ada@example.com");
+    EXPECT_EQ(N(w, "leaveMsg.email")->Get(hui::props::kText), "ada@example.com");
 }
 
 TEST_F(LeaveMessageForm, SubmitEnablesForATrimmedCommentAndACheckedEmail) {
@@ -79,7 +79,7 @@ TEST_F(LeaveMessageForm, SubmitEnablesForATrimmedCommentAndACheckedEmail) {
         const auto spoken = hui::Environment::Instance().CallsNamed("NotifyAccessibilityMessage");
         if (c.error) {
             EXPECT_EQ(N(w, "leaveMsg.emailError")->Text(), Res("LN_Meeting_Feedback_Error_Label_124725"));
-            EXPECT_EQ(N(w, "leaveMsg.email")->PropOr<std::string>("border", ""), hui::textError);
+            EXPECT_EQ(N(w, "leaveMsg.email")->Get(hui::props::kBorder), hui::textError);
             ASSERT_EQ(spoken.size(), 1u);
             EXPECT_THAT(spoken[0].args, ElementsAre(Res("LN_Meeting_Feedback_Error_Label_124725")));
         } else {
@@ -116,7 +116,7 @@ TEST_F(LeaveMessageForm, SubmitShowsTheResultAndClosesTwoSecondsLater) {
     EXPECT_EQ(N(w, "leaveMsg.comment"), nullptr);
     ASSERT_NE(N(w, "leaveMsg.result"), nullptr);
     EXPECT_EQ(N(w, "leaveMsg.result")->Text(), Res("LN_Setting_feedback_result_title_NewIM"));
-    EXPECT_TRUE(N(w, "leaveMsg.result")->PropOr("focused", false));
+    EXPECT_TRUE(N(w, "leaveMsg.result")->Get(hui::props::kFocused));
     host.Advance(1999);
     EXPECT_TRUE(LeaveMessage()->IsDialogVisible());
     host.Advance(1);

@@ -104,12 +104,12 @@ TEST_F(MeetingEndedAlerts, EachShowOperationShowsItsAlertAndReportsItsResult) {
         EXPECT_EQ(Shown("alert.title"), c.title);
         EXPECT_EQ(Shown("alert.content"), c.content);
         if (c.content != kNone) {
-            EXPECT_EQ(In(alert, "alert.content")->PropOr("html", false), c.html);
+            EXPECT_EQ(In(alert, "alert.content")->Get(hui::props::kHtml), c.html);
         }
         EXPECT_EQ(Shown("alert.button"), c.button);
         EXPECT_EQ(Shown("alert.checkbox"), c.checkBox);
         if (c.checkBox != kNone) {
-            EXPECT_EQ(In(alert, "alert.checkbox")->PropOr("status", hui::Checkbox::unchecked) == hui::Checkbox::checked,
+            EXPECT_EQ(In(alert, "alert.checkbox")->PropOr(hui::Checkbox::kStatus, hui::Checkbox::unchecked) == hui::Checkbox::checked,
                       c.checked);
         }
         RunDue();
@@ -173,7 +173,7 @@ TEST_F(MeetingEndedAlerts, ConnectedAppsBoxOnlyWithASinkThatCountsApps) {
         Alerts()->SetSink(c.sink ? &alertSink : nullptr);
         Alerts()->ShowConfEndedByAdminDlg();
         EXPECT_EQ(Shown("alert.checkbox") != kNone, c.box) << c.sink << c.apps;
-        EXPECT_EQ(In(Alert(), "alert.checkbox") && In(Alert(), "alert.checkbox")->PropOr("status", hui::Checkbox::checked) ==
+        EXPECT_EQ(In(Alert(), "alert.checkbox") && In(Alert(), "alert.checkbox")->PropOr(hui::Checkbox::kStatus, hui::Checkbox::checked) ==
                                                         hui::Checkbox::checked,
                   false);
     }
@@ -187,7 +187,7 @@ TEST_F(MeetingEndedAlerts, ConnectedAppsBoxOnlyWithASinkThatCountsApps) {
 TEST_F(MeetingEndedAlerts, WithoutAttendeeBoxFollowsTheAutoEndOption) {
     conf.DefaultHolder().SetInactiveMeetingAutoEndOption(0);
     Alerts()->ShowWithoutAttendeeWebinarDlg();
-    EXPECT_EQ(In(Alert(), "alert.checkbox")->PropOr("status", hui::Checkbox::checked), hui::Checkbox::unchecked);
+    EXPECT_EQ(In(Alert(), "alert.checkbox")->PropOr(hui::Checkbox::kStatus, hui::Checkbox::checked), hui::Checkbox::unchecked);
     In(Alert(), "alert.button")->Click();
     EXPECT_THAT(alertSink.Calls(), ElementsAre("OnAutoEndAlertDialogResult(false)"));
 }

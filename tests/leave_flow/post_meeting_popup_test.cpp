@@ -95,15 +95,15 @@ TEST_F(PostMeetingPopup, TitlesAssetsAndSummaryLine) {
         EXPECT_EQ(Node("postMeeting.topic")->Text(), "Design review");
         EXPECT_EQ(Node("postMeeting.time")->Text(), "10:00 - 10:45");
     }
-    EXPECT_EQ(Node("postMeeting.recordingIcon") ? Node("postMeeting.recordingIcon")->PropOr<std::string>("image", "") : "",
+    EXPECT_EQ(Node("postMeeting.recordingIcon") ? Node("postMeeting.recordingIcon")->Get(hui::props::kImage) : "",
               "");
 }
 
 TEST_F(PostMeetingPopup, IconFileNamesFollowTheToolkitsRule) {
     Show(Meeting(4, true));
-    EXPECT_EQ(Node("postMeeting.recordingIcon")->PropOr<std::string>("image", ""), "IconFilmV2.svg");
-    EXPECT_EQ(Node("postMeeting.summaryIcon")->PropOr<std::string>("image", ""), "_VelumIcon_SmartSummary");
-    EXPECT_EQ(Node("postMeeting.close")->PropOr<std::string>("icon", ""), "IconClose.svg");
+    EXPECT_EQ(Node("postMeeting.recordingIcon")->Get(hui::props::kImage), "IconFilmV2.svg");
+    EXPECT_EQ(Node("postMeeting.summaryIcon")->Get(hui::props::kImage), "_VelumIcon_SmartSummary");
+    EXPECT_EQ(Node("postMeeting.close")->Get(hui::props::kIcon), "IconClose.svg");
     EXPECT_EQ(hui::Image::IconFileName("_VelumIcon_X.svg"), "IconX.svg");
     EXPECT_EQ(hui::Image::IconFileName("plain.png"), "plain.png");
 }
@@ -119,7 +119,7 @@ TEST_F(PostMeetingPopup, ButtonsFollowTheSinkAndTheSignInStateIsAskedAtTheClick)
     Show(Meeting(2, false));
     EXPECT_EQ(Node("postMeeting.primary")->Text(), Res("Sign in"));
     EXPECT_EQ(Node("postMeeting.secondary")->Text(), Res("Sign Up"));
-    EXPECT_EQ(Node("postMeeting.secondary")->PropOr<std::string>("icon", "x"), "");
+    EXPECT_EQ(Node("postMeeting.secondary")->PropOr(hui::props::kIcon, "x"), "");
     EXPECT_TRUE(ShownNode("postMeeting.secondary"));
 
     // Signed in meanwhile: the click reports the signed-in action.
@@ -157,7 +157,7 @@ TEST_F(PostMeetingPopup, CheckBoxTextAndTheSinkOperationItReports) {
                 break;
             }
             EXPECT_EQ(Node("postMeeting.checkbox")->Text(), Res(c.textKey));
-            EXPECT_EQ(Node("postMeeting.checkbox")->PropOr("status", hui::Checkbox::checked), hui::Checkbox::unchecked);
+            EXPECT_EQ(Node("postMeeting.checkbox")->PropOr(hui::Checkbox::kStatus, hui::Checkbox::checked), hui::Checkbox::unchecked);
             if (tick) Node("postMeeting.checkbox")->Click();
             postMeetingSink.Clear();
             Node("postMeeting.close")->Click();

@@ -44,8 +44,8 @@ TEST_F(SignedOut, TheAssistantCardListsItsSixItems) {
                                               Res("LN_Prepare_For_Upcoming_Meetings_HALVO_1258880"),
                                               Res("LN_Find_People_HALVO_1258880"), Res("LN_Get_Someone_HALVO_1258880"),
                                               Res("LN_Answer_Questions_HALVO_1258880")));
-    EXPECT_EQ(card->FindById("loginBva.question")->PropOr<float>("percentMaxWidth", 0.f), 0.7f);
-    EXPECT_EQ(card->FindById("loginBva.logo")->PropOr<std::string>("image", ""), "ai_logo.svg");
+    EXPECT_EQ(card->FindById("loginBva.question")->Get(hui::props::kPercentMaxWidth), 0.7f);
+    EXPECT_EQ(card->FindById("loginBva.logo")->Get(hui::props::kImage), "ai_logo.svg");
 }
 
 }  // namespace

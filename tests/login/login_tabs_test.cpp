@@ -35,10 +35,10 @@ TEST_F(SignedOut, TheSelectedTabFillsTheCard) {
         Tabs()->UpdateThemeMode(c.dark);
         Tabs()->onCurrentTabChange(c.tab);
         host.RunPending();
-        EXPECT_EQ(Node("loginTabs.background")->PropOr<std::string>("image", ""), c.image);
-        EXPECT_EQ(Node("loginTabs.description")->PropOr<std::string>("text", ""), c.description);
-        EXPECT_EQ(Node("loginTabs.icon")->PropOr<std::string>("image", ""), c.icon);
-        EXPECT_TRUE(Node("loginTabs.signIn")->PropOr<bool>("focused", false));
+        EXPECT_EQ(Node("loginTabs.background")->Get(hui::props::kImage), c.image);
+        EXPECT_EQ(Node("loginTabs.description")->Get(hui::props::kText), c.description);
+        EXPECT_EQ(Node("loginTabs.icon")->Get(hui::props::kImage), c.icon);
+        EXPECT_TRUE(Node("loginTabs.signIn")->Get(hui::props::kFocused));
     }
     EXPECT_EQ(Tabs()->Tabs().size(), 16u);
 }

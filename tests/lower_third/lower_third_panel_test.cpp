@@ -32,8 +32,8 @@ TEST_F(LowerThirdPanelTest, AToggleRowCommitsEachChange) {
     hui::Node* row = MountOne(R"({"key":"k","type":"toggle","label":"Show name","pinTop":true})", "true");
     hui::Node* toggle = Kind(row, "Toggle");
     ASSERT_TRUE(toggle);
-    EXPECT_TRUE(toggle->PropOr("on", false));
-    EXPECT_EQ(toggle->PropOr<std::string>("accessibilityName", ""), "Show name");
+    EXPECT_TRUE(toggle->Get(hui::props::kOn));
+    EXPECT_EQ(toggle->Get(hui::props::kAccessibilityName), "Show name");
     EXPECT_TRUE(row->FindByText("Show name"));
     EXPECT_TRUE(Reports().empty());  // building commits nothing
     toggle->SetOn(false);
@@ -47,9 +47,9 @@ TEST_F(LowerThirdPanelTest, AnInputRowCommitsEveryEditAsAString) {
     hui::Node* field = Kind(row, "InputField");
     ASSERT_TRUE(field);
     EXPECT_EQ(field->Text(), "Ada");
-    EXPECT_EQ(field->PropOr<std::string>("placeholder", ""), "Your name");
-    EXPECT_TRUE(field->PropOr("disableEnter", false));
-    EXPECT_EQ(field->PropOr("width", 0.f), 373.f);
+    EXPECT_EQ(field->Get(hui::props::kPlaceholder), "Your name");
+    EXPECT_TRUE(field->Get(hui::props::kDisableEnter));
+    EXPECT_EQ(field->Get(hui::props::kWidth), 373.f);
     field->Type("say \"hi\"");
     field->Type("");
     EXPECT_EQ(Reports(), (Calls{Report("k", R"("say \"hi\"")"), Report("k", R"("")")}));
@@ -74,7 +74,7 @@ TEST_F(LowerThirdPanelTest, ANumberRowCommitsItsLeadingNumber) {
         hui::Node* field = Kind(row, "InputField");
         ASSERT_TRUE(field);
         EXPECT_EQ(field->Text(), "4.250000");
-        EXPECT_EQ(field->PropOr("style", 0), hui::InputField::styleNumber);
+        EXPECT_EQ(field->Get(hui::props::kStyle), hui::InputField::styleNumber);
         field->Type(c.typed);
         Calls expected;
         for (const auto& r : c.reports) expected.push_back(Report("k", lower_third_settings::ToCompactJson(r)));
@@ -88,8 +88,8 @@ TEST_F(LowerThirdPanelTest, ASliderRowShowsItsClampedValueAndCommitsBySteps) {
     hui::Node* row = MountOne(R"({"key":"k","type":"sliderWithStepper","label":"Size","pinTop":true})", "250");
     hui::Node* slider = Kind(row, "Slider");
     ASSERT_TRUE(slider);
-    EXPECT_EQ(slider->PropOr("value", 0.f), 100.f);
-    EXPECT_EQ(slider->PropOr("max", 0.f), 100.f);
+    EXPECT_EQ(slider->Get(hui::props::kValue), 100.f);
+    EXPECT_EQ(slider->Get(hui::props::kMax), 100.f);
     EXPECT_TRUE(row->FindByText("100"));
     slider->Slide(12.7f);
     EXPECT_TRUE(row->FindByText("12"));
@@ -98,7 +98,7 @@ TEST_F(LowerThirdPanelTest, ASliderRowShowsItsClampedValueAndCommitsBySteps) {
     sink.Clear();
     row = MountOne(R"({"key":"k","type":"sliderWithStepper","min":1,"max":3,"step":0.5,"pinTop":true})", "\"x\"");
     slider = Kind(row, "Slider");
-    EXPECT_EQ(slider->PropOr("value", 0.f), 1.f);  // not a number: the lower end
+    EXPECT_EQ(slider->Get(hui::props::kValue), 1.f);  // not a number: the lower end
     slider->Slide(2.5f);
     EXPECT_TRUE(row->FindByText("2.500000"));
     EXPECT_EQ(Reports(), (Calls{Report("k", "2.5")}));
@@ -120,12 +120,12 @@ TEST_F(LowerThirdPanelTest, RadioGroupsOfTwoOrThreeOptionsAreButtonsAndOthersDro
     sink.Clear();
     hui::Node* row = MountOne(options(3), "99");
     // No option matches: the first button shows selected, and nothing is sent.
-    EXPECT_EQ(Kind(row, "RadioButtonGroup")->PropOr("selected", -1), 0);
+    EXPECT_EQ(Kind(row, "RadioButtonGroup")->PropOr(hui::props::kSelected, -1), 0);
     EXPECT_TRUE(Reports().empty());
     row->FindByText("O2")->Click();
     EXPECT_EQ(Reports(), (Calls{Report("k", "20")}));
     row = MountOne(options(3), "10");
-    EXPECT_EQ(Kind(row, "RadioButtonGroup")->PropOr("selected", -1), 1);
+    EXPECT_EQ(Kind(row, "RadioButtonGroup")->PropOr(hui::props::kSelected, -1), 1);
     EXPECT_EQ(Kind(MountOne(R"({"key":"k","type":"radioGroup","pinTop":true})"), "RadioButtonGroup"), nullptr);
 }
 
@@ -135,8 +135,8 @@ TEST_F(LowerThirdPanelTest, ASelectRowShowsNoChoiceUntilTheUserPicks) {
                               "\"none\"");
     hui::Node* dropdown = Kind(row, "Dropdown");
     ASSERT_TRUE(dropdown);
-    EXPECT_EQ(dropdown->PropOr("selectedIndex", 0), -1);
-    EXPECT_EQ(dropdown->PropOr<std::vector<std::string>>("options", {}), (std::vector<std::string>{"Arial", "Other"}));
+    EXPECT_EQ(dropdown->Get(hui::props::kSelectedIndex), -1);
+    EXPECT_EQ(dropdown->Get(hui::props::kOptions), (std::vector<std::string>{"Arial", "Other"}));
     EXPECT_FALSE(dropdown->Select(2));
     dropdown->Select(1);
     EXPECT_EQ(Reports(), (Calls{Report("k", R"({"x":1})")}));
@@ -146,7 +146,7 @@ TEST_F(LowerThirdPanelTest, AnErrorRowSendsTrueAtEveryRetry) {
     hui::Node* row = MountOne(R"({"key":"k","type":"errorWithRetry","label":"No connection","pinTop":true})");
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->FindByText("No connection"));
-    EXPECT_TRUE(row->FindFirst([](const hui::Node& n) { return n.PropOr<std::string>("background", "") == hui::fillSubtlerError; }));
+    EXPECT_TRUE(row->FindFirst([](const hui::Node& n) { return n.Get(hui::props::kBackground) == hui::fillSubtlerError; }));
     hui::Node* retry = row->FindByText("Retry");
     ASSERT_TRUE(retry);
     retry->Click();

@@ -34,13 +34,13 @@ TEST_F(LowerThirdPositionTest, FieldsTakeTheirRangesFromTheItemsOrTheAxisDefault
         ASSERT_TRUE(Field("X") && Field("Y")) << c.x;
         EXPECT_EQ(Field("X")->Text(), "12");
         EXPECT_EQ(Field("Y")->Text(), "-3");
-        EXPECT_EQ(Field("X")->PropOr("numberMin", -1), c.xLow);
-        EXPECT_EQ(Field("X")->PropOr("numberMax", -1), c.xHigh);
-        EXPECT_EQ(Field("Y")->PropOr("numberMin", -1), c.yLow);
-        EXPECT_EQ(Field("Y")->PropOr("numberMax", -1), c.yHigh);
-        EXPECT_TRUE(Field("X")->PropOr("upArrow", false));
-        EXPECT_EQ(Field("X")->PropOr<std::string>("accessibilityName", ""), "Position X");
-        EXPECT_EQ(Field("Y")->PropOr<std::string>("accessibilityName", ""), "Position Y");
+        EXPECT_EQ(Field("X")->PropOr(hui::props::kNumberMin, -1), c.xLow);
+        EXPECT_EQ(Field("X")->PropOr(hui::props::kNumberMax, -1), c.xHigh);
+        EXPECT_EQ(Field("Y")->PropOr(hui::props::kNumberMin, -1), c.yLow);
+        EXPECT_EQ(Field("Y")->PropOr(hui::props::kNumberMax, -1), c.yHigh);
+        EXPECT_TRUE(Field("X")->Get(hui::props::kUpArrow));
+        EXPECT_EQ(Field("X")->Get(hui::props::kAccessibilityName), "Position X");
+        EXPECT_EQ(Field("Y")->Get(hui::props::kAccessibilityName), "Position Y");
         EXPECT_TRUE(panel->FindByText("Where it shows"));
     }
 }
@@ -67,7 +67,7 @@ TEST_F(LowerThirdPositionTest, HostPositionsAndBoundsMoveTheFieldsWithoutACommit
     iface->UpdateHostState("posDisplayY", "\"5\"");
     EXPECT_EQ(Field("X"), x);  // pushed, not rebuilt
     EXPECT_EQ(x->Text(), "640");
-    EXPECT_EQ(x->PropOr("numberMax", 0), 1280);
+    EXPECT_EQ(x->Get(hui::props::kNumberMax), 1280);
     EXPECT_EQ(Field("Y")->Text(), "5");
     EXPECT_TRUE(Reports().empty());
     x->PressKey("Up");
@@ -112,14 +112,14 @@ protected:
 TEST_F(LowerThirdAutoHideTest, ChoosingHideAfterCommitsAndEnablesTheDelay) {
     Show("true");
     ASSERT_TRUE(Group());
-    EXPECT_EQ(Group()->PropOr("selected", -1), 0);
+    EXPECT_EQ(Group()->PropOr(hui::props::kSelected, -1), 0);
     EXPECT_FALSE(Slider()->IsEnabled());
     EXPECT_FALSE(DelayField()->IsEnabled());
     EXPECT_TRUE(panel->FindByText("Always show"));
     EXPECT_TRUE(panel->FindByText("Hide after"));
-    EXPECT_EQ(Slider()->PropOr("value", 0.f), 60.f);  // 90 within 5..60
+    EXPECT_EQ(Slider()->Get(hui::props::kValue), 60.f);  // 90 within 5..60
     EXPECT_EQ(DelayField()->Text(), "60");
-    EXPECT_EQ(DelayField()->PropOr<std::string>("unitSuffix", ""), "s");
+    EXPECT_EQ(DelayField()->Get(hui::props::kUnitSuffix), "s");
     EXPECT_TRUE(Reports().empty());
     panel->FindByText("Hide after")->Click();
     EXPECT_EQ(Reports(), (Calls{R"(OnValueChanged("alwaysShow", "false"))"}));
@@ -132,7 +132,7 @@ TEST_F(LowerThirdAutoHideTest, TheSliderAndTheFieldCommitTheDelayAndFollowEachOt
     Slider()->Slide(12.7f);
     EXPECT_EQ(DelayField()->Text(), "12");
     DelayField()->Type("15");
-    EXPECT_EQ(Slider()->PropOr("value", 0.f), 15.f);
+    EXPECT_EQ(Slider()->Get(hui::props::kValue), 15.f);
     DelayField()->Type("abc");
     DelayField()->Type("");
     EXPECT_EQ(Reports(), (Calls{R"(OnValueChanged("autoHideDelay", "12"))", R"(OnValueChanged("autoHideDelay", "15"))"}));
@@ -142,17 +142,17 @@ TEST_F(LowerThirdAutoHideTest, TheSliderAndTheFieldCommitTheDelayAndFollowEachOt
 TEST_F(LowerThirdAutoHideTest, ARebuildAfterTheHostChangedTheChoiceMovesItWithoutACommit) {
     Show("true");
     iface->SetValues(R"({"alwaysShow":false,"autoHideDelay":20})", "");
-    EXPECT_EQ(Group()->PropOr("selected", -1), 1);
+    EXPECT_EQ(Group()->PropOr(hui::props::kSelected, -1), 1);
     EXPECT_EQ(DelayField()->Text(), "20");
     iface->SetValues(R"({"alwaysShow":"yes","autoHideDelay":20})", "");
-    EXPECT_EQ(Group()->PropOr("selected", -1), 0);
+    EXPECT_EQ(Group()->PropOr(hui::props::kSelected, -1), 0);
     EXPECT_TRUE(Reports().empty());
 }
 
 TEST_F(LowerThirdAutoHideTest, WithoutADelayItemTheDefaultRangeApplies) {
     Show("false", "");
-    EXPECT_EQ(Slider()->PropOr("min", 0.f), 1.f);
-    EXPECT_EQ(Slider()->PropOr("max", 0.f), 60.f);
+    EXPECT_EQ(Slider()->Get(hui::props::kMin), 1.f);
+    EXPECT_EQ(Slider()->Get(hui::props::kMax), 60.f);
     EXPECT_EQ(DelayField()->Text(), "1");
     EXPECT_EQ(panel->FindAll([](const hui::Node& n) { return n.Kind() == "RadioButton"; }).size(), 2u);
     EXPECT_TRUE(panel->FindByText("Hide"));  // the second option's label names it
@@ -176,7 +176,7 @@ TEST_F(LowerThirdAutoHideTest, TheStatesOutliveTheManagerAndReachOnlyALiveOne) {
         second.SetValues(R"({"alwaysShow":true})", "");
         auto tree = hui::Mount(hui::View(CLowerThirdSettingsView()));
         tree->FindByKind("RadioButtonGroup")->FindFirst([](const hui::Node& n) {
-            return n.Kind() == "RadioButton" && n.PropOr("value", 0) == 1;
+            return n.Kind() == "RadioButton" && n.Get(hui::props::kChoiceValue) == 1;
         })->Click();
         EXPECT_EQ(secondSink.Calls(), (Calls{R"(OnValueChanged("alwaysShow", "false"))"}));
         second.SetSink(nullptr);

@@ -53,7 +53,7 @@ protected:
     // The card's artwork (not its placeholder's icon).
     static hui::Node* Artwork(hui::Node* card) {
         return card->FindFirst([](const hui::Node& n) {
-            return n.Kind() == "Image" && n.PropOr<std::string>("image", "") != "NewUI_image_icon.svg";
+            return n.Kind() == "Image" && n.Get(hui::props::kImage) != "NewUI_image_icon.svg";
         });
     }
     void Swap() {
@@ -68,15 +68,15 @@ TEST_F(LowerThirdSelectorTest, WithoutACurrentTemplateOnlyTheNoneCardShowsAndFol
     ASSERT_TRUE(none);
     EXPECT_FALSE(Find("lowerThird.selector.current"));
     EXPECT_TRUE(none->FindByText("Off"));
-    EXPECT_EQ(none->PropOr<std::string>("accessibilityDescription", ""), "radio button, selected 1 of 2");
+    EXPECT_EQ(none->Get(hui::props::kAccessibilityDescription), "radio button, selected 1 of 2");
     auto frames = [&] {
         return panel->FindAll([](const hui::Node& n) {
-            return n.PropOr<std::string>("border", "") == hui::fillPrimary && n.IsShown();
+            return n.Get(hui::props::kBorder) == hui::fillPrimary && n.IsShown();
         });
     };
     EXPECT_EQ(frames().size(), 1u);
     iface->UpdateHostState("lowerThirdSelector", R"({"visible":true,"templates":[{"identifier":"t0"}]})");
-    EXPECT_EQ(none->PropOr<std::string>("accessibilityDescription", ""), "radio button, 1 of 2");
+    EXPECT_EQ(none->Get(hui::props::kAccessibilityDescription), "radio button, 1 of 2");
     EXPECT_TRUE(frames().empty());
 }
 
@@ -84,14 +84,14 @@ TEST_F(LowerThirdSelectorTest, TheCurrentCardIsNamedByTheHostsLatestState) {
     Show(R"({"visible":true,"current":{"identifier":"t9"},"templates":[]})");
     hui::Node* current = Find("lowerThird.selector.current");
     ASSERT_TRUE(current);
-    EXPECT_EQ(current->PropOr<std::string>("accessibilityName", ""), "t9");
-    EXPECT_EQ(current->PropOr<std::string>("accessibilityDescription", ""), "radio button, selected 2 of 2");
+    EXPECT_EQ(current->Get(hui::props::kAccessibilityName), "t9");
+    EXPECT_EQ(current->Get(hui::props::kAccessibilityDescription), "radio button, selected 2 of 2");
     hui::Node* swap = Find("lowerThird.selector.swap");
     EXPECT_TRUE(swap->IsShown());
-    EXPECT_EQ(swap->PropOr<std::string>("tooltip", ""), "Swap template");
+    EXPECT_EQ(swap->Get(hui::props::kTooltip), "Swap template");
     iface->UpdateHostState("lowerThirdSelector", R"({"visible":true,"current":{"identifier":"t9","name":"Studio"},"templates":[]})");
     EXPECT_EQ(Find("lowerThird.selector.current"), current);  // no rebuild
-    EXPECT_EQ(current->PropOr<std::string>("accessibilityName", ""), "Studio");
+    EXPECT_EQ(current->Get(hui::props::kAccessibilityName), "Studio");
 }
 
 TEST_F(LowerThirdSelectorTest, CardClicksSendTheirActionOrNothingWhenAlreadySelected) {
@@ -138,14 +138,14 @@ TEST_F(LowerThirdSelectorTest, TheSwapButtonOpensOnePopupAtItself) {
     EXPECT_EQ(Popup()->GetTitle(), "Templates");
     EXPECT_EQ(Popup()->GetEventSink(), mgr);
     EXPECT_EQ(sink.CallsOf("GetParentWindow").size(), 1u);
-    EXPECT_EQ(PopupNode("lowerThird.popup.grid")->PropOr("height", 0.f), 200.f);
+    EXPECT_EQ(PopupNode("lowerThird.popup.grid")->Get(hui::props::kHeight), 200.f);
     hui::Node* current = PopupNode("lowerThird.popup.card.t1");
     ASSERT_TRUE(current);
-    EXPECT_EQ(current->PropOr<std::string>("accessibilityName", ""), "Lower third, Template 1");
-    EXPECT_EQ(current->PropOr<std::string>("accessibilityDescription", ""), "radio button, selected 2 of 3");
+    EXPECT_EQ(current->Get(hui::props::kAccessibilityName), "Lower third, Template 1");
+    EXPECT_EQ(current->Get(hui::props::kAccessibilityDescription), "radio button, selected 2 of 3");
     // Three templates leave the second row's right cell empty.
     EXPECT_TRUE(Popup()->Content()->Root()->FindFirst([](const hui::Node& n) {
-        return n.Kind() == "VerticalStack" && n.PropOr("width", 0.f) == 176.f && n.Children().empty();
+        return n.Kind() == "VerticalStack" && n.Get(hui::props::kWidth) == 176.f && n.Children().empty();
     }));
 
     // A second swap replaces the window.
@@ -161,7 +161,7 @@ TEST_F(LowerThirdSelectorTest, ManyTemplatesCapTheGridSoItScrolls) {
     Swap();
     ASSERT_TRUE(Popup());
     EXPECT_EQ(Popup()->Data().height, 412.f);
-    EXPECT_EQ(PopupNode("lowerThird.popup.grid")->PropOr("height", 0.f), 320.f);
+    EXPECT_EQ(PopupNode("lowerThird.popup.grid")->Get(hui::props::kHeight), 320.f);
     EXPECT_TRUE(PopupNode("lowerThird.popup.card.t7"));
     // Without templates the popup is its frame alone.
     iface->UpdateHostState("lowerThirdSelector", R"({"visible":true,"current":{"identifier":"t0"},"templates":[]})");
@@ -250,7 +250,7 @@ TEST_F(LowerThirdSelectorTest, AnOverLongIdentifierIsComparedAndSentCut) {
     Swap();
     hui::Node* same = PopupNode("lowerThird.popup.card." + cut);
     ASSERT_TRUE(same);
-    EXPECT_EQ(same->PropOr<std::string>("accessibilityDescription", ""), "radio button, selected 1 of 2");
+    EXPECT_EQ(same->Get(hui::props::kAccessibilityDescription), "radio button, selected 1 of 2");
     sink.Clear();
     same->Click();
     EXPECT_TRUE(Reports().empty());
@@ -266,12 +266,12 @@ TEST_F(LowerThirdSelectorTest, ThumbnailPushesReachTheMountedCardWithoutARebuild
     hui::Node* current = Find("lowerThird.selector.current");
     auto image = [&] { return Artwork(current); };
     ASSERT_TRUE(image());
-    EXPECT_EQ(image()->PropOr<std::string>("image", ""), "/a.png");
+    EXPECT_EQ(image()->Get(hui::props::kImage), "/a.png");
     logging::CapturedLogs logs;
     iface->UpdateHostState("lowerThirdSelector",
                            R"({"visible":true,"current":{"identifier":"t1","thumbnailPath":"/b.png"},"templates":[{"identifier":"t1"}]})");
     EXPECT_EQ(Find("lowerThird.selector.current"), current);
-    EXPECT_EQ(image()->PropOr<std::string>("image", ""), "/b.png");
+    EXPECT_EQ(image()->Get(hui::props::kImage), "/b.png");
     EXPECT_TRUE(logs.Contains("thumbnailPush=1"));
     EXPECT_EQ(logs.Contains("panel rebuild"), false);
 
@@ -282,7 +282,7 @@ TEST_F(LowerThirdSelectorTest, ThumbnailPushesReachTheMountedCardWithoutARebuild
     EXPECT_TRUE(logs.Contains("current thumbnail state expired while mounted"));
     MountPanel();
     mgr->PublishItems();
-    EXPECT_EQ(Artwork(Find("lowerThird.selector.current"))->PropOr<std::string>("image", ""), "/c.png");
+    EXPECT_EQ(Artwork(Find("lowerThird.selector.current"))->Get(hui::props::kImage), "/c.png");
 }
 
 TEST(LowerThirdSelectorWithoutManager, TheRowShowsAndItsCardsSendNothing) {
@@ -294,7 +294,7 @@ TEST(LowerThirdSelectorWithoutManager, TheRowShowsAndItsCardsSendNothing) {
     auto row = hui::Mount(lower_third_settings::BuildLowerThirdSelectorRow(item));
     hui::Node* none = row->FindByTestId("lowerThird.selector.none");
     ASSERT_TRUE(none);
-    EXPECT_EQ(none->PropOr<std::string>("accessibilityDescription", ""), "radio button, selected 1 of 2");
+    EXPECT_EQ(none->Get(hui::props::kAccessibilityDescription), "radio button, selected 1 of 2");
     EXPECT_FALSE(row->FindByTestId("lowerThird.selector.swap")->IsShown());
     EXPECT_TRUE(none->Click());
     EXPECT_TRUE(row->FindByTestId("lowerThird.selector.current")->Click());

@@ -50,10 +50,10 @@ TEST_F(MarketingNotice, EachMediaTypeBuildsItsArea) {
         ASSERT_NE(media, nullptr);
         EXPECT_EQ(media->Kind(), c.kind);
         if (c.type != 3) {
-            EXPECT_EQ(media->PropOr<std::string>("image", ""), c.image);
-            EXPECT_EQ(media->PropOr<bool>("animated", false), c.animated);
-            EXPECT_EQ(media->PropOr<bool>("looping", false), c.animated);
-            EXPECT_EQ(media->PropOr<bool>("playing", false), c.animated);
+            EXPECT_EQ(media->Get(hui::props::kImage), c.image);
+            EXPECT_EQ(media->Get(hui::props::kAnimated), c.animated);
+            EXPECT_EQ(media->Get(hui::props::kLooping), c.animated);
+            EXPECT_EQ(media->Get(hui::props::kPlaying), c.animated);
         }
         window->Close();
     }
@@ -62,7 +62,7 @@ TEST_F(MarketingNotice, EachMediaTypeBuildsItsArea) {
 TEST_F(MarketingNotice, ThePlaySpotGivesWayToTheLoopingVideo) {
     model->mediaType = kMarketingNoticeVideo;
     Open();
-    EXPECT_EQ(Node("marketing.cover")->PropOr<std::vector<std::string>>("stateBackgrounds", {}),
+    EXPECT_EQ(Node("marketing.cover")->Get(hui::props::kStateBackgrounds),
               (std::vector<std::string>{"cover.png", "", "", "", ""}));
     EXPECT_EQ(Node("marketing.video"), nullptr);
     ASSERT_TRUE(Node("marketing.play")->Click());
@@ -70,10 +70,10 @@ TEST_F(MarketingNotice, ThePlaySpotGivesWayToTheLoopingVideo) {
     EXPECT_EQ(Node("marketing.cover"), nullptr);
     hui::Node* video = Node("marketing.video");
     ASSERT_NE(video, nullptr);
-    EXPECT_EQ(video->PropOr<std::string>("path", ""), "intro.mp4");
-    EXPECT_TRUE(video->PropOr<bool>("playing", false));
-    EXPECT_TRUE(video->PropOr<bool>("replay", false));
-    EXPECT_FLOAT_EQ(video->PropOr<float>("volume", 0.f), 1.f);
+    EXPECT_EQ(video->Get(hui::props::kPath), "intro.mp4");
+    EXPECT_TRUE(video->Get(hui::props::kPlaying));
+    EXPECT_TRUE(video->Get(hui::props::kReplay));
+    EXPECT_FLOAT_EQ(video->Get(hui::props::kVolume), 1.f);
     // A change of the type needs a rebuild.
     model->mediaType = kMarketingNoticeImage;
     host.RunPending();

@@ -29,9 +29,9 @@ protected:
         std::vector<std::string> out;
         if (!model->Window()) return out;
         for (hui::Node* n : model->Window()->Content()->Root()->FindAll([](const hui::Node& node) {
-                 return node.Kind() == "HorizontalStack" && node.Has("accessibilityCustomRole");
+                 return node.Kind() == "HorizontalStack" && node.Has(hui::props::kAccessibilityCustomRole);
              }))
-            out.push_back(n->PropOr<std::string>("accessibilityName", ""));
+            out.push_back(n->Get(hui::props::kAccessibilityName));
         return out;
     }
 
@@ -70,7 +70,7 @@ TEST_F(UploadPopup, HeaderTextsAndListFollowTheTypeAndFlags) {
         model->notInMeeting = c.notInMeeting;
         model->uploadType = c.type;
         host.RunPending();
-        EXPECT_EQ(Node("upload.icon")->PropOr<std::string>("image", ""), c.icon);
+        EXPECT_EQ(Node("upload.icon")->Get(hui::props::kImage), c.icon);
         EXPECT_EQ(Node("upload.title")->Text(), Res(c.titleKey));
         EXPECT_EQ(model->Window()->GetTitle(), Res(c.titleKey));
         EXPECT_EQ(Node("upload.description")->Text(), Res(c.descriptionKey));
@@ -85,11 +85,11 @@ TEST_F(UploadPopup, RowsShowPercentPausedNoteAndDoneMark) {
                                                    "C.mp4, 100%"));
     auto bars = model->Window()->Content()->Root()->FindAll([](const hui::Node& n) { return n.Kind() == "Progress"; });
     ASSERT_EQ(bars.size(), 3u);
-    EXPECT_EQ(bars[0]->PropOr<std::string>("color", ""), "fill/fill-primary");
-    EXPECT_EQ(bars[1]->PropOr<std::string>("color", ""), "state/state-disable");
+    EXPECT_EQ(bars[0]->Get(hui::props::kColor), "fill/fill-primary");
+    EXPECT_EQ(bars[1]->Get(hui::props::kColor), "state/state-disable");
     // Only the finished row shows the done mark instead of its percentage.
     auto doneMarks = model->Window()->Content()->Root()->FindAll(
-        [](const hui::Node& n) { return n.PropOr<std::string>("image", "") == "UploadSuccess.svg"; });
+        [](const hui::Node& n) { return n.Get(hui::props::kImage) == "UploadSuccess.svg"; });
     EXPECT_EQ(doneMarks.size(), 1u);
 
     // Progress reaches the rows through the shared item states.
@@ -124,9 +124,9 @@ TEST_F(UploadPopup, RowsAreKeyboardStopsFromFiveRecordings) {
         Fill(items);
         model->ShowDialog();
         auto rows = model->Window()->Content()->Root()->FindAll(
-            [](const hui::Node& n) { return n.Kind() == "HorizontalStack" && n.Has("accessibilityCustomRole"); });
+            [](const hui::Node& n) { return n.Kind() == "HorizontalStack" && n.Has(hui::props::kAccessibilityCustomRole); });
         ASSERT_EQ(rows.size(), static_cast<std::size_t>(count));
-        for (hui::Node* row : rows) EXPECT_EQ(row->PropOr<bool>("accessibilityFocusable", false), count >= 5);
+        for (hui::Node* row : rows) EXPECT_EQ(row->Get(hui::props::kAccessibilityFocusable), count >= 5);
     }
 }
 

@@ -39,11 +39,11 @@ TEST_F(VersionDialog, ShowsTheVersionLineInTheLocalisedPattern) {
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->GetTitle(), "About Halvo Suite");
     EXPECT_EQ(Node("version.text")->Text(), Version());
-    EXPECT_EQ(Node("version.row")->PropOr<std::string>("accessibilityName", ""), Version());
-    EXPECT_EQ(Node("version.logo")->PropOr<std::string>("image", ""), "halvo_suite_login_logo.svg");
+    EXPECT_EQ(Node("version.row")->Get(hui::props::kAccessibilityName), Version());
+    EXPECT_EQ(Node("version.logo")->Get(hui::props::kImage), "halvo_suite_login_logo.svg");
     Controller()->SetLogoImage("other_logo.svg");
     host.RunPending();
-    EXPECT_EQ(Node("version.logo")->PropOr<std::string>("image", ""), "other_logo.svg");
+    EXPECT_EQ(Node("version.logo")->Get(hui::props::kImage), "other_logo.svg");
 }
 
 TEST_F(VersionDialog, TheCopyButtonFollowsHoverAndFocus) {

@@ -65,7 +65,7 @@ protected:
     hui::Node* Named(const std::string& name) {
         if (!Popover() || !Popover()->Content()) return nullptr;
         return Popover()->Content()->Root()->FindFirst(
-            [&](const hui::Node& n) { return n.PropOr<std::string>("accessibilityName", "") == name && n.IsShown(); });
+            [&](const hui::Node& n) { return n.Get(hui::props::kAccessibilityName) == name && n.IsShown(); });
     }
     void ShowPopover(std::uint64_t parent = 0x71) {
         enc_->Show(parent);
@@ -266,11 +266,11 @@ TEST_F(EncryptionPopoverTest, OnlyWebAddressesOpenAndTheSentenceHasOneLink) {
     data.DataCenter().learnMoreUrl = Vek::CStringT<char>("file:///etc/passwd");
     ShowPopover();
     hui::Node* link = Popover()->Content()->Root()->FindFirst([](const hui::Node& n) {
-        return n.Kind() == "Link" && n.PropOr<std::string>("text", "").find("([") != std::string::npos;
+        return n.Kind() == "Link" && n.Get(hui::props::kText).find("([") != std::string::npos;
     });
     ASSERT_TRUE(link);
     std::size_t links = 0;
-    for (const auto& segment : hui::ParseLinkMarkup(link->PropOr<std::string>("text", ""))) links += segment.isLink;
+    for (const auto& segment : hui::ParseLinkMarkup(link->Get(hui::props::kText))) links += segment.isLink;
     EXPECT_EQ(links, 1u);
     hui::Environment::Instance().ClearCalls();
     link->ClickLink(0);

@@ -16,13 +16,13 @@ protected:
     hui::Node* SaveButton() { return Named(L("Save")); }
     hui::Node* CopyButtons(std::size_t index) {
         auto found = Tree()->FindAll([](const hui::Node& n) {
-            return n.PropOr<std::string>("icon", "") == "_VelumIcon_CopyV2" && n.IsShown();
+            return n.Get(hui::props::kIcon) == "_VelumIcon_CopyV2" && n.IsShown();
         });
         return index < found.size() ? found[index] : nullptr;
     }
     std::size_t CopiedButtons() {
         return Tree()
-            ->FindAll([](const hui::Node& n) { return n.PropOr<std::string>("icon", "") == "meetinginfo_copy_success.svg"; })
+            ->FindAll([](const hui::Node& n) { return n.Get(hui::props::kIcon) == "meetinginfo_copy_success.svg"; })
             .size();
     }
     void Type(const std::string& text) {
@@ -39,10 +39,10 @@ TEST_F(MeetingInfoCardTest, TheRowsShowWhatTheHostAllows) {
     EXPECT_TRUE(ByText("https://example.test/j/1234567890"));
     EXPECT_TRUE(ByText("Ada Host"));
     EXPECT_TRUE(Named(L("Meeting ID")));  // the id as a read-only field named by its title
-    EXPECT_EQ(Named(L("Meeting ID"))->PropOr<std::string>("text", ""), "123 456 7890");
-    EXPECT_TRUE(Named(L("Meeting ID"))->PropOr("readOnly", false));
+    EXPECT_EQ(Named(L("Meeting ID"))->Get(hui::props::kText), "123 456 7890");
+    EXPECT_TRUE(Named(L("Meeting ID"))->Get(hui::props::kReadOnly));
     EXPECT_FALSE(Named(L("Meeting ID"))->Type("999"));
-    EXPECT_EQ(ByText("https://example.test/j/1234567890")->PropOr("wrapMode", -1), hui::Text::noWrap);
+    EXPECT_EQ(ByText("https://example.test/j/1234567890")->PropOr(hui::props::kWrapMode, -1), hui::Text::noWrap);
 
     data.Passcode().showPasscode = 0;
     data.Info().showEnhancedMedia = 1;
@@ -53,7 +53,7 @@ TEST_F(MeetingInfoCardTest, TheRowsShowWhatTheHostAllows) {
     ASSERT_TRUE(learnMore);
     std::string name = L("LN_AX_LearnMoreAbout_%@_644461");
     name.replace(name.find("%@"), 2, L("LN_Meeting_Info_Enhanced_Media_1247414"));
-    EXPECT_EQ(learnMore->PropOr<std::string>("accessibilityName", ""), name);
+    EXPECT_EQ(learnMore->Get(hui::props::kAccessibilityName), name);
     hui::Environment::Instance().ClearCalls();
     learnMore->ClickLink();
     const auto opened = hui::Environment::Instance().CallsNamed("OpenUrlWithDefaultBrowser");
@@ -81,7 +81,7 @@ TEST_F(MeetingInfoCardTest, OnlyAFocusedEditShowsTheButtons) {
     EXPECT_FALSE(SaveButton()->IsShown());
     Type("Weekly sync!");
     EXPECT_TRUE(SaveButton()->IsShown());
-    EXPECT_TRUE(TopicField()->PropOr("disableEnter", false));
+    EXPECT_TRUE(TopicField()->Get(hui::props::kDisableEnter));
     Type(std::string(100, 'x'));
     EXPECT_EQ(mgr->topicBlock.topic.Get(), std::string(99, 'x'));
 }
@@ -114,7 +114,7 @@ TEST_F(MeetingInfoCardTest, ABlankTopicIsShownEmptyAndNotSent) {
     EXPECT_TRUE(Conf().TopicWrites().empty());
     Window()->UserActivate(true);
     Window()->UserActivate(false);  // the host's topic comes back
-    EXPECT_EQ(TopicField()->PropOr<std::string>("text", ""), "Weekly sync");
+    EXPECT_EQ(TopicField()->Get(hui::props::kText), "Weekly sync");
 }
 
 TEST_F(MeetingInfoCardTest, CancelBringsTheHostsTopicBack) {
@@ -208,11 +208,11 @@ TEST_F(MeetingInfoCardTest, EntriesHandOverAndTheirDividerFollowsThem) {
     mgr->SetViewMeetingDetailsVisible(true);
     EXPECT_TRUE(details->IsShown());
     EXPECT_TRUE(divider()->IsShown());
-    EXPECT_EQ(details->PropOr<std::string>("background", ""), hui::fillDefault);
+    EXPECT_EQ(details->Get(hui::props::kBackground), hui::fillDefault);
     details->Hover(true);
-    EXPECT_EQ(details->PropOr<std::string>("background", ""), hui::fillSubtlerNeutral);
+    EXPECT_EQ(details->Get(hui::props::kBackground), hui::fillSubtlerNeutral);
     details->Hover(false);
-    EXPECT_EQ(details->PropOr<std::string>("background", ""), hui::fillDefault);
+    EXPECT_EQ(details->Get(hui::props::kBackground), hui::fillDefault);
     details->Click();
     EXPECT_EQ(sink.CallsOf("OnViewMeetingDetailsClicked"), (Calls{"OnViewMeetingDetailsClicked()"}));
 
@@ -238,13 +238,13 @@ TEST_F(MeetingInfoCardTest, ThePoweredByLineSplitsAroundTheBrand) {
     ASSERT_TRUE(mgr);
     Show();
     EXPECT_FALSE(Tree()->Root()->FindFirst(
-        [](const hui::Node& n) { return n.PropOr<std::string>("image", "") == "meetinginfo_halvo_logo.svg"; }));
+        [](const hui::Node& n) { return n.Get(hui::props::kImage) == "meetinginfo_halvo_logo.svg"; }));
     data.Info().showPoweredBy = 1;
     uui.MeetingInfo().RaisePoweredByChanged();
     Vek::RunLoop::Main().RunUntilIdle();
     EXPECT_TRUE(Named(L("LN_Powered_By_Halvo_1346539")));
     EXPECT_TRUE(Tree()->Root()->FindFirst(
-        [](const hui::Node& n) { return n.PropOr<std::string>("image", "") == "meetinginfo_halvo_logo.svg"; }));
+        [](const hui::Node& n) { return n.Get(hui::props::kImage) == "meetinginfo_halvo_logo.svg"; }));
 }
 
 TEST_F(MeetingInfoCardTest, WithoutAManagerTheCardIsEmpty) {

@@ -61,7 +61,7 @@ protected:
     hui::Node* Named(const std::string& name) {
         if (!Tree()) return nullptr;
         return Tree()->Root()->FindFirst(
-            [&](const hui::Node& n) { return n.PropOr<std::string>("accessibilityName", "") == name; });
+            [&](const hui::Node& n) { return n.Get(hui::props::kAccessibilityName) == name; });
     }
     // Shows the window and lets the loop settle.
     void Show() {

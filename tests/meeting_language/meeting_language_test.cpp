@@ -52,9 +52,9 @@ TEST_F(MeetingLanguageTest, TheSelectorListsEveryLanguageBut400AndPreselectsTheC
     ASSERT_TRUE(w);
     hui::Node* list = In(w, Selector::kTranslationLanguageId);
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->PropOr<std::vector<std::string>>("options", {}),
+    EXPECT_EQ(list->Get(hui::props::kOptions),
               (std::vector<std::string>{"lang-1031", "lang-1036", "lang-1041"}));
-    EXPECT_EQ(list->PropOr<int>("selectedIndex", -9), 1);  // rows counted without 400
+    EXPECT_EQ(list->PropOr(hui::props::kSelectedIndex, -9), 1);  // rows counted without 400
     EXPECT_FALSE(In(w, Selector::kMeetingLanguageId));
     hui::Node* box = In(w, Selector::kDontShowAgainId);
     ASSERT_TRUE(box);
@@ -92,7 +92,7 @@ TEST_F(MeetingLanguageTest, SaveWithoutAChosenRowSendsOnlyARealLanguage) {
         conf.SetTranslationLanguage(c.conferenceAnswer);
         host.ConfApp().DefaultInst().SetLanguageAPI(c.withConference ? &conf : nullptr);
         ShowSelectorWindow();
-        EXPECT_EQ(In(SelectorWindow(), Selector::kTranslationLanguageId)->PropOr<int>("selectedIndex", -9),
+        EXPECT_EQ(In(SelectorWindow(), Selector::kTranslationLanguageId)->PropOr(hui::props::kSelectedIndex, -9),
                   -1);
         Answer(true);
         EXPECT_EQ(dialogs.Calls(), c.sent);
@@ -111,7 +111,7 @@ TEST_F(MeetingLanguageTest, DontShowAgainSuppressesThePromptOnSaveOnly) {
 
     ShowSelectorWindow();  // shown again: the box starts unchecked
     hui::Node* box = In(SelectorWindow(), Selector::kDontShowAgainId);
-    EXPECT_EQ(box->PropOr<hui::Checkbox::Status>("status", hui::Checkbox::mixed), hui::Checkbox::unchecked);
+    EXPECT_EQ(box->PropOr(hui::Checkbox::kStatus, hui::Checkbox::mixed), hui::Checkbox::unchecked);
     ASSERT_TRUE(box->SetStatus(hui::Checkbox::checked));
     Answer(true);
     EXPECT_EQ(dialogs.Calls(), (Calls{"EnableTranslation(1031, 1)"}));

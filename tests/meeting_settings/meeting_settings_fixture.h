@@ -54,12 +54,12 @@ public:
     // The clickable row or button that shows this text.
     hui::Node* Clickable(const std::string& text) {
         for (hui::Node* n = ShownText(text); n; n = n->Parent())
-            if (n->HasHandler("click")) return n;
+            if (n->HasHandler(hui::events::kClick)) return n;
         return nullptr;
     }
     hui::Node* ShownIconButton(const std::string& icon) {
         for (hui::Node* n : tree->FindAll([&](const hui::Node& x) {
-                 return x.Kind() == "IconButton" && x.PropOr<std::string>("icon", "") == icon;
+                 return x.Kind() == "IconButton" && x.Get(hui::props::kIcon) == icon;
              }))
             if (n->IsShown()) return n;
         return nullptr;

@@ -48,7 +48,7 @@ TEST_F(PanelTest, MainListRowsOpenTheirPagesAndFocusReturnsToThem) {
         EXPECT_EQ(Mgr().GetCurrentPage(), 0) << r.key;
         hui::Node* again = Clickable(Res(r.key));
         ASSERT_TRUE(again);
-        EXPECT_TRUE(again->PropOr<bool>("focused", false)) << r.key << ": focus is back on its row";
+        EXPECT_TRUE(again->Get(hui::props::kFocused)) << r.key << ": focus is back on its row";
     }
     // Withdrawn pages lose their rows.
     Window().Availability().SetAvailable(7, 0);
@@ -68,7 +68,7 @@ TEST_F(PanelTest, BackGoesToEachPagesParent) {
         Mgr().SetCurrentPage(MeetingSettingType(c.page));
         host.Advance(0);
         ASSERT_TRUE(Back()) << c.page;
-        EXPECT_EQ(Back()->PropOr<std::string>("icon", ""), c.parent == 0 ? "_VelumIcon_Setting" : "sp_back_new.svg")
+        EXPECT_EQ(Back()->Get(hui::props::kIcon), c.parent == 0 ? "_VelumIcon_Setting" : "sp_back_new.svg")
             << c.page;
         ASSERT_TRUE(Back()->Click());
         host.Advance(0);
@@ -116,7 +116,7 @@ TEST_F(PanelTest, MeetingExperienceRowsAndAppearance) {
     EXPECT_EQ(Mgr().GetCurrentPage(), kMeetingSettingChat);
     ASSERT_TRUE(Back()->Click());
     host.Advance(0);
-    EXPECT_TRUE(Clickable(Res("Chat"))->PropOr<bool>("focused", false));
+    EXPECT_TRUE(Clickable(Res("Chat"))->Get(hui::props::kFocused));
 
     // The system colour mode chosen in the drop-down: event 4 with 3.
     hui::Node* mode = tree->FindByKind("Dropdown");
@@ -161,7 +161,7 @@ TEST_F(PanelTest, ChatAndReactionRowsWriteTheirOptions) {
         const std::string title = Res(r.key);
         hui::Node* sw = nullptr;
         for (hui::Node* n : tree->FindAll([&](const hui::Node& x) {
-                 return x.Kind() == "Toggle" && x.PropOr<std::string>("accessibilityName", "").rfind(title, 0) == 0;
+                 return x.Kind() == "Toggle" && x.Get(hui::props::kAccessibilityName).rfind(title, 0) == 0;
              }))
             if (n->IsShown()) sw = n;
         ASSERT_TRUE(sw) << r.key;
@@ -202,7 +202,7 @@ TEST_F(PanelTest, StatisticsPageTabsAndButtons) {
     hui::Node* tabs = tree->FindById("meetingStatistics.tabs");
     ASSERT_TRUE(tabs && tabs->IsShown());
     std::vector<std::string> titles;
-    for (const auto& child : tabs->Children()) titles.push_back(child->PropOr<std::string>("tabTitle", ""));
+    for (const auto& child : tabs->Children()) titles.push_back(child->Get(hui::props::kTabTitle));
     EXPECT_EQ(titles, (std::vector<std::string>{Res("Overall"), Res("LN_Audio_770243"), Res("LN_Video_770243"),
                                                Res("LN_Plist_Accessibility_Share_Screen_41522")}));
     ASSERT_TRUE(tabs->Select(3));

@@ -83,12 +83,12 @@ protected:
 TEST_F(AppsViewTest, SwitchingAnAppOnStoresAllMeetings) {
     OpenWith({MakeApp("a", 1), MakeApp("b", 0)});
     // A plain app opened for internal meetings only shows as off.
-    EXPECT_FALSE(AppToggle("a")->PropOr("on", true));
+    EXPECT_FALSE(AppToggle("a")->PropOr(hui::props::kOn, true));
     ASSERT_TRUE(AppToggle("a")->Click());
     EXPECT_EQ(AutoOpenOf("a"), 3);
     EXPECT_THAT(AppEvents(), ElementsAre(Sent{43, 3, "a"}));
     // The rows were made again from the new list; the new one is on.
-    EXPECT_TRUE(AppToggle("a")->PropOr("on", false));
+    EXPECT_TRUE(AppToggle("a")->Get(hui::props::kOn));
     EXPECT_THAT(Announcements(), IsEmpty());  // spoken only when idle
     host.RunPending();
     EXPECT_THAT(Announcements(), ElementsAre("App a, " + Res("checked")));
@@ -112,7 +112,7 @@ TEST_F(AppsViewTest, TheSixthPlainAppIsRefused) {
     ASSERT_TRUE(AppToggle("6")->Click());
     host.RunPending();
     EXPECT_EQ(AutoOpenOf("6"), 0);
-    EXPECT_FALSE(AppToggle("6")->PropOr("on", true));
+    EXPECT_FALSE(AppToggle("6")->PropOr(hui::props::kOn, true));
     // The host hears only the final 0.
     EXPECT_THAT(AppEvents(), ElementsAre(Sent{43, 0, "6"}));
     EXPECT_THAT(Announcements(), ElementsAre("App 6, " + Res("LN_Unchecked_386882")));
@@ -151,11 +151,11 @@ TEST_F(AppsViewTest, PresetFormsAndTheirChoices) {
     ASSERT_NE(li, nullptr);
     EXPECT_EQ(li->Text(), Res("LN_On_For_Internal_Meeting_Locked_By_Admin_1044325"));
     EXPECT_EQ(li->Children().size(), 2u);
-    EXPECT_EQ(li->PropOr("selectedIndex", -1), 0);
-    EXPECT_EQ(AppDropdown("le")->PropOr("selectedIndex", -1), 1);
+    EXPECT_EQ(li->PropOr(hui::props::kSelectedIndex, -1), 0);
+    EXPECT_EQ(AppDropdown("le")->PropOr(hui::props::kSelectedIndex, -1), 1);
     // Unlocked: the entry of the current setting.
-    EXPECT_EQ(AppDropdown("ui")->PropOr("selectedIndex", -1), 3);
-    EXPECT_EQ(AppDropdown("ue")->PropOr("selectedIndex", -1), 1);
+    EXPECT_EQ(AppDropdown("ui")->PropOr(hui::props::kSelectedIndex, -1), 3);
+    EXPECT_EQ(AppDropdown("ue")->PropOr(hui::props::kSelectedIndex, -1), 1);
     // Preset for all meetings: a switch with its status text.
     EXPECT_THAT(PrintNode(*AppRow("lb")), HasSubstr(Res("LN_Locked_By_Admin_1044325")));
     EXPECT_FALSE(AppToggle("lb")->IsEnabled());
@@ -211,13 +211,13 @@ TEST_F(AppsViewTest, AppsRowOpensTheViewAndBackReturnsWithFocus) {
     const std::string countText = Model().selectedAppsText.Get();
     EXPECT_THAT(countText, HasSubstr("(2)"));
     EXPECT_NE(tree->FindByText(countText), nullptr);
-    auto icons = tree->FindAll([](const hui::Node& n) { return n.Kind() == "Image" && n.Has("accessibilityName"); });
+    auto icons = tree->FindAll([](const hui::Node& n) { return n.Kind() == "Image" && n.Has(hui::props::kAccessibilityName); });
     std::vector<std::string> iconNames;
-    for (auto* i : icons) iconNames.push_back(i->PropOr<std::string>("accessibilityName", ""));
+    for (auto* i : icons) iconNames.push_back(i->Get(hui::props::kAccessibilityName));
     EXPECT_THAT(iconNames, ElementsAre("App a", "App c"));
     EXPECT_EQ(Helper().selectedAppsSummary.Get(), countText + ", App a, App c");
     hui::Node* manage = row->FindByKind("BasicButton");
-    EXPECT_THAT(manage->PropOr<std::string>("accessibilityHelp", ""), HasSubstr("App a, App c"));
+    EXPECT_THAT(manage->Get(hui::props::kAccessibilityHelp), HasSubstr("App a, App c"));
 
     hui::Environment::Instance().ClearCalls();
     ASSERT_TRUE(manage->Click());
@@ -252,7 +252,7 @@ TEST_F(AppsViewTest, OverviewFollowsTheList) {
     Model().SetSelectedHalvoApps(Wrap({MakeApp("a", 0), MakeApp("b", 0)}));
     MountPage();
     auto iconCount = [&] {
-        return tree->FindAll([](const hui::Node& n) { return n.Kind() == "Image" && n.Has("accessibilityName"); })
+        return tree->FindAll([](const hui::Node& n) { return n.Kind() == "Image" && n.Has(hui::props::kAccessibilityName); })
             .size();
     };
     EXPECT_EQ(iconCount(), 0u);
@@ -262,9 +262,9 @@ TEST_F(AppsViewTest, OverviewFollowsTheList) {
     Model().SetSelectedHalvoApps(Wrap({a, MakeApp("b", 0)}));
     ASSERT_EQ(iconCount(), 1u);
     Model().OnIconDownloaded(Vek::CStringT<char>("a"), Vek::CStringT<char>("/icons/fresh.png"));
-    auto icons = tree->FindAll([](const hui::Node& n) { return n.Kind() == "Image" && n.Has("accessibilityName"); });
+    auto icons = tree->FindAll([](const hui::Node& n) { return n.Kind() == "Image" && n.Has(hui::props::kAccessibilityName); });
     ASSERT_EQ(icons.size(), 1u);
-    EXPECT_EQ(icons[0]->PropOr<std::string>("image", ""), "/icons/fresh.png");
+    EXPECT_EQ(icons[0]->Get(hui::props::kImage), "/icons/fresh.png");
 }
 
 TEST_F(AppsViewTest, MarketplaceLinkSendsItsEvent) {

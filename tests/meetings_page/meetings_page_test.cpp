@@ -154,7 +154,7 @@ const std::vector<ToggleRowCase>& ToggleRows() {
 // the row's view id (the hardware-acceleration rows have an empty one).
 hui::Node* RowAbove(hui::Node* n, bool emptyId) {
     while (n) {
-        if (emptyId ? (n->Kind() == "HorizontalStack" && n->FindByKind("Toggle") && n->Has("id"))
+        if (emptyId ? (n->Kind() == "HorizontalStack" && n->FindByKind("Toggle") && n->Has(hui::props::kId))
                     : n->Id().rfind("setting.item.", 0) == 0)
             return n;
         n = n->Parent();
@@ -186,13 +186,13 @@ TEST_F(MeetingsPageTest, EachToggleRowWritesWhatItsRowSays) {
         hui::Node* toggle = rowNode->FindByKind("Toggle");
         ASSERT_NE(toggle, nullptr);
         const bool before = item.value.Get();
-        EXPECT_EQ(toggle->PropOr("on", !before), before);
+        EXPECT_EQ(toggle->PropOr(hui::props::kOn, !before), before);
 
         ASSERT_TRUE(toggle->Click());
         host.RunPending();
         const bool v = !before;
         EXPECT_EQ(item.value.Get(), v);
-        EXPECT_EQ(toggle->PropOr("on", before), v);
+        EXPECT_EQ(toggle->PropOr(hui::props::kOn, before), v);
 
         std::vector<PolicyWrite> policies;
         for (const auto& w : host.PolicyWrites()) policies.push_back({w.id, w.value});
@@ -225,9 +225,9 @@ TEST_F(MeetingsPageTest, BuildingThePageReadsTheHostAndWritesNothingBack) {
     confApp.DefaultInst().Audio().SetJoinMutedValue(true);
     MountPage();
     host.RunPending();
-    EXPECT_TRUE(ToggleOfTitle(Res("LN_HUIST_Show_Meeting_Tmer_819462"))->PropOr("on", false));
-    EXPECT_TRUE(ToggleOfTitle(Res("LN_HUIST_Automatically_Copy_Link_819462"))->PropOr("on", false));
-    EXPECT_TRUE(ToggleOfTitle(Res("LN_HUIST_Keep_My_Microphone_Muted_819462"))->PropOr("on", false));
+    EXPECT_TRUE(ToggleOfTitle(Res("LN_HUIST_Show_Meeting_Tmer_819462"))->Get(hui::props::kOn));
+    EXPECT_TRUE(ToggleOfTitle(Res("LN_HUIST_Automatically_Copy_Link_819462"))->Get(hui::props::kOn));
+    EXPECT_TRUE(ToggleOfTitle(Res("LN_HUIST_Keep_My_Microphone_Muted_819462"))->Get(hui::props::kOn));
     EXPECT_THAT(host.PolicyWrites(), IsEmpty());
     EXPECT_THAT(SetterCalls(), IsEmpty());
     EXPECT_THAT(host.SettingEvents().Events(), IsEmpty());
@@ -236,7 +236,7 @@ TEST_F(MeetingsPageTest, BuildingThePageReadsTheHostAndWritesNothingBack) {
     host.SeedBool(219, false);
     MountPage();
     host.RunPending();
-    EXPECT_FALSE(ToggleOfTitle(Res("LN_HUIST_Show_Meeting_Tmer_819462"))->PropOr("on", true));
+    EXPECT_FALSE(ToggleOfTitle(Res("LN_HUIST_Show_Meeting_Tmer_819462"))->PropOr(hui::props::kOn, true));
     EXPECT_THAT(host.PolicyWrites(), IsEmpty());
     EXPECT_THAT(host.SettingEvents().Events(), IsEmpty());
 }
@@ -245,12 +245,12 @@ TEST_F(MeetingsPageTest, PolicyChangeUpdatesTheRowWithoutWriting) {
     MountPage();
     hui::Node* timer = ToggleOfTitle(Res("LN_HUIST_Show_Meeting_Tmer_819462"));
     ASSERT_NE(timer, nullptr);
-    EXPECT_FALSE(timer->PropOr("on", true));
+    EXPECT_FALSE(timer->PropOr(hui::props::kOn, true));
 
     host.SeedBool(219, true);
     Model().OnPolicyUpdated(219);
     host.RunPending();
-    EXPECT_TRUE(timer->PropOr("on", false));
+    EXPECT_TRUE(timer->Get(hui::props::kOn));
     EXPECT_TRUE(timer->IsEnabled());
     EXPECT_THAT(host.PolicyWrites(), IsEmpty());
     EXPECT_THAT(host.SettingEvents().Events(), IsEmpty());
@@ -259,7 +259,7 @@ TEST_F(MeetingsPageTest, PolicyChangeUpdatesTheRowWithoutWriting) {
     host.SeedBool(219, false, /*locked=*/true);
     Model().OnPolicyUpdated(219);
     host.RunPending();
-    EXPECT_FALSE(timer->PropOr("on", true));
+    EXPECT_FALSE(timer->PropOr(hui::props::kOn, true));
     EXPECT_FALSE(timer->IsEnabled());
     EXPECT_THAT(tree->Print(), ::testing::HasSubstr("[disabled]"));
     EXPECT_FALSE(timer->Click());
@@ -320,11 +320,11 @@ TEST_F(MeetingsPageTest, WallpaperTextFollowsTheModel) {
     while (wallpaperButton && !wallpaperButton->FindByKind("BasicButton")) wallpaperButton = wallpaperButton->Parent();
     ASSERT_NE(wallpaperButton, nullptr);
     hui::Node* button = wallpaperButton->FindByKind("BasicButton");
-    const std::string help = button->PropOr<std::string>("accessibilityHelp", "");
+    const std::string help = button->Get(hui::props::kAccessibilityHelp);
     EXPECT_THAT(help, ::testing::HasSubstr(Res("LN_GalleryPlus_Personal_NoWallpaper_Tip_725385")));
 
     Model().hasWallpaper = true;
-    EXPECT_THAT(button->PropOr<std::string>("accessibilityHelp", ""),
+    EXPECT_THAT(button->Get(hui::props::kAccessibilityHelp),
                 ::testing::HasSubstr(Res("LN_AU_ACC_Selected_484710") + " " +
                                      Res("LN_Share_Select_Layouts_Wallpaper_367896")));
     EXPECT_TRUE(tree->FindByText(Res("LN_HUIST_Selected_819462"))->IsShown());

@@ -52,7 +52,7 @@ TEST_F(NotificationsPageTest, SignedOutFaceShowsOnlyTheDesktopNotifications) {
     ASSERT_NE(tree->FindByTestId("mynotes_auto_detect_voice_toggle"), nullptr);
     EXPECT_NE(tree->FindById("setting.item.noti.autoDetectedVoiceActivityView"), nullptr);
     // One app counted: the own product.
-    EXPECT_EQ(test_support::OfKind(tree->Root(), "Notifier").at(0)->PropOr("count", -1), 1);
+    EXPECT_EQ(test_support::OfKind(tree->Root(), "Notifier").at(0)->PropOr(hui::props::kCount, -1), 1);
 }
 
 TEST_F(NotificationsPageTest, ManageOpensTheRecordingAppsAndBackReturns) {
@@ -151,7 +151,7 @@ TEST_F(NotificationsPageTest, NotifierRowFollowsItsCount) {
     EXPECT_NE(tree->FindById("setting.item."), nullptr);
     count.Set(4u);
     EXPECT_EQ(Str(button, "accessibilityDescription"), "Reminders 4");
-    EXPECT_EQ(test_support::OfKind(tree->Root(), "Notifier").at(0)->PropOr("count", -1), 4);
+    EXPECT_EQ(test_support::OfKind(tree->Root(), "Notifier").at(0)->PropOr(hui::props::kCount, -1), 4);
     // The row is highlighted while the pointer is over it.
     hui::Node* rowNode = tree->FindById("setting.item.");
     rowNode->Hover(true);

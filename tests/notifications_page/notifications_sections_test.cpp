@@ -44,7 +44,7 @@ public:
         return dropdown ? dropdown->Parent()->FindByKind("IconButton") : nullptr;
     }
     static std::vector<std::string> Options(hui::Node* dropdown) {
-        return dropdown->PropOr<std::vector<std::string>>("options", {});
+        return dropdown->Get(hui::props::kOptions);
     }
 };
 
@@ -55,7 +55,7 @@ TEST_F(NotificationsSectionsTest, VolumeSlidersSetTheHostsVolumes) {
     hui::Node* slider = ringtone->FindByKind("Slider") ? ringtone->FindByKind("Slider")
                                                        : RowControl(*tree, Res("LN_HUIST_Ringtone_Volume_819462"), "Slider");
     ASSERT_NE(slider, nullptr);
-    EXPECT_FLOAT_EQ(slider->PropOr("value", 0.f), 100.f);
+    EXPECT_FLOAT_EQ(slider->Get(hui::props::kValue), 100.f);
     ASSERT_TRUE(slider->Slide(1.5f));
     host.RunPending();
     EXPECT_THAT(Ringtones().Calls(), ElementsAre("SetRingtoneVolume(1.5)"));
@@ -118,7 +118,7 @@ TEST_F(NotificationsSectionsTest, ChoosingATonesSavesItOnce) {
     ASSERT_TRUE(video->Select(1));
     host.RunPending();
     EXPECT_EQ(m->videoCallRingtone.selectedIndex.Get(), 0);
-    EXPECT_EQ(video->PropOr("selectedIndex", -1), 0);
+    EXPECT_EQ(video->PropOr(hui::props::kSelectedIndex, -1), 0);
     EXPECT_THAT(Ringtones().Calls(), ElementsAre("StoreVideoCallRingtone(\"\")"));
     EXPECT_THAT(Sent(), ElementsAre(Pair(223, "")));
 }
@@ -276,8 +276,8 @@ TEST_F(NotificationsSectionsTest, ScheduleRowShowsWithDoNotDisturb) {
         m->use24HourClock.SetWithoutNotify(form24);
         m->SetDNDTimeIndices(8, 10, 22, 30, false);
         EXPECT_EQ(Options(start).size(), 97u);
-        EXPECT_EQ(Options(start).at(start->PropOr("selectedIndex", -1)), form24 ? "8:10" : "08:10 AM");
-        EXPECT_EQ(Options(tree->FindById("noti.dndEnd")).at(tree->FindById("noti.dndEnd")->PropOr("selectedIndex", -1)),
+        EXPECT_EQ(Options(start).at(start->PropOr(hui::props::kSelectedIndex, -1)), form24 ? "8:10" : "08:10 AM");
+        EXPECT_EQ(Options(tree->FindById("noti.dndEnd")).at(tree->FindById("noti.dndEnd")->PropOr(hui::props::kSelectedIndex, -1)),
                   form24 ? "22:30" : "10:30 PM");
     }
     Clear();

@@ -57,7 +57,7 @@ protected:
     static hui::Node* Row(const std::shared_ptr<hui::HUIWindow>& window, const std::string& label) {
         hui::Node* text = window && window->Content() ? window->Content()->FindByText(label) : nullptr;
         for (hui::Node* n = text; n; n = n->Parent())
-            if (n->HasHandler("click")) return n;
+            if (n->HasHandler(hui::events::kClick)) return n;
         return nullptr;
     }
     // The row labels a user sees in a popup.
@@ -158,9 +158,9 @@ TEST_F(GreetingDropdownTest, HoveringAMenuRowOrTheAddRowHidesTheSubmenu) {
         EXPECT_FALSE(submenu->IsVisible());
         EXPECT_FALSE(submenu->IsClosed()) << "hidden, ready to show again";
         EXPECT_EQ(owner.manager.submenuWindow(), submenu);
-        EXPECT_EQ(target(menu)->PropOr("background", std::string()), "state/state-subtle-neutral-hover");
+        EXPECT_EQ(target(menu)->Get(hui::props::kBackground), "state/state-subtle-neutral-hover");
         target(menu)->Hover(false);
-        EXPECT_EQ(target(menu)->PropOr("background", std::string("?")), "");
+        EXPECT_EQ(target(menu)->PropOr(hui::props::kBackground, std::string("?")), "");
     }
     EXPECT_TRUE(menu->IsVisible());
 }
@@ -218,15 +218,15 @@ TEST_F(GreetingDropdownTest, ADisabledTriggerShowsItAndIgnoresClicks) {
     tree = hui::Mount(owner.Trigger());
     hui::Node* trigger = tree->FindById("setting.item.GreetingDropdown");
     ASSERT_TRUE(trigger);
-    EXPECT_EQ(trigger->PropOr("border", std::string()), "state/state-subtle-disable");
+    EXPECT_EQ(trigger->Get(hui::props::kBorder), "state/state-subtle-disable");
     EXPECT_FALSE(trigger->FindByKind("Image")->IsShown()) << "no chevron";
     EXPECT_FALSE(trigger->Click());
     EXPECT_FALSE(owner.manager.menuWindow());
 
     owner.enabled.Set(true);
-    EXPECT_EQ(trigger->PropOr("border", std::string()), "borderNeutral");
+    EXPECT_EQ(trigger->Get(hui::props::kBorder), "borderNeutral");
     EXPECT_TRUE(trigger->FindByKind("Image")->IsShown());
-    EXPECT_EQ(trigger->PropOr("accessibilityName", std::string()), "setting.item.GreetingDropdown");
+    EXPECT_EQ(trigger->Get(hui::props::kAccessibilityName), "setting.item.GreetingDropdown");
     EXPECT_EQ(owner.triggerId.Get(), trigger->RuntimeId());
     EXPECT_TRUE(trigger->Click());
     EXPECT_TRUE(owner.manager.menuWindow());

@@ -182,7 +182,7 @@ TEST_F(AddGreetingTest, SourceOptionsAreNamedByTheirPositionAmongTheVisibleOnes)
         std::vector<std::string> out;
         for (const char* option : {"Text to speech", "Upload file", "Record by computer"}) {
             hui::Node* n = FindText(option);
-            out.push_back(n && n->IsShown() ? n->PropOr<std::string>("accessibilityName", "") : "-");
+            out.push_back(n && n->IsShown() ? n->Get(hui::props::kAccessibilityName) : "-");
         }
         return out;
     };
@@ -252,7 +252,7 @@ TEST_F(AddGreetingTest, OneMessageGrowsToFiveAndDeletingReturnsToTheSingleView) 
     EXPECT_FALSE(Find("addVoicemailDialog.preview")->IsEnabled());
     auto fields = FindAll("addVoicemailDialog.message");
     EXPECT_EQ(fields[0]->Text(), "First");
-    EXPECT_EQ(fields[1]->PropOr<std::string>("accessibilityName", ""), "Message 2 of 5, Message to play");
+    EXPECT_EQ(fields[1]->Get(hui::props::kAccessibilityName), "Message 2 of 5, Message to play");
     for (std::size_t i = 1; i < fields.size(); ++i) FindAll("addVoicemailDialog.message")[i]->Type("Line " + std::to_string(i));
     EXPECT_TRUE(AddEnabled());
     EXPECT_TRUE(Find("addVoicemailDialog.preview")->IsEnabled());
@@ -323,7 +323,7 @@ TEST_F(AddGreetingTest, MovingAMessageKeepsItsFocusAndTheEndsStay) {
     move(0, "Move down");
     EXPECT_EQ(texts(), "CAB");
     EXPECT_TRUE(d.Messages()[1].focused.Get());
-    EXPECT_EQ(FindAll("addVoicemailDialog.message")[2]->PropOr<std::string>("accessibilityName", ""),
+    EXPECT_EQ(FindAll("addVoicemailDialog.message")[2]->Get(hui::props::kAccessibilityName),
               "Message 3 of 3, Message to play");
 }
 
@@ -351,7 +351,7 @@ TEST_F(AddGreetingTest, TheCounterCountsBytesAgainstTheLimit) {
         SCOPED_TRACE(c.text.size());
         Find("addVoicemailDialog.message")->Type(c.text);
         EXPECT_EQ(d.counterText.Get(), c.counter);
-        EXPECT_EQ(Find("addVoicemailDialog.message")->PropOr<std::string>("accessibilityDescription", ""), c.counter);
+        EXPECT_EQ(Find("addVoicemailDialog.message")->Get(hui::props::kAccessibilityDescription), c.counter);
     }
     // The field itself stops at 3000 characters, however many bytes they take.
     Find("addVoicemailDialog.message")->Type(std::string(3001, 'b'));
@@ -363,10 +363,10 @@ TEST_F(AddGreetingTest, TheCounterCountsBytesAgainstTheLimit) {
 TEST_F(AddGreetingTest, PreviewsPlayAsTheirOwnTypeAndASecondClickStops) {
     Open();
     auto& d = Live();
-    EXPECT_EQ(Find("addVoicemailDialog.preview")->PropOr<std::string>("icon", ""), "IconRingPlay.svg");
+    EXPECT_EQ(Find("addVoicemailDialog.preview")->Get(hui::props::kIcon), "IconRingPlay.svg");
     EXPECT_FALSE(Find("addVoicemailDialog.preview")->IsEnabled());
     Find("addVoicemailDialog.message")->Type("Hi");
-    EXPECT_EQ(Find("addVoicemailDialog.preview")->PropOr<std::string>("icon", ""), "IconBluePlayCircle.svg");
+    EXPECT_EQ(Find("addVoicemailDialog.preview")->Get(hui::props::kIcon), "IconBluePlayCircle.svg");
     Click("addVoicemailDialog.preview");
     EXPECT_EQ(Model()._curPlayType, CPhoneSettingDataModel::kPlayTtsAllPreview);
     EXPECT_TRUE(d.previewLoading.Get());
@@ -385,9 +385,9 @@ TEST_F(AddGreetingTest, PreviewsPlayAsTheirOwnTypeAndASecondClickStops) {
     previews()[1]->Click();
     EXPECT_EQ(Model()._curPlayType, CPhoneSettingDataModel::kPlayTtsMessagePreview);
     EXPECT_TRUE(d.Messages()[1].playing.Get());
-    EXPECT_EQ(previews()[1]->PropOr<std::string>("accessibilityName", ""), "Pause");
+    EXPECT_EQ(previews()[1]->Get(hui::props::kAccessibilityName), "Pause");
     Model().playStatus5.Set(Status(3));
-    EXPECT_EQ(previews()[1]->PropOr<std::string>("icon", ""), "IconBlueRingPause.svg");
+    EXPECT_EQ(previews()[1]->Get(hui::props::kIcon), "IconBlueRingPause.svg");
     previews()[0]->Click();
     EXPECT_FALSE(d.Messages()[1].playing.Get());
     EXPECT_TRUE(d.Messages()[0].playing.Get());
@@ -418,11 +418,11 @@ TEST_F(AddGreetingTest, APickedFileShowsItsCardPreviewsAndIsRemoved) {
     const std::string path = PickableFile("greeting.WAV");
     ASSERT_TRUE(Find("addVoicemailDialog.uploader")->PickFile(path));
     EXPECT_FALSE(Shown("addVoicemailDialog.uploader"));
-    EXPECT_EQ(Find("addVoicemailDialog.fileIcon")->PropOr<std::string>("image", ""), "IconWAV.svg");
+    EXPECT_EQ(Find("addVoicemailDialog.fileIcon")->Get(hui::props::kImage), "IconWAV.svg");
     EXPECT_TRUE(FindText("greeting.WAV"));
-    EXPECT_EQ(Find("addVoicemailDialog.uploadPreview")->PropOr<std::string>("accessibilityName", ""),
+    EXPECT_EQ(Find("addVoicemailDialog.uploadPreview")->Get(hui::props::kAccessibilityName),
               "Preview greeting.WAV");
-    EXPECT_EQ(Find("addVoicemailDialog.removeFile")->PropOr<std::string>("accessibilityName", ""),
+    EXPECT_EQ(Find("addVoicemailDialog.removeFile")->Get(hui::props::kAccessibilityName),
               "Remove greeting.WAV");
     EXPECT_TRUE(AddEnabled());
 
@@ -442,7 +442,7 @@ TEST_F(AddGreetingTest, APickedFileShowsItsCardPreviewsAndIsRemoved) {
     EXPECT_TRUE(Shown("addVoicemailDialog.uploader"));
     EXPECT_FALSE(AddEnabled());
     Find("addVoicemailDialog.uploader")->PickFile(PickableFile("hello.mp3"));
-    EXPECT_EQ(Find("addVoicemailDialog.fileIcon")->PropOr<std::string>("image", ""), "IconMP3.svg");
+    EXPECT_EQ(Find("addVoicemailDialog.fileIcon")->Get(hui::props::kImage), "IconMP3.svg");
 }
 
 TEST_F(AddGreetingTest, AFileTheModelRefusesShowsTheFailureText) {
@@ -451,7 +451,7 @@ TEST_F(AddGreetingTest, AFileTheModelRefusesShowsTheFailureText) {
     Choose("Upload file");
     // Dropped past the picker's filters: the card keeps the earlier icon.
     Live().OnFileSelected(PickableFile("greeting.ogg"));
-    EXPECT_EQ(Find("addVoicemailDialog.fileIcon")->PropOr<std::string>("image", ""), "IconMP3.svg");
+    EXPECT_EQ(Find("addVoicemailDialog.fileIcon")->Get(hui::props::kImage), "IconMP3.svg");
     ASSERT_TRUE(AddEnabled());
     FindText("Add")->Click();
     EXPECT_THAT(Uploads(), IsEmpty());
@@ -468,13 +468,13 @@ TEST_F(AddGreetingTest, RecordingCountsPausesResumesAndFinishes) {
     Name("Desk");
     Choose("Record by computer");
     EXPECT_EQ(Recorder().ListenerCount(), 1u) << "the live dialog listens";
-    EXPECT_EQ(Find("addVoicemailDialog.record")->PropOr<std::string>("icon", ""), "IconRedRecording.svg");
+    EXPECT_EQ(Find("addVoicemailDialog.record")->Get(hui::props::kIcon), "IconRedRecording.svg");
     Click("addVoicemailDialog.record");
     EXPECT_TRUE(d.recording.Get());
     EXPECT_EQ(d.recordedPath.str(), RecordingFile(1));
     EXPECT_EQ(d.recordedPath.str().find("//"), std::string::npos);
     EXPECT_TRUE(fs::exists(RecordingFile(1)));
-    EXPECT_EQ(Find("addVoicemailDialog.record")->PropOr<std::string>("icon", ""), "IconRecordingPause.svg");
+    EXPECT_EQ(Find("addVoicemailDialog.record")->Get(hui::props::kIcon), "IconRecordingPause.svg");
     host.Advance(9000);  // ticks at 0 s, 1 s, ... 9 s
     EXPECT_EQ(Find("addVoicemailDialog.elapsed")->Text(), "00:10");
     EXPECT_FLOAT_EQ(d.recordingProgress.Get(), 10.f / 240.f);
@@ -502,9 +502,9 @@ TEST_F(AddGreetingTest, RecordingCountsPausesResumesAndFinishes) {
     Click("addVoicemailDialog.playRecording");
     EXPECT_EQ(Model()._curPlayType, CPhoneSettingDataModel::kPlayRecordingPreview);
     EXPECT_EQ(pt.AudioFilePlayer().Calls().back().path, RecordingFile(1));
-    EXPECT_EQ(Find("addVoicemailDialog.playRecording")->PropOr<std::string>("icon", ""), "IconBlueRingPause.svg");
+    EXPECT_EQ(Find("addVoicemailDialog.playRecording")->Get(hui::props::kIcon), "IconBlueRingPause.svg");
     Click("addVoicemailDialog.playRecording");
-    EXPECT_EQ(Find("addVoicemailDialog.playRecording")->PropOr<std::string>("icon", ""), "IconBluePlayCircle.svg");
+    EXPECT_EQ(Find("addVoicemailDialog.playRecording")->Get(hui::props::kIcon), "IconBluePlayCircle.svg");
 
     Api().ClearRequests();
     FindText("Add")->Click();
@@ -618,13 +618,13 @@ TEST_F(AddGreetingTest, TheAnswerAppliesTheGreetingByTheSourceAndClosesOnlyItsOw
     ASSERT_EQ(TtsAdds().size(), 1u);
     const Text first = Helper().pendingAddGreeting.requestId;
     EXPECT_EQ(Helper().pendingAddGreeting.routingType, 3u);
-    EXPECT_TRUE(FindText("Add")->PropOr("loading", false)) << "the button spins while the host works";
+    EXPECT_TRUE(FindText("Add")->Get(hui::props::kLoading)) << "the button spins while the host works";
 
     Answer(first, 7, "Name taken", "");
     EXPECT_EQ(Helper().errorText.Get(), "Name taken");
     ASSERT_TRUE(Window()) << "a failure leaves the dialog as it was";
     EXPECT_EQ(Find("addVoicemailDialog.name")->Text(), "Lobby");
-    EXPECT_FALSE(FindText("Add")->PropOr("loading", true));
+    EXPECT_FALSE(FindText("Add")->PropOr(hui::props::kLoading, true));
 
     FindText("Add")->Click();
     const Text second = Helper().pendingAddGreeting.requestId;
@@ -661,7 +661,7 @@ TEST_F(AddGreetingTest, ATextToSpeechAddThatCannotBeSentLeavesNoSpinner) {
     Sip().SetCallHandlingSettingsAPI(nullptr);
     FindText("Add")->Click();
     EXPECT_FALSE(Model().greetingAddPending.Get());
-    EXPECT_FALSE(FindText("Add")->PropOr("loading", true));
+    EXPECT_FALSE(FindText("Add")->PropOr(hui::props::kLoading, true));
     EXPECT_FALSE(Helper().errorText.Get().empty());
 }
 

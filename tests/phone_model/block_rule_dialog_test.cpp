@@ -48,7 +48,7 @@ protected:
     }
     bool SaveEnabled() { return Find("blockRule.save")->IsEnabled(); }
     std::vector<std::string> Options(const std::string& id) {
-        return Find(id)->PropOr("options", std::vector<std::string>());
+        return Find(id)->PropOr(hui::props::kOptions, std::vector<std::string>());
     }
     std::string ErrorShown() { return Helper().errorWindow ? Helper().errorText.Get() : std::string(); }
     void ClearError() {
@@ -145,11 +145,11 @@ TEST_F(BlockRuleDialogTest, OptionsFollowTheCountriesAndSaveNeedsThem) {
 TEST_F(BlockRuleDialogTest, RowsFollowTheMatchTypeAndAChangeClearsTheText) {
     Open();
     EXPECT_TRUE(Find("blockRule.number")->IsShown());
-    EXPECT_EQ(Find("blockRule.number")->PropOr("placeholder", std::string()), "Enter a phone number");
+    EXPECT_EQ(Find("blockRule.number")->Get(hui::props::kPlaceholder), "Enter a phone number");
     Find("blockRule.number")->Type("44");
     Find("blockRule.matchType")->Select(1);
     EXPECT_EQ(Dialog().inputText.Get(), "");
-    EXPECT_EQ(Find("blockRule.number")->PropOr("placeholder", std::string()), "Enter a phone number prefix");
+    EXPECT_EQ(Find("blockRule.number")->Get(hui::props::kPlaceholder), "Enter a phone number prefix");
     Find("blockRule.matchType")->Select(2);
     EXPECT_FALSE(Find("blockRule.number")->IsShown());
     EXPECT_TRUE(Find("blockRule.shortCode")->IsShown());

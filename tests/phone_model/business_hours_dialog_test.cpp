@@ -46,7 +46,7 @@ protected:
     Row DialogRow(int index) { return Row::Of(Dialog().rows.Get()[static_cast<std::size_t>(index)]); }
     Row ModelRow(int index) { return Row::Of(Model().customHours.Get()[static_cast<std::size_t>(index)]); }
     std::vector<std::string> Options(const std::string& part, const std::string& day) {
-        return Find(part, day)->PropOr("options", std::vector<std::string>());
+        return Find(part, day)->PropOr(hui::props::kOptions, std::vector<std::string>());
     }
     void Answer(std::function<void(fake_host::FakeCallHandlingSettingsAPI::Listener&)> fn) {
         Api().PostToListeners(std::move(fn));
@@ -82,7 +82,7 @@ TEST_F(BusinessHoursDialogTest, TheTypeShowsOrHidesTheRowsWhichKeepTheirEdits) {
     ASSERT_TRUE(Find("businessHours.allWeek")->Click());
     EXPECT_FALSE(Find("businessHours.rows")->IsShown());
     ASSERT_TRUE(Find("businessHours.custom")->Click());
-    EXPECT_EQ(Find("day", "Wed")->PropOr("status", hui::Checkbox::unchecked), hui::Checkbox::checked);
+    EXPECT_EQ(Find("day", "Wed")->PropOr(hui::Checkbox::kStatus, hui::Checkbox::unchecked), hui::Checkbox::checked);
     EXPECT_EQ(Find("from", "Wed")->Text(), "1:00 AM");
     EXPECT_EQ(DialogRow(3).fromTime.Get(), "1:00 AM");
     EXPECT_EQ(ModelRow(3).openStatus.Get(), 0);  // nothing reaches the model before Save
@@ -96,10 +96,10 @@ TEST_F(BusinessHoursDialogTest, ADayNotOpenInTheModelShowsTheDefaultTimes) {
     EXPECT_EQ(Find("to", "Sun")->Text(), "7:30 PM");
     EXPECT_EQ(Find("from", "Mon")->Text(), "8:00 AM");
     EXPECT_EQ(Find("to", "Mon")->Text(), "4:00 PM");
-    EXPECT_EQ(Find("day", "Mon")->PropOr("status", hui::Checkbox::unchecked), hui::Checkbox::checked);
+    EXPECT_EQ(Find("day", "Mon")->PropOr(hui::Checkbox::kStatus, hui::Checkbox::unchecked), hui::Checkbox::checked);
     // Only an open day (1) keeps its times; the box shows anything else as not ticked.
     EXPECT_EQ(Find("from", "Tue")->Text(), "10:30 AM");
-    EXPECT_EQ(Find("day", "Tue")->PropOr("status", hui::Checkbox::checked), hui::Checkbox::unchecked);
+    EXPECT_EQ(Find("day", "Tue")->PropOr(hui::Checkbox::kStatus, hui::Checkbox::checked), hui::Checkbox::unchecked);
 }
 
 TEST_F(BusinessHoursDialogTest, TheEndOptionsAreTheDayAfterTheStartWithTheNextWeekday) {
@@ -128,7 +128,7 @@ TEST_F(BusinessHoursDialogTest, TheEndOptionsAreTheDayAfterTheStartWithTheNextWe
         const auto from = Options("from", day);
         ASSERT_FALSE(from.empty()) << c.from;
         EXPECT_EQ(from.front(), c.firstFrom) << c.from;
-        EXPECT_EQ(Find("from", day)->PropOr("selectedIndex", -1), c.fromIndex) << c.from;
+        EXPECT_EQ(Find("from", day)->PropOr(hui::props::kSelectedIndex, -1), c.fromIndex) << c.from;
         EXPECT_EQ(Find("from", day)->Text(), c.from) << c.from;
         const auto to = Options("to", day);
         ASSERT_EQ(to.size(), 48u) << c.from;

@@ -79,7 +79,7 @@ protected:
         auto window = Dialog()->greetingMenu.menuWindow();
         if (!window || !window->Content()) return false;
         hui::Node* row = window->Content()->FindByText(text);
-        while (row && !row->HasHandler("click")) row = row->Parent();
+        while (row && !row->HasHandler(hui::events::kClick)) row = row->Parent();
         return row && row->Click();
     }
 };
@@ -242,13 +242,13 @@ TEST_F(IvrMenuDialogTest, ThePreviewFollowsThePlayerAndCancelStopsIt) {
     Model()._curPlayType = CPhoneSettingDataModel::kPlayRoutingGreeting;
     Open();
     EXPECT_EQ(Model()._curPlayType, CPhoneSettingDataModel::kPlayNone) << "opening stops any playback";
-    EXPECT_EQ(At("play")->PropOr<std::string>("icon", ""), "IconRingPlay.svg");
-    const std::string playName = At("play")->PropOr<std::string>("accessibilityName", "");
+    EXPECT_EQ(At("play")->Get(hui::props::kIcon), "IconRingPlay.svg");
+    const std::string playName = At("play")->Get(hui::props::kAccessibilityName);
 
     Api().ClearRequests();
     ASSERT_TRUE(At("play")->Click());
-    EXPECT_EQ(At("play")->PropOr<std::string>("icon", ""), "IconRingPause.svg");
-    EXPECT_TRUE(At("play")->PropOr("loading", false));
+    EXPECT_EQ(At("play")->Get(hui::props::kIcon), "IconRingPause.svg");
+    EXPECT_TRUE(At("play")->Get(hui::props::kLoading));
     EXPECT_EQ(Model()._curPlayType, CPhoneSettingDataModel::kPlayIvrGreeting);
     const auto plays = Api().RequestsNamed("RequestPlayUrl");
     ASSERT_EQ(plays.size(), 1u);
@@ -256,10 +256,10 @@ TEST_F(IvrMenuDialogTest, ThePreviewFollowsThePlayerAndCancelStopsIt) {
     ASSERT_TRUE(request);
 
     Model().playStatus7.Set(halvo_sipcall_app::SIPAudioFilePlayerStatus(3));
-    EXPECT_FALSE(At("play")->PropOr("loading", true));
+    EXPECT_FALSE(At("play")->PropOr(hui::props::kLoading, true));
     Model().playStatus7.Set(halvo_sipcall_app::SIPAudioFilePlayerStatus(0));
-    EXPECT_EQ(At("play")->PropOr<std::string>("icon", ""), "IconRingPlay.svg");
-    EXPECT_EQ(At("play")->PropOr<std::string>("accessibilityName", ""), playName);
+    EXPECT_EQ(At("play")->Get(hui::props::kIcon), "IconRingPlay.svg");
+    EXPECT_EQ(At("play")->Get(hui::props::kAccessibilityName), playName);
 
     // Cancel during a preview stops it.
     At("play")->Click();
@@ -290,14 +290,14 @@ TEST_F(IvrMenuDialogTest, TheViewTreeKeepsItsWidthsAndShowsTheKeyRowsByTheirOwnS
     Block().allowToReachAnOperator.Set(1);
     SelectAction(halvo_sipcall_app::kRoutingActionForwardToVoicemail);
     Open();
-    EXPECT_EQ(At("content")->PropOr("width", 0.f), 552.f);
-    EXPECT_EQ(At("box")->PropOr("width", 0.f), 552.f);
-    EXPECT_EQ(At("operatorKind")->PropOr("width", 0.f), 180.f);
-    EXPECT_EQ(At("operator")->PropOr("width", 0.f), 280.f);
+    EXPECT_EQ(At("content")->Get(hui::props::kWidth), 552.f);
+    EXPECT_EQ(At("box")->Get(hui::props::kWidth), 552.f);
+    EXPECT_EQ(At("operatorKind")->Get(hui::props::kWidth), 180.f);
+    EXPECT_EQ(At("operator")->Get(hui::props::kWidth), 280.f);
     hui::Node* greeting = GreetingButton();
     ASSERT_TRUE(greeting);
-    EXPECT_EQ(greeting->PropOr("width", 0.f), 250.f);
-    EXPECT_EQ(greeting->PropOr("height", 0.f), 32.f);
+    EXPECT_EQ(greeting->Get(hui::props::kWidth), 250.f);
+    EXPECT_EQ(greeting->Get(hui::props::kHeight), 32.f);
     EXPECT_TRUE(At("key0")->IsShown());
     EXPECT_TRUE(At("key1")->IsShown());
     EXPECT_FALSE(At("key2")->IsShown());

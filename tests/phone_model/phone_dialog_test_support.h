@@ -74,7 +74,7 @@ protected:
         if (!dropdown) return out;
         for (hui::Node* row : dropdown->VisualChildren()) {
             const auto texts = row->VisualChildren();
-            const bool off = !texts.empty() && !texts.front()->PropOr("enabled", true);
+            const bool off = !texts.empty() && !texts.front()->PropOr(hui::props::kEnabled, true);
             out.push_back(row->Text() + (off ? "|off" : ""));
         }
         return out;

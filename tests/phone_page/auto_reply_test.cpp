@@ -50,14 +50,14 @@ TEST_F(AutoReplyTest, SwitchesWriteTheModelWhileEnabled) {
         auto* toggle = tree->FindById(p.toggle);
         ASSERT_TRUE(toggle);
         EXPECT_FALSE(toggle->SetOn(true));  // disabled until the host allows it
-        EXPECT_EQ(toggle->Parent()->PropOr("popoverTriggerMode", hui::popoverTipOff), hui::popoverTipOn);
+        EXPECT_EQ(toggle->Parent()->PropOr(hui::props::kPopoverTriggerMode, hui::popoverTipOff), hui::popoverTipOn);
         (m.*p.enabled) = true;
-        EXPECT_EQ(toggle->Parent()->PropOr("popoverTriggerMode", hui::popoverTipOn), hui::popoverTipOff);
+        EXPECT_EQ(toggle->Parent()->PropOr(hui::props::kPopoverTriggerMode, hui::popoverTipOn), hui::popoverTipOff);
         EXPECT_TRUE(toggle->SetOn(true));
         EXPECT_TRUE((m.*p.on).Get());
         EXPECT_THAT(Events(), ElementsAre(SentEvent{118, std::to_string(p.kind), "true"}));
         (m.*p.on) = false;  // the host's value follows on the switch
-        EXPECT_FALSE(toggle->PropOr("on", true));
+        EXPECT_FALSE(toggle->PropOr(hui::props::kOn, true));
     }
 }
 
@@ -71,12 +71,12 @@ TEST_F(AutoReplyTest, SetEditAndDeleteSendTheirPeriod) {
         ASSERT_TRUE(set && set->IsShown());
         EXPECT_FALSE(tree->FindById(std::string(p.toggle) + ".more")->IsShown());
         set->Click();
-        EXPECT_EQ(tree->FindById(p.toggle)->PropOr("accessibilityName", std::string()), p.title);
+        EXPECT_EQ(tree->FindById(p.toggle)->Get(hui::props::kAccessibilityName), p.title);
 
         (m.*p.message) = std::string("Out of office until Monday");  // the host stores the text
         EXPECT_FALSE(tree->FindById(p.setMessage));
         EXPECT_TRUE(tree->FindByText("Out of office until Monday"));
-        EXPECT_EQ(tree->FindById(p.toggle)->PropOr("accessibilityName", std::string()),
+        EXPECT_EQ(tree->FindById(p.toggle)->Get(hui::props::kAccessibilityName),
                   std::string(p.title) + ", Out of office until Monday");
         auto* more = tree->FindById(std::string(p.toggle) + ".more");
         ASSERT_TRUE(more->IsShown());

@@ -66,27 +66,27 @@ TEST_F(BusinessHoursRowTest, ShowsTheSummaryLinesAndReadsThemAsTheManageHelp) {
     Mount();
     Model().businessHoursLines.Set({hui::any(std::string("9:00 AM - 5:00 PM Mon")), hui::any(std::string("24 hours Sat"))});
     EXPECT_THAT(LinesShown(), ElementsAre("Business Hours", "9:00 AM - 5:00 PM Mon", "24 hours Sat"));
-    EXPECT_EQ(Manage()->PropOr<std::string>("accessibilityHelp", "?"), "9:00 AM - 5:00 PM Mon 24 hours Sat");
-    EXPECT_EQ(Manage()->PropOr<std::string>("accessibilityDescription", "?"), "Business Hours");
-    EXPECT_EQ(Manage()->PropOr<std::string>("telemetryId", ""), "x0q0hy7o");
+    EXPECT_EQ(Manage()->PropOr(hui::props::kAccessibilityHelp, "?"), "9:00 AM - 5:00 PM Mon 24 hours Sat");
+    EXPECT_EQ(Manage()->PropOr(hui::props::kAccessibilityDescription, "?"), "Business Hours");
+    EXPECT_EQ(Manage()->Get(hui::props::kTelemetryId), "x0q0hy7o");
 
     // An element that is not a text shows as an empty line.
     Model().businessHoursLines.Set({hui::any(3), hui::any(std::string("Closed"))});
     EXPECT_THAT(LinesShown(), ElementsAre("Business Hours", "", "Closed"));
-    EXPECT_EQ(Manage()->PropOr<std::string>("accessibilityHelp", "?"), " Closed");
+    EXPECT_EQ(Manage()->PropOr(hui::props::kAccessibilityHelp, "?"), " Closed");
 
     Model().businessHoursLines.Set({});
     EXPECT_THAT(LinesShown(), ElementsAre("Business Hours"));
-    EXPECT_EQ(Manage()->PropOr<std::string>("accessibilityHelp", "?"), "");
+    EXPECT_EQ(Manage()->PropOr(hui::props::kAccessibilityHelp, "?"), "");
 }
 
 TEST_F(BusinessHoursRowTest, HoverColoursTheRowAndTheEditFlagDisablesIt) {
     Mount();
-    EXPECT_EQ(Row()->PropOr<std::string>("background", "?"), "");
+    EXPECT_EQ(Row()->PropOr(hui::props::kBackground, "?"), "");
     ASSERT_TRUE(Row()->Hover(true));
-    EXPECT_EQ(Row()->PropOr<std::string>("background", ""), kHover);
+    EXPECT_EQ(Row()->Get(hui::props::kBackground), kHover);
     Row()->Hover(false);
-    EXPECT_EQ(Row()->PropOr<std::string>("background", "?"), "");
+    EXPECT_EQ(Row()->PropOr(hui::props::kBackground, "?"), "");
 
     EXPECT_TRUE(Manage()->IsEnabled());
     Model().sipOptionWord2Bit16.Set(false);

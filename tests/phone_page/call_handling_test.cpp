@@ -114,7 +114,7 @@ TEST_F(CallHandlingTest, EveryActionHasItsLabelAndTheDropDownsFollowTheLists) {
     SettingVoicemailView view(busy.actionIndex, Model().routingBusinessUnanswered.actionIndex, true);
     MountView(view);
     auto options = [&](const std::string& id) {
-        return tree->FindById(id)->FindByKind("Dropdown")->PropOr("options", std::vector<std::string>());
+        return tree->FindById(id)->FindByKind("Dropdown")->PropOr(hui::props::kOptions, std::vector<std::string>());
     };
     EXPECT_THAT(options("setting.item.PhoneRoutingAction1"), ElementsAre("Call Waiting", "Play Busy Signal"));
     EXPECT_THAT(options("setting.item.PhoneRoutingAction2"), ElementsAre("Disconnect"));
@@ -264,15 +264,15 @@ TEST_F(CallHandlingTest, ThePickerIsEnabledByFeatureAndEditFlagButPlayStaysUsabl
     ASSERT_TRUE(play->Click());
     EXPECT_TRUE(b.voicemailGreeting.isPlaying.Get());
     EXPECT_TRUE(b.voicemailGreeting.activityIndicator.Get());
-    EXPECT_TRUE(play->PropOr("loading", false));
+    EXPECT_TRUE(play->Get(hui::props::kLoading));
     EXPECT_FALSE(other.isPlaying.Get());
     ASSERT_EQ(PlayRequests().size(), 1u);
     EXPECT_EQ(PlayRequests()[0].fileId, Text("play-1"));
     EXPECT_EQ(PlayRequests()[0].customRoutingType, Text());
-    EXPECT_EQ(play->PropOr("icon", std::string()), "IconRingPause.svg");
+    EXPECT_EQ(play->Get(hui::props::kIcon), "IconRingPause.svg");
     play->Click();  // pause
     EXPECT_FALSE(b.voicemailGreeting.isPlaying.Get());
-    EXPECT_EQ(play->PropOr("icon", std::string()), "IconRingPlay.svg");
+    EXPECT_EQ(play->Get(hui::props::kIcon), "IconRingPlay.svg");
     EXPECT_EQ(PlayRequests().size(), 1u);
 }
 
@@ -377,14 +377,14 @@ TEST_F(CallHandlingTest, TheForwardRowManagesAndSavesItsTarget) {
         b.updateRoutingErrorTextEnable.Set(false);
         Api().ClearRequests();
         save->Click();
-        EXPECT_TRUE(save->PropOr("loading", false)) << "the spinner at once";
+        EXPECT_TRUE(save->Get(hui::props::kLoading)) << "the spinner at once";
         const auto sent = Api().RequestsNamed(c.request);
         ASSERT_EQ(sent.size(), 1u);
 
         // The host's answers: a failure shows the error line and keeps Save.
         Api().PostToListeners([id = sent[0].id](auto& l) { l.OnUpdateRoutingExDone(id, 1, "Target not allowed", {}); });
         host.RunPending();
-        EXPECT_FALSE(save->PropOr("loading", false));
+        EXPECT_FALSE(save->Get(hui::props::kLoading));
         EXPECT_TRUE(save->IsShown());
         EXPECT_EQ(b.updateRoutingErrorText.Get(), "Target not allowed");
         b.updateRoutingErrorTextEnable.Set(false);
@@ -396,7 +396,7 @@ TEST_F(CallHandlingTest, TheForwardRowManagesAndSavesItsTarget) {
         Api().PostToListeners([id = again[1].id, routing](auto& l) { l.OnUpdateRoutingExDone(id, 0, {}, {routing}); });
         host.RunPending();
         EXPECT_FALSE(save->IsShown());
-        EXPECT_FALSE(save->PropOr("loading", false));
+        EXPECT_FALSE(save->Get(hui::props::kLoading));
     }
 }
 
@@ -408,7 +408,7 @@ TEST_F(CallHandlingTest, ASaveThatCannotBeSentShowsTheErrorWindowAndNoSpinner) {
     Sip().SetCallHandlingSettingsAPI(nullptr);
     auto* save = tree->FindById("phone.forward.save.3");
     ASSERT_TRUE(save->Click());
-    EXPECT_FALSE(save->PropOr("loading", false));
+    EXPECT_FALSE(save->Get(hui::props::kLoading));
     EXPECT_TRUE(save->IsEnabled());
     EXPECT_EQ(Helper().errorText.Get(), "The change could not be saved. Try again.");
     EXPECT_TRUE(Helper().errorWindow);

@@ -30,7 +30,7 @@ TEST_F(PhonePageTest, DirectNumbersReplaceTheEmptyTextWhenTheHostAddsThem) {
     m.directNumbers = std::vector<hui::any>{hui::any(std::string("+1 555 0100")), hui::any(std::string("+1 555 0101"))};
     EXPECT_FALSE(tree->FindByText("Not set") && tree->FindByText("Not set")->IsShown());
     ASSERT_TRUE(tree->FindByText("+1 555 0100"));
-    EXPECT_EQ(tree->FindByText("+1 555 0101")->PropOr("accessibilityName", std::string()), "Direct numbers: +1 555 0101");
+    EXPECT_EQ(tree->FindByText("+1 555 0101")->Get(hui::props::kAccessibilityName), "Direct numbers: +1 555 0101");
     EXPECT_EQ(CopyButtons(*tree).size(), 2u);
 
     m.showDirectNumbers = false;
@@ -52,7 +52,7 @@ TEST_F(PhonePageTest, NumberLabelAndItsAccessibleNameFollowTheMode) {
     EXPECT_EQ(Helper().copyNumberAccessibilityText.Get(), "Copy Company number: +1 555 0199");
     auto buttons = CopyButtons(*tree);
     ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(buttons[0]->PropOr("accessibilityName", std::string()), "Copy Company number: +1 555 0199");
+    EXPECT_EQ(buttons[0]->Get(hui::props::kAccessibilityName), "Copy Company number: +1 555 0199");
 }
 
 TEST_F(PhonePageTest, CopiesSendTheirNumberAndOnlyADirectNumberIsAnnounced) {
@@ -86,7 +86,7 @@ TEST_F(PhonePageTest, DialRowsReadOutAsOneElement) {
     MountPage();
     auto* value = tree->FindByText("555 0100");
     ASSERT_TRUE(value && value->Parent());
-    EXPECT_EQ(value->Parent()->PropOr("accessibilityChildrenPolicy", 0), 2);
+    EXPECT_EQ(value->Parent()->Get(hui::props::kAccessibilityChildrenPolicy), 2);
     EXPECT_TRUE(value->IsShown());
     m.showLocalDial = false;
     EXPECT_FALSE(value->IsShown());

@@ -40,7 +40,7 @@ protected:
     static CAudioPanelDataModel& Audio() { return *CAudioPanelDataModel::GetInstance(); }
     hui::Node* ButtonWithIcon(const std::string& icon) {
         return tree->Root()->FindFirst([&](const hui::Node& n) {
-            return n.Kind() == "BasicButton" && n.PropOr("icon", std::string()) == icon;
+            return n.Kind() == "BasicButton" && n.Get(hui::props::kIcon) == icon;
         });
     }
 
@@ -67,12 +67,12 @@ TEST_F(PhoneAudioPageTest, TestLabelsFollowTheAudioModel) {
     for (const auto& s : steps) {
         Audio().micTest.value = static_cast<CAudioPanelDataModel::MicTestStatus>(s.status);
         auto* button = tree->Root()->FindFirst([](const hui::Node& n) {
-            return n.Kind() == "BasicButton" && n.PropOr("icon", std::string()) != "_VelumIcon_Play" &&
-                   n.PropOr("icon", std::string()) != "";
+            return n.Kind() == "BasicButton" && n.Get(hui::props::kIcon) != "_VelumIcon_Play" &&
+                   n.Get(hui::props::kIcon) != "";
         });
         ASSERT_TRUE(button) << s.status;
         EXPECT_EQ(button->Text(), s.label);
-        EXPECT_EQ(button->PropOr("icon", std::string()), s.icon);
+        EXPECT_EQ(button->Get(hui::props::kIcon), s.icon);
     }
     // Built, but not shown on this page.
     EXPECT_FALSE(ButtonWithIcon("_VelumIcon_Play")->IsShown());
@@ -84,13 +84,13 @@ TEST_F(PhoneAudioPageTest, TestButtonsDriveTheAudioTests) {
     auto* mic = ButtonWithIcon("_VelumIcon_Record");
     ASSERT_TRUE(speaker && mic);
     // Their rows are hidden: drive them as the toolkit would.
-    speaker->Fire("click");
+    speaker->Fire(hui::events::kClick);
     EXPECT_TRUE(Audio().speakerTest.value.Get());
-    speaker->Fire("click");
+    speaker->Fire(hui::events::kClick);
     EXPECT_FALSE(Audio().speakerTest.value.Get());
     std::vector<int> seen;
     for (int i = 0; i < 3; ++i) {
-        mic->Fire("click");
+        mic->Fire(hui::events::kClick);
         seen.push_back(Audio().micTest.value.Get());
     }
     // No microphone test runs while the phone borrows the audio model's tests.
@@ -167,7 +167,7 @@ TEST(BlockProgressTest, ColoursByRangeAndCarriedProperties) {
                                .id("meter"));
     auto* meter = tree->FindById("meter");
     ASSERT_TRUE(meter);
-    const auto ranges = meter->PropOr("colorRanges", std::vector<hui::ColorRange>());
+    const auto ranges = meter->PropOr(hui::BlockProgress::kColorRanges, std::vector<hui::ColorRange>());
     ASSERT_EQ(ranges.size(), 2u);
     const struct {
         float value;
@@ -179,7 +179,7 @@ TEST(BlockProgressTest, ColoursByRangeAndCarriedProperties) {
         EXPECT_EQ(hui::BlockProgressColors(*meter).fill, c.icon) << "the mounted meter, at " << c.value;
     }
     level = 0.5f;
-    EXPECT_FLOAT_EQ(meter->PropOr("value", 0.0f), 0.5f);
+    EXPECT_FLOAT_EQ(meter->Get(hui::props::kValue), 0.5f);
 }
 
 }  // namespace

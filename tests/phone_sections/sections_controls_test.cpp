@@ -185,8 +185,8 @@ TEST_F(SectionControlsTest, CallMeOnGreysItsNumbersWhileOffAndReportsEntriesAsSh
         return Section(list)->FindAll([](const hui::Node& n) { return n.Kind() == "IconButton" && n.IsShown(); });
     };
     ASSERT_EQ(buttons().size(), 6u);
-    EXPECT_EQ(buttons()[0]->PropOr("accessibilityName", std::string()), "Edit Desk+1 555 0112");
-    EXPECT_EQ(buttons()[5]->PropOr("accessibilityName", std::string()), "Delete ");
+    EXPECT_EQ(buttons()[0]->Get(hui::props::kAccessibilityName), "Edit Desk+1 555 0112");
+    EXPECT_EQ(buttons()[5]->Get(hui::props::kAccessibilityName), "Delete ");
 
     ClearEvents();
     buttons()[1]->Click();
@@ -216,14 +216,14 @@ TEST_F(SectionControlsTest, ThePathFieldFollowsOutsideChangesAndEachReachesTheHo
     EXPECT_FALSE(field->IsEnabled()) << "not editable until the host allows it";
     EXPECT_FALSE(field->Type("/bin/sh -c 'rm -rf ~'"));
     Model().launchAppCommand = std::string("/Applications/CRM %C %N");  // a Browse result
-    EXPECT_EQ(field->PropOr<std::string>("text", ""), "/Applications/CRM %C %N");
+    EXPECT_EQ(field->Get(hui::props::kText), "/Applications/CRM %C %N");
     EXPECT_THAT(Events(), ElementsAre(SentEvent{89, "\"/Applications/CRM %C %N\"", ""}));
 
     In("setting.item.PhoneLaunchExternalApp", "Toggle")->SetOn(false);
     EXPECT_FALSE(field->IsShown());
     In("setting.item.PhoneLaunchExternalApp", "Toggle")->SetOn(true);
     EXPECT_TRUE(field->IsShown());
-    EXPECT_EQ(field->PropOr<std::string>("text", ""), "/Applications/CRM %C %N") << "the text it had";
+    EXPECT_EQ(field->Get(hui::props::kText), "/Applications/CRM %C %N") << "the text it had";
     Model().launchAppItem.visible = false;
     EXPECT_FALSE(ShownIn("setting.item.PhoneLaunchExternalApp", "Toggle"));
     EXPECT_FALSE(field->IsShown());
@@ -235,16 +235,16 @@ TEST_F(SectionControlsTest, TheFaxSwitchFollowsTheHostWithoutEcho) {
     MountPage();
     hui::Node* toggle = In("setting.item.PhoneFaxTabToggle", "Toggle");
     ASSERT_TRUE(toggle && toggle->IsShown());
-    EXPECT_FALSE(toggle->PropOr("on", true)) << "fax moved into the phone tab: no toolbar tab";
+    EXPECT_FALSE(toggle->PropOr(hui::props::kOn, true)) << "fax moved into the phone tab: no toolbar tab";
     toggle->SetOn(true);
     EXPECT_THAT(Sip().Fax().Writes(), ElementsAre(std::pair<std::string, bool>("fax.movefaxinphone", false)));
 
     Sip().Fax().PostOptionChange("fax.movefaxinphone", true);
     host.RunPending();
-    EXPECT_FALSE(toggle->PropOr("on", true));
+    EXPECT_FALSE(toggle->PropOr(hui::props::kOn, true));
     Sip().Fax().PostOptionChange("fax.movefaxinphone", false);
     host.RunPending();
-    EXPECT_TRUE(toggle->PropOr("on", false));
+    EXPECT_TRUE(toggle->Get(hui::props::kOn));
     EXPECT_EQ(Sip().Fax().Writes().size(), 1u) << "the host's changes are not written back";
 
     Model().faxTabItem.visible = false;
@@ -260,7 +260,7 @@ TEST_F(SectionControlsTest, TheMyNotesSwitchFollowsThePhoneApplication) {
     phone.Publish("PhoneSettings._autoStartMyNotesValue", true);
     host.RunPending();
     EXPECT_TRUE(Section(row)->IsShown());
-    EXPECT_TRUE(In(row, "Toggle")->PropOr("on", false));
+    EXPECT_TRUE(In(row, "Toggle")->Get(hui::props::kOn));
     EXPECT_FALSE(In(row, "Toggle")->SetOn(false)) << "disabled until the phone application enables it";
     phone.Publish("PhoneSettings._autoStartMyNotesEnable", true);
     host.RunPending();

@@ -80,17 +80,17 @@ TEST_F(PhoneSectionsTest, TheAddressNamesAndTheInformationButtonFollowTheModel) 
     hui::Node* address = In(kEmergency, "Text", m.emergencyAddressText.Get());
     hui::Node* detail = In(kEmergency, "Text", "Suite 4");
     ASSERT_TRUE(address && detail);
-    EXPECT_EQ(address->PropOr("accessibilityName", std::string()), "Emergency Address Pending");
+    EXPECT_EQ(address->Get(hui::props::kAccessibilityName), "Emergency Address Pending");
     auto* info = In(kEmergency, "IconButton");
     EXPECT_FALSE(info->IsShown()) << "no information text";
     EXPECT_TRUE(ShownIn(kEmergency, "Badge", "Pending"));
 
     m.emergencyAddressTitle.text = std::string("Verified");
-    EXPECT_EQ(address->PropOr("accessibilityName", std::string()), "Emergency Address Verified");
-    EXPECT_EQ(detail->PropOr("accessibilityName", std::string()), "Emergency Address Verified");
+    EXPECT_EQ(address->Get(hui::props::kAccessibilityName), "Emergency Address Verified");
+    EXPECT_EQ(detail->Get(hui::props::kAccessibilityName), "Emergency Address Verified");
     m.emergencyAddressSummary = std::string("Sent to the dispatcher");
     EXPECT_TRUE(info->IsShown());
-    EXPECT_EQ(info->PropOr("accessibilityName", std::string()),
+    EXPECT_EQ(info->Get(hui::props::kAccessibilityName),
               "Learn more about Emergency Address,Sent to the dispatcher");
 }
 
@@ -128,7 +128,7 @@ TEST_F(PhoneSectionsTest, ADirectNumberThatHoldsNoTextShowsAnEmptyRow) {
         return n.Kind() == "IconButton" && n.IsShown();
     });
     ASSERT_GE(copies.size(), 2u);
-    EXPECT_EQ(copies[1]->PropOr("accessibilityName", std::string()), "Copy Direct numbers: ");
+    EXPECT_EQ(copies[1]->Get(hui::props::kAccessibilityName), "Copy Direct numbers: ");
     ClearEvents();
     copies[1]->Click();
     EXPECT_THAT(Events(), ElementsAre(SentEvent{78, "\"\"", ""}));
@@ -141,7 +141,7 @@ TEST_F(PhoneSectionsTest, ClickToDialFollowsItsListAndReportsAMovedChoiceOnce) {
                                                   hui::any(std::string("not a record"))};
     MountPage();
     hui::Node* dropdown = In("setting.item.PhoneDefaultClickToDial", "Dropdown");
-    EXPECT_EQ(dropdown->PropOr<std::vector<std::string>>("options", {}),
+    EXPECT_EQ(dropdown->Get(hui::props::kOptions),
               (std::vector<std::string>{"Phone", "Softphone", ""}));
     EXPECT_EQ(dropdown->Text(), "Phone");
     EXPECT_THAT(Events(), IsEmpty()) << "building reports nothing";
@@ -157,7 +157,7 @@ TEST_F(PhoneSectionsTest, ClickToDialFollowsItsListAndReportsAMovedChoiceOnce) {
     EXPECT_EQ(Events().size(), 1u) << "the flagged item kept its place";
 
     m.clickToDialAppInfos = std::vector<hui::any>{};
-    EXPECT_THAT(dropdown->PropOr<std::vector<std::string>>("options", {}), IsEmpty());
+    EXPECT_THAT(dropdown->Get(hui::props::kOptions), IsEmpty());
     EXPECT_FALSE(dropdown->Select(0));
     EXPECT_EQ(Events().size(), 1u);
 }
@@ -165,7 +165,7 @@ TEST_F(PhoneSectionsTest, ClickToDialFollowsItsListAndReportsAMovedChoiceOnce) {
 TEST_F(PhoneSectionsTest, AutoAnswerOptionsComeFromTheTemplateAsPlainText) {
     Model().autoAnswerVisible = true;
     MountPage();
-    EXPECT_EQ(In("setting.item.PhoneAutoAnswer", "Dropdown")->PropOr<std::vector<std::string>>("options", {}),
+    EXPECT_EQ(In("setting.item.PhoneAutoAnswer", "Dropdown")->Get(hui::props::kOptions),
               (std::vector<std::string>{"Off", "Immediately", "After 5 seconds", "After 10 seconds", "After 15 seconds",
                                         "After 20 seconds", "After 25 seconds", "After 30 seconds"}));
     using Row = SettingPhoneCQCallAutoAnswerDropDownView;
@@ -188,8 +188,8 @@ TEST_F(PhoneSectionsTest, RowsOfFalseFlagsTakeNoSpace) {
         EXPECT_FALSE(In(id, "Dropdown"));
         hui::Node* placeholder = In(id, "HorizontalStack");
         ASSERT_TRUE(placeholder);
-        EXPECT_EQ(placeholder->PropOr("width", -1.f), 0.f);
-        EXPECT_EQ(placeholder->PropOr("height", -1.f), 0.f);
+        EXPECT_EQ(placeholder->PropOr(hui::props::kWidth, -1.f), 0.f);
+        EXPECT_EQ(placeholder->PropOr(hui::props::kHeight, -1.f), 0.f);
         EXPECT_TRUE(placeholder->Children().empty());
         flag->Set(true);
         EXPECT_TRUE(ShownIn(id, "Dropdown"));
@@ -241,10 +241,10 @@ TEST_F(PhoneSectionsTest, TheVersionCopyFollowsTheVersionWithoutARebuild) {
     MountPage();
     auto copy = [&] { return Section("setting.item.PhoneVersionCopy"); };
     ASSERT_TRUE(copy());
-    EXPECT_EQ(copy()->PropOr("accessibilityName", std::string()), "Copy phone version 5.0.1");
+    EXPECT_EQ(copy()->Get(hui::props::kAccessibilityName), "Copy phone version 5.0.1");
     m.phoneVersionText = std::string("5.1.0");
-    EXPECT_EQ(copy()->PropOr("accessibilityName", std::string()), "Copy phone version 5.1.0");
-    EXPECT_EQ(copy()->PropOr("tooltip", std::string()), "Copy phone version 5.1.0");
+    EXPECT_EQ(copy()->Get(hui::props::kAccessibilityName), "Copy phone version 5.1.0");
+    EXPECT_EQ(copy()->Get(hui::props::kTooltip), "Copy phone version 5.1.0");
     EXPECT_TRUE(ShownIn("setting.item.PhoneWebVersion", "Text", "5.1.0"));
     ClearEvents();
     copy()->Click();

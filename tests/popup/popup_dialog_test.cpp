@@ -77,9 +77,9 @@ TEST_F(PopupDialogTest, ShowOpensATitledWindowWithContentAndTwoButtons) {
     ASSERT_TRUE(Secondary(w));
     EXPECT_EQ(Primary(w)->Text(), "OK");
     EXPECT_EQ(Secondary(w)->Text(), "Cancel");
-    EXPECT_EQ(Primary(w)->PropOr("style", Style(-1)), Style::primary);
-    EXPECT_EQ(Secondary(w)->PropOr("style", Style(-1)), Style::secondary);
-    EXPECT_EQ(Secondary(w)->PropOr("margin", Layout::EdgeInsets{}), (Layout::EdgeInsets{0, 0, 8, 0}));
+    EXPECT_EQ(Primary(w)->PropOr(hui::BasicButton::kStyle, Style(-1)), Style::primary);
+    EXPECT_EQ(Secondary(w)->PropOr(hui::BasicButton::kStyle, Style(-1)), Style::secondary);
+    EXPECT_EQ(Secondary(w)->PropOr(hui::props::kMargin, Layout::EdgeInsets{}), (Layout::EdgeInsets{0, 0, 8, 0}));
 
     // Secondary before primary, at the end of the row.
     auto buttons = w->Content()->FindAll([](const hui::Node& n) { return n.Kind() == "BasicButton"; });
@@ -102,7 +102,7 @@ TEST_F(PopupDialogTest, TitleUsesTheToolkitsDisplay3Typography) {
     auto w = OnlyDialogWindow(parent);
     ASSERT_TRUE(w);
     ASSERT_TRUE(Find(w, PopupDialogView::kTitleId));
-    EXPECT_EQ(Find(w, PopupDialogView::kTitleId)->PropOr("typography", 0), int(hui::Text::display3));
+    EXPECT_EQ(Find(w, PopupDialogView::kTitleId)->Get(hui::props::kTypography), int(hui::Text::display3));
 }
 
 TEST_F(PopupDialogTest, OptionsChooseStyleFlagsAndWindowData) {
@@ -287,8 +287,8 @@ TEST_F(PopupDialogTest, SetOptionsUpdatesTheOpenDialogsBoundParts) {
     o.primaryButtonEnabled = false;
     dialog->SetOptions(o);
     EXPECT_EQ(Primary(w)->Text(), "Remove");
-    EXPECT_EQ(Primary(w)->PropOr("style", Style(-1)), Style::dangerPrimary);
-    EXPECT_EQ(Secondary(w)->PropOr("style", Style(-1)), Style::dangerSecondary);
+    EXPECT_EQ(Primary(w)->PropOr(hui::BasicButton::kStyle, Style(-1)), Style::dangerPrimary);
+    EXPECT_EQ(Secondary(w)->PropOr(hui::BasicButton::kStyle, Style(-1)), Style::dangerSecondary);
     EXPECT_FALSE(Primary(w)->IsEnabled());
     EXPECT_FALSE(Secondary(w)->IsShown());
     EXPECT_EQ(Find(w, PopupDialogView::kTitleId), nullptr);  // title hidden
@@ -301,7 +301,7 @@ TEST_F(PopupDialogTest, SetOptionsUpdatesTheOpenDialogsBoundParts) {
     o.secondaryButtonVisible = true;
     dialog->SetOptions(o);
     EXPECT_EQ(Primary(w)->Text(), "Remove");
-    EXPECT_EQ(Primary(w)->PropOr("style", Style(-1)), Style::primary);
+    EXPECT_EQ(Primary(w)->PropOr(hui::BasicButton::kStyle, Style(-1)), Style::primary);
     EXPECT_TRUE(Secondary(w)->IsShown());
     EXPECT_EQ(Secondary(w)->Text(), "Cancel");
 
@@ -338,31 +338,31 @@ TEST_F(PopupDialogTest, OptionsSetBeforeShowShapeTheView) {
     EXPECT_EQ(Primary(w)->Text(), "Go");
     EXPECT_FALSE(Primary(w)->IsEnabled());
     EXPECT_EQ(Secondary(w)->Text(), "Back");
-    EXPECT_EQ(Secondary(w)->PropOr("margin", Layout::EdgeInsets{}), (Layout::EdgeInsets{0, 0, 4, 0}));
-    EXPECT_EQ(Find(w, PopupDialogView::kTitleId)->PropOr("margin", Layout::EdgeInsets{}),
+    EXPECT_EQ(Secondary(w)->PropOr(hui::props::kMargin, Layout::EdgeInsets{}), (Layout::EdgeInsets{0, 0, 4, 0}));
+    EXPECT_EQ(Find(w, PopupDialogView::kTitleId)->PropOr(hui::props::kMargin, Layout::EdgeInsets{}),
               (Layout::EdgeInsets{16, 16, 16, 0}));
     auto* scroll = w->Content()->FindByKind("ScrollView");
     ASSERT_TRUE(scroll);
-    EXPECT_EQ(scroll->PropOr("maxHeight", 0.f), 300.f);
+    EXPECT_EQ(scroll->Get(hui::props::kMaxHeight), 300.f);
     ASSERT_TRUE(scroll->FindByTestId("body"));
-    EXPECT_EQ(Find(w, PopupDialogView::kContentId)->PropOr("margin", Layout::EdgeInsets{}),
+    EXPECT_EQ(Find(w, PopupDialogView::kContentId)->PropOr(hui::props::kMargin, Layout::EdgeInsets{}),
               (Layout::EdgeInsets{16, 16, 16, 0}));
 
     auto* stack = w->Content()->FindByKind("VerticalStack");
     ASSERT_TRUE(stack);
-    EXPECT_EQ(stack->PropOr("width", 0.f), 520.f);
-    EXPECT_EQ(stack->PropOr("borderRadius", 0.f), 12.f);
-    EXPECT_EQ(stack->PropOr("borderWidth", 0.f), 2.f);
-    EXPECT_EQ(stack->PropOr<std::string>("border", ""), hui::borderSubtleNeutral);
-    EXPECT_EQ(stack->PropOr<std::string>("background", ""), hui::bgDefault);
+    EXPECT_EQ(stack->Get(hui::props::kWidth), 520.f);
+    EXPECT_EQ(stack->Get(hui::props::kBorderRadius), 12.f);
+    EXPECT_EQ(stack->Get(hui::props::kBorderWidth), 2.f);
+    EXPECT_EQ(stack->Get(hui::props::kBorder), hui::borderSubtleNeutral);
+    EXPECT_EQ(stack->Get(hui::props::kBackground), hui::bgDefault);
 }
 
 TEST_F(PopupDialogTest, NoBorderBelowOne) {
     dialog->Show(nullptr);
     auto* stack = OnlyDialogWindow()->Content()->FindByKind("VerticalStack");
     ASSERT_TRUE(stack);
-    EXPECT_FALSE(stack->Has("border"));
-    EXPECT_FALSE(stack->Has("borderWidth"));
+    EXPECT_FALSE(stack->Has(hui::props::kBorder));
+    EXPECT_FALSE(stack->Has(hui::props::kBorderWidth));
 }
 
 TEST_F(PopupDialogTest, GetOptionsReturnsWhatWasStored) {

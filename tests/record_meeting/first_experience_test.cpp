@@ -154,7 +154,7 @@ TEST_F(FirstExperience, TheCardAndTheHostCalls) {
     const std::string title = hResString::LoadResString("LN_Enable_audio_for_full_experience_1035096");
     EXPECT_EQ(Mgr()->Window()->GetTitle(), title);
     for (const char* id : {"firstExperience.skip", "firstExperience.continue"})
-        EXPECT_EQ(Node(id)->PropOr<std::string>("accessibilityDescription", ""), title) << id;
+        EXPECT_EQ(Node(id)->Get(hui::props::kAccessibilityDescription), title) << id;
     EXPECT_FALSE(WarningShown());
     // The host's call completes like the dialog's Continue.
     Mgr()->RequestStartMeeting(7);

@@ -60,7 +60,7 @@ TEST_F(RecordingsTest, EveryOptionRoundTripsThroughTheRecordingSettings) {
         if (c.advanced) OpenAdvanced();
         hui::Node* toggle = ControlOf(c.titleKey, "Toggle");
         ASSERT_NE(toggle, nullptr);
-        EXPECT_TRUE(toggle->PropOr("on", false)) << "read from the host";
+        EXPECT_TRUE(toggle->Get(hui::props::kOn)) << "read from the host";
         EXPECT_THAT(Recording().SetterCalls(), IsEmpty()) << "reading writes nothing";
         ASSERT_TRUE(toggle->Click());
         host.RunPending();
@@ -105,7 +105,7 @@ TEST_F(RecordingsTest, SelectLocalStorageLivesInTheApplicationContext) {
     MountPage();
     hui::Node* toggle = ControlOf("LN_HUIST_Select_Local_Storage_819462", "Toggle");
     ASSERT_NE(toggle, nullptr);
-    EXPECT_TRUE(toggle->PropOr("on", false));
+    EXPECT_TRUE(toggle->Get(hui::props::kOn));
     ASSERT_TRUE(toggle->Click());
     EXPECT_EQ(host.AppContext().StoredInt("HVEnableShareRecordFile", "HalvoSDKChat"), 0);
 
@@ -129,7 +129,7 @@ TEST_F(RecordingsTest, KeepUnconvertedSendsItsEventFromThePageOnly) {
     ClearOutputs();
     Model().UpdateKeepUnconvertedFiles(true);
     host.RunPending();
-    EXPECT_TRUE(toggle->PropOr("on", false));
+    EXPECT_TRUE(toggle->Get(hui::props::kOn));
     EXPECT_THAT(Events(), IsEmpty());
 }
 
@@ -153,11 +153,11 @@ TEST_F(RecordingsTest, FreeSpaceOnBothSidesOfOneGibibyte) {
     EXPECT_EQ(WillBe(), willBe);
     hui::Node* warning = tree->FindByText(Res("LN_HUIST_The_Free_Disk_Space_819462"));
     ASSERT_NE(warning, nullptr);
-    EXPECT_EQ(warning->PropOr<std::string>("color", ""), hui::textError);
+    EXPECT_EQ(warning->Get(hui::props::kColor), hui::textError);
     EXPECT_EQ(tree->FindByText("2.5 GB remaining"), nullptr);
     hui::Node* change = tree->FindByText(Res("Change"));
     ASSERT_NE(change, nullptr);
-    EXPECT_EQ(change->PropOr<std::string>("accessibilityHelp", ""),
+    EXPECT_EQ(change->Get(hui::props::kAccessibilityHelp),
               Res("LN_HUIST_Recordings_Will_Be_819462") + ", /r " + Res("LN_HUIST_The_Free_Disk_Space_819462"));
     EXPECT_THAT(Recording().SetterCalls(), IsEmpty());
 }

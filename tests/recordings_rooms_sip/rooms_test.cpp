@@ -51,7 +51,7 @@ TEST_F(RoomsTest, TheRoomIconFollowsTheProfileAndPolicy497) {
             MountPage(inMeeting);
             hui::Node* toggle = IconToggle();
             ASSERT_NE(toggle, nullptr);
-            EXPECT_EQ(toggle->PropOr("on", !c.on), c.on);
+            EXPECT_EQ(toggle->PropOr(hui::props::kOn, !c.on), c.on);
             EXPECT_EQ(toggle->IsEnabled(), c.enabled);
         }
         EXPECT_THAT(PolicyWrites(), IsEmpty());
@@ -156,18 +156,18 @@ TEST_F(RoomsTest, TheHoverRuleAndTheInformationButtonsName) {
     hui::Node* row = tree->FindById("setting.item.PairWithRoomIcon");
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(row->Hover(true));
-    EXPECT_EQ(row->PropOr<std::string>("background", ""), "state/state-subtle-neutral-hover");
+    EXPECT_EQ(row->Get(hui::props::kBackground), "state/state-subtle-neutral-hover");
     ASSERT_TRUE(row->Hover(false));
-    EXPECT_EQ(row->PropOr<std::string>("background", "x"), "");
+    EXPECT_EQ(row->PropOr(hui::props::kBackground, "x"), "");
 
     hui::Node* info = test_support::IconButton(*tree, hui::IconButton::kInformationIcon);
     ASSERT_NE(info, nullptr);
     const std::string title = Res("LN_HUIST_Rooms_Room_Connection_1327764");
-    EXPECT_THAT(info->PropOr<std::string>("accessibilityName", ""), ::testing::HasSubstr(title));
+    EXPECT_THAT(info->Get(hui::props::kAccessibilityName), ::testing::HasSubstr(title));
     CSettingComponentString::GetInstance()->learnMoreAboutText = "Learn more";
     MountPage(false);
     info = test_support::IconButton(*tree, hui::IconButton::kInformationIcon);
-    EXPECT_EQ(info->PropOr<std::string>("accessibilityName", "x"), "");
+    EXPECT_EQ(info->PropOr(hui::props::kAccessibilityName, "x"), "");
 }
 
 TEST_F(RoomsTest, Page8ReadsTheModelAndRebuildsAddNoFunctions) {

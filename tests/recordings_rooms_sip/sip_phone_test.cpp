@@ -89,7 +89,7 @@ TEST_F(SipPhoneTest, LocationPermissionSendsEvent82ForAnyChangeWithNotification)
     MountPage();
     hui::Node* toggle = ControlOf("LN_HUIST_Location_Permission_819462", "Toggle");
     ASSERT_NE(toggle, nullptr);
-    EXPECT_TRUE(toggle->PropOr("on", false));
+    EXPECT_TRUE(toggle->Get(hui::props::kOn));
     ASSERT_TRUE(toggle->Click());
     Model().locationPermissionItem.value.Set(false);  // equal: nothing
     Model().locationPermissionItem.value.Set(true);   // the host's write

@@ -57,18 +57,18 @@ protected:
     }
 
     std::vector<hui::Node*> Rows() const {
-        return tree->FindAll([](const hui::Node& n) { return n.PropOr("loopListItem", false); });
+        return tree->FindAll([](const hui::Node& n) { return n.Get(hui::props::kLoopListItem); });
     }
     hui::Node* Row(std::size_t i) const {
         auto rows = Rows();
         return i < rows.size() ? rows[i] : nullptr;
     }
     static std::string TitleOf(hui::Node* row) { return row->FindByKind("Text")->Text(); }
-    static std::string IconOf(hui::Node* row) { return row->FindByKind("Image")->PropOr<std::string>("image", ""); }
+    static std::string IconOf(hui::Node* row) { return row->FindByKind("Image")->Get(hui::props::kImage); }
     static std::string TitleColorOf(hui::Node* row) {
-        return row->FindByKind("Text")->PropOr<std::string>("color", "");
+        return row->FindByKind("Text")->Get(hui::props::kColor);
     }
-    static std::string BackgroundOf(hui::Node* row) { return row->PropOr<std::string>("background", ""); }
+    static std::string BackgroundOf(hui::Node* row) { return row->Get(hui::props::kBackground); }
 
     std::vector<fake_host::RecordingSettingEventHandler::Event> RowEvents() {
         std::vector<fake_host::RecordingSettingEventHandler::Event> out;
@@ -98,22 +98,22 @@ TEST_F(SearchPageTest, SearchWithoutResultsShowsTheNoResultsView) {
     EXPECT_EQ(tree->FindById("setting.search.scrollView"), nullptr);
     hui::Node* image = tree->FindByKind("Image");
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->PropOr<std::string>("image", ""), "NewUI_Search_Topresult@1.5.svg");
+    EXPECT_EQ(image->Get(hui::props::kImage), "NewUI_Search_Topresult@1.5.svg");
     ASSERT_FALSE(Res("No results").empty());
     hui::Node* heading = tree->FindByText(Res("No results"));
     ASSERT_NE(heading, nullptr);
-    EXPECT_EQ(heading->PropOr("typography", 0), int(hui::Text::bodyLargeBold));
+    EXPECT_EQ(heading->Get(hui::props::kTypography), int(hui::Text::bodyLargeBold));
     hui::Node* message = tree->FindByText(Model().noResultsText.Get());
     ASSERT_NE(message, nullptr);
     EXPECT_NE(message->Text().find("zzqqxx"), std::string::npos);
-    EXPECT_EQ(message->PropOr("wrapMode", -1), int(hui::Text::multilineCenterAlign));
-    EXPECT_EQ(heading->Parent()->PropOr("alignItems", 0), 1);
+    EXPECT_EQ(message->PropOr(hui::props::kWrapMode, -1), int(hui::Text::multilineCenterAlign));
+    EXPECT_EQ(heading->Parent()->Get(hui::props::kAlignItems), 1);
 }
 
 TEST_F(SearchPageTest, ScrollViewIsNamedByTheResultCount) {
     MountPage();
     Model().resultCountText = std::string("2 results");
-    EXPECT_EQ(tree->FindById("setting.search.scrollView")->PropOr<std::string>("accessibilityName", ""),
+    EXPECT_EQ(tree->FindById("setting.search.scrollView")->Get(hui::props::kAccessibilityName),
               "2 results");
 }
 
@@ -133,7 +133,7 @@ TEST_F(SearchPageTest, SearchedOptionOfAnAdvancedViewOpensThere) {
     EXPECT_EQ(IconOf(row), "iconSettingsMeeting.svg");
     ASSERT_FALSE(Res("LN_HUIST_MEET_ANIMATE_EMOJIS_975638").empty());
     EXPECT_EQ(TitleOf(row), Res("LN_HUIST_MEET_ANIMATE_EMOJIS_975638"));
-    EXPECT_EQ(row->PropOr<std::string>("accessibilityName", ""), TitleOf(row));
+    EXPECT_EQ(row->Get(hui::props::kAccessibilityName), TitleOf(row));
 
     host.SettingEvents().Clear();
     ASSERT_TRUE(row->Click());
@@ -243,14 +243,14 @@ TEST_F(SearchPageTest, SelectingARowResetsThePreviousOne) {
     a->Click();
     EXPECT_EQ(BackgroundOf(a), hui::fillGlobalPrimary);
     EXPECT_EQ(TitleColorOf(a), hui::inverseGlobalDefault);
-    EXPECT_EQ(a->PropOr<std::string>("accessibilityDescription", ""), Res("LN_AX_Poll_Selected_291535"));
+    EXPECT_EQ(a->Get(hui::props::kAccessibilityDescription), Res("LN_AX_Poll_Selected_291535"));
 
     host.SettingEvents().Clear();
     b->Click();
     EXPECT_EQ(BackgroundOf(a), "");
     EXPECT_EQ(TitleColorOf(a), hui::textStrongerNeutral);
     EXPECT_EQ(IconOf(a), "iconSettingsAudio.svg");
-    EXPECT_EQ(a->PropOr<std::string>("accessibilityDescription", "?"), "");
+    EXPECT_EQ(a->PropOr(hui::props::kAccessibilityDescription, "?"), "");
     a->Hover(true);  // back to normal: hovering tints it again
     EXPECT_EQ(BackgroundOf(a), hui::stateSubtleNeutralHover);
 

@@ -149,8 +149,8 @@ TEST_F(ShareScreenTest, BuildingReenteringAndPolicyChangesNeverWrite) {
     Options().SetAnswer("GetShowGreenBorder", 1);
     Options().SetAnswer("GetShareFpsLimit", 4);
     MountPage();
-    EXPECT_TRUE(ControlOf("LN_HUIST_See_Shared_Content_819462", "Toggle")->PropOr("on", false));
-    EXPECT_TRUE(ControlOf("LN_HUIST_Show_Green_Border_819462", "Toggle")->PropOr("on", false));
+    EXPECT_TRUE(ControlOf("LN_HUIST_See_Shared_Content_819462", "Toggle")->Get(hui::props::kOn));
+    EXPECT_TRUE(ControlOf("LN_HUIST_Show_Green_Border_819462", "Toggle")->Get(hui::props::kOn));
     MountPage();
 
     // Policy 366 changed by an administrator reaches the open page.
@@ -158,7 +158,7 @@ TEST_F(ShareScreenTest, BuildingReenteringAndPolicyChangesNeverWrite) {
     HUIClientMgr::getInstance()->OnPolicyUpdated({{366, nullptr}});
     host.RunPending();
     hui::Node* sideBySide = ControlOf("LN_HUIST_See_Shared_Content_819462", "Toggle");
-    EXPECT_FALSE(sideBySide->PropOr("on", true));
+    EXPECT_FALSE(sideBySide->PropOr(hui::props::kOn, true));
     EXPECT_FALSE(sideBySide->IsEnabled());
     EXPECT_THAT(Writes(), IsEmpty());
 }
@@ -225,12 +225,12 @@ TEST_F(ShareScreenTest, TheMeetingVariantDropsTheRoomsRowAndUsesItsOwnStyle) {
         EXPECT_EQ(tree->FindByText(Res("LN_HUIST_Share_Button_Behavior_HR_819462")) != nullptr, !inMeeting);
         hui::Node* title = tree->FindById("setting.item.ShareSettingsOthers");
         ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->PropOr("typography", 0), inMeeting ? 21 : 18);
+        EXPECT_EQ(title->Get(hui::props::kTypography), inMeeting ? 21 : 18);
         EXPECT_EQ(tree->FindById("shareScreen.scrollView") != nullptr, !inMeeting);
         hui::Node* green = ControlOf("LN_HUIST_Show_Green_Border_819462", "Toggle");
         ASSERT_NE(green, nullptr);
-        EXPECT_EQ(green->PropOr("telemetryId", std::string()), "wl90murc");
-        EXPECT_EQ(green->PropOr("telemetryModule", 0), inMeeting ? 6 : 4);
+        EXPECT_EQ(green->Get(hui::props::kTelemetryId), "wl90murc");
+        EXPECT_EQ(green->Get(hui::props::kTelemetryModule), inMeeting ? 6 : 4);
     }
 }
 

@@ -14,7 +14,7 @@ public:
     std::vector<std::string> TabTitles() {
         std::vector<std::string> out;
         for (const auto& child : Tabs()->Children())
-            if (child->PropOr<bool>("tabVisible", true)) out.push_back(child->PropOr<std::string>("tabTitle", ""));
+            if (child->PropOr(hui::props::kTabVisible, true)) out.push_back(child->Get(hui::props::kTabTitle));
         return out;
     }
     hui::Node* Tab(int index) { return Tabs()->Children().at(static_cast<std::size_t>(index)).get(); }
@@ -65,7 +65,7 @@ TEST_F(PageTest, TabsFollowSelectedTabBothWays) {
     ASSERT_TRUE(Tabs()->Select(2));
     EXPECT_EQ(M().selectedTab.Get(), 2);
     M().selectedTab.Set(1);
-    EXPECT_EQ(Tabs()->PropOr<int>("selectedIndex", -1), 1);
+    EXPECT_EQ(Tabs()->PropOr(hui::props::kSelectedIndex, -1), 1);
 
     // The phone tab asks the host for its figures once per refresh.
     M().ToggleTimer(true);

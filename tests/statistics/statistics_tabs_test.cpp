@@ -29,7 +29,7 @@ public:
         return all.empty() ? nullptr : all.front();
     }
     static hui::Node* ByName(hui::Node* root, const std::string& name) {
-        auto all = Shown(root, [&](const hui::Node& x) { return x.PropOr<std::string>("accessibilityName", "") == name; });
+        auto all = Shown(root, [&](const hui::Node& x) { return x.Get(hui::props::kAccessibilityName) == name; });
         return all.empty() ? nullptr : all.front();
     }
 };
@@ -43,8 +43,8 @@ TEST_F(TabsTest, OverallCardsBarsAndTheirColours) {
     // Each card is described by its caption, as the caption changes.
     M().cpuInfoText.Set("2.4GHz Cores: 8");
     M().memoryTotalText.Set("16.00 GB");
-    EXPECT_EQ(cpu->PropOr<std::string>("accessibilityDescription", ""), "2.4GHz Cores: 8");
-    EXPECT_EQ(memory->PropOr<std::string>("accessibilityDescription", ""), "16.00 GB");
+    EXPECT_EQ(cpu->Get(hui::props::kAccessibilityDescription), "2.4GHz Cores: 8");
+    EXPECT_EQ(memory->Get(hui::props::kAccessibilityDescription), "16.00 GB");
     EXPECT_EQ(ShownText(cpu, "2.4GHz Cores: 8").size(), 1u);
 
     // Two bars per card: the client's first, then the system's; blue up to 0.7, red above.
@@ -124,12 +124,12 @@ TEST_F(TabsTest, MediaTablesRowsHeadersAndCellNames) {
         // Each row's label, then the two value cells named by their columns.
         std::vector<std::string> labels;
         for (hui::Node* row : Shown(tab, [](const hui::Node& x) {
-                 return x.Kind() == "HorizontalStack" && x.PropOr<int>("accessibilityChildrenPolicy", 0) == 2;
+                 return x.Kind() == "HorizontalStack" && x.Get(hui::props::kAccessibilityChildrenPolicy) == 2;
              })) {
             ASSERT_EQ(row->Children().size(), 3u);
             labels.push_back(row->Children()[0]->Text());
-            EXPECT_EQ(row->Children()[1]->PropOr<std::string>("accessibilityName", ""), send);
-            EXPECT_EQ(row->Children()[2]->PropOr<std::string>("accessibilityName", ""), receive);
+            EXPECT_EQ(row->Children()[1]->Get(hui::props::kAccessibilityName), send);
+            EXPECT_EQ(row->Children()[2]->Get(hui::props::kAccessibilityName), receive);
             EXPECT_EQ(row->Children()[1]->Text(), "--");
             EXPECT_EQ(row->Children()[2]->Text(), "--");
         }
@@ -180,7 +180,7 @@ TEST_F(TabsTest, PhoneRegistrationCardAndCopy) {
     EXPECT_EQ(copied, (std::vector<std::string>{"--", "sip:alice@example.test"}));
     hui::Node* line = ByName(phone, Res("LN_HUIST_Register_ID_819462"));
     ASSERT_TRUE(line);
-    EXPECT_EQ(line->PropOr<std::string>("accessibilityDescription", ""), "sip:alice@example.test");
+    EXPECT_EQ(line->Get(hui::props::kAccessibilityDescription), "sip:alice@example.test");
 }
 
 TEST_F(TabsTest, NodeCardsFollowTheirNodeWithoutARebuild) {

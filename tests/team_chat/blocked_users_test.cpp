@@ -43,15 +43,15 @@ TEST_F(BlockedUsersTest, TheHostsListShowsAScreenfulAtATime) {
     page.blockedUsers.Set(users);
     auto tree = hui::Mount(page);
     hui::Node* list = tree->FindById("blockedUsers.list");
-    EXPECT_EQ(list->PropOr("rowCount", 0), 500);
-    EXPECT_EQ(list->PropOr("height", 0.f), 280.f);
+    EXPECT_EQ(list->Get(hui::props::kRowCount), 500);
+    EXPECT_EQ(list->Get(hui::props::kHeight), 280.f);
     std::vector<hui::Node*> rows = Rows(*tree);
     ASSERT_EQ(rows.size(), 6u);  // 280 high in rows of 56
     EXPECT_EQ(NameOf(rows[0]), "Name 0");
     // A row of another type: an empty name, still its button.
     EXPECT_EQ(NameOf(rows[1]), "");
     EXPECT_NE(rows[1]->FindByText(Res("Unblock")), nullptr);
-    ASSERT_TRUE(list->Fire("scroll", hui::any(1e9f)));
+    ASSERT_TRUE(list->Fire(hui::events::kScroll, hui::any(1e9f)));
     EXPECT_EQ(NameOf(Rows(*tree).back()), "Name 499");
 
     // The host changes its list: the page follows.

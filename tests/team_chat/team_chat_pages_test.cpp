@@ -138,7 +138,7 @@ TEST_F(TeamChatPagesTest, EachPreferencesRowSendsItsEvent) {
         {"bounce mode",
          [](T& t, hui::MountedTree& tree) {
              t.M().bounceIconItem.value.SetWithoutNotify(true);
-             hui::Node* d = tree.Root()->FindFirst([](const hui::Node& n) { return n.PropOr("telemetryId", std::string()) == "at6mu7n0"; });
+             hui::Node* d = tree.Root()->FindFirst([](const hui::Node& n) { return n.Get(hui::props::kTelemetryId) == "at6mu7n0"; });
              return d && d->Select(1);
          },
          196, hui::any(true), hui::any(1)},
@@ -179,7 +179,7 @@ TEST_F(TeamChatPagesTest, RowsFollowTheirVisibleAndEnabledFlags) {
     EXPECT_FALSE(Shown(tree->FindById("setting.item.TeamChatOpenSections")));
 
     // The bounce drop-down shows with its toggle and takes choices only while it is on.
-    hui::Node* mode = tree->Root()->FindFirst([](const hui::Node& n) { return n.PropOr("telemetryId", std::string()) == "at6mu7n0"; });
+    hui::Node* mode = tree->Root()->FindFirst([](const hui::Node& n) { return n.Get(hui::props::kTelemetryId) == "at6mu7n0"; });
     EXPECT_TRUE(Shown(mode));
     EXPECT_FALSE(Enabled(mode));
     M().bounceIconItem.value.Set(true);
@@ -212,20 +212,20 @@ TEST_F(TeamChatPagesTest, BadgePageChoicesAndCounters) {
     ASSERT_TRUE(channels->Select(1));
     ASSERT_TRUE(channels->Select(0));
     ASSERT_TRUE(channels->Select(0));  // already chosen: nothing new
-    EXPECT_EQ(channels->PropOr("telemetryId", std::string()), "u6sbesyz");
+    EXPECT_EQ(channels->Get(hui::props::kTelemetryId), "u6sbesyz");
 
     hui::Node* row = tree->FindById("setting.item.TeamChatShowUnreadChannels");
     ASSERT_NE(row, nullptr);
     const std::string label = Res("LN_Setting_New_UnreadBadgeForChannels_679428");
     EXPECT_THAT(test_support::ShownTexts(row), ElementsAre(label + " ( ", ")"));
-    EXPECT_EQ(test_support::OfKind(row, "Notifier").at(0)->PropOr("count", 0), 1);
+    EXPECT_EQ(test_support::OfKind(row, "Notifier").at(0)->Get(hui::props::kCount), 1);
     hui::Node* channelsToggle = test_support::OfKind(row, "Toggle").at(0);
     ASSERT_TRUE(channelsToggle->Click());
 
     // Policy 735 locked: the meeting-chat counter keeps the host's value.
     hui::Node* meetings = test_support::OfKind(tree->FindById("setting.item.TeamChatShowUnreadMeetings"), "Toggle").at(0);
     EXPECT_FALSE(Enabled(meetings));
-    EXPECT_TRUE(meetings->PropOr("on", false));
+    EXPECT_TRUE(meetings->Get(hui::props::kOn));
     EXPECT_FALSE(meetings->Click());
     host.RunPending();
 
@@ -308,8 +308,8 @@ TEST_F(ChatStorageGroupTest, TickingSelectingAndClearingThroughTheRows) {
     ASSERT_EQ(cells.size(), 3u);
     EXPECT_FALSE(Shown(tree->FindByText(Res("LN_IM_Settings_NoDataToClear_1112724"))));
     hui::Node* box = test_support::OfKind(cells[1], "Checkbox").at(0);
-    EXPECT_EQ(box->PropOr("accessibilityDescription", std::string()), "2 of 3");
-    EXPECT_EQ(box->PropOr("accessibilityName", std::string()), "Unavailable Sessions, 2.00 MB");
+    EXPECT_EQ(box->Get(hui::props::kAccessibilityDescription), "2 of 3");
+    EXPECT_EQ(box->Get(hui::props::kAccessibilityName), "Unavailable Sessions, 2.00 MB");
     // Only the host's entry of unavailable sessions explains itself.
     EXPECT_EQ(test_support::OfKind(cells[0], "IconButton").size(), 0u);
     EXPECT_EQ(test_support::OfKind(cells[1], "IconButton").size(), 1u);
@@ -324,7 +324,7 @@ TEST_F(ChatStorageGroupTest, TickingSelectingAndClearingThroughTheRows) {
     hui::Node* firstRow = test_support::OfKind(cells[0], "Pressable").at(0);
     ASSERT_TRUE(firstRow->Click());
     EXPECT_EQ(At(M(), 0).checkState, hui::Checkbox::checked);
-    EXPECT_EQ(test_support::OfKind(cells[0], "Checkbox").at(0)->PropOr("status", hui::Checkbox::unchecked),
+    EXPECT_EQ(test_support::OfKind(cells[0], "Checkbox").at(0)->PropOr(hui::Checkbox::kStatus, hui::Checkbox::unchecked),
               hui::Checkbox::checked);
 
     ASSERT_TRUE(Button(*tree, "deselect")->Click());
@@ -357,7 +357,7 @@ TEST_F(ChatStorageGroupTest, AFailedClearShowsTheErrorUnderTheList) {
     host.RunPending();
     // Nothing could be deleted: the row is back, still ticked, and the user is told.
     ASSERT_EQ(Cells(*tree).size(), 1u);
-    EXPECT_EQ(test_support::OfKind(Cells(*tree).at(0), "Checkbox").at(0)->PropOr("status", hui::Checkbox::unchecked),
+    EXPECT_EQ(test_support::OfKind(Cells(*tree).at(0), "Checkbox").at(0)->PropOr(hui::Checkbox::kStatus, hui::Checkbox::unchecked),
               hui::Checkbox::checked);
     hui::Node* error = tree->FindById("teamChat.chatStorage.error");
     EXPECT_TRUE(Shown(error));
@@ -370,11 +370,10 @@ TEST_F(ChatStorageGroupTest, AThousandChatsMountAScreenfulOfCells) {
     for (int i = 0; i < 1000; ++i) records.push_back(Record("chat " + std::to_string(i), 1000u * i));
     auto tree = MountWith(std::move(records));
     hui::Node* list = tree->FindById("teamChat.chatStorage.list");
-    EXPECT_EQ(list->PropOr("rowCount", 0), 1000);
+    EXPECT_EQ(list->Get(hui::props::kRowCount), 1000);
     EXPECT_EQ(Cells(*tree).size(), 6u);  // 244 high in rows of 54
-    ASSERT_TRUE(list->Fire("scroll", hui::any(54.f * 990)));
-    EXPECT_EQ(test_support::OfKind(Cells(*tree).front(), "Checkbox").at(0)->PropOr("accessibilityDescription",
-                                                                                    std::string()),
+    ASSERT_TRUE(list->Fire(hui::events::kScroll, hui::any(54.f * 990)));
+    EXPECT_EQ(test_support::OfKind(Cells(*tree).front(), "Checkbox").at(0)->Get(hui::props::kAccessibilityDescription),
               "991 of 1000");
 }
 

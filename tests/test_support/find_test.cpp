@@ -38,16 +38,18 @@ protected:
 };
 
 TEST_F(FindTest, MatchersCombineAndSayWhatTheyMatch) {
-    const NodeMatcher back = OfKind("IconButton") && Has("icon", "sp_back_new.svg") && IsShown();
+    const NodeMatcher back = OfKind("IconButton") && Has(hui::props::kIcon, "sp_back_new.svg") && IsShown();
     EXPECT_EQ(back.Description(), "OfKind(\"IconButton\") && Has(icon, \"sp_back_new.svg\") && IsShown()");
     EXPECT_EQ(tree.One(back)->Id(), "back");
-    EXPECT_EQ(tree.Count(OfKind("IconButton") && Has("icon", "sp_back_new.svg")), 2u);
+    EXPECT_EQ(tree.Count(OfKind("IconButton") && Has(hui::props::kIcon, "sp_back_new.svg")), 2u);
     EXPECT_EQ(tree.Count(OfKind("IconButton") && !IsShown()), 1u);
     EXPECT_EQ(tree.One(OfKind("Toggle") && HasAncestor(WithId("row")))->Id(), "mute");
     EXPECT_EQ(tree.One(OfKind("HorizontalStack") && HasDescendant(WithText("Mute on entry")))->Id(), "row");
     EXPECT_EQ(tree.Count(WithText("Title") || WithText("Advanced")), 2u);
     EXPECT_FALSE(tree.Contains(WithText("Advanced") && IsShown()));
-    EXPECT_EQ(tree.One(Has("on", false))->Id(), "mute") << "a property of another type does not match";
+    EXPECT_EQ(tree.One(Has(hui::props::kOn, false))->Id(), "mute");
+    EXPECT_EQ(tree.One(Has("on", false))->Id(), "mute") << "a printed name finds the same property";
+    EXPECT_FALSE(tree.Contains(Has("on", 0))) << "by name, a value of another type does not match";
     EXPECT_EQ(tree.One(TextContains("on entr")).Text(), "Mute on entry");
 }
 
@@ -65,7 +67,7 @@ TEST_F(FindTest, TheHandleActsAsTheUser) {
 
 TEST_F(FindTest, AFailedFindNamesTheMatcherAndPrintsTheTree) {
     try {
-        tree.One(OfKind("IconButton") && Has("icon", "sp_close_new.svg"));
+        tree.One(OfKind("IconButton") && Has(hui::props::kIcon, "sp_close_new.svg"));
         ADD_FAILURE() << "the find should have failed";
     } catch (const FindFailure& failure) {
         const std::string text = failure.what();
@@ -76,7 +78,7 @@ TEST_F(FindTest, AFailedFindNamesTheMatcherAndPrintsTheTree) {
         EXPECT_THAT(text, HasSubstr("Text \"Advanced\"")) << "hidden nodes are printed too";
     }
     try {
-        tree.One(Has("icon", "sp_back_new.svg"));
+        tree.One(Has(hui::props::kIcon, "sp_back_new.svg"));
         ADD_FAILURE() << "the find should have failed";
     } catch (const FindFailure& failure) {
         EXPECT_THAT(failure.what(), HasSubstr("2 nodes match Has(icon, \"sp_back_new.svg\"):\n"

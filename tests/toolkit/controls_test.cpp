@@ -46,7 +46,7 @@ TEST_F(ControlsTest, AfterAUserWriteTheControlShowsWhatItsBindingHolds) {
         auto tree = hui::Mount(hui::Toggle(c.bind(model)).onChange([&](bool on) { changes.push_back(on); }));
         hui::Node* toggle = tree->Root();
         EXPECT_TRUE(toggle->Click()) << c.name;
-        EXPECT_EQ(toggle->PropOr("on", !c.shown), c.shown) << c.name;
+        EXPECT_EQ(toggle->PropOr(hui::props::kOn, !c.shown), c.shown) << c.name;
         EXPECT_EQ(changes, std::vector<bool>{true}) << c.name;  // the handler hears what the user did
         EXPECT_NE(tree->Print().find(c.shown ? "on=true" : "on=false"), std::string::npos) << c.name;
     }
@@ -61,20 +61,22 @@ TEST_F(ControlsTest, AfterAUserWriteTheControlShowsWhatItsBindingHolds) {
 }
 
 // A control kind of its own: a stepper whose clicks count up and whose
-// "Down" key counts down.
+// "Down" key counts down. It declares its keys: the count the user changes
+// and a step size printed with the layout.
+constexpr hui::Prop<int> kStepCount{"count", hui::PropRole::userValue};
+constexpr hui::Prop<int> kStepSize{"stepSize", hui::PropRole::style};
+
 class StepperBehavior final : public hui::ControlBehavior {
 public:
     bool Click(hui::Node& node) const override { return Step(node, 1); }
     bool Key(hui::Node& node, const std::string& key) const override {
         return key == "Down" ? Step(node, -1) : ControlBehavior::Key(node, key);
     }
-    bool UserWritable(std::string_view prop) const override { return prop == "count"; }
-    std::string Text(const hui::Node& node) const override { return std::to_string(node.PropOr("count", 0)); }
-    bool IsStyleProp(std::string_view prop) const override { return prop == "stepSize"; }
+    std::string Text(const hui::Node& node) const override { return std::to_string(node.Get(kStepCount)); }
 
 private:
     static bool Step(hui::Node& node, int direction) {
-        return node.WriteUserValue("count", hui::any(node.PropOr("count", 0) + direction * node.PropOr("stepSize", 1)));
+        return node.WriteUserValue(kStepCount, hui::any(node.Get(kStepCount) + direction * node.PropOr(kStepSize, 1)));
     }
 };
 
@@ -190,7 +192,7 @@ TEST_F(ControlsTest, AControlKindOfItsOwn) {
     EXPECT_FALSE(hui::RegisterControl("TestStepper", std::make_unique<StepperBehavior>()));
 
     hui::State<int> count(0);
-    hui::View stepper = hui::View::OfKind("TestStepper").prop<int>("count", count).prop<int>("stepSize", 5).id("s");
+    hui::View stepper = hui::View::OfKind("TestStepper").prop(kStepCount, count).prop(kStepSize, 5).id("s");
     auto tree = hui::Mount(stepper);
     hui::Node* node = tree->FindById("s");
     EXPECT_TRUE(node->Click());
@@ -201,8 +203,8 @@ TEST_F(ControlsTest, AControlKindOfItsOwn) {
     EXPECT_NE(tree->Print({.layout = true}).find("stepSize=5"), std::string::npos);
     EXPECT_NE(tree->FindByText("5"), nullptr);
     // Only the properties the kind lets the user write.
-    EXPECT_FALSE(node->WriteUserValue("stepSize", hui::any(1)));
-    EXPECT_EQ(node->PropOr("stepSize", 0), 5);
+    EXPECT_FALSE(node->WriteUserValue(kStepSize, hui::any(1)));
+    EXPECT_EQ(node->Get(kStepSize), 5);
     EXPECT_FALSE(node->PressKey("Up"));
 }
 
@@ -224,7 +226,7 @@ TEST_F(ControlsTest, OpeningADropdownListRunsItsHandlerOnly) {
     ASSERT_TRUE(list->OpenList());
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(selected.Get(), 0);
-    EXPECT_TRUE(list->PropOr("fullDisplay", false));
+    EXPECT_TRUE(list->Get(hui::props::kFullDisplay));
     EXPECT_FALSE(tree->FindById("text")->OpenList());
     enabled = false;
     EXPECT_FALSE(list->OpenList());
@@ -309,13 +311,13 @@ TEST(ControlsBindingsTest, IconButtonSpinnerTabTitlesAndTheLiveCustomView) {
          hui::TabView(selected).tab(title, hui::Text("first").id("first")).tab("Closed hours", hui::Text("second")),
          hui::View(counted).id("custom")}));
     hui::Node* play = tree->FindById("play");
-    EXPECT_FALSE(play->PropOr("loading", true));
+    EXPECT_FALSE(play->PropOr(hui::props::kLoading, true));
     busy.Set(true);
-    EXPECT_TRUE(play->PropOr("loading", false));
+    EXPECT_TRUE(play->Get(hui::props::kLoading));
 
-    EXPECT_EQ(tree->FindById("first")->PropOr("tabTitle", std::string()), "Business hours");
+    EXPECT_EQ(tree->FindById("first")->Get(hui::props::kTabTitle), "Business hours");
     title.Set("Open hours");
-    EXPECT_EQ(tree->FindById("first")->PropOr("tabTitle", std::string()), "Open hours");
+    EXPECT_EQ(tree->FindById("first")->Get(hui::props::kTabTitle), "Open hours");
 
     // The node holds the copy Build ran on, not the object the view was made from.
     hui::Node* custom = tree->FindById("custom");
@@ -343,22 +345,22 @@ TEST_F(ControlsTest, MediaControlsFollowTheirBindings) {
         hui::Progress(progress).color(barColor).scale(hui::Progress::fraction).id("bar"),
     });
     hui::Node* video = tree->FindById("video");
-    EXPECT_EQ(video->PropOr<std::string>("path", ""), "intro.mp4");
-    EXPECT_FLOAT_EQ(video->PropOr<float>("volume", 0.f), 0.5f);
-    EXPECT_TRUE(video->PropOr<bool>("replay", false));
-    EXPECT_FALSE(video->PropOr<bool>("playing", true));
-    EXPECT_EQ(tree->FindById("gif")->PropOr<int>("contentMode", -1), hui::Image::aspectFit);
+    EXPECT_EQ(video->Get(hui::props::kPath), "intro.mp4");
+    EXPECT_FLOAT_EQ(video->Get(hui::props::kVolume), 0.5f);
+    EXPECT_TRUE(video->Get(hui::props::kReplay));
+    EXPECT_FALSE(video->PropOr(hui::props::kPlaying, true));
+    EXPECT_EQ(tree->FindById("gif")->PropOr(hui::props::kContentMode, -1), hui::Image::aspectFit);
 
     playing = true;
     progress = 0.75f;
     barColor = std::string("state/state-disable");
-    EXPECT_TRUE(video->PropOr<bool>("playing", false));
-    EXPECT_TRUE(tree->FindById("gif")->PropOr<bool>("playing", false));
-    EXPECT_FLOAT_EQ(tree->FindById("bar")->PropOr<float>("value", 0.f), 0.75f);
-    EXPECT_EQ(tree->FindById("bar")->PropOr<std::string>("color", ""), "state/state-disable");
-    EXPECT_EQ(tree->FindById("bar")->PropOr<int>("scale", 0), hui::Progress::fraction);
+    EXPECT_TRUE(video->Get(hui::props::kPlaying));
+    EXPECT_TRUE(tree->FindById("gif")->Get(hui::props::kPlaying));
+    EXPECT_FLOAT_EQ(tree->FindById("bar")->Get(hui::props::kValue), 0.75f);
+    EXPECT_EQ(tree->FindById("bar")->Get(hui::props::kColor), "state/state-disable");
+    EXPECT_EQ(tree->FindById("bar")->Get(hui::props::kScale), hui::Progress::fraction);
 
-    EXPECT_FALSE(video->WriteUserValue("playing", hui::any(false)));
+    EXPECT_FALSE(video->WriteUserValue(hui::props::kPlaying, hui::any(false)));
     EXPECT_TRUE(playing.Get());
 }
 

@@ -49,7 +49,7 @@ TEST_F(InputFieldTest, TheClearButtonEmptiesTheFieldAsOneChange) {
     EXPECT_FALSE(field->PressKey("Clear"));
     EXPECT_EQ(text.Get(), "x");
     EXPECT_FALSE(tree->FindById("plain")->PressKey("Clear"));  // a field without the button
-    EXPECT_EQ(tree->FindById("plain")->PropOr<std::string>("text", ""), "keep");
+    EXPECT_EQ(tree->FindById("plain")->Get(hui::props::kText), "keep");
 }
 
 TEST_F(InputFieldTest, ADisabledReturnReachesNoHandler) {
@@ -88,10 +88,10 @@ TEST_F(InputFieldTest, ATwoToneImageCarriesBothTints) {
     hui::State<std::string> second{std::string("#222222")};
     auto tree = hui::Mount(hui::Image(std::string("label.svg")).hexColors(std::string("#111111"), second).id("i"));
     hui::Node* image = tree->FindById("i");
-    EXPECT_EQ(image->PropOr<std::string>("hexColor1", ""), "#111111");
-    EXPECT_EQ(image->PropOr<std::string>("hexColor2", ""), "#222222");
+    EXPECT_EQ(image->Get(hui::props::kHexColor1), "#111111");
+    EXPECT_EQ(image->Get(hui::props::kHexColor2), "#222222");
     second = "#333333";
-    EXPECT_EQ(image->PropOr<std::string>("hexColor2", ""), "#333333");
+    EXPECT_EQ(image->Get(hui::props::kHexColor2), "#333333");
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ TEST_F(ListTest, MountsOnlyTheRowsInItsViewport) {
     // Five full rows of 56 in 280 and one partly shown below them.
     EXPECT_EQ(Shown(*tree), (std::vector<std::string>{"row 0", "row 1", "row 2", "row 3", "row 4", "row 5"}));
     EXPECT_EQ(*built, 6);
-    EXPECT_EQ(list->PropOr("rowCount", 0), 10000);
-    EXPECT_EQ(list->PropOr("contentHeight", 0.f), 560000.f);
-    EXPECT_EQ(list->PropOr("height", 0.f), 280.f);
+    EXPECT_EQ(list->Get(hui::props::kRowCount), 10000);
+    EXPECT_EQ(list->Get(hui::props::kContentHeight), 560000.f);
+    EXPECT_EQ(list->Get(hui::props::kHeight), 280.f);
     // The builder is handed each row's position in the whole list.
     EXPECT_NE(tree->FindById("cell.5"), nullptr);
 }
@@ -76,14 +76,14 @@ TEST_F(ListTest, ScrollingMovesTheWindowAndStaysInsideTheContent) {
         {std::numeric_limits<float>::quiet_NaN(), 0.f, "row 0", 6},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(list->Fire("scroll", hui::any(c.offset))) << c.offset;
-        EXPECT_EQ(list->PropOr("scrollOffset", -1.f), c.kept) << c.offset;
+        ASSERT_TRUE(list->Fire(hui::events::kScroll, hui::any(c.offset))) << c.offset;
+        EXPECT_EQ(list->PropOr(hui::props::kScrollOffset, -1.f), c.kept) << c.offset;
         auto shown = Shown(*tree);
         ASSERT_EQ(shown.size(), c.cells) << c.offset;
         EXPECT_EQ(shown.front(), c.first) << c.offset;
     }
     EXPECT_EQ(Shown(*tree).back(), "row 5");
-    ASSERT_TRUE(list->Fire("scroll", hui::any(1e9f)));
+    ASSERT_TRUE(list->Fire(hui::events::kScroll, hui::any(1e9f)));
     EXPECT_EQ(Shown(*tree).back(), "row 499");
 }
 
@@ -103,7 +103,7 @@ TEST_F(ListTest, FollowsChangesOfItsListAndKeepsUnchangedCells) {
 
     rows.Set({"only"});
     EXPECT_EQ(Shown(*tree), std::vector<std::string>{"only"});
-    EXPECT_EQ(tree->FindById("list")->PropOr("rowCount", 0), 1);
+    EXPECT_EQ(tree->FindById("list")->Get(hui::props::kRowCount), 1);
     rows.Set({});
     EXPECT_TRUE(Shown(*tree).empty());
 }
@@ -112,11 +112,11 @@ TEST_F(ListTest, ScrolledPastTheEndOfAShorterListShowsItsLastRows) {
     hui::State<std::vector<std::string>> rows(Rows(100));
     auto tree = hui::Mount(MakeList(rows).size(568, 112));
     hui::Node* list = tree->FindById("list");
-    ASSERT_TRUE(list->Fire("scroll", hui::any(56.f * 90)));
+    ASSERT_TRUE(list->Fire(hui::events::kScroll, hui::any(56.f * 90)));
     EXPECT_EQ(Shown(*tree).front(), "row 90");
     rows.Set(Rows(4));
     EXPECT_EQ(Shown(*tree), (std::vector<std::string>{"row 2", "row 3"}));
-    EXPECT_EQ(list->PropOr("scrollOffset", -1.f), 112.f);
+    EXPECT_EQ(list->PropOr(hui::props::kScrollOffset, -1.f), 112.f);
 }
 
 TEST_F(ListTest, WithoutAViewportEveryRowIsMounted) {

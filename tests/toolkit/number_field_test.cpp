@@ -40,7 +40,7 @@ TEST(InputField, TheUpArrowStepsTheLeadingNumberWithinTheRange) {
         EXPECT_EQ(text.Get(), c.stepped) << c.text;
         EXPECT_EQ(changes, c.stepped == c.text ? std::vector<std::string>{} : std::vector<std::string>{c.stepped})
             << c.text;
-        EXPECT_EQ(field->Root()->PropOr<std::string>("unitSuffix", ""), "s");
+        EXPECT_EQ(field->Root()->Get(hui::props::kUnitSuffix), "s");
     }
     // The upper end follows its binding; a field without the arrow ignores the key.
     hui::State<std::string> text("12");

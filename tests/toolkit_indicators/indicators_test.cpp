@@ -77,7 +77,7 @@ TEST_F(IndicatorsTest, OneEdgeOfAPaddingIsSetAlone) {
     };
     for (const auto& c : cases) {
         auto tree = hui::Mount(c.view);
-        EXPECT_EQ(tree->Root()->PropOr("padding", EdgeInsets{}), c.padding);
+        EXPECT_EQ(tree->Root()->PropOr(hui::props::kPadding, EdgeInsets{}), c.padding);
     }
 }
 
@@ -85,8 +85,8 @@ TEST_F(IndicatorsTest, NotifierShowsItsCount) {
     hui::State<int> count{2};
     auto tree = hui::Mount(hui::Notifier(count).notifierType(3));
     count = 5;
-    EXPECT_EQ(tree->Root()->PropOr("count", 0), 5);
-    EXPECT_EQ(tree->Root()->PropOr("notifierType", 0), 3);
+    EXPECT_EQ(tree->Root()->Get(hui::props::kCount), 5);
+    EXPECT_EQ(tree->Root()->Get(hui::props::kNotifierType), 3);
 }
 
 TEST_F(IndicatorsTest, DarkModeHoldsForTheSubtree) {

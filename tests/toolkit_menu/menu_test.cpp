@@ -54,10 +54,10 @@ TEST(AccessibilityChildrenPolicyTest, IsCarriedAndPrinted) {
     auto tree = hui::Mount(hui::HorizontalStack({hui::Text("Area code"), hui::Text("415")})
                                .accessibilityChildrenPolicy(2)
                                .id("row"));
-    EXPECT_EQ(tree->FindById("row")->PropOr("accessibilityChildrenPolicy", 0), 2);
+    EXPECT_EQ(tree->FindById("row")->Get(hui::props::kAccessibilityChildrenPolicy), 2);
     EXPECT_THAT(tree->Print(), ::testing::HasSubstr("accessibilityChildrenPolicy=2"));
     auto subtitle = hui::Mount(hui::Text("Sub").typography(hui::Text::subtitle).id("t"));
-    EXPECT_EQ(subtitle->FindById("t")->PropOr("typography", 0), static_cast<int>(hui::Text::subtitle));
+    EXPECT_EQ(subtitle->FindById("t")->Get(hui::props::kTypography), static_cast<int>(hui::Text::subtitle));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(PopoverTest, ASelfOpeningPopoverOpensWhileItsShownFlagIsFalse) {
     ASSERT_TRUE(tip);
     EXPECT_TRUE(tip->Popover());
     EXPECT_EQ(events, 1);
-    EXPECT_EQ(tip->PropOr("popoverWindowTitle", std::string()), "Tip");
+    EXPECT_EQ(tip->Get(hui::props::kPopoverWindowTitle), "Tip");
     tip->ClosePopover();
     present.Set(false);
     present.Set(true);  // shown already: stays closed
@@ -114,14 +114,14 @@ TEST_F(PopoverTest, LayoutPriorityIsALayoutPropertyAndBadgeStylesFollowTheirStat
     hui::State<hui::Badge::Style> style{hui::Badge::Style(9)};
     auto tree = hui::Mount(hui::HorizontalStack{hui::Slider(0.5f).layoutPriority(2).id("s"),
                                                 hui::Badge(std::string("NEW")).badgeStyle(style).id("b")});
-    EXPECT_EQ(tree->FindById("s")->PropOr("layoutPriority", 0), 2);
+    EXPECT_EQ(tree->FindById("s")->Get(hui::props::kLayoutPriority), 2);
     EXPECT_EQ(tree->Print().find("layoutPriority"), std::string::npos);
     hui::PrintOptions layout;
     layout.layout = true;
     EXPECT_NE(tree->Print(layout).find("layoutPriority=2"), std::string::npos);
-    EXPECT_EQ(tree->FindById("b")->PropOr("badgeStyle", 0), 9);
+    EXPECT_EQ(tree->FindById("b")->Get(hui::props::kBadgeStyle), 9);
     style.Set(hui::Badge::Style(3));
-    EXPECT_EQ(tree->FindById("b")->PropOr("badgeStyle", 0), 3);
+    EXPECT_EQ(tree->FindById("b")->Get(hui::props::kBadgeStyle), 3);
 }
 
 // A popover that closes on outside presses, with a nested popover in its

@@ -76,7 +76,7 @@ TEST(HtmlText, MountedTextShowsPlainTextAndClicksItsWebLinks) {
     hui::State<bool> html{true};
     auto tree = hui::Mount(hui::Text("<a href=\"ftp://x\">a</a> and <a href=\"https://y.example\">b</a>")
                                .html(html)
-                               .on("linkClicked", [&](const hui::any& a) { clicked.push_back(a.value_or(std::string())); })
+                               .on(hui::events::kLinkClicked, [&](const hui::any& a) { clicked.push_back(a.value_or(std::string())); })
                                .id("t"));
     hui::Node* t = tree->FindById("t");
     EXPECT_EQ(t->Text(), "a and b");

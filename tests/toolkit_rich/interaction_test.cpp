@@ -26,8 +26,8 @@ TEST(PopoverEvents, ShownHiddenEnterAndExitReachTheOwner) {
     icon->ClosePopover();
     icon->ClosePopover();  // closing twice reports once
     EXPECT_EQ(events, (std::vector<std::string>{"shown", "enter", "exit", "hidden"}));
-    EXPECT_EQ(icon->PropOr("popoverDirection", 0), 3);
-    EXPECT_FALSE(icon->PropOr("popoverArrow", true));
+    EXPECT_EQ(icon->Get(hui::props::kPopoverDirection), 3);
+    EXPECT_FALSE(icon->PropOr(hui::props::kPopoverArrow, true));
 }
 
 // The popover's handlers run after it is mounted or retired, so one may close

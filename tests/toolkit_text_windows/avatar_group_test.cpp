@@ -12,7 +12,7 @@ using Entry = hui::AvatarGroup::AvatarData;
 std::vector<std::string> Shown(hui::MountedTree& tree) {
     std::vector<std::string> out;
     for (hui::Node* n : tree.FindAll([](const hui::Node& n) { return n.Kind() == "Avatar" && n.IsShown(); }))
-        out.push_back(n->Text() + (n->PropOr("showsName", false) ? " (name)" : " (" + n->PropOr<std::string>("image", "") + ")"));
+        out.push_back(n->Text() + (n->Get(hui::props::kShowsName) ? " (name)" : " (" + n->Get(hui::props::kImage) + ")"));
     return out;
 }
 

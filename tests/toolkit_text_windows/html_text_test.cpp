@@ -41,7 +41,7 @@ TEST(TextAsHtml, NodeKeepsMarkupAndFindsAndPrintsVisibleText) {
     auto tree = hui::Mount(hui::Text(std::string("<b>Hello</b> &amp; bye")).html(asHtml).id("t"));
     hui::Node* node = tree->FindById("t");
     ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->PropOr<std::string>("text", ""), "<b>Hello</b> &amp; bye");
+    EXPECT_EQ(node->Get(hui::props::kText), "<b>Hello</b> &amp; bye");
     EXPECT_EQ(node->Text(), "Hello & bye");
     EXPECT_EQ(tree->FindByText("Hello & bye"), node);
     EXPECT_NE(tree->Print().find("\"Hello & bye\""), std::string::npos) << tree->Print();

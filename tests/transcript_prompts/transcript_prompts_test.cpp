@@ -192,8 +192,8 @@ TEST_F(TranscriptPromptTest, TheSaveDialogOffersACleanedDefaultNameAndSavesWhatI
     ASSERT_TRUE(w);
     hui::Node* field = w->Content()->FindById("transcript.save.name");
     ASSERT_TRUE(field);
-    EXPECT_EQ(field->PropOr<std::string>("text", ""), "a_b_c_ transcript_2026-01-02_03.04.05");
-    EXPECT_EQ(field->PropOr("maxLength", 0), 128);
+    EXPECT_EQ(field->Get(hui::props::kText), "a_b_c_ transcript_2026-01-02_03.04.05");
+    EXPECT_EQ(field->Get(hui::props::kMaxLength), 128);
     EXPECT_TRUE(w->Content()->FindById("transcript.save.polish"));
     EXPECT_TRUE(w->Content()->FindById("transcript.save.preview"));
     hui::Node* save = Button(w, true);
@@ -218,7 +218,7 @@ TEST_F(TranscriptPromptTest, WithoutATopicOrPolishTheSaveDialogStartsEmptyAndCan
     mgr.ShowSaveTranscriptDialog();
     auto w = WindowTitled(T("LN_72640_Save Transcript"));
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->Content()->FindById("transcript.save.name")->PropOr<std::string>("text", "x"), "");
+    EXPECT_EQ(w->Content()->FindById("transcript.save.name")->PropOr(hui::props::kText, "x"), "");
     EXPECT_FALSE(Button(w, true)->IsEnabled());
     EXPECT_FALSE(w->Content()->FindById("transcript.save.polish"));
     Button(w, false)->Click();

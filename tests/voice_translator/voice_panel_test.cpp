@@ -61,17 +61,17 @@ TEST_F(VoicePanelTest, ChoicesOnThePanelReachTheHost) {
     EXPECT_EQ(t->FindById("voice.panel.translated_percent")->Text(), " 25%");
     EXPECT_EQ(HostCalls(), (Calls{"SetListeningLanguage(t1/0, 2)", "ReportUserAction(7)",
                                   "SetMyVoiceTargetLanguage(t1/0, 0)", "SetAudioBalance(t1/0, 0.75)"}));
-    EXPECT_EQ(t->FindById("voice.panel.balance")->PropOr("layoutPriority", 0), 2);
+    EXPECT_EQ(t->FindById("voice.panel.balance")->Get(hui::props::kLayoutPriority), 2);
 }
 
 TEST_F(VoicePanelTest, TheTranslateYourVoicePopoverOpensOnceAndIsRememberedThroughThePolicy) {
     auto t = Panel();
     hui::Node* heading = t->FindById("voice.panel.translate_voice");
     ASSERT_TRUE(heading && heading->Popover());
-    EXPECT_EQ(heading->PropOr("popoverWindowTitle", std::string()), L("LN_Try_Translate_Your_Voice_1217446"));
-    EXPECT_EQ(heading->PropOr("popoverDirection", 0), 10);
+    EXPECT_EQ(heading->Get(hui::props::kPopoverWindowTitle), L("LN_Try_Translate_Your_Voice_1217446"));
+    EXPECT_EQ(heading->Get(hui::props::kPopoverDirection), 10);
     ASSERT_TRUE(t->FindByText(L("LN_NEW_218632")));
-    EXPECT_EQ(t->FindByText(L("LN_NEW_218632"))->PropOr("badgeStyle", 0), 9);
+    EXPECT_EQ(t->FindByText(L("LN_NEW_218632"))->Get(hui::props::kBadgeStyle), 9);
     EXPECT_TRUE(Model().translateVoiceTipShown.Get());
     ASSERT_EQ(TipWrites().size(), 1u);
     EXPECT_EQ(TipWrites()[0].value, "true");
@@ -95,7 +95,7 @@ TEST_F(VoicePanelTest, TheBannerShowsTheCoachmarkAndItsCloseCompletesIt) {
     ASSERT_TRUE(Shown(*t, "voice.panel.banner"));
     EXPECT_EQ(service.Calls(), (Calls{"OnCoachmarkShown(\"voice_translator_panel\")"}));
     hui::Node* close = t->FindById("voice.banner.close");
-    EXPECT_EQ(close->PropOr("accessibilityDescription", std::string()), "New Try it & see now here");
+    EXPECT_EQ(close->Get(hui::props::kAccessibilityDescription), "New Try it & see now here");
     // The description goes through the safe subset: a script link is plain text.
     for (const auto& seg : hui::HtmlSegmentsOf(*t->FindById("voice.banner.description"))) EXPECT_FALSE(seg.isLink);
 
@@ -117,7 +117,7 @@ TEST_F(VoicePanelTest, WithoutTheServiceTheBannerOnlyHides) {
     auto t = hui::Mount(CTrialBannerView(Model().coachmarkTitle, Model().coachmarkDescription,
                                          [this] { Model().coachmarkVisible.Set(false); }));
     EXPECT_FALSE(t->FindById("voice.banner.title")->IsShown());
-    EXPECT_EQ(t->FindById("voice.banner.close")->PropOr("accessibilityDescription", std::string()), "Plain");
+    EXPECT_EQ(t->FindById("voice.banner.close")->Get(hui::props::kAccessibilityDescription), "Plain");
     EXPECT_TRUE(t->FindById("voice.banner.close")->Click());
     EXPECT_FALSE(Model().coachmarkVisible.Get());
 }
@@ -127,16 +127,16 @@ TEST_F(VoicePanelTest, FeedbackButtonsShowTheAcceptedChoice) {
     auto t = Panel();
     hui::Node* up = t->FindById("voice.panel.thumbs_up");
     hui::Node* down = t->FindById("voice.panel.thumbs_down");
-    EXPECT_EQ(up->PropOr("icon", std::string()), "upvote_icon_14x14.svg");
-    EXPECT_EQ(up->PropOr("accessibilityName", std::string()), "Thumbs up, not selected");
+    EXPECT_EQ(up->Get(hui::props::kIcon), "upvote_icon_14x14.svg");
+    EXPECT_EQ(up->Get(hui::props::kAccessibilityName), "Thumbs up, not selected");
     ASSERT_TRUE(up->Click());
-    EXPECT_EQ(up->PropOr("icon", std::string()), "upvote_icon_14x14_primary.svg");
-    EXPECT_EQ(up->PropOr("accessibilityName", std::string()), "Thumbs up, selected");
-    EXPECT_EQ(down->PropOr("accessibilityName", std::string()), "Thumbs down, not selected");
+    EXPECT_EQ(up->Get(hui::props::kIcon), "upvote_icon_14x14_primary.svg");
+    EXPECT_EQ(up->Get(hui::props::kAccessibilityName), "Thumbs up, selected");
+    EXPECT_EQ(down->Get(hui::props::kAccessibilityName), "Thumbs down, not selected");
     // Refused: nothing changes.
     ASSERT_TRUE(down->Click());
-    EXPECT_EQ(down->PropOr("icon", std::string()), "downvote_icon_14x14.svg");
-    EXPECT_EQ(up->PropOr("icon", std::string()), "upvote_icon_14x14_primary.svg");
+    EXPECT_EQ(down->Get(hui::props::kIcon), "downvote_icon_14x14.svg");
+    EXPECT_EQ(up->Get(hui::props::kIcon), "upvote_icon_14x14_primary.svg");
     EXPECT_EQ(HostCalls("Submit"), (Calls{"SubmitThumbsUp(t1/0)", "SubmitThumbsDown(t1/0)"}));
 }
 
@@ -150,7 +150,7 @@ TEST_F(VoicePanelTest, TheStopAreaStopsOnlyWhileTheTranslatorRuns) {
     EXPECT_FALSE(t->FindById("voice.panel.stop"));
     hui::Node* off = t->FindById("voice.panel.off");
     ASSERT_TRUE(off);
-    EXPECT_EQ(off->PropOr("accessibilityName", std::string()), L("LN_Voice_Translator_Off_1217446"));
+    EXPECT_EQ(off->Get(hui::props::kAccessibilityName), L("LN_Voice_Translator_Off_1217446"));
     api.ClearCalls();
     off->Click();
     EXPECT_EQ(HostCalls(), Calls{});

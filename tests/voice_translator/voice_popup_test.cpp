@@ -136,7 +136,7 @@ TEST_F(VoicePopupTest, DarkModeFollowsTheMeeting) {
     for (bool value : {!dark.Get(), dark.Get()}) {
         dark.Set(value);
         EXPECT_EQ(Popup()->GetDarkMode(), value);
-        EXPECT_EQ(Find("voice.popup")->PropOr("darkMode", !value), value);
+        EXPECT_EQ(Find("voice.popup")->PropOr(hui::props::kDarkMode, !value), value);
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(VoicePopupTest, StatusTextsAndNoLanguageBoxOnTelephoneAudio) {
     api.SetAnswer("IsMyVoiceBeingTranslated", 1);
     mgr.DoShowWindow(0);
     EXPECT_EQ(Find("voice.popup.title")->Text(), L("LN_Your_Voice_Being_Translated_1217446"));
-    EXPECT_EQ(Find("voice.popup")->PropOr("accessibilityName", std::string()), L("LN_Your_Voice_Being_Translated_1217446"));
+    EXPECT_EQ(Find("voice.popup")->Get(hui::props::kAccessibilityName), L("LN_Your_Voice_Being_Translated_1217446"));
     ASSERT_TRUE(Find("voice.popup.subtitle"));
     EXPECT_TRUE(Find("voice.popup.speaking")->IsShown());
     EXPECT_TRUE(Find("voice.popup.stop")->IsShown());

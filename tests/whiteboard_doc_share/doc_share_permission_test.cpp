@@ -32,7 +32,7 @@ protected:
     }
     hui::Node* Card(const char* titleKey) {
         return tree->Root()->FindFirst([&](const hui::Node& n) {
-            return n.Kind() == "Pressable" && n.PropOr<std::string>("accessibilityName", "") == L(titleKey) &&
+            return n.Kind() == "Pressable" && n.Get(hui::props::kAccessibilityName) == L(titleKey) &&
                    n.IsShown();
         });
     }
@@ -87,15 +87,15 @@ TEST_F(DocShareTest, TheDocumentDecidesTheCardsLevelsAndDefaults) {
         EXPECT_EQ(mgr->collaborateSelected.Get(), !c.presentChosen) << at;
         for (hui::Node* card : {Present(), Collaborate()}) {
             if (card) {
-                EXPECT_EQ(card->HasHandler("click"), c.clickable) << at;
+                EXPECT_EQ(card->HasHandler(hui::events::kClick), c.clickable) << at;
             }
         }
         hui::Node* levels = Levels();
-        EXPECT_EQ(levels ? levels->PropOr<std::vector<std::string>>("options", {}).size() : 0u, c.levels) << at;
+        EXPECT_EQ(levels ? levels->Get(hui::props::kOptions).size() : 0u, c.levels) << at;
         EXPECT_EQ(mgr->levelIndex.Get(), c.levelIndex) << at;
         EXPECT_EQ(mgr->levelPickerEnabled.Get(), c.pickerEnabled) << at;
         const bool note = tree->Root()->FindFirst([](const hui::Node& n) {
-            return n.PropOr<std::string>("image", "") == "IconInfoFillBlue.svg" && n.IsShown();
+            return n.Get(hui::props::kImage) == "IconInfoFillBlue.svg" && n.IsShown();
         }) != nullptr;
         EXPECT_EQ(note, c.webinar) << at;
         EXPECT_TRUE(mgr->IsVisible());
@@ -137,7 +137,7 @@ TEST_F(DocShareTest, KeepAccessNotAllowedIsUncheckedDisabledAndSentFalse) {
     hui::Node* keep = tree->FindByKind("Checkbox");
     ASSERT_TRUE(keep);
     EXPECT_FALSE(keep->IsEnabled());
-    EXPECT_EQ(keep->PropOr("status", hui::Checkbox::checked), hui::Checkbox::unchecked);
+    EXPECT_EQ(keep->PropOr(hui::Checkbox::kStatus, hui::Checkbox::checked), hui::Checkbox::unchecked);
     EXPECT_EQ(keep->Text(), FillTemplate(L("LN_DocSharePerm_PersistAccess_1256560"), FileName("LN_DocShare_Type3_FileName")));
     mgr->PostClickOutcome(true);
     Settle();
@@ -160,7 +160,7 @@ TEST_F(DocShareTest, HideKeepsTheOldViewUntilTheReleaseRuns) {
     tree = hui::Mount(*fresh);
     EXPECT_TRUE(Collaborate());
     EXPECT_TRUE(mgr->collaborateSelected.Get());  // the last choices
-    EXPECT_EQ(Collaborate()->PropOr<std::string>("accessibilityDescription", ""),
+    EXPECT_EQ(Collaborate()->Get(hui::props::kAccessibilityDescription),
               L("LN_DocSharePerm_CollaborateDesc_1256560") + ", checked");
 }
 
@@ -190,12 +190,12 @@ TEST_F(DocShareTest, CardsReadTheirStateToAssistiveTechnology) {
 
     ASSERT_TRUE(mgr);
     Open(5, 2, true);  // the present card as the only choice
-    EXPECT_EQ(Present()->PropOr<std::string>("accessibilityDescription", ""),
+    EXPECT_EQ(Present()->Get(hui::props::kAccessibilityDescription),
               L("LN_DocSharePerm_WBPresentDesc_1335022") + ", checked");
     Open(3, 3, true);
-    EXPECT_EQ(Levels()->PropOr<std::string>("accessibilityName", ""), L("LN_Collaborate_318302") + " permission level");
+    EXPECT_EQ(Levels()->Get(hui::props::kAccessibilityName), L("LN_Collaborate_318302") + " permission level");
     Open(1, 3, true);
-    EXPECT_EQ(Collaborate()->PropOr<std::string>("accessibilityDescription", ""),
+    EXPECT_EQ(Collaborate()->Get(hui::props::kAccessibilityDescription),
               L("LN_DocSharePerm_CollaborateDesc_1256560") + ", not checked");
 }
 

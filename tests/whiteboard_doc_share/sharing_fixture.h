@@ -42,13 +42,13 @@ protected:
     }
     static hui::Node* Named(hui::MountedTree& tree, const std::string& kind, const std::string& name) {
         return tree.Root()->FindFirst([&](const hui::Node& n) {
-            return n.Kind() == kind && n.PropOr<std::string>("accessibilityName", "") == name;
+            return n.Kind() == kind && n.Get(hui::props::kAccessibilityName) == name;
         });
     }
     static hui::Node* Radio(hui::MountedTree& tree, const std::string& group, const std::string& label) {
         return tree.Root()->FindFirst([&](const hui::Node& n) {
             return n.Kind() == "RadioButton" && n.Text() == label &&
-                   n.PropOr<std::string>("accessibilityName", "") == group;
+                   n.Get(hui::props::kAccessibilityName) == group;
         });
     }
     static void Settle() { Vek::RunLoop::Main().RunUntilIdle(); }

@@ -129,7 +129,7 @@ TEST_F(WhiteboardSettingTest, WithoutContextOrOptionObjectTheDefaultsStand) {
     conf.DefaultInst().Share().SetWhiteboardShareOptionAPI(nullptr);
     auto tree = Mount(0x25);
     ASSERT_TRUE(ShareSwitch(*tree));  // meeting texts
-    EXPECT_FALSE(ShareSwitch(*tree)->PropOr("on", true));
+    EXPECT_FALSE(ShareSwitch(*tree)->PropOr(hui::props::kOn, true));
     EXPECT_TRUE(ShareSwitch(*tree)->IsEnabled());
     EXPECT_TRUE(FacilitateSwitch(*tree)->IsShown());  // the sections are shown
     ShareSwitch(*tree)->SetOn(true);

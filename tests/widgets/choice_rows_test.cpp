@@ -42,9 +42,9 @@ protected:
     }
     // Which buttons a user sees as chosen.
     static std::vector<bool> Chosen(hui::MountedTree& tree) {
-        const int selected = tree.FindByKind("RadioButtonGroup")->PropOr("selected", -99);
+        const int selected = tree.FindByKind("RadioButtonGroup")->PropOr(hui::props::kSelected, -99);
         std::vector<bool> out;
-        for (hui::Node* b : OfKind(tree.Root(), "RadioButton")) out.push_back(b->PropOr("value", -98) == selected);
+        for (hui::Node* b : OfKind(tree.Root(), "RadioButton")) out.push_back(b->PropOr(hui::props::kChoiceValue, -98) == selected);
         return out;
     }
 };
@@ -57,7 +57,7 @@ TEST_F(RadioViewTest, PickingAButtonWritesItsValueAndBothCarryTheGroupName) {
     EXPECT_EQ(buttons[1]->Text(), "Enter full screen");
     for (hui::Node* b : buttons)
         EXPECT_EQ(Str(b, "accessibilityName"), "Window size when viewing a shared screen, radio group");
-    EXPECT_EQ(buttons[0]->PropOr("padding", Layout::EdgeInsets{}), (Layout::EdgeInsets{0, 4, 0, 0}));
+    EXPECT_EQ(buttons[0]->PropOr(hui::props::kPadding, Layout::EdgeInsets{}), (Layout::EdgeInsets{0, 4, 0, 0}));
     EXPECT_EQ(tree->FindById("setting.item.ShareWindowSize")->Text(), "Window size when viewing a shared screen");
     // No description: the heading is the title alone.
     EXPECT_EQ(ShownTexts(tree->Root()), std::vector<std::string>{"Window size when viewing a shared screen"});
@@ -81,7 +81,7 @@ TEST_F(RadioViewTest, DefaultsSelectNothingAndEmptySuffixKeepsThePrefix) {
     EXPECT_EQ(Chosen(*tree), (std::vector<bool>{false, false}));
     EXPECT_NE(tree->FindById("setting.item."), nullptr);
     EXPECT_NE(tree->FindByText("Some words"), nullptr);
-    EXPECT_EQ(tree->FindByKind("VerticalStack")->PropOr("maxWidth", 0.f), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(tree->FindByKind("VerticalStack")->Get(hui::props::kMaxWidth), std::numeric_limits<float>::infinity());
 
     // A value equal to neither button shows neither as chosen; picking one
     // writes that button's own value.
@@ -138,15 +138,15 @@ TEST_F(DropDownTest, StyledRowsAreOptionsAndChoosingOneWritesItsIndex) {
     ASSERT_NE(control, nullptr);
 
     // Nothing selected: no index, and the control's own text is empty.
-    EXPECT_EQ(control->PropOr("selectedIndex", 0), -1);
+    EXPECT_EQ(control->Get(hui::props::kSelectedIndex), -1);
     EXPECT_EQ(control->Text(), "");
     EXPECT_EQ(ShownTexts(control), (std::vector<std::string>{"Auto", "Aggressive", "Off"}));
-    EXPECT_EQ(control->PropOr("width", 0.f), 88.f);
+    EXPECT_EQ(control->Get(hui::props::kWidth), 88.f);
     EXPECT_EQ(Str(control, "accessibilityName"), "Echo cancellation");
     EXPECT_EQ(Str(control, "accessibilityHelp"), "Removes echo from your audio");
     EXPECT_EQ(Str(control, "telemetryId"), "ov1t2ech");
-    EXPECT_EQ(control->PropOr("telemetryModule", 0), 4);
-    EXPECT_EQ(row->Children()[0]->PropOr("maxWidth", 0.f), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(control->Get(hui::props::kTelemetryModule), 4);
+    EXPECT_EQ(row->Children()[0]->Get(hui::props::kMaxWidth), std::numeric_limits<float>::infinity());
 
     EXPECT_TRUE(control->Select(2));
     EXPECT_EQ(choice.Get(), 2);
@@ -154,7 +154,7 @@ TEST_F(DropDownTest, StyledRowsAreOptionsAndChoosingOneWritesItsIndex) {
     EXPECT_FALSE(control->Select(-1));
     EXPECT_EQ(writes, std::vector<int>{2});
     choice.SetWithoutNotify(0);
-    EXPECT_EQ(control->PropOr("selectedIndex", -1), 0);
+    EXPECT_EQ(control->PropOr(hui::props::kSelectedIndex, -1), 0);
 }
 
 TEST_F(DropDownTest, InformationButtonAndDescriptionFollowTheirTexts) {
@@ -175,7 +175,7 @@ TEST_F(DropDownTest, InformationButtonAndDescriptionFollowTheirTexts) {
         EXPECT_EQ(info->IsShown(), c.infoShown) << c.tooltip;
         EXPECT_EQ(Str(info, "accessibilityName"), c.infoName) << c.tooltip;
         hui::Node* desc = tree->Root()->FindFirst(
-            [](const hui::Node& n) { return n.Kind() == "Text" && n.PropOr("typography", 0) == 24; });
+            [](const hui::Node& n) { return n.Kind() == "Text" && n.Get(hui::props::kTypography) == 24; });
         ASSERT_NE(desc, nullptr);
         EXPECT_EQ(desc->IsShown(), !c.description.empty());
         EXPECT_EQ(Str(tree->FindByKind("Dropdown"), "accessibilityHelp"), c.description);
@@ -222,14 +222,14 @@ TEST_F(DropDownTest, StyledOptionsAreReadPerBuildWhilePlainOptionsFollowTheirLis
     auto secondTree = hui::Mount(second);
     hui::Node* control = secondTree->FindByKind("Dropdown");
     using Names = std::vector<std::string>;
-    EXPECT_EQ(control->PropOr("options", Names{}), Names{"Greeting 1"});
+    EXPECT_EQ(control->PropOr(hui::props::kOptions, Names{}), Names{"Greeting 1"});
     EXPECT_FALSE(control->Select(1));
     names = std::list<std::string>{"Greeting 1", "Greeting 2"};
-    EXPECT_EQ(control->PropOr("options", Names{}), (Names{"Greeting 1", "Greeting 2"}));
+    EXPECT_EQ(control->PropOr(hui::props::kOptions, Names{}), (Names{"Greeting 1", "Greeting 2"}));
     EXPECT_TRUE(control->Select(1));
     EXPECT_EQ(Str(control, "accessibilityName"), "Greeting");
-    EXPECT_FALSE(control->Has("accessibilityHelp"));
-    EXPECT_FALSE(control->Has("telemetryId"));
+    EXPECT_FALSE(control->Has(hui::props::kAccessibilityHelp));
+    EXPECT_FALSE(control->Has(hui::props::kTelemetryId));
 }
 
 TEST_F(DropDownTest, WidthsOfControlAndTextColumn) {
@@ -243,14 +243,14 @@ TEST_F(DropDownTest, WidthsOfControlAndTextColumn) {
         auto tree = hui::Mount(plain);
         hui::Node* row = tree->FindById("setting.item.");
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->Children()[0]->PropOr("width", 0.f), c.column) << c.width;
-        EXPECT_EQ(tree->FindByKind("Dropdown")->PropOr("width", 0.f), c.width);
+        EXPECT_EQ(row->Children()[0]->Get(hui::props::kWidth), c.column) << c.width;
+        EXPECT_EQ(tree->FindByKind("Dropdown")->Get(hui::props::kWidth), c.width);
 
         SettingDropDownView styled("Title", "", Rows({"a"}));
         styled.width = c.width;
         auto styledTree = hui::Mount(styled);
-        EXPECT_EQ(styledTree->FindByKind("Dropdown")->PropOr("width", 0.f), c.width);
-        EXPECT_FALSE(styledTree->FindById("setting.item.")->Children()[0]->Has("width"));
+        EXPECT_EQ(styledTree->FindByKind("Dropdown")->Get(hui::props::kWidth), c.width);
+        EXPECT_FALSE(styledTree->FindById("setting.item.")->Children()[0]->Has(hui::props::kWidth));
     }
 }
 
@@ -267,8 +267,8 @@ TEST_F(DropDownTest, HoverHighlightsOnlyTheRowUnderThePointer) {
     EXPECT_EQ(Str(rowB, "background"), "");
     rowA->Hover(false);
     EXPECT_EQ(Str(rowA, "background"), "");
-    EXPECT_EQ(rowA->PropOr("padding", Layout::EdgeInsets{}), (Layout::EdgeInsets{8, 8, 8, 8}));
-    EXPECT_EQ(rowA->PropOr("borderRadius", 0.f), 4.f);
+    EXPECT_EQ(rowA->PropOr(hui::props::kPadding, Layout::EdgeInsets{}), (Layout::EdgeInsets{8, 8, 8, 8}));
+    EXPECT_EQ(rowA->Get(hui::props::kBorderRadius), 4.f);
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ TEST_F(ButtonViewTest, TitleLineWithAndWithoutTooltip) {
     EXPECT_EQ(InfoIcon(*tree), nullptr);
     hui::Node* spacer = tree->FindByKind("Spacer");
     ASSERT_NE(spacer, nullptr);
-    EXPECT_EQ(spacer->PropOr("height", 0.f), 24.f);
-    EXPECT_EQ(tree->FindByText("Recording folder")->PropOr("maxWidth", 0.f), 388.f);
-    EXPECT_EQ(tree->FindByText("Recording folder")->PropOr("typography", 0), 22);
+    EXPECT_EQ(spacer->Get(hui::props::kHeight), 24.f);
+    EXPECT_EQ(tree->FindByText("Recording folder")->Get(hui::props::kMaxWidth), 388.f);
+    EXPECT_EQ(tree->FindByText("Recording folder")->Get(hui::props::kTypography), 22);
 
     BoolSettingItemState item;
     SettingButtonView withTip(std::string("Recording folder"), std::string("Open"));
@@ -42,7 +42,7 @@ TEST_F(ButtonViewTest, TitleLineWithAndWithoutTooltip) {
     withTip.onClick = [&] { ++clicks; };
     auto tipTree = hui::Mount(withTip);
     EXPECT_EQ(tipTree->FindByKind("Spacer"), nullptr);
-    EXPECT_EQ(tipTree->FindByText("Recording folder")->PropOr("maxWidth", 0.f), 360.f);
+    EXPECT_EQ(tipTree->FindByText("Recording folder")->Get(hui::props::kMaxWidth), 360.f);
     hui::Node* icon = InfoIcon(*tipTree);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(Str(icon, "accessibilityName"), "Learn more about Recording folder");
@@ -100,7 +100,7 @@ TEST_F(ButtonViewTest, BoundTextsKeepDescriptionLineAndNamesCurrent) {
     view.tooltip = std::string("tip");
     auto tree = hui::Mount(view);
     auto descriptionLine = [&] {
-        return tree->Root()->FindFirst([](const hui::Node& n) { return n.PropOr("typography", 0) == 24; });
+        return tree->Root()->FindFirst([](const hui::Node& n) { return n.Get(hui::props::kTypography) == 24; });
     };
     EXPECT_EQ(descriptionLine(), nullptr);
     EXPECT_EQ(Str(Button(*tree), "accessibilityName"), "Audio");
@@ -108,7 +108,7 @@ TEST_F(ButtonViewTest, BoundTextsKeepDescriptionLineAndNamesCurrent) {
     description = "Speaker and microphone";
     ASSERT_NE(descriptionLine(), nullptr);
     EXPECT_EQ(descriptionLine()->Text(), "Speaker and microphone");
-    EXPECT_EQ(descriptionLine()->PropOr("width", 0.f), 388.f);
+    EXPECT_EQ(descriptionLine()->Get(hui::props::kWidth), 388.f);
     EXPECT_EQ(Str(Button(*tree), "accessibilityName"), "Audio Speaker and microphone");
 
     title.SetWithoutNotify("Sound");
@@ -143,7 +143,7 @@ TEST_F(ButtonViewTest, HoverClearsOnLeaveAndOnDisappear) {
     row->Hover(false);
     EXPECT_EQ(Str(row, "background"), "");
     row->Hover(true);
-    row->Fire("disappear");  // what the toolkit sends when the row goes away
+    row->Fire(hui::events::kDisappear);  // what the toolkit sends when the row goes away
     EXPECT_EQ(Str(row, "background"), "");
 }
 
@@ -162,9 +162,9 @@ TEST_F(ButtonViewTest, BindsFlagsOfEitherRecordKindAndReportsTheButtonId) {
     ASSERT_NE(row, nullptr);
     hui::Node* button = Button(*tree);
     EXPECT_EQ(buttonId.Get(), button->RuntimeId());
-    EXPECT_TRUE(button->PropOr("accessibilityIgnoreSelfText", false));
+    EXPECT_TRUE(button->Get(hui::props::kAccessibilityIgnoreSelfText));
     EXPECT_EQ(Str(button, "telemetryId"), "ov1t2set");
-    EXPECT_EQ(button->PropOr("telemetryModule", 0), 4);
+    EXPECT_EQ(button->Get(hui::props::kTelemetryModule), 4);
 
     choice.enabled = false;
     EXPECT_TRUE(row->IsShown());
@@ -183,7 +183,7 @@ TEST_F(ButtonViewTest, SecondRowShowsTextsSideBySide) {
     auto tree = hui::Mount(view);
     hui::Node* row = tree->FindById("setting.item.");
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(tree->FindByText("Ext. 1001")->PropOr("maxWidth", 0.f), 462.f);
+    EXPECT_EQ(tree->FindByText("Ext. 1001")->Get(hui::props::kMaxWidth), 462.f);
     hui::Node* button = Button(*tree);
     EXPECT_EQ(Str(button, "accessibilityName"), "Direct line Ext. 1001");
     EXPECT_EQ(Str(button, "accessibilityDescription"), "");

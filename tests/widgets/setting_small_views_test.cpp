@@ -35,7 +35,7 @@ TEST_F(BackViewTest, BackButtonCallsBackAndReportsItsId) {
     hui::Node* title = tree->FindById("advanced.title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->Text(), "Advanced");
-    EXPECT_EQ(title->PropOr("typography", 0), 18);
+    EXPECT_EQ(title->Get(hui::props::kTypography), 18);
     hui::Node* button = tree->FindByKind("IconButton");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(Str(button, "icon"), "_VelumIcon_ArrowLeftSmall");
@@ -49,7 +49,7 @@ TEST_F(BackViewTest, BackButtonCallsBackAndReportsItsId) {
     bare.typography = hui::Text::bodyLargeBold;
     auto bareTree = hui::Mount(bare);
     ExpectClickChangesNothing(*bareTree, bareTree->FindByKind("IconButton"));
-    EXPECT_EQ(bareTree->FindByText("Advanced")->PropOr("typography", 0), 20);
+    EXPECT_EQ(bareTree->FindByText("Advanced")->Get(hui::props::kTypography), 20);
     EXPECT_EQ(backs, 1);
 }
 
@@ -61,7 +61,7 @@ TEST_F(WarningViewTest, PlainTextOrLinkReachingTheCallback) {
     hui::Node* text = plainTree->FindByText("Your administrator locked this option.");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->Kind(), "Text");
-    EXPECT_TRUE(text->PropOr("accessibilityFocusable", false));
+    EXPECT_TRUE(text->Get(hui::props::kAccessibilityFocusable));
     hui::Node* icon = plainTree->FindByKind("Image");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(Str(icon, "image"), "IconWarningFillV2.svg");
@@ -104,10 +104,10 @@ TEST_F(ArrowItemTest, LeadingPartWithAndWithoutIcon) {
     ASSERT_NE(titleText, nullptr);
     hui::Node* leading = titleText->Parent();
     ASSERT_EQ(leading->Kind(), "HorizontalStack");
-    EXPECT_EQ(leading->PropOr("spacing", 0.f), 8.f);
+    EXPECT_EQ(leading->Get(hui::props::kSpacing), 8.f);
     ASSERT_EQ(leading->Children().size(), 2u);
     EXPECT_EQ(Str(leading->Children()[0].get(), "image"), "icon_globe.svg");
-    EXPECT_FALSE(leading->Children()[0]->PropOr("accessibilityFocusable", true));
+    EXPECT_FALSE(leading->Children()[0]->PropOr(hui::props::kAccessibilityFocusable, true));
 }
 
 TEST_F(ArrowItemTest, RowIsTheOneAccessibleElement) {
@@ -120,11 +120,11 @@ TEST_F(ArrowItemTest, RowIsTheOneAccessibleElement) {
         item.title = "Captions";
         item.accessibilityName = c.accessibilityName;
         auto tree = hui::Mount(item);
-        auto focusable = tree->FindAll([](const hui::Node& n) { return n.PropOr("accessibilityFocusable", false); });
+        auto focusable = tree->FindAll([](const hui::Node& n) { return n.Get(hui::props::kAccessibilityFocusable); });
         ASSERT_EQ(focusable.size(), 1u);
         EXPECT_EQ(Str(focusable[0], "accessibilityName"), c.expected);
-        EXPECT_EQ(focusable[0]->PropOr("accessibilityCustomRole", 0), 1);
-        EXPECT_EQ(focusable[0]->PropOr("padding", Layout::EdgeInsets{}), (Layout::EdgeInsets{8, 6, 8, 6}));
+        EXPECT_EQ(focusable[0]->Get(hui::props::kAccessibilityCustomRole), 1);
+        EXPECT_EQ(focusable[0]->PropOr(hui::props::kPadding, Layout::EdgeInsets{}), (Layout::EdgeInsets{8, 6, 8, 6}));
     }
 }
 
@@ -135,11 +135,11 @@ TEST_F(ArrowItemTest, HoverAndClickClearsTheHighlightBeforeTheCallback) {
     hui::State<std::string> rowId("");
     LabeledArrowItem item;
     item.title = "Audio";
-    item.onClick = [&] { backgroundAtClick.push_back(row->PropOr<std::string>("background", "?")); };
+    item.onClick = [&] { backgroundAtClick.push_back(row->PropOr(hui::props::kBackground, "?")); };
     item.focused = focused;
     item.rowIdObserver = rowId;
     auto tree = hui::Mount(item);
-    row = tree->Root()->FindFirst([](const hui::Node& n) { return n.HasHandler("click"); });
+    row = tree->Root()->FindFirst([](const hui::Node& n) { return n.HasHandler(hui::events::kClick); });
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(rowId.Get(), row->RuntimeId());
 
@@ -156,7 +156,7 @@ TEST_F(ArrowItemTest, HoverAndClickClearsTheHighlightBeforeTheCallback) {
     LabeledArrowItem bare;
     bare.title = "Audio";
     auto bareTree = hui::Mount(bare);
-    hui::Node* bareRow = bareTree->Root()->FindFirst([](const hui::Node& n) { return n.HasHandler("click"); });
+    hui::Node* bareRow = bareTree->Root()->FindFirst([](const hui::Node& n) { return n.HasHandler(hui::events::kClick); });
     bareRow->Hover(true);
     bareRow->Click();  // no callback: only the highlight goes
     EXPECT_EQ(Str(bareRow, "background"), "");

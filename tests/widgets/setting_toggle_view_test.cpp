@@ -35,7 +35,7 @@ protected:
     hui::Node* Toggle(hui::MountedTree& tree) { return tree.FindByTestId("sample_toggle"); }
     hui::Node* InfoIcon(hui::MountedTree& tree) {
         return tree.Root()->FindFirst([](const hui::Node& n) {
-            return n.Kind() == "IconButton" && n.PropOr<std::string>("icon", "") == hui::IconButton::kInformationIcon;
+            return n.Kind() == "IconButton" && n.Get(hui::props::kIcon) == hui::IconButton::kInformationIcon;
         });
     }
 
@@ -50,14 +50,14 @@ TEST_F(ToggleViewTest, FlippingTheSwitchWritesTheRecordAndQuietReadsDoNot) {
     EXPECT_TRUE(row->IsShown());
     hui::Node* toggle = Toggle(*tree);
     ASSERT_NE(toggle, nullptr);
-    EXPECT_FALSE(toggle->PropOr("on", true));
+    EXPECT_FALSE(toggle->PropOr(hui::props::kOn, true));
 
     EXPECT_TRUE(toggle->Click());
     EXPECT_TRUE(item.value.Get());
     EXPECT_EQ(writes, std::vector<bool>{true});
 
     item.SetCheckedWithoutNotify(false);  // the model reads the policy back
-    EXPECT_FALSE(toggle->PropOr("on", true));
+    EXPECT_FALSE(toggle->PropOr(hui::props::kOn, true));
     EXPECT_EQ(writes.size(), 1u);
 
     item.SetVisible(false);
@@ -105,16 +105,16 @@ TEST_F(ToggleViewTest, DescriptionIsALinkOnlyWithMarkupAndFeedsTheSwitchTexts) {
         view.descriptionAsHelp = c.asHelp;
         auto tree = hui::Mount(view);
         auto descriptionNodes = tree->FindAll([](const hui::Node& n) {
-            return n.PropOr("typography", 0) == 24 && (n.Kind() == "Text" || n.Kind() == "Link");
+            return n.Get(hui::props::kTypography) == 24 && (n.Kind() == "Text" || n.Kind() == "Link");
         });
         if (c.shownKind == nullptr) {
             EXPECT_TRUE(descriptionNodes.empty()) << c.description;
         } else {
             ASSERT_EQ(descriptionNodes.size(), 1u) << c.description;
             EXPECT_EQ(descriptionNodes[0]->Kind(), c.shownKind) << c.description;
-            EXPECT_EQ(descriptionNodes[0]->PropOr<std::string>("color", ""), "text/text-neutral");
+            EXPECT_EQ(descriptionNodes[0]->Get(hui::props::kColor), "text/text-neutral");
             if (std::string(c.shownKind) == "Text") {
-                EXPECT_EQ(descriptionNodes[0]->PropOr("wrapMode", 0), 1);
+                EXPECT_EQ(descriptionNodes[0]->Get(hui::props::kWrapMode), 1);
             }
         }
         hui::Node* toggle = tree->FindByTestId("t");
@@ -160,17 +160,17 @@ TEST_F(ToggleViewTest, NoInformationMeansNoIconAndClearsTheModelFlag) {
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(Str(icon, "accessibilityName"), "Learn more about Title");
     EXPECT_EQ(Str(icon, "accessibilityDescription"), "Why this matters");
-    EXPECT_FALSE(icon->PropOr("popoverCanFocus", true));
+    EXPECT_FALSE(icon->PropOr(hui::props::kPopoverCanFocus, true));
     ASSERT_TRUE(icon->Click());
     ASSERT_NE(icon->Popover(), nullptr);
     EXPECT_NE(icon->Popover()->FindByText("Why this matters"), nullptr);
     EXPECT_EQ(icon->Popover()->FindByKind("Link"), nullptr);
-    EXPECT_EQ(tree->FindByText("Title")->PropOr("maxWidth", 0.f), 412.f);
+    EXPECT_EQ(tree->FindByText("Title")->Get(hui::props::kMaxWidth), 412.f);
 
     tip.SetWithoutNotify("");  // a model's quiet read removes the icon again
     EXPECT_FALSE(modelShown.Get());
     EXPECT_EQ(InfoIcon(*tree), nullptr);
-    EXPECT_EQ(tree->FindByText("Title")->PropOr("maxWidth", 0.f), 436.f);
+    EXPECT_EQ(tree->FindByText("Title")->Get(hui::props::kMaxWidth), 436.f);
 }
 
 TEST_F(ToggleViewTest, LinkOnlyInformationOpensTheRegisteredUrlFunction) {
@@ -180,7 +180,7 @@ TEST_F(ToggleViewTest, LinkOnlyInformationOpensTheRegisteredUrlFunction) {
     auto tree = hui::Mount(view);
     hui::Node* icon = InfoIcon(*tree);
     ASSERT_NE(icon, nullptr);
-    EXPECT_TRUE(icon->PropOr("popoverCanFocus", false));
+    EXPECT_TRUE(icon->Get(hui::props::kPopoverCanFocus));
     EXPECT_EQ(Str(icon, "accessibilityDescription"), "");
     EXPECT_EQ(Str(icon, "accessibilityName"), "Learn more about Title");
     ASSERT_TRUE(icon->OpenPopover());
@@ -228,20 +228,20 @@ TEST_F(ToggleViewTest, InformationOnTheSwitchUsesTriggerModes) {
     auto tree = hui::Mount(view);
     EXPECT_EQ(InfoIcon(*tree), nullptr);
     hui::Node* toggle = Toggle(*tree);
-    EXPECT_EQ(toggle->PropOr("popoverTriggerMode", hui::PopoverTriggerMode(-1)), hui::popoverTipOn);
-    EXPECT_TRUE(toggle->PropOr("forceFocusable", false));
-    EXPECT_TRUE(toggle->PropOr("accessibilityFocusable", false));
+    EXPECT_EQ(toggle->PropOr(hui::props::kPopoverTriggerMode, hui::PopoverTriggerMode(-1)), hui::popoverTipOn);
+    EXPECT_TRUE(toggle->Get(hui::props::kForceFocusable));
+    EXPECT_TRUE(toggle->Get(hui::props::kAccessibilityFocusable));
     EXPECT_EQ(Str(toggle, "accessibilityDescription"), "Explained here");
     ASSERT_TRUE(toggle->OpenPopover());
     EXPECT_NE(toggle->Popover()->FindByText("Explained here"), nullptr);
 
     iconVisible = false;
-    EXPECT_EQ(toggle->PropOr("popoverTriggerMode", hui::PopoverTriggerMode(-1)), hui::popoverTipOff);
+    EXPECT_EQ(toggle->PropOr(hui::props::kPopoverTriggerMode, hui::PopoverTriggerMode(-1)), hui::popoverTipOff);
 
     auto bare = Row();
     bare.infoOnToggle = true;
     auto bareTree = hui::Mount(bare);
-    EXPECT_EQ(Toggle(*bareTree)->PropOr("popoverTriggerMode", hui::PopoverTriggerMode(-1)),
+    EXPECT_EQ(Toggle(*bareTree)->PropOr(hui::props::kPopoverTriggerMode, hui::PopoverTriggerMode(-1)),
               hui::popoverTipOff);
 }
 
@@ -303,20 +303,20 @@ TEST_F(ToggleViewTest, InsetsLeadingIconAndHiddenSwitch) {
     compact.toggleHidden = true;
     auto plainTree = hui::Mount(plain);
     auto compactTree = hui::Mount(compact);
-    EXPECT_EQ(plainTree->FindById("setting.item.sample")->PropOr("padding", Layout::EdgeInsets{}),
+    EXPECT_EQ(plainTree->FindById("setting.item.sample")->PropOr(hui::props::kPadding, Layout::EdgeInsets{}),
               (Layout::EdgeInsets{8, 8, 8, 8}));
-    EXPECT_EQ(compactTree->FindById("setting.item.sample")->PropOr("padding", Layout::EdgeInsets{}),
+    EXPECT_EQ(compactTree->FindById("setting.item.sample")->PropOr(hui::props::kPadding, Layout::EdgeInsets{}),
               (Layout::EdgeInsets{8, 6, 8, 6}));
 
     hui::Node* spacer = plainTree->FindByKind("Spacer");
     ASSERT_NE(spacer, nullptr);
-    EXPECT_EQ(spacer->PropOr("height", 0.f), 24.f);
+    EXPECT_EQ(spacer->Get(hui::props::kHeight), 24.f);
     EXPECT_EQ(plainTree->FindByKind("Image"), nullptr);
 
     hui::Node* image = compactTree->FindByKind("Image");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(Str(image, "image"), "icon_camera.svg");
-    EXPECT_EQ(image->PropOr("padding", Layout::EdgeInsets{}), (Layout::EdgeInsets{0, 0, 8, 0}));
+    EXPECT_EQ(image->PropOr(hui::props::kPadding, Layout::EdgeInsets{}), (Layout::EdgeInsets{0, 0, 8, 0}));
     EXPECT_FALSE(Toggle(*compactTree)->IsShown());
     EXPECT_FALSE(Toggle(*compactTree)->Click());
 }

@@ -39,10 +39,10 @@ TEST_F(SliderViewTest, SlidingWritesEachStepWithinTheRange) {
     auto tree = hui::Mount(view);
     hui::Node* slider = tree->FindByKind("Slider");
     ASSERT_NE(slider, nullptr);
-    EXPECT_EQ(slider->PropOr("min", -1.f), 0.f);  // 0 to 1 until a range is set
-    EXPECT_EQ(slider->PropOr("max", -1.f), 1.f);
-    EXPECT_TRUE(slider->PropOr("showToolTip", false));
-    EXPECT_EQ(slider->PropOr("value", -1.f), 0.5f);
+    EXPECT_EQ(slider->PropOr(hui::props::kMin, -1.f), 0.f);  // 0 to 1 until a range is set
+    EXPECT_EQ(slider->PropOr(hui::props::kMax, -1.f), 1.f);
+    EXPECT_TRUE(slider->Get(hui::props::kShowToolTip));
+    EXPECT_EQ(slider->PropOr(hui::props::kValue, -1.f), 0.5f);
     for (float step : {0.6f, 0.7f, 1.5f, -0.2f}) EXPECT_TRUE(slider->Slide(step));
     EXPECT_EQ(writes, (std::vector<float>{0.6f, 0.7f, 1.f, 0.f}));
 
@@ -58,7 +58,7 @@ TEST_F(SliderViewTest, SlidingWritesEachStepWithinTheRange) {
     EXPECT_TRUE(slider->Slide(1.5f));
     EXPECT_EQ(volume.Get(), 1.f);
     volume.SetWithoutNotify(0.25f);  // the model reads the device back
-    EXPECT_EQ(slider->PropOr("value", -1.f), 0.25f);
+    EXPECT_EQ(slider->PropOr(hui::props::kValue, -1.f), 0.25f);
 }
 
 TEST_F(SliderViewTest, ReleasingReportsTheValueOnlyWhenACallbackIsSet) {
@@ -132,11 +132,11 @@ TEST_F(SliderViewTest, FixedWidthIsAppliedToTheRow) {
     SettingSliderView view = Volume();
     EXPECT_EQ(view.width, 568.f);
     auto loose = hui::Mount(view);
-    EXPECT_FALSE(loose->Root()->FindByKind("VerticalStack")->Has("width"));
+    EXPECT_FALSE(loose->Root()->FindByKind("VerticalStack")->Has(hui::props::kWidth));
     view.ApplyFixedWidth();
     EXPECT_EQ(view.width, 414.f);
     auto fixed = hui::Mount(view);
-    EXPECT_EQ(fixed->Root()->FindByKind("VerticalStack")->PropOr("width", 0.f), 414.f);
+    EXPECT_EQ(fixed->Root()->FindByKind("VerticalStack")->Get(hui::props::kWidth), 414.f);
 }
 
 // Dockable panel title bar ------------------------------------------------------
@@ -215,7 +215,7 @@ TEST_F(TitleBarTest, LeftButtonIsBackOrSettingsAndAlwaysCallsTheSameCallback) {
     hui::Node* back = IconButton(*tree, "sp_back_new.svg");
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(Str(back, "accessibilityName"), "Back");
-    EXPECT_EQ(back->PropOr("padding", Layout::EdgeInsets{}), (Layout::EdgeInsets{12, 12, 12, 12}));
+    EXPECT_EQ(back->PropOr(hui::props::kPadding, Layout::EdgeInsets{}), (Layout::EdgeInsets{12, 12, 12, 12}));
     EXPECT_TRUE(back->Click());
     EXPECT_TRUE(back->Focus());
     EXPECT_TRUE(leftFocused.Get());  // the panel learns where focus is
@@ -248,8 +248,8 @@ TEST_F(TitleBarTest, ButtonsAnnounceTheirTextAndThePanelTitle) {
             EXPECT_EQ(Str(b, "accessibilityName"), c.text) << c.icon;
             EXPECT_EQ(Str(b, "tooltip"), c.text) << c.icon;
             EXPECT_EQ(Str(b, "accessibilityDescription"), title.Get()) << c.icon;
-            EXPECT_EQ(b->PropOr("style", -1), 2);
-            EXPECT_EQ(b->PropOr("buttonSize", -1), 0);
+            EXPECT_EQ(b->PropOr(hui::props::kStyle, -1), 2);
+            EXPECT_EQ(b->PropOr(hui::props::kButtonSize, -1), 0);
         }
     };
     check({{"sp_back_new.svg", "Back"}, {"sp_popout_new.svg", "Pop out"}, {"sp_close_new.svg", "Close"}});
@@ -262,20 +262,20 @@ TEST_F(TitleBarTest, TitleLiesOnItsOwnLayerWhateverButtonsShow) {
     auto tree = hui::Mount(Bar());
     hui::Node* layers = tree->FindByKind("LayeredStack");
     ASSERT_NE(layers, nullptr);
-    EXPECT_EQ(layers->PropOr("height", 0.f), 44.f);
+    EXPECT_EQ(layers->Get(hui::props::kHeight), 44.f);
     auto layerOf = [&] {
         hui::Node* text = tree->FindByText(title.Get());
         return text ? text->Parent() : nullptr;
     };
     hui::Node* titleLayer = layers->Children()[0].get();
     EXPECT_EQ(layerOf(), titleLayer);
-    EXPECT_EQ(titleLayer->PropOr("justifyContent", 0), 3);
-    EXPECT_TRUE(tree->FindByText("Host tools")->PropOr("accessibilityFocusable", false));
+    EXPECT_EQ(titleLayer->Get(hui::props::kJustifyContent), 3);
+    EXPECT_TRUE(tree->FindByText("Host tools")->Get(hui::props::kAccessibilityFocusable));
     leftHidden = true;
     docked = false;
     popVisible = false;
     EXPECT_EQ(layerOf(), titleLayer);
-    EXPECT_EQ(layers->Children()[1]->PropOr("padding", Layout::EdgeInsets{}), (Layout::EdgeInsets{0, 0, 12, 0}));
+    EXPECT_EQ(layers->Children()[1]->PropOr(hui::props::kPadding, Layout::EdgeInsets{}), (Layout::EdgeInsets{0, 0, 12, 0}));
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ TEST(SettingTitleViewTest, DescriptionLineOnlyWhenGivenAndTypographyFromThePage)
         EXPECT_EQ(OfKind(tree->Root(), "Text").size(), c.texts.size());
         hui::Node* title = tree->FindById("setting.item.Theme");
         ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->PropOr("typography", 0), c.typography);
+        EXPECT_EQ(title->Get(hui::props::kTypography), c.typography);
         EXPECT_EQ(Str(title, "color"), "text/text-stronger-neutral");
         if (!c.description.empty()) {
             hui::Node* desc = tree->FindByText(c.description);
-            EXPECT_EQ(desc->PropOr("typography", 0), 24);
+            EXPECT_EQ(desc->Get(hui::props::kTypography), 24);
             EXPECT_EQ(Str(desc, "color"), "text/text-neutral");
         }
     }
@@ -62,8 +62,8 @@ TEST(SettingTitleViewTest, SecondFormIdsAreFormedFromTheSuffix) {
         hui::Node* title = tree->FindByText("Window size");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->Id(), c.id);
-        EXPECT_EQ(title->PropOr("typography", 0), int(hui::Text::body));
-        EXPECT_EQ(tree->FindByKind("VerticalStack")->PropOr("percentWidth", 0.f), 1.f);
+        EXPECT_EQ(title->Get(hui::props::kTypography), int(hui::Text::body));
+        EXPECT_EQ(tree->FindByKind("VerticalStack")->Get(hui::props::kPercentWidth), 1.f);
         EXPECT_EQ(OfKind(tree->Root(), "Text").size(), 1u);
     }
 }
@@ -90,7 +90,7 @@ TEST_F(AdvancedTitleTest, EmptyTitleFallsBackToTheLocalisedAdvancedText) {
         header.typography = hui::Text::body;
         auto tree = hui::Mount(header);
         EXPECT_EQ(tree->FindById("t")->Text(), "Phone text replies");
-        EXPECT_EQ(tree->FindById("t")->PropOr("typography", 0), 21);
+        EXPECT_EQ(tree->FindById("t")->Get(hui::props::kTypography), 21);
         title = "Renamed";  // the heading follows its binding
         EXPECT_EQ(tree->FindById("t")->Text(), "Renamed");
     }
@@ -129,7 +129,7 @@ TEST_F(AdvancedTitleTest, BackClosesTheSubPageAndFocusesTheNamedView) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(Str(back, "accessibilityName"), "Back");
     EXPECT_EQ(Str(back, "telemetryId"), "ov1t2bck");
-    EXPECT_EQ(back->PropOr("telemetryModule", 0), 4);
+    EXPECT_EQ(back->Get(hui::props::kTelemetryModule), 4);
     EXPECT_EQ(backId.Get(), back->RuntimeId());
 
     // With no view named, back only hides the sub-page.
@@ -162,7 +162,7 @@ protected:
     }
     static std::vector<bool> Selected(hui::MountedTree& tree) {
         std::vector<bool> out;
-        for (hui::Node* card : OfKind(tree.Root(), "SelectiveCard")) out.push_back(card->PropOr("selected", false));
+        for (hui::Node* card : OfKind(tree.Root(), "SelectiveCard")) out.push_back(card->Get(hui::props::kIsSelected));
         return out;
     }
 };
@@ -187,10 +187,10 @@ TEST_F(CardsTest, AppearanceOptionsShowTheStateAndWriteTheClickedValue) {
     auto cards = OfKind(tree->Root(), "SelectiveCard");
     ASSERT_EQ(cards.size(), 3u);
     hui::Node* first = cards[0];
-    EXPECT_EQ(first->PropOr("width", 0.f), 148.f);
-    EXPECT_EQ(first->PropOr("height", 0.f), 76.f);
-    EXPECT_EQ(first->PropOr("selectedFrameRadius", 0.f), 12.f);
-    EXPECT_EQ(first->PropOr("selectedFrameWidth", 0.f), 2.f);
+    EXPECT_EQ(first->Get(hui::props::kWidth), 148.f);
+    EXPECT_EQ(first->Get(hui::props::kHeight), 76.f);
+    EXPECT_EQ(first->Get(hui::props::kSelectedFrameRadius), 12.f);
+    EXPECT_EQ(first->Get(hui::props::kSelectedFrameWidth), 2.f);
     EXPECT_EQ(Str(first, "accessibilityName"), "Appearance");
     EXPECT_EQ(Str(first, "accessibilityDescription"), "Light");
     EXPECT_EQ(Str(first, "telemetryId"), "ov1t2ap0");
@@ -198,8 +198,8 @@ TEST_F(CardsTest, AppearanceOptionsShowTheStateAndWriteTheClickedValue) {
     lightPicture = "appearance_light_dark.png";  // the picture follows the appearance
     EXPECT_EQ(Str(first, "fillImage"), "appearance_light_dark.png");
     hui::Node* caption = tree->FindByText("Use system setting");
-    EXPECT_EQ(caption->PropOr("typography", 0), 24);
-    EXPECT_EQ(caption->Parent()->PropOr("spacing", 0.f), 5.f);
+    EXPECT_EQ(caption->Get(hui::props::kTypography), 24);
+    EXPECT_EQ(caption->Parent()->Get(hui::props::kSpacing), 5.f);
 
     EXPECT_TRUE(cards[2]->Click());
     EXPECT_EQ(mode.Get(), 3);
@@ -236,19 +236,19 @@ TEST_F(CardsTest, ThemeItemsKeepTheirSizeAndWriteTheirValue) {
     auto cards = OfKind(tree->Root(), "SelectiveCard");
     ASSERT_EQ(cards.size(), 2u);
     for (hui::Node* card : cards) {
-        EXPECT_EQ(card->PropOr("width", 0.f), 48.f);
-        EXPECT_EQ(card->PropOr("height", 0.f), 48.f);
-        EXPECT_FALSE(card->Has("selectedFrameRadius"));  // the toolkit's own frame
+        EXPECT_EQ(card->Get(hui::props::kWidth), 48.f);
+        EXPECT_EQ(card->Get(hui::props::kHeight), 48.f);
+        EXPECT_FALSE(card->Has(hui::props::kSelectedFrameRadius));  // the toolkit's own frame
     }
     EXPECT_EQ(Str(cards[1], "fillImage"), "theme_bloom.png");
     EXPECT_EQ(Str(cards[1], "accessibilityDescription"), longName);
     EXPECT_EQ(Str(cards[1], "accessibilityHelp"), "Applies to the main window");
     hui::Node* caption = tree->FindByText(longName);
     ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->PropOr("maxWidth", 0.f), 48.f);
-    EXPECT_EQ(caption->PropOr("wrapMode", -1), 0);
-    EXPECT_EQ(caption->PropOr("typography", 0), 14);
-    EXPECT_EQ(caption->Parent()->PropOr("spacing", 0.f), 6.f);
+    EXPECT_EQ(caption->Get(hui::props::kMaxWidth), 48.f);
+    EXPECT_EQ(caption->PropOr(hui::props::kWrapMode, -1), 0);
+    EXPECT_EQ(caption->Get(hui::props::kTypography), 14);
+    EXPECT_EQ(caption->Parent()->Get(hui::props::kSpacing), 6.f);
 
     EXPECT_TRUE(cards[1]->Click());
     EXPECT_EQ(applied, std::vector<int>{4});

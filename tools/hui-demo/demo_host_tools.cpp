@@ -111,7 +111,7 @@ bool DemoHostTools::Execute(const std::string& command, const std::string& rest,
         hui::Node* button = nullptr;
         if (tree)
             for (hui::Node* n : tree->FindAll([](const hui::Node& n) {
-                     return n.Kind() == "IconButton" && n.PropOr<std::string>("icon", "") == "sp_back_new.svg";
+                     return n.Kind() == "IconButton" && n.Get(hui::props::kIcon) == "sp_back_new.svg";
                  }))
                 if (n->IsShown()) button = n;
         if (!button || !button->Click()) out_ << "  no back button shown (panel hosttools, then a sub-page)\n";

@@ -61,7 +61,7 @@ std::string Words(const std::string& text, std::size_t* pos) {
 
 hui::Node* Clickable(hui::Node* n) {
     for (hui::Node* p = n; p; p = p->Parent())
-        if (p->HasHandler("click") || p->Kind() == "Checkbox" || p->Kind() == "Toggle") return p;
+        if (p->HasHandler(hui::events::kClick) || p->Kind() == "Checkbox" || p->Kind() == "Toggle") return p;
     return n;
 }
 
@@ -375,7 +375,7 @@ void DemoMeeting::InWindow(const std::string& verb, const std::string& rest) {
     hui::Node* n = tree->FindById(id);
     if (!n) n = tree->FindByTestId(id);
     if (!n) n = tree->Root()->FindFirst([&](const hui::Node& x) {
-        return x.Kind() == "Checkbox" && x.PropOr<std::string>("accessibilityName", "") == id;
+        return x.Kind() == "Checkbox" && x.Get(hui::props::kAccessibilityName) == id;
     });
     if (!n) n = tree->FindByText(id);
     if (!n) {

@@ -75,7 +75,7 @@ bool TakesClicks(const hui::Node& n) {
     static const char* const kinds[] = {"Toggle", "Checkbox", "RadioButton", "Link", "Button"};
     for (const char* k : kinds)
         if (n.Kind() == k) return true;
-    return n.HasHandler("click");
+    return n.HasHandler(hui::events::kClick);
 }
 
 std::vector<std::shared_ptr<hui::HUIWindow>> OpenWindows() {
@@ -309,10 +309,10 @@ hui::Node* DemoSession::Find(const std::string& id) {
         if (n->IsShown()) return n;
     if (!matches.empty()) return matches.front();
     // Icon buttons are known by their accessible names.
-    for (hui::Node* n : tree->FindAll([&](const hui::Node& n) { return n.PropOr<std::string>("accessibilityName", "") == id; }))
+    for (hui::Node* n : tree->FindAll([&](const hui::Node& n) { return n.Get(hui::props::kAccessibilityName) == id; }))
         if (n->IsShown()) return n;
     // Buttons without an id or a name of their own, by their telemetry ids.
-    for (hui::Node* n : tree->FindAll([&](const hui::Node& n) { return n.PropOr<std::string>("telemetryId", "") == id; }))
+    for (hui::Node* n : tree->FindAll([&](const hui::Node& n) { return n.Get(hui::props::kTelemetryId) == id; }))
         if (n->IsShown()) return n;
     out_ << "no node " << QuoteForPrint(id) << " on this page\n";
     return nullptr;
@@ -417,7 +417,7 @@ void DemoSession::Toggle(const std::string& id) {
         out_ << "  no switch at " << QuoteForPrint(id) << "\n";
         return;
     }
-    const bool on = !toggle->PropOr("on", false);
+    const bool on = !toggle->Get(hui::props::kOn);
     out_ << "  " << Describe(*toggle) << " -> on=" << (on ? "true" : "false") << "\n";
     if (!toggle->SetOn(on)) {
         out_ << "  did not react (hidden or disabled)\n";
@@ -432,8 +432,8 @@ void DemoSession::Type(const std::string& id, const std::string& text) {
     // A text field, or a drop-down the user types into (a search drop-down).
     hui::Node* field = Nearest(node, [](hui::Node* n) {
         const bool takesText = n->Kind() == "InputField" ||
-                               (n->Kind() == "Dropdown" && (n->PropOr("dropdownStyle", 0) == hui::Dropdown::styleSearch ||
-                                                            n->PropOr("editable", false)));
+                               (n->Kind() == "Dropdown" && (n->Get(hui::props::kDropdownStyle) == hui::Dropdown::styleSearch ||
+                                                            n->Get(hui::props::kEditable)));
         return takesText ? n : n->FindByKind("InputField");
     });
     if (!field) {

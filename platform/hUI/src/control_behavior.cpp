@@ -16,7 +16,7 @@ std::unordered_map<std::string, std::unique_ptr<const ControlBehavior>>& Behavio
 }  // namespace
 
 bool ControlBehavior::Click(Node& node) const {
-    if (node.HasPopover() && !node.HasHandler("click")) return node.OpenPopover();
+    if (node.HasPopover() && !node.HasHandler(events::kClick)) return node.OpenPopover();
     return false;
 }
 
@@ -38,11 +38,7 @@ bool ControlBehavior::Key(Node& node, const std::string& key) const {
     return false;
 }
 
-bool ControlBehavior::UserWritable(std::string_view) const { return false; }
-
-std::string ControlBehavior::Text(const Node& node) const { return node.PropOr<std::string>("text", ""); }
-
-bool ControlBehavior::IsStyleProp(std::string_view) const { return false; }
+std::string ControlBehavior::Text(const Node& node) const { return node.Get(props::kText); }
 
 bool ControlBehavior::IsStructural() const { return false; }
 

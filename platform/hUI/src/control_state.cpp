@@ -8,8 +8,8 @@ namespace hui {
 
 namespace {
 
-std::string EntryFor(const Node& node, std::string_view prop, ControlState state) {
-    const auto* list = node.Prop(prop).get_if<std::vector<std::string>>();
+std::string EntryFor(const Node& node, const Prop<std::vector<std::string>>& prop, ControlState state) {
+    const auto* list = node.GetIf(prop);
     if (!list || list->empty()) return {};
     const auto i = static_cast<std::size_t>(state);
     if (i < list->size() && !(*list)[i].empty()) return (*list)[i];
@@ -18,9 +18,9 @@ std::string EntryFor(const Node& node, std::string_view prop, ControlState state
 
 }  // namespace
 
-std::string StateBackgroundOf(const Node& node, ControlState state) { return EntryFor(node, "stateBackgrounds", state); }
+std::string StateBackgroundOf(const Node& node, ControlState state) { return EntryFor(node, props::kStateBackgrounds, state); }
 
-std::string StateBorderOf(const Node& node, ControlState state) { return EntryFor(node, "stateBorders", state); }
+std::string StateBorderOf(const Node& node, ControlState state) { return EntryFor(node, props::kStateBorders, state); }
 
 ControlState CurrentControlState(const Node& node) {
     return node.IsEnabled() ? ControlState::normal : ControlState::disabled;
@@ -28,7 +28,7 @@ ControlState CurrentControlState(const Node& node) {
 
 bool HoverPopover(Node& node, bool inside) {
     if (!node.Popover()) return false;
-    return node.Fire(inside ? "popoverMouseEnter" : "popoverMouseExit");
+    return node.Fire(inside ? events::kPopoverMouseEnter : events::kPopoverMouseExit);
 }
 
 }  // namespace hui

@@ -77,8 +77,8 @@ void Snapshot(const Node& node, HUIControlNode& out) {
         HUIControlNode c;
         c.text = child->Text();
         c.id = child->Id();
-        c.flag = child->PropOr("visible", true) && !child->PropOr("hidden", false);
-        c.text2 = child->PropOr<std::string>("accessibilityName", "");
+        c.flag = child->PropOr(props::kVisible, true) && !child->Get(props::kHidden);
+        c.text2 = child->Get(props::kAccessibilityName);
         Snapshot(*child, c);
         out.children.push_back(std::move(c));
     }

@@ -177,8 +177,8 @@ std::string EscapeHtmlAttribute(const std::string& text) {
 }
 
 std::vector<HtmlSegment> HtmlSegmentsOf(const Node& node) {
-    if (node.Kind() != "Text" || !node.PropOr("html", false)) return {};
-    return ParseHtmlText(node.PropOr<std::string>("text", ""));
+    if (node.Kind() != "Text" || !node.Get(props::kHtml)) return {};
+    return ParseHtmlText(node.Get(props::kText));
 }
 
 bool ClickHtmlLink(Node& node, std::size_t link) {
@@ -186,7 +186,7 @@ bool ClickHtmlLink(Node& node, std::size_t link) {
     std::size_t n = 0;
     for (const auto& s : HtmlSegmentsOf(node)) {
         if (!s.isLink) continue;
-        if (n++ == link) return node.Fire("linkClicked", any(s.href));
+        if (n++ == link) return node.Fire(events::kLinkClicked, any(s.href));
     }
     return false;
 }

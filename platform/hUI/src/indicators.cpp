@@ -5,20 +5,20 @@ namespace hui {
 
 ColorPair BlockProgressColors(const Node& node) {
     if (node.Kind() != "BlockProgress") return {};
-    return BlockProgress::ColorsFor(node.PropOr("value", 0.f), node.PropOr("colorRanges", std::vector<ColorRange>()),
-                                    node.PropOr("defaultColors", ColorPair{}));
+    return BlockProgress::ColorsFor(node.Get(props::kValue), node.Get(BlockProgress::kColorRanges),
+                                    node.Get(BlockProgress::kDefaultColors));
 }
 
 std::string ProgressColor(const Node& node) {
     if (node.Kind() != "Progress") return {};
-    return BlockProgress::ColorsFor(node.PropOr("value", 0.f), node.PropOr("colorRanges", std::vector<ColorRange>()),
-                                    ColorPair{node.PropOr("color", std::string()), std::string()})
+    return BlockProgress::ColorsFor(node.Get(props::kValue), node.Get(BlockProgress::kColorRanges),
+                                    ColorPair{node.Get(props::kColor), std::string()})
         .fill;
 }
 
 bool EffectiveDarkMode(const Node& node) {
     for (const Node* n = &node; n; n = n->Parent())
-        if (n->Has("darkMode")) return n->PropOr("darkMode", false);
+        if (n->Has(props::kDarkMode)) return n->Get(props::kDarkMode);
     return Environment::Instance().GetDarkMode();
 }
 

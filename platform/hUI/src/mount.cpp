@@ -36,7 +36,7 @@ const std::string& EmptyString() {
 }
 
 bool OwnShown(const Node& n) {
-    return n.PropOr("visible", true) && !n.PropOr("hidden", false);
+    return n.PropOr(props::kVisible, true) && !n.PropOr(props::kHidden, false);
 }
 
 // A change of mounted trees in progress. The callbacks it raises wait in one
@@ -123,8 +123,8 @@ struct Mounter {
         std::size_t i = 0;
         for (const auto& [name, binding] : desc.props) {
             Node::PropSlot& slot = n->bound_[i++];
-            slot.name = name;
-            if (name == "idObserver") {
+            slot.key = name;
+            if (name->SameName(props::kIdObserver)) {
                 Raise([binding = binding, id = n->RuntimeId()] { binding->Write(any(id)); });
                 continue;
             }
@@ -136,10 +136,10 @@ struct Mounter {
             if (n->custom_) {
                 View built = n->custom_->Build();
                 if (n->custom_->IsHidden()) {
-                    if (any* hidden = n->FindMutable("hidden"))
+                    if (any* hidden = n->FindMutable(props::kHidden.Name()))
                         *hidden = any(true);
                     else
-                        n->extra_.push_back({detail::InternName("hidden"), any(true)});
+                        n->extra_.push_back({&props::kHidden, any(true)});
                 }
                 if (auto child = Mount(built, n, tree)) n->children_.push_back(child);
             }
@@ -156,8 +156,8 @@ struct Mounter {
                 if (auto c = Mount(child, n, tree)) n->children_.push_back(c);
         }
         n->mounted_ = true;
-        if (n->HasHandler("appear")) Raise([node] { node->Fire("appear"); });
-        if (desc.popover && n->PropOr("popoverAutoShow", false)) WatchAutoShow(n);
+        if (n->HasHandler(events::kAppear)) Raise([node] { node->Fire(events::kAppear); });
+        if (desc.popover && n->PropOr(props::kPopoverAutoShow, false)) WatchAutoShow(n);
         return node;
     }
 
@@ -166,7 +166,7 @@ struct Mounter {
     static void WatchAutoShow(Node* n) {
         std::weak_ptr<Node> weak = n->shared_from_this();
         Raise([weak] { AutoShow(weak); });
-        if (const auto* flag = detail::FindProp(*n->desc_, "popoverShown")) {
+        if (const auto* flag = detail::FindProp(*n->desc_, props::kPopoverShown)) {
             n->subs_.Absorb((*flag)->Watch([weak] {
                 TreeChange change;
                 Raise([weak] { AutoShow(weak); });
@@ -176,7 +176,7 @@ struct Mounter {
     static void AutoShow(const std::weak_ptr<Node>& weak) {
         std::shared_ptr<Node> node = weak.lock();
         if (!node || !node->mounted_ || node->popover_) return;
-        if (const auto* flag = detail::FindProp(*node->desc_, "popoverShown"))
+        if (const auto* flag = detail::FindProp(*node->desc_, props::kPopoverShown))
             if ((*flag)->Get().value_or(false)) return;
         node->OpenPopover();
     }
@@ -256,7 +256,7 @@ struct Mounter {
         if (n->tree_ && n->tree_->focused_.lock().get() == n) n->tree_->focused_.reset();
         auto& env = Environment::Instance();
         if (env.HasFocusedRuntimeId() && env.FocusedRuntimeId() == n->RuntimeId()) env.SetFocusedRuntimeId("");
-        if (n->HasHandler("disappear")) Raise([node = n->shared_from_this()] { node->Fire("disappear"); });
+        if (n->HasHandler(events::kDisappear)) Raise([node = n->shared_from_this()] { node->Fire(events::kDisappear); });
     }
 
     // True when the popover opened, even if its popoverShown handler closed it.
@@ -276,8 +276,8 @@ struct Mounter {
             std::erase_if(anchors, [n](const std::weak_ptr<Node>& w) { return w.lock().get() == n; });
             anchors.push_back(n->weak_from_this());
         }
-        if (n->popover_ && n->HasHandler("popoverShown"))
-            Raise([node = n->shared_from_this()] { node->Fire("popoverShown"); });
+        if (n->popover_ && n->HasHandler(events::kPopoverShown))
+            Raise([node = n->shared_from_this()] { node->Fire(events::kPopoverShown); });
         return n->popover_ != nullptr;
     }
     // The user presses target: every open popover of its tree whose policy
@@ -306,8 +306,8 @@ struct Mounter {
         const bool wasOpen = n->popover_ != nullptr;
         if (n->popover_) Retire(std::move(n->popover_));
         n->popover_.reset();
-        if (wasOpen && n->mounted_ && n->HasHandler("popoverHidden"))
-            Raise([node = n->shared_from_this()] { node->Fire("popoverHidden"); });
+        if (wasOpen && n->mounted_ && n->HasHandler(events::kPopoverHidden))
+            Raise([node = n->shared_from_this()] { node->Fire(events::kPopoverHidden); });
     }
 };
 
@@ -321,9 +321,9 @@ std::string Node::RuntimeId() const { return std::string(kRuntimeIdPrefix) + std
 
 const any* Node::Find(std::string_view name) const {
     for (std::size_t i = 0; i < boundCount_; ++i)
-        if (bound_[i].name == name) return &bound_[i].value;
+        if (bound_[i].key->Name() == name) return &bound_[i].value;
     for (const auto& p : extra_)
-        if (p.name == name) return &p.value;
+        if (p.key->Name() == name) return &p.value;
     return nullptr;
 }
 
@@ -333,23 +333,23 @@ const std::shared_ptr<detail::PropBinding>* Node::BindingOf(std::string_view nam
     return detail::FindProp(*desc_, name);
 }
 
-std::vector<std::pair<std::string_view, const any*>> Node::Props() const {
-    std::vector<std::pair<std::string_view, const any*>> out;
+std::vector<std::pair<const PropKey*, const any*>> Node::Props() const {
+    std::vector<std::pair<const PropKey*, const any*>> out;
     out.reserve(boundCount_ + extra_.size());
-    for (std::size_t i = 0; i < boundCount_; ++i) out.emplace_back(bound_[i].name, &bound_[i].value);
-    for (const auto& p : extra_) out.emplace_back(p.name, &p.value);
-    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < boundCount_; ++i) out.emplace_back(bound_[i].key, &bound_[i].value);
+    for (const auto& p : extra_) out.emplace_back(p.key, &p.value);
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first->Name() < b.first->Name(); });
     return out;
 }
 
 const std::string& Node::Id() const {
-    const any* v = Find("id");
+    const any* v = Find(props::kId.Name());
     const std::string* s = v ? v->get_if<std::string>() : nullptr;
     return s ? *s : EmptyString();
 }
 
 const std::string& Node::TestId() const {
-    const any* v = Find("testId");
+    const any* v = Find(props::kTestId.Name());
     const std::string* s = v ? v->get_if<std::string>() : nullptr;
     return s ? *s : EmptyString();
 }
@@ -386,8 +386,8 @@ bool Node::IsShown() const {
 
 bool Node::IsEnabled() const {
     for (const Node* n = this; n; n = n->parent_) {
-        if (!n->PropOr("enabled", true)) return false;
-        if (n->PropOr("forceEnabled", false)) return true;
+        if (!n->PropOr(props::kEnabled, true)) return false;
+        if (n->PropOr(props::kForceEnabled, false)) return true;
     }
     return true;
 }
@@ -412,8 +412,9 @@ bool Node::Fire(const std::string& event, const any& payload) {
     return true;
 }
 
-bool Node::WriteUserValue(std::string_view prop, const any& value) {
-    if (prop != "focused" && !behavior_->UserWritable(prop)) return false;
+bool Node::WriteUserValue(const PropKey& key, const any& value) {
+    if (!key.Is(PropRole::userValue)) return false;
+    const std::string_view prop = key.Name();
     if (const auto* found = BindingOf(prop)) {
         auto binding = *found;  // the write may drop this node's view
         const bool written = !binding->IsConstant() && binding->Write(value);
@@ -424,7 +425,7 @@ bool Node::WriteUserValue(std::string_view prop, const any& value) {
     if (any* slot = FindMutable(prop)) {
         *slot = value;
     } else {
-        extra_.push_back({detail::InternName(prop), value});
+        extra_.push_back({&key, value});
     }
     return true;
 }
@@ -436,7 +437,7 @@ bool Node::Click() {
     Mounter::PressOutsidePopovers(this);
     if (!Acts()) return false;  // a popover closing took it away
     bool acted = behavior_->Click(*this);
-    if (mounted_ || acted) acted = Fire("click") || acted;
+    if (mounted_ || acted) acted = Fire(events::kClick) || acted;
     if (acted) behavior_->Clicked(*this);
     return acted;
 }
@@ -454,12 +455,12 @@ void Node::CloseOwningMenu() {
 
 bool Node::Hover(bool inside) {
     if (!mounted_ || !IsShown()) return false;
-    return Fire("hover", any(inside));
+    return Fire(events::kHover, any(inside));
 }
 
 bool Node::Focus() {
     if (!mounted_ || !IsShown() || !tree_) return false;
-    if (!IsEnabled() && !PropOr("forceFocusable", false)) return false;
+    if (!IsEnabled() && !PropOr(props::kForceFocusable, false)) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
     auto& env = Environment::Instance();
@@ -472,8 +473,8 @@ bool Node::Focus() {
     if (!mounted_) return false;  // the blur handler took this node away
     tree_->focused_ = weak_from_this();
     env.SetFocusedRuntimeId(RuntimeId());
-    if (BindingOf("focused")) WriteUserValue("focused", any(true));
-    Fire("focus", any(true));
+    if (BindingOf(props::kFocused.Name())) WriteUserValue(props::kFocused, any(true));
+    Fire(events::kFocus, any(true));
     return true;
 }
 
@@ -484,8 +485,8 @@ bool Node::Blur() {
     if (env.FocusedRuntimeId() == RuntimeId()) env.SetFocusedRuntimeId("");
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    if (BindingOf("focused")) WriteUserValue("focused", any(false));
-    Fire("focus", any(false));
+    if (BindingOf(props::kFocused.Name())) WriteUserValue(props::kFocused, any(false));
+    Fire(events::kFocus, any(false));
     return true;
 }
 
@@ -664,17 +665,6 @@ std::unique_ptr<MountedTree> Mount(View view) { return std::make_unique<MountedT
 
 namespace {
 
-const std::set<std::string, std::less<>>& LayoutKeys() {
-    static const std::set<std::string, std::less<>> keys = {
-        "padding", "margin", "width", "height", "percentWidth", "percentHeight", "maxWidth", "maxHeight",
-        "minWidth", "minHeight", "flexGrow", "alignItems", "alignSelf", "justifyContent", "alignment",
-        "spacing", "background", "border", "borderWidth", "borderRadius", "opacity", "typography", "color",
-        "wrapMode", "maxLines", "textAlign", "toggleSize", "buttonSize", "style", "telemetryModule",
-        "accessibilityIntent", "forceEnabled", "forceFocusable", "loopListItem", "popoverCanFocus",
-        "popoverTriggerMode", "accessibilityCustomRole", "linkType", "direction", "layoutPriority"};
-    return keys;
-}
-
 std::string Quote(const std::string& s) { return QuoteForPrint(s); }
 
 void PrintLine(std::ostringstream& os, const Node& n, int depth, const PrintOptions& o) {
@@ -685,11 +675,12 @@ void PrintLine(std::ostringstream& os, const Node& n, int depth, const PrintOpti
     const std::string shown = n.Behavior().Shown(n);
     if (!shown.empty()) os << " shows=" << Quote(shown);
     if (!OwnShown(n)) os << " [hidden]";
-    if (!n.PropOr("enabled", true)) os << " [disabled]";
-    for (const auto& [key, slot] : n.Props()) {
+    if (!n.PropOr(props::kEnabled, true)) os << " [disabled]";
+    for (const auto& [prop, slot] : n.Props()) {
         const any& value = *slot;
-        if (key == "id" || key == "text" || key == "visible" || key == "hidden" || key == "enabled") continue;
-        if (!o.layout && (LayoutKeys().count(key) || n.Behavior().IsStyleProp(key))) continue;
+        if (prop->Is(PropRole::identity)) continue;
+        if (!o.layout && prop->IsLayoutOrStyle()) continue;
+        const std::string_view key = prop->Name();
         if (!value.has_value()) continue;
         if (const auto* s = value.get_if<std::string>()) {
             if (s->empty()) continue;

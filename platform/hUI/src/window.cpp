@@ -32,9 +32,9 @@ std::uint64_t NextStackOrder() {
 bool Contains(const Rect& r, float x, float y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 // The explicit size of a node, else of its nearest sized ancestor.
-float SizeOf(const Node* node, const char* prop, float fallback) {
+float SizeOf(const Node* node, const Prop<float>& prop, float fallback) {
     for (const Node* n = node; n; n = n->Parent()) {
-        if (const float* v = n->Prop(prop).get_if<float>()) return *v;
+        if (const float* v = n->GetIf(prop)) return *v;
     }
     return fallback;
 }
@@ -57,8 +57,8 @@ std::optional<Rect> FindElementFrame(const std::string& runtimeId) {
         if (!node) continue;
         auto window = WindowOfTree(tree);
         const Rect origin = window ? window->GetFrame() : Rect{0, 0, 0, 0};
-        const float w = SizeOf(node, "width", origin.Width());
-        const float h = SizeOf(node, "height", 0.f);
+        const float w = SizeOf(node, props::kWidth, origin.Width());
+        const float h = SizeOf(node, props::kHeight, 0.f);
         return Rect{origin.left, origin.top, origin.left + w, origin.top + h};
     }
     return std::nullopt;
@@ -253,8 +253,8 @@ void HUIWindow::SetContent(View content) {
 void HUIWindow::FitToContent() {
     if (!std::isnan(data_.width) && !std::isnan(data_.height)) return;
     Node* root = content_ ? content_->Root() : nullptr;
-    float w = std::isnan(data_.width) ? (root ? root->PropOr("width", kDefaultWidth) : kDefaultWidth) : data_.width;
-    float h = std::isnan(data_.height) ? (root ? root->PropOr("height", kDefaultHeight) : kDefaultHeight) : data_.height;
+    float w = std::isnan(data_.width) ? (root ? root->PropOr(props::kWidth, kDefaultWidth) : kDefaultWidth) : data_.width;
+    float h = std::isnan(data_.height) ? (root ? root->PropOr(props::kHeight, kDefaultHeight) : kDefaultHeight) : data_.height;
     SetSize(w, h);
 }
 

@@ -94,6 +94,13 @@ std::string QuotedValue(const hui::any& value) {
     return hui::EscapeForPrint(value.ToString());
 }
 
+NodeMatcher HasValue(std::string name, hui::any wanted) {
+    std::string description = "Has(" + name + ", " + QuotedValue(wanted) + ")";
+    return NodeMatcher(std::move(description), [name = std::move(name), wanted = std::move(wanted)](const hui::Node& n) {
+        return n.Has(name) && n.Prop(name) == wanted;
+    });
+}
+
 }  // namespace detail
 
 std::string DescribeFailedFind(const NodeMatcher& matcher, const std::vector<hui::Node*>& found,
@@ -117,7 +124,7 @@ void NodeHandle::Acted(bool acted, const char* action, const char* file, int lin
 
 void NodeHandle::Click(const char* file, int line) const { Acted(node_->Click(), "a click", file, line); }
 
-bool NodeHandle::TryToggle() const { return node_->SetOn(!node_->PropOr("on", false)); }
+bool NodeHandle::TryToggle() const { return node_->SetOn(!node_->Get(hui::props::kOn)); }
 
 void NodeHandle::Toggle(const char* file, int line) const { Acted(TryToggle(), "a switch", file, line); }
 

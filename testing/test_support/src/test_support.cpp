@@ -24,7 +24,7 @@ std::vector<hui::Node*> OfKind(hui::Node* root, const std::string& kind) {
 }
 
 hui::Node* IconButton(hui::MountedTree& tree, const std::string& icon) {
-    const auto all = Tree(tree).All(OfKind("IconButton") && Has("icon", icon));
+    const auto all = Tree(tree).All(OfKind("IconButton") && Has(hui::props::kIcon, icon));
     return all.empty() ? nullptr : all[0];
 }
 

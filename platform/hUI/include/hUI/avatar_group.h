@@ -27,7 +27,7 @@ public:
             return all;
         };
         add(Loop(TypedListModel<AvatarData>(Bind<std::vector<AvatarData>>(calc(shown))), [](const AvatarData& a) {
-            return Avatar(a.imagePath, a.name).prop<bool>("showsName", a.imagePath.empty());
+            return Avatar(a.imagePath, a.name).prop(props::kShowsName, a.imagePath.empty());
         }));
         auto more = [shown, count] {
             const int people = count.Get();
@@ -35,7 +35,7 @@ public:
             return people > visible ? "+" + std::to_string(people - visible) : std::string();
         };
         add(Text(Bind<std::string>(calc(more))).visible(Bind<bool>(calc([more] { return !more().empty(); }))));
-        prop("maxShown", std::move(maxShown)).prop("count", std::move(count));
+        prop(props::kMaxShown, std::move(maxShown)).prop(props::kCount, std::move(count));
     }
 };
 

@@ -42,17 +42,19 @@ inline std::ostream& operator<<(std::ostream& os, const std::vector<ColorRange>&
 // "colorRanges", in the order they were added.
 class BlockProgress : public ViewSetters<BlockProgress> {
 public:
+    static constexpr Prop<ColorPair> kDefaultColors{"defaultColors"};
+    static constexpr Prop<std::vector<ColorRange>> kColorRanges{"colorRanges"};
     explicit BlockProgress(Bind<float> value = 0.f) : ViewSetters("BlockProgress") {
-        prop("value", std::move(value));
-        prop<ColorPair>("defaultColors", ColorPair{iconColorGreen, strokeColorGreen});
-        prop<std::vector<ColorRange>>("colorRanges", ranges_);
+        prop(props::kValue, std::move(value));
+        prop(kDefaultColors, ColorPair{iconColorGreen, strokeColorGreen});
+        prop(kColorRanges, ranges_);
     }
     BlockProgress& defaultColors(const std::string& fill, const std::string& stroke) {
-        return prop<ColorPair>("defaultColors", ColorPair{fill, stroke});
+        return prop(kDefaultColors, ColorPair{fill, stroke});
     }
     BlockProgress& colorRange(float from, float to, const std::string& fill, const std::string& stroke) {
         ranges_.push_back(ColorRange{from, to, ColorPair{fill, stroke}});
-        return prop<std::vector<ColorRange>>("colorRanges", ranges_);
+        return prop(kColorRanges, ranges_);
     }
 
     // The colours shown for value: the first range holding it, else the defaults.

@@ -12,15 +12,15 @@ namespace hui {
 class CaptionPreview : public ViewSetters<CaptionPreview> {
 public:
     CaptionPreview(Bind<std::string> caption, Bind<std::string> translation) : ViewSetters("CaptionPreview") {
-        prop("text", std::move(caption));
-        prop("translationText", std::move(translation));
+        prop(props::kText, std::move(caption));
+        prop(props::kTranslationText, std::move(translation));
     }
-    CaptionPreview& fontSize(Bind<float> v) { return prop("fontSize", std::move(v)); }
-    CaptionPreview& translationFontSize(Bind<float> v) { return prop("translationFontSize", std::move(v)); }
-    CaptionPreview& captionColor(Bind<std::string> v) { return prop("captionColor", std::move(v)); }
-    CaptionPreview& translationColor(Bind<std::string> v) { return prop("translationColor", std::move(v)); }
-    CaptionPreview& backgroundColor(Bind<std::string> v) { return prop("backgroundColor", std::move(v)); }
-    CaptionPreview& fontName(Bind<std::string> v) { return prop("fontName", std::move(v)); }
+    CaptionPreview& fontSize(Bind<float> v) { return prop(props::kFontSize, std::move(v)); }
+    CaptionPreview& translationFontSize(Bind<float> v) { return prop(props::kTranslationFontSize, std::move(v)); }
+    CaptionPreview& captionColor(Bind<std::string> v) { return prop(props::kCaptionColor, std::move(v)); }
+    CaptionPreview& translationColor(Bind<std::string> v) { return prop(props::kTranslationColor, std::move(v)); }
+    CaptionPreview& backgroundColor(Bind<std::string> v) { return prop(props::kBackgroundColor, std::move(v)); }
+    CaptionPreview& fontName(Bind<std::string> v) { return prop(props::kFontName, std::move(v)); }
 };
 
 // What a mounted caption preview shows.
@@ -39,10 +39,10 @@ struct CaptionPreviewShown {
 // Empty for a node that is not a caption preview.
 inline CaptionPreviewShown CaptionPreviewState(const Node& node) {
     if (node.Kind() != "CaptionPreview") return {};
-    return {node.PropOr<std::string>("text", ""),          node.PropOr<std::string>("translationText", ""),
-            node.PropOr("fontSize", 0.f),                  node.PropOr("translationFontSize", 0.f),
-            node.PropOr<std::string>("captionColor", ""),  node.PropOr<std::string>("translationColor", ""),
-            node.PropOr<std::string>("backgroundColor", ""), node.PropOr<std::string>("fontName", "")};
+    return {node.Get(props::kText),            node.Get(props::kTranslationText),
+            node.Get(props::kFontSize),        node.Get(props::kTranslationFontSize),
+            node.Get(props::kCaptionColor),    node.Get(props::kTranslationColor),
+            node.Get(props::kBackgroundColor), node.Get(props::kFontName)};
 }
 
 }  // namespace hui

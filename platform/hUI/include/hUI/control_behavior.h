@@ -10,7 +10,10 @@
 // The toolkit calls a behaviour only for a mounted, shown node that accepts
 // input, inside a dispatch, with the node kept alive. A behaviour changes what
 // the node shows only through Node::WriteUserValue, which writes through the
-// property's binding and then shows what the binding holds.
+// property's binding and then shows what the binding holds. What the user may
+// write and what prints only with layout is the role of the property's key
+// (hUI/props.h), so a control kind that brings its own properties declares
+// their keys.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,15 +47,11 @@ public:
     // The user pressed the control's clear button.
     virtual bool Clear(Node& node) const;
 
-    // The properties the user may change through this control.
-    virtual bool UserWritable(std::string_view prop) const;
     // The node's own text, as found and printed.
     virtual std::string Text(const Node& node) const;
     // What the control shows beside its text (an input field's character
     // count); printed as shows="..." when not empty.
     virtual std::string Shown(const Node& node) const;
-    // Style properties of this kind, printed only with PrintOptions::layout.
-    virtual bool IsStyleProp(std::string_view prop) const;
     // Conditionals, loops and custom views: replaced by what they show.
     virtual bool IsStructural() const;
 };

@@ -49,7 +49,7 @@ public:
 class ScrollView : public ContainerView<ScrollView> {
 public:
     explicit ScrollView(View content) : ContainerView("ScrollView", {std::move(content)}) {}
-    ScrollView& direction(int v) { return prop<int>("direction", v); }
+    ScrollView& direction(int v) { return prop(props::kDirection, v); }
 };
 // A view that reacts to presses as a whole.
 class Pressable : public ContainerView<Pressable> {
@@ -58,12 +58,12 @@ public:
     // Backgrounds (image names or colour tokens) by control state; an empty
     // one falls back to the normal background (hUI/control_state.h).
     Pressable& stateBackgrounds(Bind<std::vector<std::string>> normalHoverPressedDisabledFocused) {
-        return prop("stateBackgrounds", std::move(normalHoverPressedDisabledFocused));
+        return prop(props::kStateBackgrounds, std::move(normalHoverPressedDisabledFocused));
     }
     // Border colours by control state, in the same order and with the same
     // fallback as the backgrounds (StateBorderOf).
     Pressable& stateBorders(Bind<std::vector<std::string>> normalHoverPressedDisabledFocused) {
-        return prop("stateBorders", std::move(normalHoverPressedDisabledFocused));
+        return prop(props::kStateBorders, std::move(normalHoverPressedDisabledFocused));
     }
 };
 
@@ -323,10 +323,10 @@ public:
 // Tabs: one child per tab, each with its own visibility.
 class TabView : public ContainerView<TabView> {
 public:
-    explicit TabView(Bind<int> selected) : ContainerView("TabView", {}) { prop("selectedIndex", std::move(selected)); }
+    explicit TabView(Bind<int> selected) : ContainerView("TabView", {}) { prop(props::kSelectedIndex, std::move(selected)); }
     // The title is fixed or follows a binding.
     TabView& tab(Bind<std::string> title, View content, Bind<bool> tabVisible = true) {
-        content.prop("tabTitle", std::move(title)).prop("tabVisible", std::move(tabVisible));
+        content.prop(props::kTabTitle, std::move(title)).prop(props::kTabVisible, std::move(tabVisible));
         return add(std::move(content));
     }
 };
@@ -364,21 +364,22 @@ public:
         float position = 0.f;
         friend bool operator==(const GradientStop&, const GradientStop&) = default;
     };
-    explicit Text(Bind<std::string> text = std::string()) : ViewSetters("Text") { prop("text", std::move(text)); }
-    Text& typography(Typography v) { return prop<int>("typography", v); }
+    static constexpr Prop<std::vector<GradientStop>> kTextGradient{"textGradient"};
+    explicit Text(Bind<std::string> text = std::string()) : ViewSetters("Text") { prop(props::kText, std::move(text)); }
+    Text& typography(Typography v) { return prop(props::kTypography, static_cast<int>(v)); }
     // The text is HTML markup, rendered from the safe subset of
     // hUI/html_text.h; the node keeps the markup.
-    Text& html(Bind<bool> v) { return prop("html", std::move(v)); }
+    Text& html(Bind<bool> v) { return prop(props::kHtml, std::move(v)); }
     // No stops: the plain colour.
     Text& textGradient(Bind<std::vector<GradientStop>> stops, int mode = 0) {
-        prop<int>("gradientMode", mode);
-        return prop("textGradient", std::move(stops));
+        prop(props::kGradientMode, mode);
+        return prop(kTextGradient, std::move(stops));
     }
-    Text& color(Bind<std::string> token) { return prop("color", std::move(token)); }
-    Text& wrapMode(WrapMode v) { return prop<int>("wrapMode", v); }
-    Text& maxLines(int v) { return prop<int>("maxLines", v); }
-    Text& textAlign(int v) { return prop<int>("textAlign", v); }
-    Text& selectable(bool v) { return prop<bool>("selectable", v); }
+    Text& color(Bind<std::string> token) { return prop(props::kColor, std::move(token)); }
+    Text& wrapMode(WrapMode v) { return prop(props::kWrapMode, static_cast<int>(v)); }
+    Text& maxLines(int v) { return prop(props::kMaxLines, v); }
+    Text& textAlign(int v) { return prop(props::kTextAlign, v); }
+    Text& selectable(bool v) { return prop(props::kSelectable, v); }
 };
 
 class Link : public ViewSetters<Link> {
@@ -386,16 +387,16 @@ public:
     enum DestType : int { url = 0, action = 1 };
     enum LinkType : int {};
     // The text may carry link markup; a plain text is one link to destination.
-    explicit Link(Bind<std::string> text = std::string()) : ViewSetters("Link") { prop("text", std::move(text)); }
-    Link& destination(Bind<std::string> v) { return prop("destination", std::move(v)); }
-    Link& linkType(int v) { return prop<int>("linkType", v); }
+    explicit Link(Bind<std::string> text = std::string()) : ViewSetters("Link") { prop(props::kText, std::move(text)); }
+    Link& destination(Bind<std::string> v) { return prop(props::kDestination, std::move(v)); }
+    Link& linkType(int v) { return prop(props::kLinkType, v); }
     // kWebAddress: a click opens the destination through the host's openUrl
     // function, when one is registered.
     static constexpr int kWebAddress = 1;
-    Link& destinationType(int v) { return prop<int>("destinationType", v); }
-    Link& typography(Text::Typography v) { return prop<int>("typography", v); }
-    Link& color(Bind<std::string> token) { return prop("color", std::move(token)); }
-    Link& wrapMode(Text::WrapMode v) { return prop<int>("wrapMode", v); }
+    Link& destinationType(int v) { return prop(props::kDestinationType, v); }
+    Link& typography(Text::Typography v) { return prop(props::kTypography, static_cast<int>(v)); }
+    Link& color(Bind<std::string> token) { return prop(props::kColor, std::move(token)); }
+    Link& wrapMode(Text::WrapMode v) { return prop(props::kWrapMode, static_cast<int>(v)); }
     // What a click on a link reports: the destination kind the link was
     // given and the target of the clicked segment.
     struct Click {
@@ -405,7 +406,7 @@ public:
     };
     // Called with the destination kind and target of the clicked segment.
     Link& onLinkClicked(std::function<void(DestType, const std::string&)> fn) {
-        return on("linkClicked", fn ? detail::Handler([fn](const any& a) {
+        return on(events::kLinkClicked, fn ? detail::Handler([fn](const any& a) {
             if (const Click* click = a.get_if<Click>()) {
                 fn(DestType(click->destinationType), click->target);
             } else {
@@ -425,13 +426,14 @@ public:
         inlineButton = 1,  // a button inside a row, a card or a panel
         largeButton = 2,   // an introduction's or the remote audio control's wide button
     };
+    static constexpr Prop<Style> kStyle{"style", PropRole::layout};
     explicit BasicButton(Bind<std::string> text = std::string()) : ViewSetters("BasicButton") {
-        prop("text", std::move(text));
+        prop(props::kText, std::move(text));
     }
-    BasicButton& style(Bind<Style> v) { return prop("style", std::move(v)); }
-    BasicButton& buttonSize(Size v) { return prop<int>("buttonSize", v); }
-    BasicButton& icon(Bind<std::string> v) { return prop("icon", std::move(v)); }
-    BasicButton& loading(Bind<bool> v) { return prop("loading", std::move(v)); }
+    BasicButton& style(Bind<Style> v) { return prop(kStyle, std::move(v)); }
+    BasicButton& buttonSize(Size v) { return prop(props::kButtonSize, static_cast<int>(v)); }
+    BasicButton& icon(Bind<std::string> v) { return prop(props::kIcon, std::move(v)); }
+    BasicButton& loading(Bind<bool> v) { return prop(props::kLoading, std::move(v)); }
 };
 
 class IconButton : public ViewSetters<IconButton> {
@@ -449,14 +451,14 @@ public:
     // The design-system icon of the pages' information buttons.
     static constexpr const char* kInformationIcon = "_VelumIcon_Information";
     explicit IconButton(Bind<std::string> icon = std::string()) : ViewSetters("IconButton") {
-        prop("icon", std::move(icon));
+        prop(props::kIcon, std::move(icon));
     }
-    IconButton& style(Style v) { return prop<int>("style", v); }
-    IconButton& buttonSize(Size v) { return prop<int>("buttonSize", v); }
+    IconButton& style(Style v) { return prop(props::kStyle, static_cast<int>(v)); }
+    IconButton& buttonSize(Size v) { return prop(props::kButtonSize, static_cast<int>(v)); }
     // Moves the drawn icon by (x, y) points from where layout puts it.
-    IconButton& offset(float x, float y) { return prop<float>("offsetX", x).prop<float>("offsetY", y); }
+    IconButton& offset(float x, float y) { return prop(props::kOffsetX, x).prop(props::kOffsetY, y); }
     // Shows an activity indicator in place of the icon while true.
-    IconButton& loading(Bind<bool> v) { return prop("loading", std::move(v)); }
+    IconButton& loading(Bind<bool> v) { return prop(props::kLoading, std::move(v)); }
 };
 
 class Image : public ViewSetters<Image> {
@@ -472,21 +474,21 @@ public:
         if (file.find(".svg") == std::string::npos) file += ".svg";
         return file;
     }
-    explicit Image(Bind<std::string> name = std::string()) : ViewSetters("Image") { prop("image", std::move(name)); }
-    Image& animated(bool v) { return prop<bool>("animated", v); }
+    explicit Image(Bind<std::string> name = std::string()) : ViewSetters("Image") { prop(props::kImage, std::move(name)); }
+    Image& animated(bool v) { return prop(props::kAnimated, v); }
     // Tints a two-tone image: its first colour becomes `first`, its second
     // `second` (hex colours or colour tokens; empty keeps the image's own).
     Image& hexColors(Bind<std::string> first, Bind<std::string> second) {
-        prop("hexColor1", std::move(first));
-        return prop("hexColor2", std::move(second));
+        prop(props::kHexColor1, std::move(first));
+        return prop(props::kHexColor2, std::move(second));
     }
     // How the picture fills its frame (the host's content-mode codes).
     enum ContentMode : int { scaleToFill = 0, aspectFit = 1, aspectFill = 2 };
-    Image& contentMode(ContentMode v) { return prop<int>("contentMode", static_cast<int>(v)); }
+    Image& contentMode(ContentMode v) { return prop(props::kContentMode, static_cast<int>(v)); }
     // An animated picture starts over at its end while `looping` is set and
     // runs while `playing` is set.
-    Image& looping(Bind<bool> v) { return prop("looping", std::move(v)); }
-    Image& playing(Bind<bool> v) { return prop("playing", std::move(v)); }
+    Image& looping(Bind<bool> v) { return prop(props::kLooping, std::move(v)); }
+    Image& playing(Bind<bool> v) { return prop(props::kPlaying, std::move(v)); }
 };
 
 // Plays a video file. Nothing is decoded on this machine: the node keeps the
@@ -495,36 +497,37 @@ public:
 class VideoPlayer : public ViewSetters<VideoPlayer> {
 public:
     explicit VideoPlayer(Bind<std::string> path = std::string()) : ViewSetters("VideoPlayer") {
-        prop("path", std::move(path));
+        prop(props::kPath, std::move(path));
     }
     // 0 (muted) to 1.
-    VideoPlayer& volume(float v) { return prop<float>("volume", v); }
+    VideoPlayer& volume(float v) { return prop(props::kVolume, v); }
     // Starts over at the end.
-    VideoPlayer& replayAtEnd(bool v) { return prop<bool>("replay", v); }
-    VideoPlayer& playing(Bind<bool> v) { return prop("playing", std::move(v)); }
+    VideoPlayer& replayAtEnd(bool v) { return prop(props::kReplay, v); }
+    VideoPlayer& playing(Bind<bool> v) { return prop(props::kPlaying, std::move(v)); }
 };
 
 class Toggle : public ViewSetters<Toggle> {
 public:
     // Named after its use.
     enum Size : int { settingSwitch = 0 };  // the settings pages' switches
-    explicit Toggle(Bind<bool> on = false) : ViewSetters("Toggle") { prop("on", std::move(on)); }
-    Toggle& toggleSize(Size v) { return prop<int>("toggleSize", v); }
+    explicit Toggle(Bind<bool> on = false) : ViewSetters("Toggle") { prop(props::kOn, std::move(on)); }
+    Toggle& toggleSize(Size v) { return prop(props::kToggleSize, static_cast<int>(v)); }
     Toggle& onChange(std::function<void(bool)> fn) {
-        return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(false)); }) : detail::Handler());
+        return on(events::kChange, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(false)); }) : detail::Handler());
     }
 };
 
 class Checkbox : public ViewSetters<Checkbox> {
 public:
     enum Status : int { unchecked = 0, checked = 1, mixed = 2 };
+    static constexpr Prop<Status> kStatus{"status", PropRole::userValue};
     explicit Checkbox(Bind<Status> status = unchecked, Bind<std::string> text = std::string())
         : ViewSetters("Checkbox") {
-        prop("status", std::move(status));
-        prop("text", std::move(text));
+        prop(kStatus, std::move(status));
+        prop(props::kText, std::move(text));
     }
     Checkbox& onChange(std::function<void(Status)> fn) {
-        return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(unchecked)); })
+        return on(events::kChange, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(unchecked)); })
                                : detail::Handler());
     }
 };
@@ -532,30 +535,30 @@ public:
 class Slider : public ViewSetters<Slider> {
 public:
     explicit Slider(Bind<float> value = 0.f) : ViewSetters("Slider") {
-        prop("value", std::move(value));
-        prop<float>("min", 0.f);
-        prop<float>("max", 1.f);
+        prop(props::kValue, std::move(value));
+        prop(props::kMin, 0.f);
+        prop(props::kMax, 1.f);
     }
-    Slider& range(float lo, float hi) { return prop<float>("min", lo).prop<float>("max", hi); }
+    Slider& range(float lo, float hi) { return prop(props::kMin, lo).prop(props::kMax, hi); }
     // A range whose ends follow their bindings.
-    Slider& range(Bind<float> lo, Bind<float> hi) { return prop("min", std::move(lo)).prop("max", std::move(hi)); }
+    Slider& range(Bind<float> lo, Bind<float> hi) { return prop(props::kMin, std::move(lo)).prop(props::kMax, std::move(hi)); }
     // Shows the value in a tooltip while the thumb is dragged.
-    Slider& showToolTip(bool v) { return prop<bool>("showToolTip", v); }
-    Slider& step(float v) { return prop<float>("step", v); }
+    Slider& showToolTip(bool v) { return prop(props::kShowToolTip, v); }
+    Slider& step(float v) { return prop(props::kStep, v); }
     Slider& onChange(std::function<void(float)> fn) {
-        return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(0.f)); }) : detail::Handler());
+        return on(events::kChange, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(0.f)); }) : detail::Handler());
     }
 };
 
 class Dropdown : public ViewSetters<Dropdown> {
 public:
     Dropdown(Bind<std::vector<std::string>> options, Bind<int> selectedIndex) : ViewSetters("Dropdown") {
-        prop("options", std::move(options));
-        prop("selectedIndex", std::move(selectedIndex));
+        prop(props::kOptions, std::move(options));
+        prop(props::kSelectedIndex, std::move(selectedIndex));
     }
     // A drop-down whose options are added afterwards; `text` is what the
     // closed control shows.
-    explicit Dropdown(Bind<std::string> text) : ViewSetters("Dropdown") { prop("text", std::move(text)); }
+    explicit Dropdown(Bind<std::string> text) : ViewSetters("Dropdown") { prop(props::kText, std::move(text)); }
     // Adds one option shown as a styled text row. Rows follow the plain
     // options of `options`/`option` in index order.
     Dropdown& DoOptionArgs(Text row) {
@@ -564,36 +567,36 @@ public:
     }
     // The plain options as a bound list; the control follows changes of it.
     Dropdown& option(Bind<std::list<std::string>> options) {
-        return prop("options", Bind<std::vector<std::string>>(calc([options] {
+        return prop(props::kOptions, Bind<std::vector<std::string>>(calc([options] {
                         auto list = options.Get();
                         return std::vector<std::string>(list.begin(), list.end());
                     })));
     }
-    Dropdown& select(Bind<int> index) { return prop("selectedIndex", std::move(index)); }
+    Dropdown& select(Bind<int> index) { return prop(props::kSelectedIndex, std::move(index)); }
     // What the closed control shows while its index names no option.
-    Dropdown& placeholder(Bind<std::string> v) { return prop("placeholder", std::move(v)); }
+    Dropdown& placeholder(Bind<std::string> v) { return prop(props::kPlaceholder, std::move(v)); }
     // Named after their use.
     enum Size : int {
         settingRow = 0,  // a settings page's row
         panelRow = 1,    // a panel's or a dialog's row
     };
-    Dropdown& dropdownSize(Size v) { return prop<int>("dropdownSize", v); }
+    Dropdown& dropdownSize(Size v) { return prop(props::kDropdownSize, static_cast<int>(v)); }
     // The open list shows every option at its full width.
-    Dropdown& fullDisplay(bool v) { return prop<bool>("fullDisplay", v); }
+    Dropdown& fullDisplay(bool v) { return prop(props::kFullDisplay, v); }
     // Runs when the user opens the list, before a choice.
     Dropdown& onOpened(std::function<void()> fn) {
-        return on("opened", fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler());
+        return on(events::kOpened, fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler());
     }
-    Dropdown& editable(bool v) { return prop<bool>("editable", v); }
+    Dropdown& editable(bool v) { return prop(props::kEditable, v); }
     Dropdown& onChange(std::function<void(int)> fn) {
-        return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(0)); }) : detail::Handler());
+        return on(events::kChange, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(0)); }) : detail::Handler());
     }
     // Drop-down styles: 0 a plain list, 1 a search box the user types into
     // above the list (editable).
     enum Style : int { styleList = 0, styleSearch = 1 };
-    Dropdown& style(int v) { return prop<int>("dropdownStyle", v); }
+    Dropdown& style(int v) { return prop(props::kDropdownStyle, v); }
     // What an editable drop-down shows while nothing is typed or picked.
-    Dropdown& label(Bind<std::string> v) { return prop("label", std::move(v)); }
+    Dropdown& label(Bind<std::string> v) { return prop(props::kLabel, std::move(v)); }
     // Option rows of styled texts bound to a list: each row shows its texts
     // side by side and follows the list. A row whose first text is disabled
     // is shown but cannot be picked. Rows follow the plain options in index
@@ -602,7 +605,7 @@ public:
     // The text typed into an editable drop-down, whole, at each change; the
     // selection is left as it is.
     Dropdown& onEditTextChanged(std::function<void(const std::string&)> fn) {
-        return on("editTextChanged", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(std::string())); })
+        return on(events::kEditTextChanged, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(std::string())); })
                                         : detail::Handler());
     }
 };
@@ -610,8 +613,8 @@ public:
 class RadioButton : public ViewSetters<RadioButton> {
 public:
     RadioButton(Bind<std::string> text, int value) : ViewSetters("RadioButton") {
-        prop("text", std::move(text));
-        prop<int>("value", value);
+        prop(props::kText, std::move(text));
+        prop(props::kChoiceValue, value);
     }
 };
 
@@ -620,48 +623,48 @@ class RadioButtonGroup : public ContainerView<RadioButtonGroup> {
 public:
     RadioButtonGroup(Bind<int> selected, std::initializer_list<View> buttons = {})
         : ContainerView("RadioButtonGroup", buttons) {
-        prop("selected", std::move(selected));
+        prop(props::kSelected, std::move(selected));
     }
     RadioButtonGroup& onChange(std::function<void(int)> fn) {
-        return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(0)); }) : detail::Handler());
+        return on(events::kChange, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(0)); }) : detail::Handler());
     }
 };
 
 class InputField : public ViewSetters<InputField> {
 public:
     explicit InputField(Bind<std::string> text = std::string()) : ViewSetters("InputField") {
-        prop("text", std::move(text));
+        prop(props::kText, std::move(text));
     }
-    InputField& placeholder(Bind<std::string> v) { return prop("placeholder", std::move(v)); }
-    InputField& maxLength(int v) { return prop<int>("maxLength", v); }
+    InputField& placeholder(Bind<std::string> v) { return prop(props::kPlaceholder, std::move(v)); }
+    InputField& maxLength(int v) { return prop(props::kMaxLength, v); }
     // Shows how many characters the text holds, against maxLength when set
     // ("12/200"); the node's Shown() gives that text.
-    InputField& showCount(bool v) { return prop<bool>("showCount", v); }
+    InputField& showCount(bool v) { return prop(props::kShowCount, v); }
     // A button that empties the text (Node::Clear), shown while there is text.
-    InputField& clearButton(bool v) { return prop<bool>("clearButton", v); }
-    InputField& multiLine(bool v) { return prop<bool>("multiLine", v); }
-    InputField& style(int v) { return prop<int>("style", v); }
-    InputField& typography(int v) { return prop<int>("typography", v); }
+    InputField& clearButton(bool v) { return prop(props::kClearButton, v); }
+    InputField& multiLine(bool v) { return prop(props::kMultiLine, v); }
+    InputField& style(int v) { return prop(props::kStyle, v); }
+    InputField& typography(int v) { return prop(props::kTypography, v); }
     // The field grows with its lines instead of keeping its height.
-    InputField& autoHeight(bool v) { return prop<bool>("autoHeight", v); }
+    InputField& autoHeight(bool v) { return prop(props::kAutoHeight, v); }
     // An image drawn at the field's trailing edge while the pointer is over it.
-    InputField& trailingHoverImage(Bind<std::string> v) { return prop("trailingHoverImage", std::move(v)); }
+    InputField& trailingHoverImage(Bind<std::string> v) { return prop(props::kTrailingHoverImage, std::move(v)); }
     // Return neither adds a line nor reaches the field's handlers.
-    InputField& disableEnter(bool v) { return prop<bool>("disableEnter", v); }
-    InputField& textColor(Bind<std::string> token) { return prop("textColor", std::move(token)); }
+    InputField& disableEnter(bool v) { return prop(props::kDisableEnter, v); }
+    InputField& textColor(Bind<std::string> token) { return prop(props::kTextColor, std::move(token)); }
     // The user may select and copy the text but not change it.
-    InputField& readOnly(bool v) { return prop<bool>("readOnly", v); }
+    InputField& readOnly(bool v) { return prop(props::kReadOnly, v); }
     // Styles: styleNumber is a field for a whole number.
     static constexpr int styleNumber = 1;
     // A number field's range; the upper end may follow its binding.
-    InputField& numberRange(Bind<int> lo, Bind<int> hi) { return prop("numberMin", std::move(lo)).prop("numberMax", std::move(hi)); }
+    InputField& numberRange(Bind<int> lo, Bind<int> hi) { return prop(props::kNumberMin, std::move(lo)).prop(props::kNumberMax, std::move(hi)); }
     // A number field's up-arrow stepper: the "Up" key (or its arrow) adds one
     // to the leading number, kept within the range.
-    InputField& upArrow(bool v) { return prop<bool>("upArrow", v); }
+    InputField& upArrow(bool v) { return prop(props::kUpArrow, v); }
     // The unit shown after a number field's text ("s"); not part of the text.
-    InputField& unitSuffix(Bind<std::string> v) { return prop("unitSuffix", std::move(v)); }
+    InputField& unitSuffix(Bind<std::string> v) { return prop(props::kUnitSuffix, std::move(v)); }
     InputField& onChange(std::function<void(const std::string&)> fn) {
-        return on("change", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(std::string())); })
+        return on(events::kChange, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(std::string())); })
                                : detail::Handler());
     }
 };
@@ -683,39 +686,39 @@ class Avatar : public ViewSetters<Avatar> {
 public:
     explicit Avatar(Bind<std::string> image = std::string(), Bind<std::string> name = std::string())
         : ViewSetters("Avatar") {
-        prop("image", std::move(image));
-        prop("text", std::move(name));
+        prop(props::kImage, std::move(image));
+        prop(props::kText, std::move(name));
     }
     enum Size : int {};
-    Avatar& avatarSize(int v) { return prop<int>("avatarSize", v); }
+    Avatar& avatarSize(int v) { return prop(props::kAvatarSize, v); }
 };
 class Badge : public ViewSetters<Badge> {
 public:
     // The host's badge style codes (colour and emphasis).
     enum Style : int {};
-    explicit Badge(Bind<std::string> text = std::string()) : ViewSetters("Badge") { prop("text", std::move(text)); }
-    Badge& badgeStyle(int v) { return prop<int>("badgeStyle", v); }
+    explicit Badge(Bind<std::string> text = std::string()) : ViewSetters("Badge") { prop(props::kText, std::move(text)); }
+    Badge& badgeStyle(int v) { return prop(props::kBadgeStyle, v); }
     Badge& badgeStyle(Bind<Style> v) {
-        return prop("badgeStyle", Bind<int>(calc([v] { return static_cast<int>(v.Get()); })));
+        return prop(props::kBadgeStyle, Bind<int>(calc([v] { return static_cast<int>(v.Get()); })));
     }
     // Moves the drawn badge by (x, y) points from where layout puts it.
-    Badge& offset(float x, float y) { return prop<float>("offsetX", x).prop<float>("offsetY", y); }
+    Badge& offset(float x, float y) { return prop(props::kOffsetX, x).prop(props::kOffsetY, y); }
 };
 class Progress : public ViewSetters<Progress> {
 public:
     // What the value measures against: fraction 0..1, or percent 0..100.
     enum Scale : int { fraction = 1, percent = 2 };
-    explicit Progress(Bind<float> value = 0.f) : ViewSetters("Progress") { prop("value", std::move(value)); }
+    explicit Progress(Bind<float> value = 0.f) : ViewSetters("Progress") { prop(props::kValue, std::move(value)); }
     // The bar's fill colour token, drawn where no colour range holds the value.
-    Progress& color(Bind<std::string> token) { return prop("color", std::move(token)); }
+    Progress& color(Bind<std::string> token) { return prop(props::kColor, std::move(token)); }
     // Values in [from, to) draw in this token instead; the first range added wins.
     Progress& colorRange(float from, float to, const std::string& token) {
         ranges_.push_back(ColorRange{from, to, ColorPair{token, std::string()}});
-        return prop<std::vector<ColorRange>>("colorRanges", ranges_);
+        return prop(BlockProgress::kColorRanges, ranges_);
     }
-    Progress& scale(Scale v) { return prop<int>("scale", static_cast<int>(v)); }
+    Progress& scale(Scale v) { return prop(props::kScale, static_cast<int>(v)); }
     // A raw scale code of the host's (0: the value is the bar's ratio as given).
-    Progress& scale(int v) { return prop<int>("scale", v); }
+    Progress& scale(int v) { return prop(props::kScale, v); }
 
 private:
     std::vector<ColorRange> ranges_;
@@ -725,24 +728,24 @@ private:
 class SelectiveCard : public ContainerView<SelectiveCard> {
 public:
     SelectiveCard(Bind<bool> selected, View content) : ContainerView("SelectiveCard", {std::move(content)}) {
-        prop("selected", std::move(selected));
+        prop(props::kIsSelected, std::move(selected));
     }
     // A card standing for `value` in a group of cards bound to one value: it
     // is selected while the group value equals `value`, and a click stores
     // `value` into the group value.
     explicit SelectiveCard(int value) : ContainerView("SelectiveCard", {}) {
-        prop<int>("value", value);
-        prop<bool>("selected", false);
+        prop(props::kChoiceValue, value);
+        prop(props::kIsSelected, false);
     }
     SelectiveCard& groupValue(Bind<int> group) {
-        const auto* own = detail::FindProp(*d_, "value");
+        const auto* own = detail::FindProp(*d_, props::kChoiceValue);
         const int value = own ? (*own)->Get().value_or(0) : 0;
-        prop<bool>("selected", calc([group, value] { return group.Get() == value; }));
-        return prop("groupValue", std::move(group));
+        prop(props::kIsSelected, calc([group, value] { return group.Get() == value; }));
+        return prop(props::kGroupValue, std::move(group));
     }
-    SelectiveCard& fillImage(Bind<std::string> image) { return prop("fillImage", std::move(image)); }
-    SelectiveCard& selectedFrameRadius(float v) { return prop<float>("selectedFrameRadius", v); }
-    SelectiveCard& selectedFrameWidth(float v) { return prop<float>("selectedFrameWidth", v); }
+    SelectiveCard& fillImage(Bind<std::string> image) { return prop(props::kFillImage, std::move(image)); }
+    SelectiveCard& selectedFrameRadius(float v) { return prop(props::kSelectedFrameRadius, v); }
+    SelectiveCard& selectedFrameWidth(float v) { return prop(props::kSelectedFrameWidth, v); }
 };
 
 // The accent-theme chooser: writes the chosen theme into `theme`.
@@ -754,9 +757,9 @@ public:
     enum ColorMode : int { darkContrast = 0, lightContrast = 1 };
     enum ThemeMode : int { classic = 0, bloom = 1, agave = 2, rose = 3 };
     ThemeModeSelector() : ViewSetters("ThemeModeSelector") {}
-    explicit ThemeModeSelector(Bind<int> theme) : ViewSetters("ThemeModeSelector") { prop("selected", std::move(theme)); }
-    ThemeModeSelector& colorMode(Bind<int> mode) { return prop("colorMode", std::move(mode)); }
-    ThemeModeSelector& themeMode(Bind<int> mode) { return prop("themeMode", std::move(mode)); }
+    explicit ThemeModeSelector(Bind<int> theme) : ViewSetters("ThemeModeSelector") { prop(props::kSelected, std::move(theme)); }
+    ThemeModeSelector& colorMode(Bind<int> mode) { return prop(props::kColorMode, std::move(mode)); }
+    ThemeModeSelector& themeMode(Bind<int> mode) { return prop(props::kThemeMode, std::move(mode)); }
 };
 
 }  // namespace hui

@@ -17,19 +17,19 @@ public:
     // The host's picker kinds; 2 picks one file to upload.
     enum PickerType : int { singleFile = 2 };
     explicit FileUploader(int pickerType = singleFile) : ViewSetters("FileUploader") {
-        prop<int>("pickerType", pickerType);
+        prop(props::kPickerType, pickerType);
     }
     // Extensions without the dot ("mp3").
     FileUploader& filters(std::vector<std::string> extensions) {
-        return prop<std::vector<std::string>>("filters", std::move(extensions));
+        return prop(props::kFilters, std::move(extensions));
     }
-    FileUploader& text(Bind<std::string> v) { return prop("text", std::move(v)); }
+    FileUploader& text(Bind<std::string> v) { return prop(props::kText, std::move(v)); }
     // The hint under the text (what may be chosen).
-    FileUploader& prompt(Bind<std::string> v) { return prop("prompt", std::move(v)); }
+    FileUploader& prompt(Bind<std::string> v) { return prop(props::kPrompt, std::move(v)); }
     // In megabytes (1024 * 1024 bytes).
-    FileUploader& sizeLimit(int megabytes) { return prop<int>("sizeLimit", megabytes); }
+    FileUploader& sizeLimit(int megabytes) { return prop(props::kSizeLimit, megabytes); }
     FileUploader& onSelect(std::function<void(const std::string&)> fn) {
-        return on("select", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(std::string())); })
+        return on(events::kSelect, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(std::string())); })
                                : detail::Handler());
     }
 };

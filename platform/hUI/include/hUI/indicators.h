@@ -17,8 +17,8 @@ namespace hui {
 // A small badge with a count.
 class Notifier : public ViewSetters<Notifier> {
 public:
-    explicit Notifier(Bind<int> count = 0) : ViewSetters("Notifier") { prop("count", std::move(count)); }
-    Notifier& notifierType(int v) { return prop<int>("notifierType", v); }
+    explicit Notifier(Bind<int> count = 0) : ViewSetters("Notifier") { prop(props::kCount, std::move(count)); }
+    Notifier& notifierType(int v) { return prop(props::kNotifierType, v); }
 };
 
 // Whether a node shows the dark appearance: the nearest "darkMode" binding

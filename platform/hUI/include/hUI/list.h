@@ -123,14 +123,14 @@ private:
         auto key = [](const Slot& slot) { return slot.index; };
         Mut().list = std::make_shared<detail::TypedListBinding<Slot, decltype(key), decltype(rowBuilder)>>(
             Bind<std::vector<Slot>>(window), key, rowBuilder);
-        prop<float>("cellHeight", parts->cellHeight);
-        prop("scrollOffset", Bind<float>(calc([parts, scroll, viewport] {
+        prop(props::kCellHeight, parts->cellHeight);
+        prop(props::kScrollOffset, Bind<float>(calc([parts, scroll, viewport] {
                  return detail::ListOffset(RowCount(*parts), parts->cellHeight, viewport.Get(), scroll->offset.Get());
              })));
-        prop("rowCount", Bind<int>(calc([parts] { return static_cast<int>(RowCount(*parts)); })));
-        prop("contentHeight",
+        prop(props::kRowCount, Bind<int>(calc([parts] { return static_cast<int>(RowCount(*parts)); })));
+        prop(props::kContentHeight,
              Bind<float>(calc([parts] { return static_cast<float>(RowCount(*parts)) * parts->cellHeight; })));
-        on("scroll", detail::Handler([parts, scroll, viewport](const any& a) {
+        on(events::kScroll, detail::Handler([parts, scroll, viewport](const any& a) {
             scroll->offset.Set(
                 detail::ListOffset(RowCount(*parts), parts->cellHeight, viewport.Get(), a.value_or(0.f)));
         }));

@@ -14,7 +14,7 @@ namespace hui {
 
 class MenuItem : public ViewSetters<MenuItem> {
 public:
-    explicit MenuItem(Bind<std::string> text = std::string()) : ViewSetters("MenuItem") { prop("text", std::move(text)); }
+    explicit MenuItem(Bind<std::string> text = std::string()) : ViewSetters("MenuItem") { prop(props::kText, std::move(text)); }
 };
 
 class Menu : public ContainerView<Menu> {

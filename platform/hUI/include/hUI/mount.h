@@ -39,9 +39,9 @@ class Node : public std::enable_shared_from_this<Node> {
     };
 
 public:
-    // A resolved property: its name and value.
+    // A resolved property: its key and value.
     struct PropSlot {
-        std::string_view name;
+        const PropKey* key;
         any value;
     };
 
@@ -59,14 +59,35 @@ public:
     // The node's own text: its "text" property (link markup turned to plain).
     std::string Text() const;
 
+    // Typed reads through a key (hUI/props.h): the value, or the fallback
+    // when the node has none of the key's type.
+    template <class T>
+    const T* GetIf(const hui::Prop<T>& key) const {
+        const any* v = Find(key.Name());
+        return v ? v->get_if<T>() : nullptr;
+    }
+    template <class T>
+    T Get(const hui::Prop<T>& key) const {
+        const T* v = GetIf(key);
+        return v ? *v : T{};
+    }
+    template <class T>
+    T PropOr(const hui::Prop<T>& key, std::type_identity_t<T> fallback) const {
+        const T* v = GetIf(key);
+        return v ? *v : fallback;
+    }
+    bool Has(const PropKey& key) const { return Find(key.Name()) != nullptr; }
+    const any& Prop(const PropKey& key) const { return Prop(key.Name()); }
+
+    // Untyped reads by printed name.
     bool Has(std::string_view prop) const { return Find(prop) != nullptr; }
     const any& Prop(std::string_view name) const;
     template <class T>
     T PropOr(std::string_view name, T fallback) const {
         return Prop(name).value_or(fallback);
     }
-    // Every resolved property, by name.
-    std::vector<std::pair<std::string_view, const any*>> Props() const;
+    // Every resolved property with its key, by name.
+    std::vector<std::pair<const PropKey*, const any*>> Props() const;
 
     Node* Parent() const { return parent_; }
     const std::vector<std::shared_ptr<Node>>& Children() const { return children_; }
@@ -85,6 +106,7 @@ public:
     bool IsShown() const;
     // Accepts input: own enabled flag and every ancestor's, unless forced.
     bool IsEnabled() const;
+    bool HasHandler(const EventKey& event) const { return HasHandler(std::string(event.Name())); }
     bool HasHandler(const std::string& event) const;
     bool HasPopover() const;
     // Whether this node has keyboard focus in its tree.
@@ -112,15 +134,20 @@ public:
     void ClosePopover();
     Node* Popover() const;
 
-    // Fires a named handler with a payload, as the toolkit would.
+    // Fires a handler with a payload, as the toolkit would.
+    bool Fire(const EventKey& event, const any& payload = any()) { return Fire(std::string(event.Name()), payload); }
     bool Fire(const std::string& event, const any& payload = any());
 
     // For control behaviours: writes a user's change of a property through
     // its binding (a state is set with notification; a constant or computed
     // value refuses it) and then shows what the binding holds. A property
-    // without a binding keeps the value. False when the control does not let
-    // the user change the property or the binding refused the value.
-    bool WriteUserValue(std::string_view prop, const any& value);
+    // without a binding keeps the value. False when the key is not a user
+    // value (PropRole::userValue) or the binding refused the value.
+    bool WriteUserValue(const PropKey& key, const any& value);
+    // By printed name: the toolkit's key of that name (detail::KeyNamed).
+    bool WriteUserValue(std::string_view name, const any& value) {
+        return WriteUserValue(detail::KeyNamed(name), value);
+    }
     // For menu items: closes the menu this node is in, when it is the popover
     // of the control that opened it.
     void CloseOwningMenu();

@@ -17,6 +17,7 @@
 
 #include <hUI/any.h>
 #include <hUI/bind.h>
+#include <hUI/props.h>
 #include <hUI/state.h>
 
 namespace Layout {
@@ -184,8 +185,8 @@ using Handler = std::function<void(const any&)>;
 
 struct ViewDesc {
     std::string kind;
-    // By name, in ascending order; names are interned (InternName).
-    std::vector<std::pair<std::string_view, std::shared_ptr<PropBinding>>> props;
+    // By key name, in ascending order.
+    std::vector<std::pair<const PropKey*, std::shared_ptr<PropBinding>>> props;
     std::vector<View> children;
     std::map<std::string, Handler> handlers;
     // Conditional: branches 1 (true) and 0 (false); MultiConditional: by value.
@@ -205,17 +206,21 @@ std::string_view InternName(std::string_view name);
 
 inline const std::shared_ptr<PropBinding>* FindProp(const ViewDesc& desc, std::string_view name) {
     auto it = std::lower_bound(desc.props.begin(), desc.props.end(), name,
-                               [](const auto& p, std::string_view n) { return p.first < n; });
-    return it != desc.props.end() && it->first == name ? &it->second : nullptr;
+                               [](const auto& p, std::string_view n) { return p.first->Name() < n; });
+    return it != desc.props.end() && it->first->Name() == name ? &it->second : nullptr;
+}
+inline const std::shared_ptr<PropBinding>* FindProp(const ViewDesc& desc, const PropKey& key) {
+    return FindProp(desc, key.Name());
 }
 
-inline void SetProp(ViewDesc& desc, std::string_view name, std::shared_ptr<PropBinding> binding) {
-    auto it = std::lower_bound(desc.props.begin(), desc.props.end(), name,
-                               [](const auto& p, std::string_view n) { return p.first < n; });
-    if (it != desc.props.end() && it->first == name) {
+inline void SetProp(ViewDesc& desc, const PropKey& key, std::shared_ptr<PropBinding> binding) {
+    auto it = std::lower_bound(desc.props.begin(), desc.props.end(), key.Name(),
+                               [](const auto& p, std::string_view n) { return p.first->Name() < n; });
+    if (it != desc.props.end() && it->first->Name() == key.Name()) {
+        it->first = &key;
         it->second = std::move(binding);
     } else {
-        desc.props.emplace(it, InternName(name), std::move(binding));
+        desc.props.emplace(it, &key, std::move(binding));
     }
 }
 
@@ -246,10 +251,20 @@ protected:
 template <class D>
 class ViewSetters : public ViewCore {
 public:
-    // Generic access, for controls with properties of their own.
+    // Sets a property through its key (hUI/props.h).
+    template <class T>
+    D& prop(const Prop<T>& key, std::type_identity_t<Bind<T>> value) {
+        detail::SetProp(Mut(), key, detail::MakeProp<T>(std::move(value)));
+        return self();
+    }
+    // By printed name: the toolkit's key of that name, else a key without a role.
     template <class T>
     D& prop(std::string_view name, Bind<T> value) {
-        detail::SetProp(Mut(), name, detail::MakeProp<T>(std::move(value)));
+        detail::SetProp(Mut(), detail::KeyNamed(name), detail::MakeProp<T>(std::move(value)));
+        return self();
+    }
+    D& on(const EventKey& event, detail::Handler handler) {
+        Mut().handlers[std::string(event.Name())] = std::move(handler);
         return self();
     }
     D& on(const std::string& event, detail::Handler handler) {
@@ -257,16 +272,16 @@ public:
         return self();
     }
 
-    D& id(const std::string& v) { return prop<std::string>("id", v); }
-    D& testId(const std::string& v) { return prop<std::string>("testId", v); }
+    D& id(const std::string& v) { return prop(props::kId, v); }
+    D& testId(const std::string& v) { return prop(props::kTestId, v); }
 
     D& padding(float all) { return padding(all, all, all, all); }
     D& padding(float a, float b, float c, float d) { return padding(Layout::EdgeInsets{a, b, c, d}); }
-    D& padding(const Layout::EdgeInsets& e) { return prop<Layout::EdgeInsets>("padding", e); }
+    D& padding(const Layout::EdgeInsets& e) { return prop(props::kPadding, e); }
     // Sets one edge and keeps the others of a fixed padding set before.
     D& padding(Layout::EdgeSet edge, float v) {
         Layout::EdgeInsets e;
-        if (const auto* p = detail::FindProp(Desc(), "padding")) {
+        if (const auto* p = detail::FindProp(Desc(), props::kPadding)) {
             const any current = (*p)->Get();
             if (const auto* insets = current.get_if<Layout::EdgeInsets>()) e = *insets;
         }
@@ -280,102 +295,102 @@ public:
     }
     // Keeps the view at its ideal size along an axis, whatever room the parent offers.
     D& fixedSize(bool horizontal, bool vertical) {
-        prop<bool>("fixedWidth", horizontal);
-        return prop<bool>("fixedHeight", vertical);
+        prop(props::kFixedWidth, horizontal);
+        return prop(props::kFixedHeight, vertical);
     }
-    D& margin(const Layout::EdgeInsets& e) { return prop<Layout::EdgeInsets>("margin", e); }
+    D& margin(const Layout::EdgeInsets& e) { return prop(props::kMargin, e); }
 
-    D& width(Bind<float> v) { return prop("width", std::move(v)); }
-    D& height(Bind<float> v) { return prop("height", std::move(v)); }
+    D& width(Bind<float> v) { return prop(props::kWidth, std::move(v)); }
+    D& height(Bind<float> v) { return prop(props::kHeight, std::move(v)); }
     D& size(float w, float h) { return width(w).height(h); }
     // A fraction of the parent's width or height: kFullWidth (1) is all of
     // it. A value outside 0..1 is clamped into it, with a log line.
     D& percentWidth(Bind<float> fraction) {
-        return prop("percentWidth", detail::FractionOfParent("percentWidth", std::move(fraction)));
+        return prop(props::kPercentWidth, detail::FractionOfParent("percentWidth", std::move(fraction)));
     }
     D& percentHeight(Bind<float> fraction) {
-        return prop("percentHeight", detail::FractionOfParent("percentHeight", std::move(fraction)));
+        return prop(props::kPercentHeight, detail::FractionOfParent("percentHeight", std::move(fraction)));
     }
-    D& maxWidth(Bind<float> v) { return prop("maxWidth", std::move(v)); }
-    D& maxHeight(Bind<float> v) { return prop("maxHeight", std::move(v)); }
+    D& maxWidth(Bind<float> v) { return prop(props::kMaxWidth, std::move(v)); }
+    D& maxHeight(Bind<float> v) { return prop(props::kMaxHeight, std::move(v)); }
     // At most this fraction of the parent's width (1 is all of it).
-    D& percentMaxWidth(Bind<float> v) { return prop("percentMaxWidth", std::move(v)); }
-    D& minWidth(Bind<float> v) { return prop("minWidth", std::move(v)); }
-    D& minHeight(Bind<float> v) { return prop("minHeight", std::move(v)); }
-    D& flexGrow(float v) { return prop<float>("flexGrow", v); }
+    D& percentMaxWidth(Bind<float> v) { return prop(props::kPercentMaxWidth, std::move(v)); }
+    D& minWidth(Bind<float> v) { return prop(props::kMinWidth, std::move(v)); }
+    D& minHeight(Bind<float> v) { return prop(props::kMinHeight, std::move(v)); }
+    D& flexGrow(float v) { return prop(props::kFlexGrow, v); }
     // Who keeps its size when a stack is short of room: the higher, the later it shrinks.
-    D& layoutPriority(int v) { return prop<int>("layoutPriority", v); }
+    D& layoutPriority(int v) { return prop(props::kLayoutPriority, v); }
 
-    D& alignItems(Layout::Alignment v) { return prop<int>("alignItems", static_cast<int>(v)); }
-    D& alignSelf(Layout::Alignment v) { return prop<int>("alignSelf", static_cast<int>(v)); }
-    D& justifyContent(Layout::JustifyContent v) { return prop<int>("justifyContent", static_cast<int>(v)); }
-    D& alignment(Layout::Alignment v) { return prop<int>("alignment", static_cast<int>(v)); }
-    D& spacing(float v) { return prop<float>("spacing", v); }
+    D& alignItems(Layout::Alignment v) { return prop(props::kAlignItems, static_cast<int>(v)); }
+    D& alignSelf(Layout::Alignment v) { return prop(props::kAlignSelf, static_cast<int>(v)); }
+    D& justifyContent(Layout::JustifyContent v) { return prop(props::kJustifyContent, static_cast<int>(v)); }
+    D& alignment(Layout::Alignment v) { return prop(props::kAlignment, static_cast<int>(v)); }
+    D& spacing(float v) { return prop(props::kSpacing, v); }
 
-    D& background(Bind<std::string> token) { return prop("background", std::move(token)); }
-    D& border(Bind<std::string> token) { return prop("border", std::move(token)); }
-    D& borderWidth(float v) { return prop<float>("borderWidth", v); }
+    D& background(Bind<std::string> token) { return prop(props::kBackground, std::move(token)); }
+    D& border(Bind<std::string> token) { return prop(props::kBorder, std::move(token)); }
+    D& borderWidth(float v) { return prop(props::kBorderWidth, v); }
     // A border drawn as a gradient through these colours (tokens or #RRGGBB),
     // in order around the view; no colours: the plain border.
     D& borderGradient(std::vector<std::string> colors) {
-        return prop<std::vector<std::string>>("borderGradient", std::move(colors));
+        return prop(props::kBorderGradient, std::move(colors));
     }
-    D& borderRadius(float v) { return prop<float>("borderRadius", v); }
-    D& opacity(Bind<float> v) { return prop("opacity", std::move(v)); }
+    D& borderRadius(float v) { return prop(props::kBorderRadius, v); }
+    D& opacity(Bind<float> v) { return prop(props::kOpacity, std::move(v)); }
 
-    D& visible(Bind<bool> v) { return prop("visible", std::move(v)); }
+    D& visible(Bind<bool> v) { return prop(props::kVisible, std::move(v)); }
     // The dark appearance of this view's subtree (EffectiveDarkMode, indicators.h).
-    D& darkMode(Bind<bool> v) { return prop("darkMode", std::move(v)); }
-    D& hidden(Bind<bool> v) { return prop("hidden", std::move(v)); }
-    D& enabled(Bind<bool> v) { return prop("enabled", std::move(v)); }
+    D& darkMode(Bind<bool> v) { return prop(props::kDarkMode, std::move(v)); }
+    D& hidden(Bind<bool> v) { return prop(props::kHidden, std::move(v)); }
+    D& enabled(Bind<bool> v) { return prop(props::kEnabled, std::move(v)); }
     // Stays enabled although an ancestor is disabled.
-    D& forceEnabled(bool v = true) { return prop<bool>("forceEnabled", v); }
+    D& forceEnabled(bool v = true) { return prop(props::kForceEnabled, v); }
     // Two-way: the toolkit writes true while the view has keyboard focus.
-    D& focused(Bind<bool> v) { return prop("focused", std::move(v)); }
+    D& focused(Bind<bool> v) { return prop(props::kFocused, std::move(v)); }
 
     D& onClick(std::function<void()> fn) {
-        return on("click", fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler());
+        return on(events::kClick, fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler());
     }
     // Several click callbacks, run in the order given (empty ones skipped),
     // even when an earlier one replaces or removes this view.
     D& onClick(std::vector<std::function<void()>> fns) {
         std::erase_if(fns, [](const std::function<void()>& fn) { return !fn; });
-        if (fns.empty()) return on("click", detail::Handler());
-        return on("click", detail::Handler([fns = std::move(fns)](const any&) {
+        if (fns.empty()) return on(events::kClick, detail::Handler());
+        return on(events::kClick, detail::Handler([fns = std::move(fns)](const any&) {
             for (const auto& fn : fns) fn();
         }));
     }
     D& onHover(std::function<void(bool)> fn) {
-        return on("hover", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(false)); }) : detail::Handler());
+        return on(events::kHover, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(false)); }) : detail::Handler());
     }
     D& onFocus(std::function<void(bool)> fn) {
-        return on("focus", fn ? detail::Handler([fn](const any& a) { fn(a.value_or(false)); }) : detail::Handler());
+        return on(events::kFocus, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(false)); }) : detail::Handler());
     }
     D& onAppear(std::function<void()> fn) {
-        return on("appear", fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler());
+        return on(events::kAppear, fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler());
     }
     D& onDisappear(std::function<void()> fn) {
-        return on("disappear", fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler());
+        return on(events::kDisappear, fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler());
     }
     // The toolkit writes the view's run-time id into the bound state.
-    D& idObserver(Bind<std::string> target) { return prop("idObserver", std::move(target)); }
+    D& idObserver(Bind<std::string> target) { return prop(props::kIdObserver, std::move(target)); }
 
-    D& accessibilityName(Bind<std::string> v) { return prop("accessibilityName", std::move(v)); }
-    D& accessibilityDescription(Bind<std::string> v) { return prop("accessibilityDescription", std::move(v)); }
-    D& accessibilityHelp(Bind<std::string> v) { return prop("accessibilityHelp", std::move(v)); }
-    D& accessibilityIntent(AccessibilityIntent v) { return prop<int>("accessibilityIntent", v); }
+    D& accessibilityName(Bind<std::string> v) { return prop(props::kAccessibilityName, std::move(v)); }
+    D& accessibilityDescription(Bind<std::string> v) { return prop(props::kAccessibilityDescription, std::move(v)); }
+    D& accessibilityHelp(Bind<std::string> v) { return prop(props::kAccessibilityHelp, std::move(v)); }
+    D& accessibilityIntent(AccessibilityIntent v) { return prop(props::kAccessibilityIntent, static_cast<int>(v)); }
     // The name assistive technology reads for a group of views.
-    D& accessibilityGroupName(Bind<std::string> v) { return prop("accessibilityGroupName", std::move(v)); }
-    D& accessibilityFocusable(Bind<bool> v) { return prop("accessibilityFocusable", std::move(v)); }
-    D& accessibilityCustomRole(int v) { return prop<int>("accessibilityCustomRole", v); }
+    D& accessibilityGroupName(Bind<std::string> v) { return prop(props::kAccessibilityGroupName, std::move(v)); }
+    D& accessibilityFocusable(Bind<bool> v) { return prop(props::kAccessibilityFocusable, std::move(v)); }
+    D& accessibilityCustomRole(int v) { return prop(props::kAccessibilityCustomRole, v); }
     // How assistive technology meets the children: 2 reads them out as one element.
-    D& accessibilityChildrenPolicy(int v) { return prop<int>("accessibilityChildrenPolicy", v); }
-    D& forceFocusable(bool v = true) { return prop<bool>("forceFocusable", v); }
+    D& accessibilityChildrenPolicy(int v) { return prop(props::kAccessibilityChildrenPolicy, v); }
+    D& forceFocusable(bool v = true) { return prop(props::kForceFocusable, v); }
     // The view's own text is left out of what assistive technology reads.
-    D& accessibilityIgnoreSelfText(bool v) { return prop<bool>("accessibilityIgnoreSelfText", v); }
-    D& loopListItem(bool v = true) { return prop<bool>("loopListItem", v); }
+    D& accessibilityIgnoreSelfText(bool v) { return prop(props::kAccessibilityIgnoreSelfText, v); }
+    D& loopListItem(bool v = true) { return prop(props::kLoopListItem, v); }
 
-    D& tooltip(Bind<std::string> v) { return prop("tooltip", std::move(v)); }
+    D& tooltip(Bind<std::string> v) { return prop(props::kTooltip, std::move(v)); }
     D& popover(View content);
     D& popover(std::function<View()> builder);
     // Content that may close its own popover through the context.
@@ -383,23 +398,23 @@ public:
     // The popover opens by itself when the view comes into the tree, and again
     // whenever `shown` turns false while the view is there, as long as `shown`
     // is false; the owner sets it (onPopoverShown) once the user has seen it.
-    D& popoverAutoShow(bool v) { return prop<bool>("popoverAutoShow", v); }
-    D& popoverShown(Bind<bool> v) { return prop("popoverShown", std::move(v)); }
+    D& popoverAutoShow(bool v) { return prop(props::kPopoverAutoShow, v); }
+    D& popoverShown(Bind<bool> v) { return prop(props::kPopoverShown, std::move(v)); }
     // The title assistive technology reads for the popover's window.
-    D& popoverWindowTitle(Bind<std::string> v) { return prop("popoverWindowTitle", std::move(v)); }
-    D& popoverTriggerMode(Bind<PopoverTriggerMode> v) { return prop("popoverTriggerMode", std::move(v)); }
-    D& popoverCanFocus(bool v) { return prop<bool>("popoverCanFocus", v); }
+    D& popoverWindowTitle(Bind<std::string> v) { return prop(props::kPopoverWindowTitle, std::move(v)); }
+    D& popoverTriggerMode(Bind<PopoverTriggerMode> v) { return prop(props::kPopoverTriggerMode, std::move(v)); }
+    D& popoverCanFocus(bool v) { return prop(props::kPopoverCanFocus, v); }
     // Side of the anchor the popover opens on, and whether it draws an arrow.
-    D& popoverDirection(int v) { return prop<int>("popoverDirection", v); }
-    D& popoverArrow(bool v) { return prop<bool>("popoverArrow", v); }
+    D& popoverDirection(int v) { return prop(props::kPopoverDirection, v); }
+    D& popoverArrow(bool v) { return prop(props::kPopoverArrow, v); }
     // The popover's own events: opened, closed, mouse entering and leaving it.
-    D& onPopoverShown(std::function<void()> fn) { return on("popoverShown", PlainHandler(std::move(fn))); }
-    D& onPopoverHidden(std::function<void()> fn) { return on("popoverHidden", PlainHandler(std::move(fn))); }
-    D& onPopoverMouseEnter(std::function<void()> fn) { return on("popoverMouseEnter", PlainHandler(std::move(fn))); }
-    D& onPopoverMouseExit(std::function<void()> fn) { return on("popoverMouseExit", PlainHandler(std::move(fn))); }
+    D& onPopoverShown(std::function<void()> fn) { return on(events::kPopoverShown, PlainHandler(std::move(fn))); }
+    D& onPopoverHidden(std::function<void()> fn) { return on(events::kPopoverHidden, PlainHandler(std::move(fn))); }
+    D& onPopoverMouseEnter(std::function<void()> fn) { return on(events::kPopoverMouseEnter, PlainHandler(std::move(fn))); }
+    D& onPopoverMouseExit(std::function<void()> fn) { return on(events::kPopoverMouseExit, PlainHandler(std::move(fn))); }
 
-    D& telemetryId(const std::string& v) { return prop<std::string>("telemetryId", v); }
-    D& telemetryModule(TelemetryModule v) { return prop<int>("telemetryModule", v); }
+    D& telemetryId(const std::string& v) { return prop(props::kTelemetryId, v); }
+    D& telemetryModule(TelemetryModule v) { return prop(props::kTelemetryModule, static_cast<int>(v)); }
 
 protected:
     explicit ViewSetters(std::string kind) : ViewCore(std::move(kind)) {}

@@ -8,16 +8,15 @@ namespace {
 class CheckboxBehavior final : public hui::ControlBehavior {
 public:
     bool Click(hui::Node& node) const override {
-        const int status = node.PropOr<hui::Checkbox::Status>("status", hui::Checkbox::unchecked);
+        const int status = node.PropOr(hui::Checkbox::kStatus, hui::Checkbox::unchecked);
         return node.SetStatus(status == hui::Checkbox::checked ? hui::Checkbox::unchecked : hui::Checkbox::checked);
     }
     bool SetStatus(hui::Node& node, int status) const override {
         const auto s = hui::Checkbox::Status(status);
-        node.WriteUserValue("status", hui::any(s));
-        node.Fire("change", hui::any(s));
+        node.WriteUserValue(hui::Checkbox::kStatus, hui::any(s));
+        node.Fire(hui::events::kChange, hui::any(s));
         return true;
     }
-    bool UserWritable(std::string_view prop) const override { return prop == "status"; }
 };
 
 }  // namespace

@@ -9,68 +9,67 @@
 
 namespace {
 
-bool Choose(hui::Node& node, const char* prop, int index, int count) {
+bool Choose(hui::Node& node, const hui::Prop<int>& prop, int index, int count) {
     if (index < 0 || index >= count) return false;
     node.WriteUserValue(prop, hui::any(index));
-    node.Fire("change", hui::any(index));
+    node.Fire(hui::events::kChange, hui::any(index));
     return true;
 }
 
 // A search drop-down takes typed text; so does one marked editable.
 bool TakesText(const hui::Node& node) {
-    return node.PropOr("editable", false) || node.PropOr("dropdownStyle", 0) == hui::Dropdown::styleSearch;
+    return node.Get(hui::props::kEditable) || node.Get(hui::props::kDropdownStyle) == hui::Dropdown::styleSearch;
 }
 
 // A styled row can be picked unless its first text is disabled.
 bool Pickable(const hui::Node& row) {
     if (row.Kind() != "DropdownOption") return true;
     const auto texts = row.VisualChildren();
-    return texts.empty() || texts.front()->PropOr("enabled", true);
+    return texts.empty() || texts.front()->PropOr(hui::props::kEnabled, true);
 }
 
 class DropdownBehavior final : public hui::ControlBehavior {
 public:
     // Plain options first, then the styled option rows.
     bool Select(hui::Node& node, int index) const override {
-        const auto options = node.PropOr<std::vector<std::string>>("options", {});
+        const auto options = node.Get(hui::props::kOptions);
         const auto rows = node.VisualChildren();
         if (index >= static_cast<int>(options.size()) && index < static_cast<int>(options.size() + rows.size()) &&
             !Pickable(*rows[static_cast<std::size_t>(index) - options.size()]))
             return false;
         if (index < 0 || index >= static_cast<int>(options.size() + rows.size())) return false;
         // A pick replaces what was typed.
-        if (TakesText(node)) node.WriteUserValue("editText", hui::any(std::string()));
-        return Choose(node, "selectedIndex", index, static_cast<int>(options.size() + rows.size()));
+        if (TakesText(node)) node.WriteUserValue(hui::props::kEditText, hui::any(std::string()));
+        return Choose(node, hui::props::kSelectedIndex, index, static_cast<int>(options.size() + rows.size()));
     }
     bool Type(hui::Node& node, const std::string& text) const override {
         if (!TakesText(node)) return false;
-        node.WriteUserValue("editText", hui::any(text));
-        node.Fire("editTextChanged", hui::any(text));
+        node.WriteUserValue(hui::props::kEditText, hui::any(text));
+        node.Fire(hui::events::kEditTextChanged, hui::any(text));
         return true;
     }
     bool OpenList(hui::Node& node) const override {
-        node.Fire("opened");
+        node.Fire(hui::events::kOpened);
         return true;
     }
-    bool UserWritable(std::string_view prop) const override { return prop == "selectedIndex" || prop == "editText"; }
     // What the closed control shows: the typed text of a search drop-down,
     // else its own text when it has one, else the option at the selected
     // index; its placeholder (empty when it has none) when the index names
     // no option.
     std::string Text(const hui::Node& node) const override {
         if (TakesText(node)) {
-            std::string typed = node.PropOr<std::string>("editText", "");
+            std::string typed = node.Get(hui::props::kEditText);
             if (!typed.empty()) return typed;
         }
-        std::string text = node.PropOr<std::string>("text", "");
+        std::string text = node.Get(hui::props::kText);
         if (!text.empty()) return text;
-        const auto options = node.PropOr<std::vector<std::string>>("options", {});
-        const int index = node.PropOr<int>("selectedIndex", -1);
+        const auto options = node.Get(hui::props::kOptions);
+        const int index = node.PropOr(hui::props::kSelectedIndex, -1);
         const auto at = static_cast<std::size_t>(index);
         if (index >= 0 && at < options.size()) return options[at];
         const auto rows = node.VisualChildren();
         if (index >= 0 && at - options.size() < rows.size()) return rows[at - options.size()]->Text();
-        return node.PropOr<std::string>("placeholder", "");
+        return node.Get(hui::props::kPlaceholder);
     }
 };
 
@@ -92,19 +91,17 @@ public:
 class TabViewBehavior final : public hui::ControlBehavior {
 public:
     bool Select(hui::Node& node, int index) const override {
-        return Choose(node, "selectedIndex", index, static_cast<int>(node.Children().size()));
+        return Choose(node, hui::props::kSelectedIndex, index, static_cast<int>(node.Children().size()));
     }
-    bool UserWritable(std::string_view prop) const override { return prop == "selectedIndex"; }
 };
 
 class ThemeModeSelectorBehavior final : public hui::ControlBehavior {
 public:
     // Two previews: dark contrast and light contrast.
     bool Select(hui::Node& node, int index) const override {
-        if (!node.Has("colorMode")) return false;
-        return Choose(node, "colorMode", index, 2);
+        if (!node.Has(hui::props::kColorMode)) return false;
+        return Choose(node, hui::props::kColorMode, index, 2);
     }
-    bool UserWritable(std::string_view prop) const override { return prop == "colorMode"; }
 };
 
 }  // namespace

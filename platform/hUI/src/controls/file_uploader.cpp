@@ -37,15 +37,15 @@ class FileUploaderBehavior final : public hui::ControlBehavior {
 public:
     bool PickFile(hui::Node& node, const std::string& path) const override {
         if (path.empty()) return false;
-        if (!hui::FileMatchesFilters(path, node.PropOr<std::vector<std::string>>("filters", {}))) return false;
+        if (!hui::FileMatchesFilters(path, node.Get(hui::props::kFilters))) return false;
         std::error_code ec;
         const std::filesystem::path p(path);
         if (!std::filesystem::is_regular_file(p, ec) || ec) return false;
         const std::uintmax_t size = std::filesystem::file_size(p, ec);
         if (ec) return false;
-        const int limit = node.PropOr("sizeLimit", 0);
+        const int limit = node.Get(hui::props::kSizeLimit);
         if (limit > 0 && size > static_cast<std::uintmax_t>(limit) * 1024u * 1024u) return false;
-        return node.Fire("select", hui::any(path));
+        return node.Fire(hui::events::kSelect, hui::any(path));
     }
 };
 

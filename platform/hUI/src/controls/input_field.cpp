@@ -26,9 +26,9 @@ std::size_t CountCharacters(const std::string& text) {
 class InputFieldBehavior final : public hui::ControlBehavior {
 public:
     bool Type(hui::Node& node, const std::string& text) const override {
-        if (node.PropOr("readOnly", false)) return false;
+        if (node.Get(hui::props::kReadOnly)) return false;
         std::string t = text;
-        const int limit = node.PropOr("maxLength", 0);
+        const int limit = node.Get(hui::props::kMaxLength);
         if (limit > 0) {
             // Count characters, not bytes: cut after `limit` UTF-8 sequences.
             int chars = 0;
@@ -41,54 +41,53 @@ public:
             }
             t.resize(i);
         }
-        node.WriteUserValue("text", hui::any(t));
-        node.Fire("change", hui::any(t));
+        node.WriteUserValue(hui::props::kText, hui::any(t));
+        node.Fire(hui::events::kChange, hui::any(t));
         return true;
     }
     bool Key(hui::Node& node, const std::string& key) const override {
         // A disabled Return is taken here, so it neither submits nor clicks.
-        if (key == "Return" && node.PropOr("disableEnter", false)) return true;
+        if (key == "Return" && node.Get(hui::props::kDisableEnter)) return true;
         if (key == "Up") return StepUp(node);
         if (key == "Clear") return Clear(node);
         return hui::ControlBehavior::Key(node, key);
     }
-    bool UserWritable(std::string_view prop) const override { return prop == "text"; }
     // The clear button shows while there is text to clear.
     bool Clear(hui::Node& node) const override {
-        if (!node.PropOr("clearButton", false) || node.PropOr("readOnly", false)) return false;
-        if (node.PropOr<std::string>("text", "").empty()) return false;
-        node.WriteUserValue("text", hui::any(std::string()));
-        node.Fire("change", hui::any(std::string()));
+        if (!node.Get(hui::props::kClearButton) || node.Get(hui::props::kReadOnly)) return false;
+        if (node.Get(hui::props::kText).empty()) return false;
+        node.WriteUserValue(hui::props::kText, hui::any(std::string()));
+        node.Fire(hui::events::kChange, hui::any(std::string()));
         return true;
     }
     // "12" or, against a length limit, "12/200".
     std::string Shown(const hui::Node& node) const override {
-        if (!node.PropOr("showCount", false)) return {};
-        std::string shown = std::to_string(CountCharacters(node.PropOr<std::string>("text", "")));
-        const int limit = node.PropOr("maxLength", 0);
+        if (!node.Get(hui::props::kShowCount)) return {};
+        std::string shown = std::to_string(CountCharacters(node.Get(hui::props::kText)));
+        const int limit = node.Get(hui::props::kMaxLength);
         if (limit > 0) shown += "/" + std::to_string(limit);
         return shown;
     }
 
 private:
     static bool StepUp(hui::Node& node) {
-        if (node.PropOr("style", 0) != hui::InputField::styleNumber || !node.PropOr("upArrow", false)) return false;
-        const std::string text = node.PropOr<std::string>("text", "");
+        if (node.Get(hui::props::kStyle) != hui::InputField::styleNumber || !node.Get(hui::props::kUpArrow)) return false;
+        const std::string text = node.Get(hui::props::kText);
         errno = 0;
         char* end = nullptr;
         const long current = std::strtol(text.c_str(), &end, 10);
         long next = 0;
         if (end == text.c_str() || errno == ERANGE || current < INT_MIN || current >= INT_MAX) {
-            next = node.Has("numberMin") ? node.PropOr("numberMin", 0) : 0;
+            next = node.Has(hui::props::kNumberMin) ? node.Get(hui::props::kNumberMin) : 0;
         } else {
             next = current + 1;
         }
-        if (node.Has("numberMin") && next < node.PropOr("numberMin", 0)) next = node.PropOr("numberMin", 0);
-        if (node.Has("numberMax") && next > node.PropOr("numberMax", 0)) next = node.PropOr("numberMax", 0);
+        if (node.Has(hui::props::kNumberMin) && next < node.Get(hui::props::kNumberMin)) next = node.Get(hui::props::kNumberMin);
+        if (node.Has(hui::props::kNumberMax) && next > node.Get(hui::props::kNumberMax)) next = node.Get(hui::props::kNumberMax);
         const std::string stepped = std::to_string(next);
         if (stepped == text) return true;
-        node.WriteUserValue("text", hui::any(stepped));
-        node.Fire("change", hui::any(stepped));
+        node.WriteUserValue(hui::props::kText, hui::any(stepped));
+        node.Fire(hui::events::kChange, hui::any(stepped));
         return true;
     }
 };

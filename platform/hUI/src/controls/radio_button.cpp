@@ -9,9 +9,9 @@ public:
     bool Click(hui::Node& node) const override {
         for (hui::Node* p = node.Parent(); p; p = p->Parent()) {
             if (p->Kind() != "RadioButtonGroup") continue;
-            const int value = node.PropOr("value", 0);
-            p->WriteUserValue("selected", hui::any(value));
-            p->Fire("change", hui::any(value));
+            const int value = node.Get(hui::props::kChoiceValue);
+            p->WriteUserValue(hui::props::kSelected, hui::any(value));
+            p->Fire(hui::events::kChange, hui::any(value));
             return true;
         }
         return false;
@@ -20,7 +20,6 @@ public:
 
 class RadioButtonGroupBehavior final : public hui::ControlBehavior {
 public:
-    bool UserWritable(std::string_view prop) const override { return prop == "selected"; }
 };
 
 }  // namespace

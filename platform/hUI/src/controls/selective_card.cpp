@@ -7,11 +7,10 @@ namespace {
 class SelectiveCardBehavior final : public hui::ControlBehavior {
 public:
     bool Click(hui::Node& node) const override {
-        if (!node.Has("groupValue")) return ControlBehavior::Click(node);
-        node.WriteUserValue("groupValue", hui::any(node.PropOr("value", 0)));
+        if (!node.Has(hui::props::kGroupValue)) return ControlBehavior::Click(node);
+        node.WriteUserValue(hui::props::kGroupValue, hui::any(node.Get(hui::props::kChoiceValue)));
         return true;
     }
-    bool UserWritable(std::string_view prop) const override { return prop == "groupValue"; }
 };
 
 }  // namespace

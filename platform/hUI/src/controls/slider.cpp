@@ -9,13 +9,12 @@ namespace {
 class SliderBehavior final : public hui::ControlBehavior {
 public:
     bool Slide(hui::Node& node, float value) const override {
-        const float lo = node.PropOr("min", 0.f), hi = node.PropOr("max", 1.f);
+        const float lo = node.PropOr(hui::props::kMin, 0.f), hi = node.PropOr(hui::props::kMax, 1.f);
         value = std::clamp(value, std::min(lo, hi), std::max(lo, hi));
-        node.WriteUserValue("value", hui::any(value));
-        node.Fire("change", hui::any(value));
+        node.WriteUserValue(hui::props::kValue, hui::any(value));
+        node.Fire(hui::events::kChange, hui::any(value));
         return true;
     }
-    bool UserWritable(std::string_view prop) const override { return prop == "value"; }
 };
 
 }  // namespace

@@ -12,12 +12,12 @@ public:
         return IsHtml(node) && hui::ClickHtmlLink(node, segment);
     }
     std::string Text(const hui::Node& node) const override {
-        std::string text = node.PropOr<std::string>("text", "");
+        std::string text = node.Get(hui::props::kText);
         return IsHtml(node) ? hui::PlainTextOfHtml(text) : text;
     }
 
 private:
-    static bool IsHtml(const hui::Node& node) { return node.PropOr("html", false); }
+    static bool IsHtml(const hui::Node& node) { return node.Get(hui::props::kHtml); }
 };
 
 }  // namespace

@@ -6,14 +6,13 @@ namespace {
 
 class ToggleBehavior final : public hui::ControlBehavior {
 public:
-    bool Click(hui::Node& node) const override { return node.SetOn(!node.PropOr("on", false)); }
+    bool Click(hui::Node& node) const override { return node.SetOn(!node.Get(hui::props::kOn)); }
     bool SetOn(hui::Node& node, bool on) const override {
-        if (node.PropOr("on", false) == on) return true;
-        node.WriteUserValue("on", hui::any(on));
-        node.Fire("change", hui::any(on));
+        if (node.Get(hui::props::kOn) == on) return true;
+        node.WriteUserValue(hui::props::kOn, hui::any(on));
+        node.Fire(hui::events::kChange, hui::any(on));
         return true;
     }
-    bool UserWritable(std::string_view prop) const override { return prop == "on"; }
 };
 
 }  // namespace

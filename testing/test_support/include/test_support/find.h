@@ -6,7 +6,7 @@
 // combine with &&, || and !:
 //
 //   Tree tree(SettingPanelMeetings());
-//   tree.One(OfKind("IconButton") && Has("icon", "sp_back_new.svg") && IsShown()).Click();
+//   tree.One(OfKind("IconButton") && Has(hui::props::kIcon, "sp_back_new.svg") && IsShown()).Click();
 //
 // Tree::One finds the one node that matches, in the whole tree (popovers
 // included). When no node or several nodes match, the test fails with the
@@ -22,7 +22,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -64,26 +63,20 @@ NodeMatcher HasDescendant(const NodeMatcher& descendant);
 
 namespace detail {
 std::string QuotedValue(const hui::any& value);
-
-// A property key: its printed name.
-template <class Key>
-std::string_view KeyName(const Key& key) {
-    if constexpr (std::is_convertible_v<const Key&, std::string_view>) {
-        return std::string_view(key);
-    } else {
-        return key.Name();
-    }
-}
+NodeMatcher HasValue(std::string name, hui::any wanted);
 }  // namespace detail
 
-// The property holds the value (of the same type: a text is a std::string).
-template <class Key, class T>
-NodeMatcher Has(const Key& key, T value) {
-    const std::string name(detail::KeyName(key));
-    hui::any wanted{std::move(value)};
-    std::string description = "Has(" + name + ", " + detail::QuotedValue(wanted) + ")";
-    return NodeMatcher(std::move(description),
-                       [name, wanted](const hui::Node& n) { return n.Has(name) && n.Prop(name) == wanted; });
+// The property holds the value. With a typed key the value is taken as the
+// key's type (a literal for a Prop<std::string> is a text); with a printed
+// name it must be of the stored type (a text is a std::string), since a
+// value of another type never matches.
+template <class V, class T>
+NodeMatcher Has(const hui::Prop<V>& key, T&& value) {
+    return detail::HasValue(std::string(key.Name()), hui::any{V(std::forward<T>(value))});
+}
+template <class T>
+NodeMatcher Has(std::string_view name, T value) {
+    return detail::HasValue(std::string(name), hui::any{std::move(value)});
 }
 
 // A find that failed: its message holds the place, the matcher and the tree.
@@ -101,11 +94,6 @@ public:
     hui::Node* operator->() const { return node_; }
     hui::Node& operator*() const { return *node_; }
     std::string Text() const { return node_->Text(); }
-    // A property's value, or fallback when the node has none of that type.
-    template <class Key, class T>
-    T PropOr(const Key& key, T fallback) const {
-        return node_->PropOr(detail::KeyName(key), std::move(fallback));
-    }
 
     // Each fails the test, saying why, when the node does not act.
     void Click(const char* file = __builtin_FILE(), int line = __builtin_LINE()) const;

@@ -1,0 +1,65 @@
+// Property keys: typed reads, roles taken from the key, and event keys.
+#include <gtest/gtest.h>
+
+#include <hUI/hui.h>
+#include <vekbase/run_loop.h>
+
+#include <string>
+
+namespace {
+
+namespace props = hui::props;
+
+TEST(PropKeysTest, ReadsAreTypedByTheKey) {
+    hui::State<bool> on(true);
+    auto tree = hui::Mount(hui::VerticalStack{
+        hui::Toggle(on).id("t"),
+        hui::RadioButtonGroup(1, {hui::RadioButton("One", 1).id("r")}),
+        hui::Slider(0.25f).id("s"),
+    });
+    hui::Node* toggle = tree->FindById("t");
+    EXPECT_TRUE(toggle->Get(props::kOn));
+    on.Set(false);
+    EXPECT_FALSE(toggle->PropOr(props::kOn, true));
+    // Absent: the fallback, or the type's own empty value.
+    EXPECT_EQ(toggle->PropOr(props::kWidth, 7.f), 7.f);
+    EXPECT_EQ(toggle->Get(props::kTooltip), "");
+    EXPECT_FALSE(toggle->Has(props::kTooltip));
+    // One printed name, two types: each key reads only its own.
+    hui::Node* radio = tree->FindById("r");
+    EXPECT_EQ(radio->GetIf(props::kValue), nullptr);
+    ASSERT_NE(radio->GetIf(props::kChoiceValue), nullptr);
+    EXPECT_EQ(*radio->GetIf(props::kChoiceValue), 1);
+    EXPECT_FLOAT_EQ(tree->FindById("s")->Get(props::kValue), 0.25f);
+    EXPECT_EQ(tree->FindById("s")->GetIf(props::kChoiceValue), nullptr);
+}
+
+TEST(PropKeysTest, ThePrinterAndUserWritesFollowTheRoleOfTheKey) {
+    // A property set by its printed name takes the toolkit key's role; an
+    // unknown name has none and prints as name=value.
+    auto tree = hui::Mount(hui::View::OfKind("Box").prop<int>("typography", 3).prop<bool>("keep", true).id("b"));
+    EXPECT_EQ(tree->Print(), "Box#b keep=true\n");
+    EXPECT_EQ(tree->Print({.layout = true}), "Box#b keep=true typography=3\n");
+    hui::Node* box = tree->FindById("b");
+    EXPECT_EQ(box->Get(props::kTypography), 3);
+    // Only a user-value key takes a user's write.
+    EXPECT_FALSE(box->WriteUserValue(hui::detail::KeyNamed("keep"), hui::any(false)));
+    EXPECT_FALSE(box->WriteUserValue(props::kTypography, hui::any(4)));
+    EXPECT_TRUE(box->WriteUserValue(props::kFocused, hui::any(true)));
+    EXPECT_EQ(box->Get(props::kTypography), 3);
+    EXPECT_TRUE(box->Get(props::kFocused));
+}
+
+TEST(PropKeysTest, EventKeysNameTheHandlers) {
+    Vek::RunLoop::Main().Reset();
+    std::string heard;
+    auto tree = hui::Mount(hui::View::OfKind("Box").on(hui::events::kChange, [&](const hui::any& a) {
+        heard = a.value_or(std::string());
+    }));
+    EXPECT_TRUE(tree->Root()->HasHandler(hui::events::kChange));
+    EXPECT_FALSE(tree->Root()->HasHandler(hui::events::kClick));
+    EXPECT_TRUE(tree->Root()->Fire(hui::events::kChange, hui::any(std::string("x"))));
+    EXPECT_EQ(heard, "x");
+}
+
+}  // namespace
