@@ -14,6 +14,7 @@
 #include <fake_host/universal_ui_fakes.h>
 #include <hUI/control_state.h>
 #include <hUI/mount.h>
+#include <hUI/print_escape.h>
 #include <hUI/window.h>
 #include <hUIModule/hResString.h>
 #include <hVideoUIVelum/meeting_component/bva_features/meeting_bva_dialog_views.h>
@@ -88,23 +89,28 @@ protected:
     }
     hui::Node* InPanel(const std::string& idOrText, int panel = kOverviewPanel) {
         hui::HUIWindow* w = PanelWindow(panel);
-        if (!w || !w->Content()) return nullptr;
-        return Lookup(w->Content(), idOrText);
+        if (!w || !w->Content() || !w->Content()->Root()) return nullptr;
+        return Lookup(*w->Content()->Root(), idOrText);
     }
-    // The panel's tree, to find in with the shared test layer.
+    // The panel's tree, to find in with the shared test layer; a panel that
+    // is not open fails the test.
     test_support::Tree PanelTree(int panel = kOverviewPanel) {
         hui::HUIWindow* w = PanelWindow(panel);
         if (!w || !w->Content()) throw test_support::FindFailure("panel " + std::to_string(panel) + " is not open");
         return test_support::Tree(*w->Content());
     }
+    // The node InPanel and InDialog find for idOrText, as a matcher.
+    static test_support::NodeMatcher Named(const std::string& idOrText) {
+        return test_support::PickedBy("Named(" + hui::QuoteForPrint(idOrText) + ")",
+                                      [idOrText](hui::Node& root) { return Lookup(root, idOrText); });
+    }
     // A node by id, an option row's check box by the row's text, or the
     // nearest clickable ancestor of a text.
-    static hui::Node* Lookup(hui::MountedTree* tree, const std::string& idOrText) {
+    static hui::Node* Lookup(hui::Node& root, const std::string& idOrText) {
         using namespace test_support;
-        const Tree t(*tree);
         for (const NodeMatcher& m : {WithId(idOrText), OfKind("Checkbox") && Has(hui::props::kAccessibilityName, idOrText)})
-            if (const auto all = t.All(m); !all.empty()) return all[0];
-        hui::Node* text = tree->FindByText(idOrText);
+            if (hui::Node* n = root.FindFirst([&](const hui::Node& x) { return m.Matches(x); })) return n;
+        hui::Node* text = root.FindByText(idOrText);
         for (hui::Node* p = text; p; p = p->Parent())
             if (p->HasHandler(hui::events::kClick) || p->Kind() == "Checkbox") return p;
         return text;
@@ -115,8 +121,8 @@ protected:
     }
     hui::Node* InDialog(int type, const std::string& idOrText) {
         hui::HUIWindow* w = DialogWindow(type);
-        if (!w || !w->Content()) return nullptr;
-        return Lookup(w->Content(), idOrText);
+        if (!w || !w->Content() || !w->Content()->Root()) return nullptr;
+        return Lookup(*w->Content()->Root(), idOrText);
     }
     // The dialog types whose windows are open, in type order.
     std::vector<int> OpenDialogs() {

@@ -97,33 +97,28 @@ protected:
     static test_support::NodeMatcher Icon(const std::string& icon) {
         return test_support::OfKind("IconButton") && test_support::Has(hui::props::kIcon, icon) && test_support::IsShown();
     }
+    // The first shown node that shows `text`.
+    static hui::Node* FirstShown(hui::Node& root, const std::string& text) {
+        return root.FindFirst([&](const hui::Node& t) { return !t.IsStructural() && t.IsShown() && t.Text() == text; });
+    }
     // The row (or drop-down block) that shows `title`: the nearest ancestor
     // of the title that holds a switch, drop-down or check box.
     static test_support::NodeMatcher RowOf(const std::string& title) {
-        return test_support::NodeMatcher("RowOf(" + hui::QuoteForPrint(title) + ")", [title](const hui::Node& n) {
-            auto& self = const_cast<hui::Node&>(n);
-            hui::Node* text = self.FindFirst([&](const hui::Node& t) { return t.IsShown() && t.Text() == title; });
-            for (hui::Node* a = text; a; a = a->Parent()) {
-                if (a->FindByKind("Toggle") || a->FindByKind("Dropdown") || a->FindByKind("Checkbox")) return a == &n;
-                if (a == &n) return false;
-            }
-            return false;
+        return test_support::PickedBy("RowOf(" + hui::QuoteForPrint(title) + ")", [title](hui::Node& root) -> hui::Node* {
+            for (hui::Node* a = FirstShown(root, title); a; a = a->Parent())
+                if (a->FindByKind("Toggle") || a->FindByKind("Dropdown") || a->FindByKind("Checkbox")) return a;
+            return nullptr;
         });
     }
-    // The first control of `kind` in the nearest ancestor of the shown text
-    // `text` that holds one.
+    // The control of kind `kind` in the row that shows `text`: the first one
+    // in the nearest ancestor of the text that holds one.
     static test_support::NodeMatcher ControlOf(const std::string& text, const std::string& kind) {
-        return test_support::NodeMatcher(
-            "ControlOf(" + hui::QuoteForPrint(text) + ", " + hui::QuoteForPrint(kind) + ")",
-            [text, kind](const hui::Node& n) {
-                if (n.Kind() != kind) return false;
-                for (const hui::Node* a = n.Parent(); a; a = a->Parent()) {
-                    auto& around = const_cast<hui::Node&>(*a);
-                    if (!around.FindFirst([&](const hui::Node& t) { return t.IsShown() && t.Text() == text; })) continue;
-                    return around.FindByKind(kind) == &n;
-                }
-                return false;
-            });
+        return test_support::PickedBy("ControlOf(" + hui::QuoteForPrint(text) + ", " + hui::QuoteForPrint(kind) + ")",
+                                    [text, kind](hui::Node& root) -> hui::Node* {
+                                        for (hui::Node* a = FirstShown(root, text); a; a = a->Parent())
+                                            if (hui::Node* c = a->Kind() == kind ? a : a->FindByKind(kind)) return c;
+                                        return nullptr;
+                                    });
     }
     // The switches and drop-downs shown, in page order.
     std::vector<Control> Controls() {

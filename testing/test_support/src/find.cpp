@@ -20,11 +20,11 @@ std::string NodeLine(const hui::Node& node) {
 }
 
 // Why a node that was found does not act.
-std::string WhyNot(const hui::Node& node, const char* action) {
+std::string WhyNot(const hui::Node& node) {
     if (!node.IsMounted()) return "it is no longer mounted";
     if (!node.IsShown()) return "it is hidden";
     if (!node.IsEnabled()) return "it is disabled";
-    return std::string("a ") + node.Kind() + " does not take " + action;
+    return "its kind is " + node.Kind();
 }
 
 }  // namespace
@@ -56,12 +56,12 @@ NodeMatcher WithTestId(const std::string& id) {
 }
 
 NodeMatcher WithText(const std::string& text) {
-    return NodeMatcher("WithText(" + Quoted(text) + ")", [text](const hui::Node& n) { return n.Text() == text; });
+    return NodeMatcher("WithText(" + Quoted(text) + ")", [text](const hui::Node& n) { return !n.IsStructural() && n.Text() == text; });
 }
 
 NodeMatcher TextContains(const std::string& part) {
     return NodeMatcher("TextContains(" + Quoted(part) + ")",
-                       [part](const hui::Node& n) { return n.Text().find(part) != std::string::npos; });
+                       [part](const hui::Node& n) { return !n.IsStructural() && n.Text().find(part) != std::string::npos; });
 }
 
 NodeMatcher IsShown() {
@@ -84,6 +84,14 @@ NodeMatcher HasDescendant(const NodeMatcher& descendant) {
     return NodeMatcher("HasDescendant(" + descendant.Description() + ")", [descendant](const hui::Node& n) {
         auto& self = const_cast<hui::Node&>(n);
         return self.FindFirst([&](const hui::Node& d) { return &d != &n && descendant.Matches(d); }) != nullptr;
+    });
+}
+
+NodeMatcher PickedBy(std::string description, std::function<hui::Node*(hui::Node& root)> pick) {
+    return NodeMatcher(std::move(description), [pick = std::move(pick)](const hui::Node& n) {
+        const hui::Node* root = &n;
+        while (root->Parent()) root = root->Parent();
+        return pick(const_cast<hui::Node&>(*root)) == &n;
     });
 }
 
@@ -119,7 +127,7 @@ std::string DescribeFailedFind(const NodeMatcher& matcher, const std::vector<hui
 void NodeHandle::Acted(bool acted, const char* action, const char* file, int line) const {
     if (acted) return;
     ADD_FAILURE_AT(file, line) << NodeLine(*node_) << " found by " << description_ << " does not take " << action
-                               << ": " << WhyNot(*node_, action);
+                               << ": " << WhyNot(*node_);
 }
 
 void NodeHandle::Click(const char* file, int line) const { Acted(node_->Click(), "a click", file, line); }

@@ -50,7 +50,8 @@ private:
 NodeMatcher OfKind(const std::string& kind);
 NodeMatcher WithId(const std::string& id);
 NodeMatcher WithTestId(const std::string& id);
-// The node's own text, exactly (Node::Text).
+// The node's own text, exactly (Node::Text); conditionals, loops and
+// custom views' own nodes never match, as with Node::FindByText.
 NodeMatcher WithText(const std::string& text);
 NodeMatcher TextContains(const std::string& part);
 // Shown: its own flags and every ancestor's.
@@ -60,6 +61,10 @@ NodeMatcher IsEnabled();
 NodeMatcher HasAncestor(const NodeMatcher& ancestor);
 // Some node below it matches.
 NodeMatcher HasDescendant(const NodeMatcher& descendant);
+// The node `pick` returns from the root of the node's tree: a fixture's
+// look-up that walks the tree (a row by its title, a control by its label)
+// as a matcher.
+NodeMatcher PickedBy(std::string description, std::function<hui::Node*(hui::Node& root)> pick);
 
 namespace detail {
 std::string QuotedValue(const hui::any& value);
@@ -85,13 +90,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The node a find returned, with the user's actions on it.
+// The node a find returned, with the user's actions on it. The handle keeps
+// the node alive, so acting on a node the tree has since dropped fails the
+// test with that reason instead of touching freed memory.
 class NodeHandle {
 public:
-    NodeHandle(hui::Node* node, std::string description) : node_(node), description_(std::move(description)) {}
+    NodeHandle(hui::Node* node, std::string description)
+        : node_(node->shared_from_this()), description_(std::move(description)) {}
 
-    hui::Node* get() const { return node_; }
-    hui::Node* operator->() const { return node_; }
+    hui::Node* get() const { return node_.get(); }
+    hui::Node* operator->() const { return node_.get(); }
     hui::Node& operator*() const { return *node_; }
     std::string Text() const { return node_->Text(); }
 
@@ -113,7 +121,7 @@ public:
 private:
     void Acted(bool acted, const char* action, const char* file, int line) const;
 
-    hui::Node* node_;
+    std::shared_ptr<hui::Node> node_;
     std::string description_;
 };
 
