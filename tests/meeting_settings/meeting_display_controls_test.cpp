@@ -58,7 +58,7 @@ public:
     // The shown switch of the row with this title.
     hui::Node* Switch(const std::string& title) {
         for (hui::Node* n : tree->FindAll([&](const hui::Node& x) {
-                 return x.Kind() == "Toggle" && x.PropOr<std::string>("accessibilityName", "") == title;
+                 return x.Kind() == "Toggle" && x.Get(hui::props::kAccessibilityName) == title;
              }))
             if (n->IsShown()) return n;
         return nullptr;
@@ -145,11 +145,11 @@ TEST_F(DisplayControlsTest, EachRowWritesWhatItsRowSays) {
         EXPECT_EQ(Mgr().pageTitleState.Get(), Res(r.pageKey));
         hui::Node* sw = Switch(Res(r.titleKey));
         ASSERT_TRUE(sw);
-        ASSERT_FALSE(sw->PropOr("on", true));
+        ASSERT_FALSE(sw->PropOr(hui::props::kOn, true));
         Forget();
         ASSERT_TRUE(sw->Click());
         // (The notified policy makes a row re-read its source afterwards.)
-        EXPECT_TRUE(sw->PropOr("on", false));
+        EXPECT_TRUE(sw->Get(hui::props::kOn));
         host.RunPending();
         EXPECT_THAT(Policies(), ElementsAreArray(r.policies));
         EXPECT_THAT(Setters(), ElementsAreArray(r.setters));
@@ -177,10 +177,10 @@ TEST_F(DisplayControlsTest, ExactlyOneOfTheWindowModeBlockAndTheDualMonitorRow) 
     hui::Node* single = nullptr;
     hui::Node* dual = nullptr;
     for (hui::Node* n : tree->FindAll([](const hui::Node& x) { return x.Kind() == "RadioButton"; }))
-        (n->PropOr<int>("value", -1) == 1 ? dual : single) = n;
+        (n->PropOr(hui::props::kChoiceValue, -1) == 1 ? dual : single) = n;
     ASSERT_TRUE(single && dual);
-    EXPECT_EQ(dual->PropOr<std::string>("accessibilityName", ""), Res("LN_HUIST_Meeting_Window_View_819462"));
-    EXPECT_EQ(dual->PropOr<std::string>("accessibilityDescription", ""), Res("LN_HUIST_Separate_Windows_819462"));
+    EXPECT_EQ(dual->Get(hui::props::kAccessibilityName), Res("LN_HUIST_Meeting_Window_View_819462"));
+    EXPECT_EQ(dual->Get(hui::props::kAccessibilityDescription), Res("LN_HUIST_Separate_Windows_819462"));
     Forget();
     ASSERT_TRUE(dual->Click());
     host.RunPending();
@@ -219,7 +219,7 @@ TEST_F(DisplayControlsTest, ControlsPageLabelsPushToTalkAndManageSendsOnlyItsEve
     hui::Node* row = button;
     while (row && row->Kind() != "Custom") row = row->Parent();
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->PropOr<std::string>("accessibilityName", ""), Res("LN_SettingsWhoCanUnmute_167323") + ", " + manage);
+    EXPECT_EQ(row->Get(hui::props::kAccessibilityName), Res("LN_SettingsWhoCanUnmute_167323") + ", " + manage);
     Forget();
     ASSERT_TRUE(button->Click());
     host.RunPending();
@@ -238,13 +238,13 @@ TEST_F(DisplayControlsTest, RefreshesMoveTheRowsSilently) {
     Open("LN_HUIST_Display_819462");
     const std::string localTime = Res("LN_Toolbar_Show_Participants_Local_Time_1060393");
     ASSERT_TRUE(Switch(localTime));
-    EXPECT_FALSE(Switch(localTime)->PropOr("on", true));
+    EXPECT_FALSE(Switch(localTime)->PropOr(hui::props::kOn, true));
     Forget();
 
     // Display option 3 counts any non-zero field.
     Options().SetOptionState(3, {2, 2, 2});
     Control().RaiseDisplayPanelChanged();
-    EXPECT_TRUE(Switch(localTime)->PropOr("on", false));
+    EXPECT_TRUE(Switch(localTime)->Get(hui::props::kOn));
     EXPECT_TRUE(Switch(localTime)->IsEnabled());
     Options().SetOptionState(3, {0, 1, 1});
     Control().RaiseDisplayPanelChanged();
@@ -253,8 +253,8 @@ TEST_F(DisplayControlsTest, RefreshesMoveTheRowsSilently) {
     host.Policies().SetFromHost(219, true);
     host.Policies().SetFromHost(kDualWindowPolicy, true);
     host.RunPending();
-    EXPECT_TRUE(Switch(Res("LN_HUIST_Show_Meeting_Tmer_819462"))->PropOr("on", false));
-    EXPECT_TRUE(Switch(Res("Use dual monitors"))->PropOr("on", false));
+    EXPECT_TRUE(Switch(Res("LN_HUIST_Show_Meeting_Tmer_819462"))->Get(hui::props::kOn));
+    EXPECT_TRUE(Switch(Res("Use dual monitors"))->Get(hui::props::kOn));
     host.Policies().SetFromHost(219, true, /*locked=*/true);
     host.RunPending();
     EXPECT_FALSE(Switch(Res("LN_HUIST_Show_Meeting_Tmer_819462"))->IsEnabled());
@@ -265,7 +265,7 @@ TEST_F(DisplayControlsTest, RefreshesMoveTheRowsSilently) {
     Options().SetOptionState(3, {1, 1, 0});
     ASSERT_TRUE(Clickable(Res("LN_HUIST_Display_819462"))->Click());
     host.Advance(0);
-    EXPECT_FALSE(Switch(localTime)->PropOr("on", true));
+    EXPECT_FALSE(Switch(localTime)->PropOr(hui::props::kOn, true));
 
     // The controls page follows the conference's always-show-toolbar flag.
     ASSERT_TRUE(ShownIconButton("sp_back_new.svg")->Click());
@@ -274,11 +274,11 @@ TEST_F(DisplayControlsTest, RefreshesMoveTheRowsSilently) {
     host.Advance(0);
     const std::string keepControls = Res("LN_HUIST_Keep_Meeting_Controls_819462");
     ASSERT_TRUE(Switch(keepControls));
-    EXPECT_FALSE(Switch(keepControls)->PropOr("on", true));
+    EXPECT_FALSE(Switch(keepControls)->PropOr(hui::props::kOn, true));
     Conf().DefaultInst().Context().SetAlwaysShowToolbar(true);
     host.Policies().SetFromHost(215, true);
     host.RunPending();
-    EXPECT_TRUE(Switch(keepControls)->PropOr("on", false));
+    EXPECT_TRUE(Switch(keepControls)->Get(hui::props::kOn));
 
     EXPECT_THAT(Policies(), IsEmpty());
     EXPECT_THAT(Setters(), IsEmpty());

@@ -140,11 +140,11 @@ TEST_F(VideoPagesTest, EachSwitchWritesWhatItsRowSays) {
         const auto telemetryBefore = host.ConfApp().TelemetryReports().size();
         hui::Node* toggle = Toggle(Res(row.titleKey));
         ASSERT_NE(toggle, nullptr) << tree->Print(hui::PrintOptions{false, true, true});
-        const bool v = !toggle->PropOr("on", true);
+        const bool v = !toggle->PropOr(hui::props::kOn, true);
         ASSERT_TRUE(toggle->Click());
         host.Advance(0);
         EXPECT_EQ((CMeetingSettingDataModel::GetInstance()->*row.item).value.Get(), v);
-        EXPECT_EQ(toggle->PropOr("on", !v), v);
+        EXPECT_EQ(toggle->PropOr(hui::props::kOn, !v), v);
         EXPECT_THAT(PolicyWrites(), ElementsAreArray(row.policies(v)));
         EXPECT_THAT(SetterCalls(), ElementsAreArray(row.setters(v)));
         EXPECT_THAT(Events(), ElementsAreArray(row.events(v)));
@@ -196,13 +196,13 @@ TEST_F(VideoPagesTest, EachRadioButtonWritesWhatItsRowSays) {
         GoTo(c.page);
         hui::Node* radio = Radio(Res(c.labelKey));
         ASSERT_NE(radio, nullptr);
-        EXPECT_EQ(radio->PropOr<std::string>("telemetryId", ""), c.telemetryId);
+        EXPECT_EQ(radio->Get(hui::props::kTelemetryId), c.telemetryId);
         if (*c.telemetryId) {
-            EXPECT_EQ(radio->PropOr("telemetryModule", 0), 6);
+            EXPECT_EQ(radio->Get(hui::props::kTelemetryModule), 6);
         }
         ASSERT_TRUE(radio->Click());
         host.Advance(0);
-        EXPECT_EQ(GroupOf(radio)->PropOr("selected", -1), c.value);
+        EXPECT_EQ(GroupOf(radio)->PropOr(hui::props::kSelected, -1), c.value);
         EXPECT_THAT(PolicyWrites(), ElementsAreArray(c.policies));
         EXPECT_THAT(SetterCalls(), ElementsAreArray(c.setters));
         EXPECT_THAT(Events(), ElementsAreArray(c.events));
@@ -228,7 +228,7 @@ TEST_F(VideoPagesTest, TheSelfViewChoiceOrTheHideRowNeverBoth) {
         EXPECT_NE(collapse == nullptr, hide == nullptr);
         EXPECT_EQ(collapse != nullptr, o.modesOffered);
         if (collapse) {
-            EXPECT_EQ(GroupOf(collapse)->PropOr("selected", -1), o.selected);
+            EXPECT_EQ(GroupOf(collapse)->PropOr(hui::props::kSelected, -1), o.selected);
         }
         EXPECT_NE(ShownText(Res("LN_HUIST_Show_Me_AS_819462")), nullptr) << "always shown";
         EXPECT_THAT(SetterCalls(), IsEmpty()) << "reading writes nothing back";
@@ -248,7 +248,7 @@ TEST_F(VideoPagesTest, TheSelfViewChoiceOrTheHideRowNeverBoth) {
     // The collapse help stays readable: its information button is not locked.
     hui::Node* info = ShownIconButton(hui::IconButton::kInformationIcon);
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->PropOr<std::string>("accessibilityName", ""), Res("LN_HUIST_Your_Video_Will_1225524"));
+    EXPECT_EQ(info->Get(hui::props::kAccessibilityName), Res("LN_HUIST_Your_Video_Will_1225524"));
     ASSERT_TRUE(info->OpenPopover());
     EXPECT_NE(info->Popover()->FindByText(Res("LN_HUIST_Your_Video_Will_1225524")), nullptr);
 }
@@ -269,13 +269,13 @@ TEST_F(VideoPagesTest, WithoutTheFortyNineChoiceTheGroupShowsTwentyFiveAndCannot
         hui::Node* fortyNine = Radio(Res("LN_49Participants_199249"));
         hui::Node* twentyFive = Radio(Res("LN_25Participants_199249"));
         ASSERT_TRUE(fortyNine && twentyFive);
-        EXPECT_EQ(GroupOf(fortyNine)->PropOr("selected", -1), o.shown);
+        EXPECT_EQ(GroupOf(fortyNine)->PropOr(hui::props::kSelected, -1), o.shown);
         EXPECT_EQ(fortyNine->IsEnabled(), o.enabled);
-        EXPECT_EQ(fortyNine->PropOr<std::string>("accessibilityName", ""), Res("LN_HUIST_Maximum_Participant_819462"));
+        EXPECT_EQ(fortyNine->Get(hui::props::kAccessibilityName), Res("LN_HUIST_Maximum_Participant_819462"));
         if (!o.enabled) {
             EXPECT_FALSE(twentyFive->Click());
             EXPECT_FALSE(fortyNine->Click());
-            EXPECT_EQ(GroupOf(fortyNine)->PropOr("selected", -1), o.shown);
+            EXPECT_EQ(GroupOf(fortyNine)->PropOr(hui::props::kSelected, -1), o.shown);
         }
         EXPECT_THAT(PolicyWrites(), IsEmpty()) << "forcing 25 writes nothing back";
         EXPECT_THAT(Events(), IsEmpty());

@@ -117,7 +117,7 @@ TEST_F(HolidayEditorTest, AddOpensTheWholeLayoutWithTheWallClocksTimes) {
     EXPECT_EQ(Shown("end"), "2026-01-01 23:10");
     EXPECT_TRUE(Visible("duration"));
     EXPECT_EQ(Shown("duration"), "1d");
-    EXPECT_EQ(Control("name")->PropOr<std::string>("placeholder", ""), "Enter a holiday name");
+    EXPECT_EQ(Control("name")->Get(hui::props::kPlaceholder), "Enter a holiday name");
     EXPECT_FALSE(Visible("recurrence"));
     EXPECT_FALSE(Visible("summary"));
     EXPECT_FALSE(Control("save")->IsEnabled());
@@ -383,9 +383,9 @@ TEST_F(HolidayEditorTest, IntervalAndCountTextsReadTheirLeadingNumber) {
     ASSERT_TRUE(e);
     ChooseCustom();
     hui::Node* interval = Control("interval");
-    EXPECT_EQ(interval->PropOr("numberMin", 0), 1);
-    EXPECT_EQ(interval->PropOr("numberMax", 0), 9999);
-    EXPECT_EQ(Control("count")->PropOr("numberMax", 0), 730);
+    EXPECT_EQ(interval->Get(hui::props::kNumberMin), 1);
+    EXPECT_EQ(interval->Get(hui::props::kNumberMax), 9999);
+    EXPECT_EQ(Control("count")->Get(hui::props::kNumberMax), 730);
     struct Case {
         std::string text;
         int interval, count;
@@ -419,7 +419,7 @@ TEST_F(HolidayEditorTest, EditingARuleSeedsTheCustomBlock) {
 
     SettingHolidayHoursEditorDialog* e = Open("w");
     ASSERT_TRUE(e);
-    EXPECT_EQ(Control("recurring")->PropOr("status", hui::Checkbox::unchecked), hui::Checkbox::checked);
+    EXPECT_EQ(Control("recurring")->PropOr(hui::Checkbox::kStatus, hui::Checkbox::unchecked), hui::Checkbox::checked);
     EXPECT_EQ(Shown("pattern"), "Every weekday");
     EXPECT_FALSE(Visible("custom"));
 

@@ -71,7 +71,7 @@ protected:
     std::vector<std::string> Selected(const std::string& prefix) {
         std::vector<std::string> out;
         for (hui::Node* n : tree->FindAll([&prefix](const hui::Node& n) {
-                 return n.Id().rfind("holiday_picker_" + prefix, 0) == 0 && n.PropOr("style", hui::BasicButton::Style(2)) == 0;
+                 return n.Id().rfind("holiday_picker_" + prefix, 0) == 0 && n.PropOr(hui::BasicButton::kStyle, hui::BasicButton::Style(2)) == 0;
              }))
             out.push_back(n->Text());
         return out;
@@ -195,10 +195,10 @@ TEST_F(HolidayPickerTest, NavigatingKeepsTheSelectionAndOkWritesItWithTheTime) {
     ASSERT_TRUE(Click("minute_45"));
     EXPECT_EQ(Find("time")->Text(), "14:45");
     EXPECT_EQ(Selected("hour_"), std::vector<std::string>{"14"});
-    EXPECT_EQ(Find("hour_14")->PropOr("accessibilityName", std::string()), "14 hour, selected");
-    EXPECT_EQ(Find("minute_44")->PropOr("accessibilityName", std::string()), "44 minute");
-    EXPECT_EQ(Day(20)->PropOr("accessibilityName", std::string()), "March 20, 2025, selected");
-    EXPECT_EQ(Day(21)->PropOr("accessibilityName", std::string()), "March 21, 2025, not selected");
+    EXPECT_EQ(Find("hour_14")->Get(hui::props::kAccessibilityName), "14 hour, selected");
+    EXPECT_EQ(Find("minute_44")->Get(hui::props::kAccessibilityName), "44 minute");
+    EXPECT_EQ(Day(20)->Get(hui::props::kAccessibilityName), "March 20, 2025, selected");
+    EXPECT_EQ(Day(21)->Get(hui::props::kAccessibilityName), "March 21, 2025, not selected");
     ASSERT_TRUE(Click("next_month"));
     ASSERT_TRUE(Click("next_year"));
     EXPECT_EQ(Title(), "April 2026");
@@ -214,8 +214,8 @@ TEST_F(HolidayPickerTest, NavigatingKeepsTheSelectionAndOkWritesItWithTheTime) {
 
     // The navigation buttons carry the strings' names.
     ASSERT_TRUE(Open(kStartButton));
-    EXPECT_EQ(Find("previous_year")->PropOr("accessibilityName", std::string()), "Previous Year");
-    EXPECT_EQ(Find("next_month")->PropOr("accessibilityName", std::string()), "Next Month");
+    EXPECT_EQ(Find("previous_year")->Get(hui::props::kAccessibilityName), "Previous Year");
+    EXPECT_EQ(Find("next_month")->Get(hui::props::kAccessibilityName), "Next Month");
     // A click elsewhere closes the picker and writes nothing.
     tree->FindById("elsewhere")->Click();
     EXPECT_FALSE(IsOpen(kStartButton));

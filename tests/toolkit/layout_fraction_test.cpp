@@ -54,15 +54,15 @@ TEST_F(LayoutFractionTest, ABoundValueIsClampedEachTimeItChanges) {
     hui::State<float> share(0.5f);
     logging::CapturedLogs logs;
     auto tree = hui::Mount(hui::HorizontalStack{}.percentWidth(share));
-    EXPECT_EQ(tree->Root()->PropOr("percentWidth", -1.f), 0.5f);
+    EXPECT_EQ(tree->Root()->PropOr(hui::props::kPercentWidth, -1.f), 0.5f);
     EXPECT_FALSE(logs.Contains("percentWidth"));
 
     share = 100.f;
-    EXPECT_EQ(tree->Root()->PropOr("percentWidth", -1.f), 1.f);
+    EXPECT_EQ(tree->Root()->PropOr(hui::props::kPercentWidth, -1.f), 1.f);
     EXPECT_TRUE(logs.Contains("percentWidth 100 is outside 0..1"));
 
     share = 0.25f;
-    EXPECT_EQ(tree->Root()->PropOr("percentWidth", -1.f), 0.25f);
+    EXPECT_EQ(tree->Root()->PropOr(hui::props::kPercentWidth, -1.f), 0.25f);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(InputField, TheNumberStyleBindsItsTextRangeAndErrorFlag) {
     auto field = hui::Mount(hui::NumberField(text, lo, hi, error).upArrow(true).onChange(
         [&](const std::string& t) { changes.push_back(t); }));
     hui::Node* f = field->Root();
-    EXPECT_EQ(f->PropOr("style", 0), hui::InputField::styleNumber);
+    EXPECT_EQ(f->Get(hui::props::kStyle), hui::InputField::styleNumber);
     // Typing writes the text through, whatever it is; the owner judges it.
     ASSERT_TRUE(f->Type("12 days"));
     EXPECT_EQ(text.Get(), "12 days");
@@ -70,7 +70,7 @@ TEST(InputField, TheNumberStyleBindsItsTextRangeAndErrorFlag) {
     EXPECT_EQ(f->Text(), "7");
     // The range and the flag follow their states.
     hi.Set(7);
-    EXPECT_EQ(f->PropOr("numberMax", 0), 7);
+    EXPECT_EQ(f->Get(hui::props::kNumberMax), 7);
     ASSERT_TRUE(f->PressKey("Up"));
     EXPECT_EQ(text.Get(), "7");
     error.Set(true);

@@ -162,7 +162,7 @@ TEST_F(PopoverTest, AnOutsideClosingPopoverClosesOnAPressElsewhereInItsTreeOnly)
     // Any other press closes it, and the control pressed still acts.
     EXPECT_TRUE(tree->FindById("toggle")->SetOn(true));
     EXPECT_FALSE(anchor->Popover());
-    EXPECT_TRUE(tree->FindById("toggle")->PropOr("on", false));
+    EXPECT_TRUE(tree->FindById("toggle")->Get(hui::props::kOn));
     EXPECT_EQ(hidden, 1);
     ASSERT_TRUE(anchor->Click());
     EXPECT_TRUE(tree->FindById("elsewhere")->Click());
