@@ -112,7 +112,7 @@ TEST_F(HostToolsPanel, EveryButtonDoesNothingOnceTheManagerIsGone) {
     for (const char* icon : {"sp_back_new.svg", "sp_close_new.svg", "sp_popout_new.svg"}) {
         Panel().One(Icon(icon))->Click();
     }
-    if (hui::Node* footer = Footer()) footer->Click();
+    for (hui::Node* footer : Panel().All(Footer())) footer->Click();
     host.RunPending();
     EXPECT_THAT(delegate.calls, IsEmpty());
     EXPECT_THAT(OpenedUrls(), IsEmpty());

@@ -137,7 +137,7 @@ TEST_F(HostToolsSubPages, DropdownLabelsAreCopiedWhenThePageIsBuilt) {
     Go(kHostControlMain);
     Go(kHostControlApps);
     Mgr().appsStartCollabChoice.visible = true;
-    dropdown = ControlOf(Res("LN_HUIST_Host_Tool_Who_Can_Start_Collab_1402800"), "Dropdown");
+    dropdown = Panel().One(ControlOf(Res("LN_HUIST_Host_Tool_Who_Can_Start_Collab_1402800"), "Dropdown"));
     EXPECT_EQ(dropdown->Children().size(), 3u);
 }
 
