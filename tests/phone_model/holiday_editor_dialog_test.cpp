@@ -11,6 +11,7 @@
 
 #include <fake_host/phone_application_fake.h>
 #include <hUI/mount.h>
+#include <hUI/number_field.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/holiday_hours_service.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_ui_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/setting_holiday_hours_editor_dialog.h>
@@ -405,7 +406,7 @@ TEST_F(HolidayEditorTest, IntervalAndCountTextsReadTheirLeadingNumber) {
     }
     // The field shows the editor's error flag.
     e->intervalError.Set(true);
-    EXPECT_TRUE(interval->PropOr("error", false));
+    EXPECT_TRUE(interval->PropOr(hui::kNumberFieldError, false));
 }
 
 TEST_F(HolidayEditorTest, EditingARuleSeedsTheCustomBlock) {

@@ -65,7 +65,7 @@ TEST(InputField, TheNumberStyleBindsItsTextRangeAndErrorFlag) {
     // Typing writes the text through, whatever it is; the owner judges it.
     ASSERT_TRUE(f->Type("12 days"));
     EXPECT_EQ(text.Get(), "12 days");
-    EXPECT_FALSE(f->PropOr("error", true));
+    EXPECT_FALSE(f->PropOr(hui::kNumberFieldError, true));
     text.Set("7");
     EXPECT_EQ(f->Text(), "7");
     // The range and the flag follow their states.
@@ -74,7 +74,7 @@ TEST(InputField, TheNumberStyleBindsItsTextRangeAndErrorFlag) {
     ASSERT_TRUE(f->PressKey("Up"));
     EXPECT_EQ(text.Get(), "7");
     error.Set(true);
-    EXPECT_TRUE(f->PropOr("error", false));
+    EXPECT_TRUE(f->PropOr(hui::kNumberFieldError, false));
     EXPECT_EQ(changes, std::vector<std::string>{"12 days"});
 }
 

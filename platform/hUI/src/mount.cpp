@@ -294,7 +294,7 @@ struct Mounter {
         for (const auto& w : anchors) {
             auto a = w.lock();
             if (a.get() == target || a->tree_ != target->tree_) continue;
-            if (a->PropOr(kPopoverClosePolicyProp, 0) != kPopoverClosesOnOutsidePress) continue;
+            if (a->PropOr(kPopoverClosePolicy, 0) != kPopoverClosesOnOutsidePress) continue;
             bool inside = false;
             for (const Node* p = target; p && !inside; p = p->parent_) inside = p == a->popover_.get();
             if (!inside) closing.push_back(std::move(a));

@@ -10,9 +10,12 @@
 
 namespace hui {
 
+// Drawn as an error while true.
+inline constexpr Prop<bool> kNumberFieldError{"error"};
+
 inline InputField NumberField(Bind<std::string> text, Bind<int> lo, Bind<int> hi, Bind<bool> error = false) {
     InputField field(std::move(text));
-    field.style(InputField::styleNumber).numberRange(std::move(lo), std::move(hi)).prop("error", std::move(error));
+    field.style(InputField::styleNumber).numberRange(std::move(lo), std::move(hi)).prop(kNumberFieldError, std::move(error));
     return field;
 }
 

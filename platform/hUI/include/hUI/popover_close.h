@@ -14,13 +14,13 @@ enum PopoverClosePolicy : int {
     kPopoverClosesOnOutsidePress = 1,
 };
 
-inline constexpr std::string_view kPopoverClosePolicyProp = "popoverClosePolicy";
+inline constexpr Prop<int> kPopoverClosePolicy{"popoverClosePolicy", PropRole::plain};
 
 // Sets the close policy of the view's popover, in a chain of setters:
 // hui::WithPopoverClosePolicy(hui::BasicButton(text).width(180), 1).popover(...)
 template <class D>
 D& WithPopoverClosePolicy(D& view, int policy) {
-    return view.template prop<int>(kPopoverClosePolicyProp, policy);
+    return view.prop(kPopoverClosePolicy, policy);
 }
 
 }  // namespace hui
