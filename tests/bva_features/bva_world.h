@@ -14,10 +14,12 @@
 #include <fake_host/universal_ui_fakes.h>
 #include <hUI/control_state.h>
 #include <hUI/mount.h>
+#include <hUI/print_escape.h>
 #include <hUI/window.h>
 #include <hUIModule/hResString.h>
 #include <hVideoUIVelum/meeting_component/bva_features/meeting_bva_dialog_views.h>
 #include <hVideoUIVelum/meeting_component/bva_features/meeting_bva_features_manager.h>
+#include <test_support/find.h>
 #include <vekbase/logging.h>
 
 namespace bva_test {
@@ -85,23 +87,33 @@ protected:
         auto w = hui::HUIWindow::FindByNativeId(static_cast<unsigned long>(mgr->GetPanelNativeHandle(panel)));
         return w.get();
     }
-    // A node by id, or the control a text labels (its nearest clickable ancestor).
     hui::Node* InPanel(const std::string& idOrText, int panel = kOverviewPanel) {
         hui::HUIWindow* w = PanelWindow(panel);
-        if (!w || !w->Content()) return nullptr;
-        return Lookup(w->Content(), idOrText);
+        if (!w || !w->Content() || !w->Content()->Root()) return nullptr;
+        return Lookup(*w->Content()->Root(), idOrText);
     }
-    static hui::Node* Lookup(hui::MountedTree* tree, const std::string& idOrText) {
-        if (hui::Node* n = tree->FindById(idOrText)) return n;
-        // An option row's checkbox is named by the row's text.
-        if (hui::Node* box = tree->Root()->FindFirst([&](const hui::Node& x) {
-                return x.Kind() == "Checkbox" && x.Get(hui::props::kAccessibilityName) == idOrText;
-            }))
-            return box;
-        hui::Node* n = tree->FindByText(idOrText);
-        for (hui::Node* p = n; p; p = p->Parent())
+    // The panel's tree, to find in with the shared test layer; a panel that
+    // is not open fails the test.
+    test_support::Tree PanelTree(int panel = kOverviewPanel) {
+        hui::HUIWindow* w = PanelWindow(panel);
+        if (!w || !w->Content()) throw test_support::FindFailure("panel " + std::to_string(panel) + " is not open");
+        return test_support::Tree(*w->Content());
+    }
+    // The node InPanel and InDialog find for idOrText, as a matcher.
+    static test_support::NodeMatcher Named(const std::string& idOrText) {
+        return test_support::PickedBy("Named(" + hui::QuoteForPrint(idOrText) + ")",
+                                      [idOrText](hui::Node& root) { return Lookup(root, idOrText); });
+    }
+    // A node by id, an option row's check box by the row's text, or the
+    // nearest clickable ancestor of a text.
+    static hui::Node* Lookup(hui::Node& root, const std::string& idOrText) {
+        using namespace test_support;
+        for (const NodeMatcher& m : {WithId(idOrText), OfKind("Checkbox") && Has(hui::props::kAccessibilityName, idOrText)})
+            if (hui::Node* n = root.FindFirst([&](const hui::Node& x) { return m.Matches(x); })) return n;
+        hui::Node* text = root.FindByText(idOrText);
+        for (hui::Node* p = text; p; p = p->Parent())
             if (p->HasHandler(hui::events::kClick) || p->Kind() == "Checkbox") return p;
-        return n;
+        return text;
     }
     hui::HUIWindow* DialogWindow(int type) {
         auto* r = mgr->FindDialog(type);
@@ -109,8 +121,8 @@ protected:
     }
     hui::Node* InDialog(int type, const std::string& idOrText) {
         hui::HUIWindow* w = DialogWindow(type);
-        if (!w || !w->Content()) return nullptr;
-        return Lookup(w->Content(), idOrText);
+        if (!w || !w->Content() || !w->Content()->Root()) return nullptr;
+        return Lookup(*w->Content()->Root(), idOrText);
     }
     // The dialog types whose windows are open, in type order.
     std::vector<int> OpenDialogs() {

@@ -9,8 +9,8 @@ namespace {
 
 using OverviewTest = BvaWorld;
 using hui::Checkbox;
-
-bool Shown(hui::Node* n) { return n && n->IsShown(); }
+using test_support::IsShown;
+using test_support::WithId;
 
 TEST_F(OverviewTest, StatusRecordsDriveTextsVisibilityEnablesStatusesAndTips) {
     struct Case {
@@ -182,8 +182,8 @@ TEST_F(OverviewTest, TheInfoPopoverRendersTheHeaderAsSafeHtml) {
     s.prompts[0].strings[4] = "help";
     s.prompts[0].strings[5] = "Get %@ <script>x</script>";
     ShowOverview(s);
-    hui::Node* info = InPanel("bva.overview.info");
-    ASSERT_TRUE(info && info->Click());
+    auto info = PanelTree().One(WithId("bva.overview.info"));
+    info.Click();
     hui::Node* text = info->Popover()->FindByKind("Text");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->Text(), "Get help x");
@@ -243,7 +243,7 @@ TEST_F(OverviewTest, StartWithoutRightsClosesThePanelAndReportsZero) {
     ShowOverview(ParticipantOff());
     mgr->_btnStart._visible.Set(true);
     mgr->_btnStart._enabled.Set(true);
-    ASSERT_TRUE(InPanel(T("LN_BVA_Start_BVA_Button_695050"))->Click());
+    PanelTree().One(Named(T("LN_BVA_Start_BVA_Button_695050"))).Click();
     EXPECT_TRUE(uui.Bva().CallsOf("StartBva").empty());
     EXPECT_EQ(outside.CallsOf("OnBvaStartRequested"), Calls{"OnBvaStartRequested(0)"});
     EXPECT_FALSE(mgr->IsPanelWindowVisible(kOverviewPanel));
@@ -255,13 +255,13 @@ TEST_F(OverviewTest, RefusedRowsKeepThePanelOpenAndSendNothing) {
     ShowOverview(s);
     logging::CapturedLogs logs;
     mgr->_btnAsk._enabled.Set(true);  // the row looks enabled; the clickable flag still refuses
-    ASSERT_TRUE(InPanel(T("LN_BVA_Ask_Brava_1125586"))->Click());
+    PanelTree().One(Named(T("LN_BVA_Ask_Brava_1125586"))).Click();
     EXPECT_TRUE(logs.Contains("[MeetingBvaFeaturesManager] OnOpenBravaClicked unclickable"));
     EXPECT_TRUE(uui.Bva().CallsOf("OpenBvaPanel").empty());
     EXPECT_TRUE(mgr->IsPanelWindowVisible(kOverviewPanel));
 
     mgr->_btnAsk._enabled.Set(false);  // a disabled row takes no click at all
-    EXPECT_FALSE(InPanel(T("LN_BVA_Ask_Brava_1125586"))->Click());
+    EXPECT_FALSE(PanelTree().One(Named(T("LN_BVA_Ask_Brava_1125586"))).TryClick());
     EXPECT_TRUE(mgr->IsPanelWindowVisible(kOverviewPanel));
 }
 
@@ -285,8 +285,7 @@ TEST_F(OverviewTest, RowsReachTheHostAndTheOutsideSink) {
         ShowOverview(s);
         uui.Bva().ClearCalls();
         outside.ClearCalls();
-        ASSERT_TRUE(InPanel(c.row));
-        InPanel(c.row)->Click();
+        PanelTree().One(Named(c.row)).Click();
         EXPECT_EQ(uui.Bva().Calls(), Calls{c.call});
         EXPECT_EQ(outside.Calls().back(), c.notice);
         EXPECT_FALSE(mgr->IsPanelWindowVisible(kOverviewPanel));
@@ -296,7 +295,7 @@ TEST_F(OverviewTest, RowsReachTheHostAndTheOutsideSink) {
 TEST_F(OverviewTest, WithoutTheApiTheRowsStillCloseThePanelAndReportZero) {
     ShowOverview(HostOn());
     uui.RemoveBva();
-    InPanel("bva.overview.settings")->Click();
+    PanelTree().One(WithId("bva.overview.settings")).Click();
     EXPECT_EQ(outside.Calls().back(), "OnBvaSettingsOpened(0)");
     EXPECT_FALSE(mgr->IsPanelWindowVisible(kOverviewPanel));
 }
@@ -306,8 +305,8 @@ TEST_F(OverviewTest, ACardWithoutActionsShowsOnlyHeaderAndOptions) {
     s.startShown = 0;
     ShowOverview(s);
     EXPECT_FALSE(mgr->_actionsVisible.Get());
-    EXPECT_FALSE(Shown(InPanel(T("LN_BVA_Start_BVA_Button_695050"))));
-    EXPECT_TRUE(Shown(InPanel(T("LN_BVA_Questions_647122"))));
+    EXPECT_FALSE(PanelTree().Contains(Named(T("LN_BVA_Start_BVA_Button_695050")) && IsShown()));
+    EXPECT_TRUE(PanelTree().Contains(Named(T("LN_BVA_Questions_647122")) && IsShown()));
 }
 
 TEST_F(OverviewTest, WithTheAssistantOffTickingOnlyMovesTheStartRows) {
@@ -317,7 +316,7 @@ TEST_F(OverviewTest, WithTheAssistantOffTickingOnlyMovesTheStartRows) {
     ShowOverview(s);
     EXPECT_EQ(mgr->_chkQuestions._status.Get(), Checkbox::unchecked);  // not the user's to start
     mgr->_chkSummary._first._status.Set(Checkbox::unchecked);
-    ASSERT_TRUE(InPanel(T("LN_BVA_Questions_647122"))->Click());
+    PanelTree().One(Named(T("LN_BVA_Questions_647122"))).Click();
     EXPECT_FALSE(mgr->_btnStart._enabled.Get());
     EXPECT_TRUE(mgr->_btnAskToStart._enabled.Get());
     EXPECT_TRUE(OpenDialogs().empty());

@@ -65,12 +65,12 @@ TEST_F(HostToolsAdvanced, TheSetIsDecidedWhenThePageIsBuilt) {
     conf.DefaultInst().Context().SetWebinar(true);
     Mgr().OnHostToolRefresh();
     host.RunPending();
-    EXPECT_NE(Text(Res("LN_PBO_484927")), nullptr);
+    EXPECT_TRUE(Panel().Contains(Text(Res("LN_PBO_484927"))));
     Mgr().NavigateToPage(kHostControlMain);
     Mgr().NavigateToPage(kHostControlAdvanced);
     host.RunPending();
-    EXPECT_EQ(Text(Res("LN_PBO_484927")), nullptr);
-    EXPECT_EQ(Text(Res("LN_Toolbar_Focus_Mode_1060393")), nullptr);
+    EXPECT_FALSE(Panel().Contains(Text(Res("LN_PBO_484927"))));
+    EXPECT_FALSE(Panel().Contains(Text(Res("LN_Toolbar_Focus_Mode_1060393"))));
 }
 
 TEST_F(HostToolsAdvanced, TheDeepfakeRowsPopoverHoldsOnlyTheHelpLink) {
@@ -80,10 +80,9 @@ TEST_F(HostToolsAdvanced, TheDeepfakeRowsPopoverHoldsOnlyTheHelpLink) {
     OpenAdvanced(false);
     const std::string title = Res("LN_HUIST_Host_Tool_Deepfake_Risk_Detection_1343804");
     Mgr().deepfakeDetectionOption.lockTipShown = false;
-    EXPECT_EQ(InfoIconOf(title), nullptr);
+    EXPECT_FALSE(Panel().Contains(InfoIconOf(title)));
     Mgr().deepfakeDetectionOption.lockTipShown = true;
-    hui::Node* icon = InfoIconOf(title);
-    ASSERT_NE(icon, nullptr);
+    auto icon = Panel().One(InfoIconOf(title));
     ASSERT_TRUE(icon->OpenPopover());
     hui::Node* popover = icon->Popover();
     ASSERT_NE(popover, nullptr);
@@ -108,21 +107,19 @@ TEST_F(HostToolsAdvanced, ALockedRowShowsItsIconOnlyWithATipShown) {
         SCOPED_TRACE(std::string(c.tip) + (c.shown ? " shown" : " hidden"));
         Mgr().videoWatermarkOption.lockTipText = c.tip;
         Mgr().videoWatermarkOption.lockTipShown = c.shown;
-        EXPECT_EQ(InfoIconOf(title) != nullptr, c.icon);
+        EXPECT_EQ(Panel().Contains(InfoIconOf(title)), c.icon);
     }
     // The icon opens while the row is disabled, and shows the tip.
     Mgr().videoWatermarkOption.enabled = false;
     Mgr().videoWatermarkOption.lockTipText = "Locked by your admin";
     Mgr().videoWatermarkOption.lockTipShown = true;
-    ASSERT_NE(InfoIconOf(title), nullptr);
-    ASSERT_TRUE(InfoIconOf(title)->OpenPopover());
-    EXPECT_NE(InfoIconOf(title)->Popover()->FindByText("Locked by your admin"), nullptr);
+    ASSERT_TRUE(Panel().One(InfoIconOf(title))->OpenPopover());
+    EXPECT_NE(Panel().One(InfoIconOf(title))->Popover()->FindByText("Locked by your admin"), nullptr);
 }
 
 TEST_F(HostToolsAdvanced, TheBreakoutChoiceWritesTheIndexAndSendsTheHostsValue) {
     OpenAdvanced(false);
-    hui::Node* dropdown = ControlOf(Res("LN_PBO_484927"), "Dropdown");
-    ASSERT_NE(dropdown, nullptr);
+    auto dropdown = Panel().One(ControlOf(Res("LN_PBO_484927"), "Dropdown"));
     EXPECT_EQ(dropdown->PropOr(hui::props::kSelectedIndex, -1), 1);
     EXPECT_EQ(dropdown->Children().size(), 2u);
     Tools().Clear();
@@ -141,10 +138,9 @@ TEST_F(HostToolsAdvanced, TheBreakoutChoiceWritesTheIndexAndSendsTheHostsValue) 
 
 TEST_F(HostToolsAdvanced, AFlipReachesTheConference) {
     OpenAdvanced(false);
-    hui::Node* toggle = ControlOf(Res("LN_Toolbar_Focus_Mode_1060393"), "Toggle");
-    ASSERT_NE(toggle, nullptr);
+    auto toggle = Panel().One(ControlOf(Res("LN_Toolbar_Focus_Mode_1060393"), "Toggle"));
     Tools().Clear();
-    ASSERT_TRUE(toggle->Click());
+    toggle.Click();
     EXPECT_THAT(Tools().Calls(), ElementsAre("host-control set 7 = true"));
 }
 

@@ -64,10 +64,13 @@ protected:
         Go(kHostControlBva);
     }
     std::vector<std::string> Sent() { return conf.DefaultInst().Status().Calls(); }
-    hui::Node* Box(const std::string& label) {
-        return ShownWith([&](const hui::Node& n) { return n.Kind() == "Checkbox" && n.Text() == label; });
+    static test_support::NodeMatcher Box(const std::string& label) {
+        return test_support::OfKind("Checkbox") && test_support::WithText(label) && test_support::IsShown();
     }
-    int StatusOf(const std::string& label) { return Box(label) ? Box(label)->PropOr(hui::Checkbox::kStatus, hui::Checkbox::Status(-1)) : -1; }
+    int StatusOf(const std::string& label) {
+        const auto boxes = Panel().All(Box(label));
+        return boxes.empty() ? -1 : boxes[0]->PropOr(hui::Checkbox::kStatus, hui::Checkbox::Status(-1));
+    }
 
     halvo_data::BVASettingItem summary, questions;
     halvo_data::BVAPrivilegeSettings settings;
@@ -77,9 +80,9 @@ TEST_F(HostToolsBva, OneCellPerVisibleSettingByOptionKind) {
     OpenAssistant();
     EXPECT_EQ(ShownPage(), Res("LN_BVA_1082856"));
     ASSERT_EQ(Mgr().bvaSettingItems.Get().size(), 2u);
-    EXPECT_NE(Text("Summaries"), nullptr);
-    EXPECT_NE(Text("Questions"), nullptr);
-    EXPECT_EQ(Text("Hidden"), nullptr);
+    EXPECT_TRUE(Panel().Contains(Text("Summaries")));
+    EXPECT_TRUE(Panel().Contains(Text("Questions")));
+    EXPECT_FALSE(Panel().Contains(Text("Hidden")));
     // The drop-down cell shows its first selected option and that option's sub-item.
     hui::Node* dropdown = tree->FindByKind("Dropdown");
     ASSERT_NE(dropdown, nullptr);
@@ -93,8 +96,8 @@ TEST_F(HostToolsBva, OneCellPerVisibleSettingByOptionKind) {
     EXPECT_EQ(StatusOf("Hosts"), hui::Checkbox::checked);
     EXPECT_EQ(StatusOf("Everyone"), hui::Checkbox::unchecked);
     // The request permission row, then the heading and divider above the cells.
-    EXPECT_NE(ControlOf(Res("LN_Toolbar_Setting_Request_BVA_1060393"), "Toggle"), nullptr);
-    EXPECT_EQ(ControlOf(Res("LN_Toolbar_Setting_Request_BVA_1060393"), "Toggle")->Get(hui::props::kTelemetryId),
+    EXPECT_TRUE(Panel().Contains(ControlOf(Res("LN_Toolbar_Setting_Request_BVA_1060393"), "Toggle")));
+    EXPECT_EQ(Panel().One(ControlOf(Res("LN_Toolbar_Setting_Request_BVA_1060393"), "Toggle"))->Get(hui::props::kTelemetryId),
               "o1xjzfwf");
     // The first of two cells draws its bottom divider, the last does not.
     auto bottomDividers = [&] {
@@ -112,8 +115,7 @@ TEST_F(HostToolsBva, OneCellPerVisibleSettingByOptionKind) {
 
 TEST_F(HostToolsBva, TheInformationButtonsNameTheirSubject) {
     OpenAssistant();
-    hui::Node* title = Text("Summaries");
-    ASSERT_NE(title, nullptr);
+    auto title = Panel().One(Text("Summaries"));
     hui::Node* icon = title->Parent()->FindByKind("IconButton");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->Get(hui::props::kAccessibilityName),
@@ -121,7 +123,7 @@ TEST_F(HostToolsBva, TheInformationButtonsNameTheirSubject) {
     EXPECT_NE(BvaSettingItemCellView::MakeInfoAccessibilityName("Summaries").find("Summaries"), std::string::npos);
     EXPECT_EQ(icon->Get(hui::props::kAccessibilityHelp), "Summaries tip");
     // A setting without a description has no description row.
-    EXPECT_EQ(Text("Questions")->Parent()->Parent()->FindByText("Who gets the summary"), nullptr);
+    EXPECT_EQ(Panel().One(Text("Questions"))->Parent()->Parent()->FindByText("Who gets the summary"), nullptr);
 }
 
 TEST_F(HostToolsBva, PickingAnOptionSendsItAndShowsItsSubItem) {
@@ -131,7 +133,7 @@ TEST_F(HostToolsBva, PickingAnOptionSendsItAndShowsItsSubItem) {
     ASSERT_TRUE(dropdown->Select(0));
     host.RunPending();
     EXPECT_THAT(Sent(), ElementsAre("SetBvaPrivilegeSetting(1, \"off\", {})"));
-    EXPECT_EQ(Box("Include chat"), nullptr);
+    EXPECT_FALSE(Panel().Contains(Box("Include chat")));
     // Back to the option with sub-items: its checked values travel with it.
     ASSERT_TRUE(tree->FindByKind("Dropdown")->Select(2));
     host.RunPending();
@@ -147,9 +149,9 @@ TEST_F(HostToolsBva, TheSubItemSendsTheNormalisedList) {
     Answer();
     OpenAssistant();
     ASSERT_EQ(StatusOf("Include chat"), hui::Checkbox::unchecked);
-    ASSERT_TRUE(Box("Include chat")->SetStatus(hui::Checkbox::checked));
+    ASSERT_TRUE(Panel().One(Box("Include chat"))->SetStatus(hui::Checkbox::checked));
     host.RunPending();
-    ASSERT_TRUE(Box("Include chat")->SetStatus(hui::Checkbox::unchecked));
+    ASSERT_TRUE(Panel().One(Box("Include chat"))->SetStatus(hui::Checkbox::unchecked));
     host.RunPending();
     EXPECT_THAT(Sent(), ElementsAre("SetBvaPrivilegeSetting(1, \"all\", {\"b\", \"m\", \"z\"})",
                                     "SetBvaPrivilegeSetting(1, \"all\", {\"b\", \"z\"})"));
@@ -162,10 +164,10 @@ TEST_F(HostToolsBva, ALockedSettingDisablesItsControlsButNotItsInformation) {
     Answer();
     OpenAssistant();
     EXPECT_FALSE(tree->FindByKind("Dropdown")->IsEnabled());
-    EXPECT_FALSE(Box("Include chat")->IsEnabled());
-    EXPECT_FALSE(Box("Hosts")->IsEnabled());
-    EXPECT_FALSE(Box("Everyone")->IsEnabled());
-    hui::Node* icon = Text("Summaries")->Parent()->FindByKind("IconButton");
+    EXPECT_FALSE(Panel().One(Box("Include chat"))->IsEnabled());
+    EXPECT_FALSE(Panel().One(Box("Hosts"))->IsEnabled());
+    EXPECT_FALSE(Panel().One(Box("Everyone"))->IsEnabled());
+    hui::Node* icon = Panel().One(Text("Summaries"))->Parent()->FindByKind("IconButton");
     ASSERT_TRUE(icon->OpenPopover());
     EXPECT_NE(icon->Popover()->FindByText("Summaries tip"), nullptr);
     EXPECT_THAT(Sent(), IsEmpty());
@@ -174,31 +176,30 @@ TEST_F(HostToolsBva, ALockedSettingDisablesItsControlsButNotItsInformation) {
 TEST_F(HostToolsBva, TheCellsFollowTheAssistantsState) {
     OpenAssistant();
     const std::string heading = Res("LN_HUIST_Host_Tool_Participant_Permissions_1402800");
-    EXPECT_NE(Text(heading), nullptr);
-    EXPECT_TRUE(Box("Hosts")->IsEnabled());
+    EXPECT_TRUE(Panel().Contains(Text(heading)));
+    EXPECT_TRUE(Panel().One(Box("Hosts"))->IsEnabled());
     // Not live: the cells stay but the loop is disabled; the heading and divider go.
     uui.Bva().SetBvaState(2);
     Mgr().OnBvaPrivilegeSettingsChanged();
-    ASSERT_NE(Box("Hosts"), nullptr);
-    EXPECT_FALSE(Box("Hosts")->IsEnabled());
-    EXPECT_EQ(Text(heading), nullptr);
+    EXPECT_FALSE(Panel().One(Box("Hosts"))->IsEnabled());
+    EXPECT_FALSE(Panel().Contains(Text(heading)));
     // Live again, but the permission hidden: heading and divider follow both.
     uui.Bva().SetBvaState(1);
     Mgr().OnBvaPrivilegeSettingsChanged();
-    EXPECT_NE(Text(heading), nullptr);
+    EXPECT_TRUE(Panel().Contains(Text(heading)));
     Mgr().requestBvaPermission.visible = false;
-    EXPECT_EQ(Text(heading), nullptr);
+    EXPECT_FALSE(Panel().Contains(Text(heading)));
 }
 
 // A check box sends its option with an empty list, checked or not; the boxes
 // then show what was sent, even when the host's answer matches the prediction.
 TEST_F(HostToolsBva, CheckBoxesShowTheOptionSent) {
     OpenAssistant();
-    ASSERT_TRUE(Box("Hosts")->Click());  // the selected one, unticked by the click
+    Panel().One(Box("Hosts")).Click();  // the selected one, unticked by the click
     host.RunPending();
     EXPECT_EQ(StatusOf("Hosts"), hui::Checkbox::checked);
     EXPECT_EQ(StatusOf("Everyone"), hui::Checkbox::unchecked);
-    ASSERT_TRUE(Box("Everyone")->Click());
+    Panel().One(Box("Everyone")).Click();
     host.RunPending();
     EXPECT_EQ(StatusOf("Hosts"), hui::Checkbox::unchecked);
     EXPECT_EQ(StatusOf("Everyone"), hui::Checkbox::checked);
@@ -207,9 +208,9 @@ TEST_F(HostToolsBva, CheckBoxesShowTheOptionSent) {
     settings.items[1].options[0].selected = 0;
     settings.items[1].options[1].selected = 1;
     Answer();
-    hui::Node* before = Box("Everyone");
+    auto before = Panel().One(Box("Everyone"));
     Mgr().OnBvaPrivilegeSettingsChanged();
-    EXPECT_EQ(Box("Everyone"), before);
+    EXPECT_EQ(Panel().One(Box("Everyone")).get(), before.get());
     EXPECT_EQ(StatusOf("Everyone"), hui::Checkbox::checked);
     EXPECT_EQ(StatusOf("Hosts"), hui::Checkbox::unchecked);
 }

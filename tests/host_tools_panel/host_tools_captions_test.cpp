@@ -23,8 +23,8 @@ protected:
         Tools().Captions().SetGroupAvailable(1, 1);
         Tools().Captions().SetGroupAvailable(2, 1);
     }
-    hui::Node* Button(const char* key) {
-        return ShownWith([&](const hui::Node& n) { return n.Kind() == "BasicButton" && n.Text() == Res(key); });
+    static test_support::NodeMatcher Button(const char* key) {
+        return test_support::OfKind("BasicButton") && test_support::WithText(Res(key)) && test_support::IsShown();
     }
 };
 
@@ -39,10 +39,9 @@ TEST_F(HostToolsCaptions, ShowsItsRowsAndActions) {
     EXPECT_EQ(controls[1].name, Mgr().languageUpdateOptionTitle.Get());
     EXPECT_EQ(controls[2], (Control{"Dropdown", Mgr().captionsLanguageChoiceTitle.Get(), "1ls86etl", 6}));
     EXPECT_EQ(controls[3], Toggle("LN_Manual_Captions_561362", "d8inr0dv"));
-    EXPECT_NE(Text(Mgr().captionsLanguageChoiceTitle.Get()), nullptr);
+    EXPECT_TRUE(Panel().Contains(Text(Mgr().captionsLanguageChoiceTitle.Get())));
     // The language drop-down shows the conference's languages and the current one.
-    hui::Node* dropdown = ControlOf(Mgr().captionsLanguageChoiceTitle.Get(), "Dropdown");
-    ASSERT_NE(dropdown, nullptr);
+    auto dropdown = Panel().One(ControlOf(Mgr().captionsLanguageChoiceTitle.Get(), "Dropdown"));
     EXPECT_EQ(dropdown->Children().size(), 2u);
     EXPECT_EQ(dropdown->PropOr(hui::props::kSelectedIndex, -1), 1);
 
@@ -55,12 +54,11 @@ TEST_F(HostToolsCaptions, ShowsItsRowsAndActions) {
                             Action{"LN_HUIST_Host_Tool_Assign_Myself_1402800", "upfrjsud", "captions action 2"},
                             Action{"LN_72640_Copy the API token", "ixtlekeh", "captions action 3"}}) {
         SCOPED_TRACE(a.key);
-        hui::Node* button = Button(a.key);
-        ASSERT_NE(button, nullptr);
+        auto button = Panel().One(Button(a.key));
         EXPECT_EQ(button->Get(hui::props::kTelemetryId), a.telemetryId);
         EXPECT_EQ(button->PropOr(hui::props::kTelemetryModule, -1), 6);
         Tools().Clear();
-        ASSERT_TRUE(button->Click());
+        button.Click();
         EXPECT_THAT(Tools().Calls(), ElementsAre(a.sent));
     }
 }
@@ -69,13 +67,12 @@ TEST_F(HostToolsCaptions, EveryBuildReadsTheConferenceAgain) {
     Tools().Captions().SetOption(1, State{0, 1, 0, 0});
     Open();
     Go(kHostControlCaptions);
-    EXPECT_EQ(Text(Res("LN_HUIST_Host_Tool_Closed_Captions_1402800")), nullptr);
+    EXPECT_FALSE(Panel().Contains(Text(Res("LN_HUIST_Host_Tool_Closed_Captions_1402800"))));
     // No report from the conference: reopening the page reads it.
     Tools().Captions().SetOption(1, State{1, 1, 1, 0});
     Go(kHostControlMain);
     Go(kHostControlCaptions);
-    hui::Node* toggle = ControlOf(Res("LN_HUIST_Host_Tool_Closed_Captions_1402800"), "Toggle");
-    ASSERT_NE(toggle, nullptr);
+    auto toggle = Panel().One(ControlOf(Res("LN_HUIST_Host_Tool_Closed_Captions_1402800"), "Toggle"));
     EXPECT_TRUE(toggle->Get(hui::props::kOn));
 }
 
@@ -89,28 +86,27 @@ TEST_F(HostToolsCaptions, GroupsHeadingAndDividerFollowTheirStates) {
             Mgr().captionsAssignShown = assignShown;
             Mgr().captionsThirdPartyShown = externalShown;
             Mgr().captionsDividerShown = assignShown || externalShown;
-            EXPECT_EQ(Text(assign) != nullptr, assignShown);
-            EXPECT_EQ(Text(external) != nullptr, externalShown);
-            EXPECT_EQ(ShownWith([](const hui::Node& n) { return n.Kind() == "Divider"; }) != nullptr,
+            EXPECT_EQ(Panel().Contains(Text(assign)), assignShown);
+            EXPECT_EQ(Panel().Contains(Text(external)), externalShown);
+            EXPECT_EQ(Panel().Contains(test_support::OfKind("Divider") && test_support::IsShown()),
                       assignShown || externalShown);
         }
     Mgr().captionsTitleShown = false;
-    EXPECT_EQ(Text(Res("LN_HUIST_Host_Tool_Participant_Permissions_1402800")), nullptr);
+    EXPECT_FALSE(Panel().Contains(Text(Res("LN_HUIST_Host_Tool_Participant_Permissions_1402800"))));
 }
 
 TEST_F(HostToolsCaptions, ActionsNeedTheManagerTheWindowLogicAndTheCaptionsLogic) {
     Open();
     Go(kHostControlCaptions);
     const char* copy = "LN_72640_Copy the API token";
-    ASSERT_NE(Button(copy), nullptr);
     Tools().Clear();
     Tools().RemoveCaptionsLogic();
-    EXPECT_TRUE(Button(copy)->Click());
+    Panel().One(Button(copy)).Click();
     uui.MeetingControlLogic().SetHostToolWindowLogic(nullptr);
-    EXPECT_TRUE(Button(copy)->Click());
+    Panel().One(Button(copy)).Click();
     uui.MeetingControlLogic().SetHostToolWindowLogic(&Tools());
     StopMeetingWindow();
-    EXPECT_TRUE(Button(copy)->Click());
+    Panel().One(Button(copy)).Click();
     EXPECT_THAT(Tools().Calls(), IsEmpty());
 }
 

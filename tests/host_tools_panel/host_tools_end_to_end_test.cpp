@@ -25,8 +25,7 @@ TEST_F(HostToolsEndToEnd, AShareChoiceRoundTrip) {
     EXPECT_THAT(delegate.calls, ElementsAre("OnPageChanged(2)"));
 
     const std::string count = Res("LN_HUIST_Host_Tool_How_Many_Participants_Share_1402800");
-    hui::Node* dropdown = ControlOf(count, "Dropdown");
-    ASSERT_NE(dropdown, nullptr);
+    auto dropdown = Panel().One(ControlOf(count, "Dropdown"));
     EXPECT_EQ(dropdown->PropOr(hui::props::kSelectedIndex, -1), 0);
     Tools().Clear();
     ASSERT_TRUE(dropdown->Select(1));
@@ -42,8 +41,7 @@ TEST_F(HostToolsEndToEnd, AShareChoiceRoundTrip) {
     EXPECT_EQ(dropdown->PropOr(hui::props::kSelectedIndex, -1), 0);
     EXPECT_THAT(Tools().Calls(), IsEmpty());
 
-    ASSERT_NE(Icon("sp_back_new.svg"), nullptr);
-    ASSERT_TRUE(Icon("sp_back_new.svg")->Click());
+    Panel().One(Icon("sp_back_new.svg")).Click();
     host.RunPending();
     EXPECT_EQ(ShownPage(), Res("LN_Host_Tools_634357"));
     hui::Node* focused = tree->FocusedNode();

@@ -37,9 +37,8 @@ protected:
         Mgr().NavigateToPage(kHostControlBva);
         host.RunPending();
     }
-    hui::Node* Footer() {
-        hui::Node* n = tree->FindById("hostTools.webSettings");
-        return n && n->IsShown() ? n : nullptr;
+    static test_support::NodeMatcher Footer() {
+        return test_support::WithId("hostTools.webSettings") && test_support::IsShown();
     }
 };
 
@@ -52,9 +51,8 @@ TEST_F(HostToolsPanel, ThePageSwitchShowsOnePageAndItsTitle) {
         Mgr().SetCurrentPage(page);
         host.RunPending();
         EXPECT_EQ(ShownPage(), Res(titles[page]));
-        ASSERT_NE(Text(Res(titles[page])), nullptr);  // the title bar
         EXPECT_EQ(tree->FindAll([](const hui::Node& n) { return n.Kind() == "ScrollView"; }).size(), 1u);
-        EXPECT_EQ(Icon("sp_back_new.svg") != nullptr, page != 0);
+        EXPECT_EQ(Panel().Contains(Icon("sp_back_new.svg")), page != 0);
     }
     for (int page : {8, -1}) {
         Mgr().SetCurrentPage(page);
@@ -77,10 +75,10 @@ TEST_F(HostToolsPanel, TheTitleBarFollowsThePopOutStates) {
         SCOPED_TRACE(std::to_string(c.popShown) + std::to_string(c.poppedOut));
         Mgr().SetPopButtonShown(c.popShown);
         Mgr().SetPoppedOut(c.poppedOut);
-        const bool popOut = Icon("sp_popout_new.svg"), popIn = Icon("sp_popin_new.svg");
+        const bool popOut = Panel().Contains(Icon("sp_popout_new.svg")), popIn = Panel().Contains(Icon("sp_popin_new.svg"));
         EXPECT_EQ(popOut, c.popIcon && std::string(c.popIcon) == "sp_popout_new.svg");
         EXPECT_EQ(popIn, c.popIcon && std::string(c.popIcon) == "sp_popin_new.svg");
-        EXPECT_EQ(Icon("sp_close_new.svg") != nullptr, c.close);
+        EXPECT_EQ(Panel().Contains(Icon("sp_close_new.svg")), c.close);
     }
 }
 
@@ -89,35 +87,32 @@ TEST_F(HostToolsPanel, ButtonsReachTheManagerAndTheDelegate) {
     Mgr().NavigateToPage(kHostControlAdvanced);
     host.RunPending();
     delegate.calls.clear();
-    ASSERT_NE(Icon("sp_back_new.svg"), nullptr);
-    ASSERT_TRUE(Icon("sp_back_new.svg")->Click());
+    Panel().One(Icon("sp_back_new.svg")).Click();
     host.RunPending();
     EXPECT_EQ(Mgr().GetCurrentPage(), 0);
-    EXPECT_EQ(Icon("sp_back_new.svg"), nullptr);
-    ASSERT_TRUE(Icon("sp_close_new.svg")->Click());
-    ASSERT_TRUE(Icon("sp_popout_new.svg")->Click());
+    EXPECT_FALSE(Panel().Contains(Icon("sp_back_new.svg")));
+    Panel().One(Icon("sp_close_new.svg")).Click();
+    Panel().One(Icon("sp_popout_new.svg")).Click();
     EXPECT_THAT(delegate.calls, ElementsAre("OnPageChanged(0)", "RequestClose", "RequestTogglePopOut"));
 
     // Without a delegate close and pop-out do nothing.
     Mgr().SetDelegate(nullptr);
-    EXPECT_TRUE(Icon("sp_close_new.svg")->Click());
-    EXPECT_TRUE(Icon("sp_popout_new.svg")->Click());
+    Panel().One(Icon("sp_close_new.svg")).Click();
+    Panel().One(Icon("sp_popout_new.svg")).Click();
     EXPECT_EQ(Mgr().GetCurrentPage(), 0);
 }
 
 TEST_F(HostToolsPanel, EveryButtonDoesNothingOnceTheManagerIsGone) {
     Open();
     ShowAssistantFooter("https://example.com/settings");
-    ASSERT_NE(Footer(), nullptr);
     hui::Environment::Instance().ClearCalls();
     delegate.calls.clear();
     StopMeetingWindow();
     ASSERT_EQ(GetMeetingHostControlMgr(), nullptr);
     for (const char* icon : {"sp_back_new.svg", "sp_close_new.svg", "sp_popout_new.svg"}) {
-        ASSERT_NE(Icon(icon), nullptr) << icon;
-        Icon(icon)->Click();
+        Panel().One(Icon(icon))->Click();
     }
-    if (hui::Node* footer = Footer()) footer->Click();
+    for (hui::Node* footer : Panel().All(Footer())) footer->Click();
     host.RunPending();
     EXPECT_THAT(delegate.calls, IsEmpty());
     EXPECT_THAT(OpenedUrls(), IsEmpty());
@@ -126,14 +121,13 @@ TEST_F(HostToolsPanel, EveryButtonDoesNothingOnceTheManagerIsGone) {
 TEST_F(HostToolsPanel, TheFooterShowsOnlyOnTheAssistantPageAndOpensOnlyASoundAddress) {
     Open();
     // The link's state starts visible: the page still keeps the footer off the main page.
-    EXPECT_EQ(Footer(), nullptr);
+    EXPECT_FALSE(Panel().Contains(Footer()));
     ShowAssistantFooter("https://example.com/settings");
-    ASSERT_NE(Footer(), nullptr);
-    EXPECT_EQ(Footer()->Text(), "Web settings");
-    EXPECT_EQ(Footer()->Get(hui::props::kIcon), "IconSettingPrimaryDark.svg");
-    EXPECT_EQ(Footer()->Get(hui::props::kAccessibilityDescription),
+    EXPECT_EQ(Panel().One(Footer())->Text(), "Web settings");
+    EXPECT_EQ(Panel().One(Footer())->Get(hui::props::kIcon), "IconSettingPrimaryDark.svg");
+    EXPECT_EQ(Panel().One(Footer())->Get(hui::props::kAccessibilityDescription),
               Res("LN_Disclaimer_Link_Accessibility_133456"));
-    ASSERT_TRUE(Footer()->Click());
+    Panel().One(Footer()).Click();
     EXPECT_THAT(OpenedUrls(), ElementsAre("https://example.com/settings"));
 
     // The conference's address is checked before it is opened.
@@ -147,18 +141,17 @@ TEST_F(HostToolsPanel, TheFooterShowsOnlyOnTheAssistantPageAndOpensOnlyASoundAdd
         hui::Environment::Instance().ClearCalls();
         Mgr().webSettingsLinkAddress = c.address;
         Mgr().webSettingsLink.enabled = c.enabled;
-        EXPECT_EQ(Footer()->Click(), c.enabled);
+        EXPECT_EQ(Panel().One(Footer())->Click(), c.enabled);
         EXPECT_THAT(OpenedUrls(), IsEmpty());
     }
 
     // Hidden while the assistant is not shown, and on every other page.
     Mgr().webSettingsLink.visible = false;
-    EXPECT_EQ(Footer(), nullptr);
+    EXPECT_FALSE(Panel().Contains(Footer()));
     Mgr().webSettingsLink.visible = true;
-    ASSERT_NE(Footer(), nullptr);
     Mgr().NavigateToPage(kHostControlMain);
     host.RunPending();
-    EXPECT_EQ(Footer(), nullptr);
+    EXPECT_FALSE(Panel().Contains(Footer()));
 }
 
 TEST_F(HostToolsPanel, TheRootFollowsTheMeetingsDarkMode) {

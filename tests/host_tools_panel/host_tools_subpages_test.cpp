@@ -59,19 +59,19 @@ TEST_F(HostToolsSubPages, ShareSectionsAndDividersFollowTheirStates) {
         SCOPED_TRACE(std::to_string(c.whiteboards) + std::to_string(c.docs));
         Mgr().whiteboardSection.visible = c.whiteboards;
         Mgr().docsSection.visible = c.docs;
-        EXPECT_EQ(Text(Res("LN_Whiteboards_194175")) != nullptr, c.whiteboards);
-        EXPECT_EQ(Text(Res("LN_HUIST_Host_Tool_AI_Pro_Suite_1402800")) != nullptr, c.docs);
+        EXPECT_EQ(Panel().Contains(Text(Res("LN_Whiteboards_194175"))), c.whiteboards);
+        EXPECT_EQ(Panel().Contains(Text(Res("LN_HUIST_Host_Tool_AI_Pro_Suite_1402800"))), c.docs);
         EXPECT_EQ(dividers(), c.dividers);
     }
     // The warnings follow their flags and texts.
     Mgr().whiteboardSection.visible = true;
     Mgr().shareWarningText = "Sharing is off in all-screens mode";
-    EXPECT_EQ(Text("Sharing is off in all-screens mode"), nullptr);
+    EXPECT_FALSE(Panel().Contains(Text("Sharing is off in all-screens mode")));
     Mgr().shareWarningShown = true;
-    EXPECT_NE(Text("Sharing is off in all-screens mode"), nullptr);
-    EXPECT_EQ(Text(Res("LN_Toolbar_Admin_Locked_1060393")), nullptr);
+    EXPECT_TRUE(Panel().Contains(Text("Sharing is off in all-screens mode")));
+    EXPECT_FALSE(Panel().Contains(Text(Res("LN_Toolbar_Admin_Locked_1060393"))));
     Mgr().whiteboardLockedShown = true;
-    EXPECT_NE(Text(Res("LN_Toolbar_Admin_Locked_1060393")), nullptr);
+    EXPECT_TRUE(Panel().Contains(Text(Res("LN_Toolbar_Admin_Locked_1060393"))));
 }
 
 TEST_F(HostToolsSubPages, ShareLockIconsShowTheFixedAdminText) {
@@ -81,26 +81,24 @@ TEST_F(HostToolsSubPages, ShareLockIconsShowTheFixedAdminText) {
     const std::string screen = Res("LN_ShareScreen_124237");
     // The screen-share row shows the fixed text, not the record's tip.
     Mgr().screenShareOption.lockTipText = "a tip of the record";
-    EXPECT_EQ(InfoIconOf(screen), nullptr);
+    EXPECT_FALSE(Panel().Contains(InfoIconOf(screen)));
     Mgr().screenShareOption.lockTipShown = true;
-    hui::Node* icon = InfoIconOf(screen);
-    ASSERT_NE(icon, nullptr);
+    auto icon = Panel().One(InfoIconOf(screen));
     ASSERT_TRUE(icon->OpenPopover());
     EXPECT_NE(icon->Popover()->FindByText(adminText), nullptr);
     EXPECT_EQ(icon->Popover()->FindByText("a tip of the record"), nullptr);
 
     // The locked drop-downs: the icon follows lock-shown and opens while the block is disabled.
     const std::string count = Res("LN_HUIST_Host_Tool_How_Many_Participants_Share_1402800");
-    EXPECT_EQ(InfoIconOf(count), nullptr);
+    EXPECT_FALSE(Panel().Contains(InfoIconOf(count)));
     Mgr().shareCountChoice.lockShown = true;
     Mgr().shareCountChoice.enabled = false;
-    ASSERT_NE(InfoIconOf(count), nullptr);
-    EXPECT_FALSE(ControlOf(count, "Dropdown")->IsEnabled());
-    ASSERT_TRUE(InfoIconOf(count)->OpenPopover());
-    EXPECT_NE(InfoIconOf(count)->Popover()->FindByText(adminText), nullptr);
+    EXPECT_FALSE(Panel().One(ControlOf(count, "Dropdown"))->IsEnabled());
+    ASSERT_TRUE(Panel().One(InfoIconOf(count))->OpenPopover());
+    EXPECT_NE(Panel().One(InfoIconOf(count))->Popover()->FindByText(adminText), nullptr);
     // The view-shared-screens choice has no lock icon.
     Mgr().viewSharedScreensChoice.lockShown = true;
-    EXPECT_EQ(InfoIconOf(Res("LN_HUIST_Host_Tool_Who_Can_View_Shared_Screens_1402800")), nullptr);
+    EXPECT_FALSE(Panel().Contains(InfoIconOf(Res("LN_HUIST_Host_Tool_Who_Can_View_Shared_Screens_1402800"))));
 }
 
 TEST_F(HostToolsSubPages, TheDocumentsHeadingExplainsTheSuite) {
@@ -108,10 +106,8 @@ TEST_F(HostToolsSubPages, TheDocumentsHeadingExplainsTheSuite) {
     Mgr().docsSection.visible = true;
     Go(kHostControlShare);
     const std::string title = Res("LN_HUIST_Host_Tool_AI_Pro_Suite_1402800");
-    hui::Node* heading = Text(title);
-    ASSERT_NE(heading, nullptr);
+    auto heading = Panel().One(Text(title));
     hui::Node* icon = heading->Parent()->FindByKind("IconButton");
-    ASSERT_NE(icon, nullptr);
     std::string name = CSettingComponentString::GetInstance()->learnMoreAboutText;
     ASSERT_NE(name.find("%@"), std::string::npos);
     name.replace(name.find("%@"), 2, title);
@@ -124,8 +120,7 @@ TEST_F(HostToolsSubPages, DropdownLabelsAreCopiedWhenThePageIsBuilt) {
     Open();
     Mgr().appsStartCollabChoice.labels = {"Hosts", "Everyone"};
     Go(kHostControlApps);
-    hui::Node* dropdown = ControlOf(Res("LN_HUIST_Host_Tool_Who_Can_Start_Collab_1402800"), "Dropdown");
-    ASSERT_NE(dropdown, nullptr);
+    auto dropdown = Panel().One(ControlOf(Res("LN_HUIST_Host_Tool_Who_Can_Start_Collab_1402800"), "Dropdown"));
     ASSERT_EQ(dropdown->Children().size(), 2u);
     EXPECT_EQ(dropdown->Children()[1]->Text(), "Everyone");
     Mgr().appsStartCollabChoice.labels = {"Hosts", "Everyone", "Nobody"};
@@ -137,13 +132,12 @@ TEST_F(HostToolsSubPages, DropdownLabelsAreCopiedWhenThePageIsBuilt) {
     EXPECT_EQ(Mgr().appsStartCollabChoice.selected.Get(), 0);
     // A hidden record hides the block with its label.
     Mgr().appsStartCollabChoice.visible = false;
-    EXPECT_EQ(Text(Res("LN_HUIST_Host_Tool_Who_Can_Start_Collab_1402800")), nullptr);
+    EXPECT_FALSE(Panel().Contains(Text(Res("LN_HUIST_Host_Tool_Who_Can_Start_Collab_1402800"))));
 
     Go(kHostControlMain);
     Go(kHostControlApps);
     Mgr().appsStartCollabChoice.visible = true;
-    dropdown = ControlOf(Res("LN_HUIST_Host_Tool_Who_Can_Start_Collab_1402800"), "Dropdown");
-    ASSERT_NE(dropdown, nullptr);
+    dropdown = Panel().One(ControlOf(Res("LN_HUIST_Host_Tool_Who_Can_Start_Collab_1402800"), "Dropdown"));
     EXPECT_EQ(dropdown->Children().size(), 3u);
 }
 
@@ -161,8 +155,8 @@ TEST_F(HostToolsSubPages, AppsShowsItsRowsAndKeepsHeadingAndDivider) {
     Mgr().appsStartCollabChoice.visible = false;
     Mgr().appsOverrideCollabChoice.visible = false;
     EXPECT_THAT(Controls(), IsEmpty());
-    EXPECT_NE(Text(Res("LN_HUIST_Host_Tool_Participant_Permissions_1402800")), nullptr);
-    EXPECT_NE(ShownWith([](const hui::Node& n) { return n.Kind() == "Divider"; }), nullptr);
+    EXPECT_TRUE(Panel().Contains(Text(Res("LN_HUIST_Host_Tool_Participant_Permissions_1402800"))));
+    EXPECT_TRUE(Panel().Contains(test_support::OfKind("Divider") && test_support::IsShown()));
 }
 
 TEST_F(HostToolsSubPages, RecordingPermissionsAreLockedRows) {
@@ -178,12 +172,12 @@ TEST_F(HostToolsSubPages, RecordingPermissionsAreLockedRows) {
     const std::string cloud = Res("LN_HUIST_Host_Tool_Request_Cloud_Recording_1402800");
     // An empty tip shows no icon, even while the lock tip is shown.
     Mgr().requestCloudRecordingPermission.lockTipShown = true;
-    EXPECT_EQ(InfoIconOf(cloud), nullptr);
+    EXPECT_FALSE(Panel().Contains(InfoIconOf(cloud)));
     Mgr().requestCloudRecordingPermission.lockTipText = "Locked by your admin";
-    EXPECT_NE(InfoIconOf(cloud), nullptr);
+    EXPECT_TRUE(Panel().Contains(InfoIconOf(cloud)));
     // A flip reaches the conference as participant permission 24.
     Tools().Clear();
-    ASSERT_TRUE(ControlOf(cloud, "Toggle")->Click());
+    Panel().One(ControlOf(cloud, "Toggle")).Click();
     EXPECT_THAT(Tools().Calls(), ElementsAre("participant set 24 = false"));
 }
 
@@ -202,13 +196,11 @@ TEST_F(HostToolsSubPages, MyNotesLocksOnlyTheSwitch) {
     option.enabled = false;
     option.lockTipText = "Locked by your admin";
     option.lockTipShown = true;
-    hui::Node* toggle = ControlOf(meetings, "Toggle");
-    ASSERT_NE(toggle, nullptr);
+    auto toggle = Panel().One(ControlOf(meetings, "Toggle"));
     EXPECT_FALSE(toggle->IsEnabled());
-    EXPECT_TRUE(RowOf(meetings)->IsEnabled());
-    EXPECT_EQ(Text(meetings)->Get(hui::props::kColor), hui::textNeutral);
-    hui::Node* icon = InfoIconOf(meetings);
-    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(Panel().One(RowOf(meetings))->IsEnabled());
+    EXPECT_EQ(Panel().One(Text(meetings))->Get(hui::props::kColor), hui::textNeutral);
+    auto icon = Panel().One(InfoIconOf(meetings));
     ASSERT_TRUE(icon->OpenPopover());
     EXPECT_NE(icon->Popover()->FindByText("Locked by your admin"), nullptr);
     // In a webinar: the webinar row and wording.
@@ -216,17 +208,16 @@ TEST_F(HostToolsSubPages, MyNotesLocksOnlyTheSwitch) {
     conf.DefaultInst().Context().SetWebinar(true);
     Mgr().OnMyNotesPanelUpdated();
     Go(kHostControlMyNotes);
-    EXPECT_NE(Text(Res("LN_BVA_Notes_Allow_Transcript_Webinar_Request_1363213")), nullptr);
-    EXPECT_NE(Text(Res("LN_HUIST_Host_Tool_Transcribe_Webinars_My_Notes_1402800")), nullptr);
-    EXPECT_EQ(Text(meetings), nullptr);
+    EXPECT_TRUE(Panel().Contains(Text(Res("LN_BVA_Notes_Allow_Transcript_Webinar_Request_1363213"))));
+    EXPECT_TRUE(Panel().Contains(Text(Res("LN_HUIST_Host_Tool_Transcribe_Webinars_My_Notes_1402800"))));
+    EXPECT_FALSE(Panel().Contains(Text(meetings)));
 }
 
 TEST_F(HostToolsSubPages, TheAudiencePopoverFollowsItsTriggerAndText) {
     Open();
     Mgr().notesAudienceChoice.labels = {"Everyone", "Only hosts"};
     Go(kHostControlMyNotes);
-    hui::Node* dropdown = tree->FindByKind("Dropdown");
-    ASSERT_NE(dropdown, nullptr);
+    auto dropdown = Panel().One(test_support::OfKind("Dropdown") && test_support::IsShown());
     EXPECT_TRUE(dropdown->Get(hui::props::kForceFocusable));
     for (int mode : {2, 0}) {
         Mgr().notesAudienceTipTrigger = hui::PopoverTriggerMode(mode);

@@ -9,9 +9,11 @@
 #include <fake_host/universal_ui_fakes.h>
 
 #include <hUI/hui.h>
+#include <hUI/print_escape.h>
 #include <hUIModule/HUIClientMgr.h>
 #include <hUIModule/hResString.h>
 #include <hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h>
+#include <test_support/find.h>
 
 #include <functional>
 #include <memory>
@@ -87,50 +89,49 @@ protected:
         tree = hui::Mount(*Mgr().CreateView());
         host.RunPending();
     }
-    hui::Node* ShownWith(const std::function<bool(const hui::Node&)>& pred) {
-        for (hui::Node* n : tree->FindAll(pred))
-            if (n->IsShown()) return n;
-        return nullptr;
+    // What the panel shows, found and acted on through the shared test layer.
+    test_support::Tree Panel() const { return test_support::Tree(tree); }
+    static test_support::NodeMatcher Text(const std::string& text) {
+        return test_support::WithText(text) && test_support::IsShown();
     }
-    hui::Node* Text(const std::string& text) {
-        return ShownWith([&](const hui::Node& n) { return n.Text() == text; });
+    static test_support::NodeMatcher Icon(const std::string& icon) {
+        return test_support::OfKind("IconButton") && test_support::Has(hui::props::kIcon, icon) && test_support::IsShown();
     }
-    hui::Node* Icon(const std::string& icon) {
-        return ShownWith([&](const hui::Node& n) {
-            return n.Kind() == "IconButton" && n.Get(hui::props::kIcon) == icon;
+    // The first shown node that shows `text`.
+    static hui::Node* FirstShown(hui::Node& root, const std::string& text) {
+        return root.FindFirst([&](const hui::Node& t) { return !t.IsStructural() && t.IsShown() && t.Text() == text; });
+    }
+    // The row (or drop-down block) that shows `title`: the nearest ancestor
+    // of the title that holds a switch, drop-down or check box.
+    static test_support::NodeMatcher RowOf(const std::string& title) {
+        return test_support::PickedBy("RowOf(" + hui::QuoteForPrint(title) + ")", [title](hui::Node& root) -> hui::Node* {
+            for (hui::Node* a = FirstShown(root, title); a; a = a->Parent())
+                if (a->FindByKind("Toggle") || a->FindByKind("Dropdown") || a->FindByKind("Checkbox")) return a;
+            return nullptr;
         });
     }
-    // The control of kind `kind` in the row that shows `text`.
-    hui::Node* ControlOf(const std::string& text, const std::string& kind) {
-        for (hui::Node* n = Text(text); n; n = n->Parent())
-            if (hui::Node* c = n->Kind() == kind ? n : n->FindByKind(kind)) return c;
-        return nullptr;
+    // The control of kind `kind` in the row that shows `text`: the first one
+    // in the nearest ancestor of the text that holds one.
+    static test_support::NodeMatcher ControlOf(const std::string& text, const std::string& kind) {
+        return test_support::PickedBy("ControlOf(" + hui::QuoteForPrint(text) + ", " + hui::QuoteForPrint(kind) + ")",
+                                    [text, kind](hui::Node& root) -> hui::Node* {
+                                        for (hui::Node* a = FirstShown(root, text); a; a = a->Parent())
+                                            if (hui::Node* c = a->Kind() == kind ? a : a->FindByKind(kind)) return c;
+                                        return nullptr;
+                                    });
     }
     // The switches and drop-downs shown, in page order.
     std::vector<Control> Controls() {
         std::vector<Control> out;
-        for (hui::Node* n : tree->FindAll([](const hui::Node& n) {
-                 return (n.Kind() == "Toggle" || n.Kind() == "Dropdown") && n.IsShown();
-             }))
+        using namespace test_support;
+        for (hui::Node* n : Panel().All((OfKind("Toggle") || OfKind("Dropdown")) && IsShown()))
             out.push_back({n->Kind(), n->Get(hui::props::kAccessibilityName),
                            n->Get(hui::props::kTelemetryId), n->PropOr(hui::props::kTelemetryModule, -1)});
         return out;
     }
-    // The row (or drop-down block) that shows `title`: its nearest ancestor holding a control.
-    hui::Node* RowOf(const std::string& title) {
-        for (hui::Node* n = Text(title); n; n = n->Parent())
-            if (n->FindByKind("Toggle") || n->FindByKind("Dropdown") || n->FindByKind("Checkbox")) return n;
-        return nullptr;
-    }
-    // The information icon shown in that row.
-    hui::Node* InfoIconOf(const std::string& title) {
-        hui::Node* row = RowOf(title);
-        hui::Node* icon = row ? row->FindFirst([](const hui::Node& c) {
-            return c.Kind() == "IconButton" && c.Get(hui::props::kIcon) == hui::IconButton::kInformationIcon &&
-                   c.IsShown();
-        })
-                              : nullptr;
-        return icon;
+    // The information icon shown in the row of `title`.
+    static test_support::NodeMatcher InfoIconOf(const std::string& title) {
+        return Icon(hui::IconButton::kInformationIcon) && test_support::HasAncestor(RowOf(title));
     }
     void Go(int page) {
         Mgr().NavigateToPage(page);
@@ -138,8 +139,8 @@ protected:
     }
     // The accessibility name of the shown page's frame.
     std::string ShownPage() {
-        hui::Node* frame = ShownWith([](const hui::Node& n) { return n.Kind() == "ScrollView"; });
-        return frame ? frame->PropOr(hui::props::kAccessibilityName, "?") : std::string();
+        const auto frames = Panel().All(test_support::OfKind("ScrollView") && test_support::IsShown());
+        return frames.empty() ? std::string() : frames[0]->PropOr(hui::props::kAccessibilityName, "?");
     }
 
     fake_host::FakeHost host;

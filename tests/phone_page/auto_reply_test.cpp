@@ -10,6 +10,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
+using test_support::HasAncestor;
+using test_support::IsShown;
+using test_support::WithId;
+using test_support::WithText;
 
 class AutoReplyTest : public PhonePageTest {
 protected:
@@ -47,13 +51,12 @@ TEST_F(AutoReplyTest, SwitchesWriteTheModelWhileEnabled) {
     for (const auto& p : kPeriods) {
         SCOPED_TRACE(p.name);
         host.SettingEvents().Clear();
-        auto* toggle = tree->FindById(p.toggle);
-        ASSERT_TRUE(toggle);
-        EXPECT_FALSE(toggle->SetOn(true));  // disabled until the host allows it
+        auto toggle = Page().One(WithId(p.toggle));
+        EXPECT_FALSE(toggle.TryToggle());  // disabled until the host allows it
         EXPECT_EQ(toggle->Parent()->PropOr(hui::props::kPopoverTriggerMode, hui::popoverTipOff), hui::popoverTipOn);
         (m.*p.enabled) = true;
         EXPECT_EQ(toggle->Parent()->PropOr(hui::props::kPopoverTriggerMode, hui::popoverTipOn), hui::popoverTipOff);
-        EXPECT_TRUE(toggle->SetOn(true));
+        toggle.SetOn(true);
         EXPECT_TRUE((m.*p.on).Get());
         EXPECT_THAT(Events(), ElementsAre(SentEvent{118, std::to_string(p.kind), "true"}));
         (m.*p.on) = false;  // the host's value follows on the switch
@@ -67,36 +70,34 @@ TEST_F(AutoReplyTest, SetEditAndDeleteSendTheirPeriod) {
     for (const auto& p : kPeriods) {
         SCOPED_TRACE(p.name);
         host.SettingEvents().Clear();
-        auto* set = tree->FindById(p.setMessage);
-        ASSERT_TRUE(set && set->IsShown());
-        EXPECT_FALSE(tree->FindById(std::string(p.toggle) + ".more")->IsShown());
-        set->Click();
-        EXPECT_EQ(tree->FindById(p.toggle)->Get(hui::props::kAccessibilityName), p.title);
+        const std::string moreId = std::string(p.toggle) + ".more";
+        EXPECT_FALSE(Page().One(WithId(moreId))->IsShown());
+        Page().One(WithId(p.setMessage) && IsShown()).Click();
+        EXPECT_EQ(Page().One(WithId(p.toggle))->Get(hui::props::kAccessibilityName), p.title);
 
         (m.*p.message) = std::string("Out of office until Monday");  // the host stores the text
-        EXPECT_FALSE(tree->FindById(p.setMessage));
-        EXPECT_TRUE(tree->FindByText("Out of office until Monday"));
-        EXPECT_EQ(tree->FindById(p.toggle)->Get(hui::props::kAccessibilityName),
+        EXPECT_FALSE(Page().Contains(WithId(p.setMessage)));
+        EXPECT_TRUE(Page().Contains(WithText("Out of office until Monday")));
+        EXPECT_EQ(Page().One(WithId(p.toggle))->Get(hui::props::kAccessibilityName),
                   std::string(p.title) + ", Out of office until Monday");
-        auto* more = tree->FindById(std::string(p.toggle) + ".more");
-        ASSERT_TRUE(more->IsShown());
-        more->Click();
-        more->FindByText("Edit message")->Click();
-        more->Click();
-        more->FindByText("Delete message")->Click();
+        auto more = Page().One(WithId(moreId) && IsShown());
+        more.Click();
+        Page().One(WithText("Edit message") && HasAncestor(WithId(moreId))).Click();
+        more.Click();
+        Page().One(WithText("Delete message") && HasAncestor(WithId(moreId))).Click();
         const std::string kind = std::to_string(p.kind);
         EXPECT_THAT(Events(), ElementsAre(SentEvent{115, kind, "false"}, SentEvent{116, kind, "false"},
                                           SentEvent{117, kind, "false"}));
 
         (m.*p.message) = std::string();
-        EXPECT_TRUE(tree->FindById(p.setMessage));
+        EXPECT_TRUE(Page().Contains(WithId(p.setMessage)));
     }
 }
 
 TEST_F(AutoReplyTest, LeavingThePageClearsItsFlag) {
     Open();
     ASSERT_EQ(Screen(), "phoneSmsAutoReplyView");
-    tree->FindById("setting.item.PhoneSmsAutoReplyBack")->Click();
+    Page().One(WithId("setting.item.PhoneSmsAutoReplyBack")).Click();
     EXPECT_FALSE(Helper().smsAutoReplyPageOpen.Get());
     EXPECT_EQ(Screen(), "phone.scrollView");
 

@@ -1,5 +1,7 @@
 #include <test_support/test_support.h>
 
+#include <test_support/find.h>
+
 #include <hUIModule/hResString.h>
 
 namespace test_support {
@@ -17,13 +19,13 @@ std::string Str(const hui::Node* n, const std::string& prop) {
 }
 
 std::vector<hui::Node*> OfKind(hui::Node* root, const std::string& kind) {
-    return root->FindAll([&](const hui::Node& n) { return n.Kind() == kind; });
+    const NodeMatcher matcher = OfKind(kind);
+    return root->FindAll([&](const hui::Node& n) { return matcher.Matches(n); });
 }
 
 hui::Node* IconButton(hui::MountedTree& tree, const std::string& icon) {
-    return tree.Root()->FindFirst([&](const hui::Node& n) {
-        return n.Kind() == "IconButton" && n.Get(hui::props::kIcon) == icon;
-    });
+    const auto all = Tree(tree).All(OfKind("IconButton") && Has(hui::props::kIcon, icon));
+    return all.empty() ? nullptr : all[0];
 }
 
 std::vector<std::string> ShownTexts(hui::Node* root, const std::string& kind) {
@@ -40,8 +42,8 @@ hui::Node* ControlNear(hui::MountedTree& tree, const std::string& text, const st
 }
 
 hui::Node* RadioOf(hui::MountedTree& tree, const std::string& label) {
-    return tree.Root()->FindFirst(
-        [&](const hui::Node& n) { return n.Kind() == "RadioButton" && n.Text() == label; });
+    const auto all = Tree(tree).All(OfKind("RadioButton") && WithText(label));
+    return all.empty() ? nullptr : all[0];
 }
 
 UpdateWrites AutoUpdateWrites(fake_host::FakeHost& host) {

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers the tests share: finding nodes as a user sees them, the host's
-// outputs as texts compared whole, resource texts.
+// outputs as texts compared whole, resource texts. New tests find through
+// the matchers of test_support/find.h; the finders here are built on them.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
