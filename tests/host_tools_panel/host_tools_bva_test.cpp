@@ -219,41 +219,42 @@ TEST_F(HostToolsBva, CheckBoxesShowTheOptionSent) {
 // keeps its nodes and what the user opened in it.
 TEST_F(HostToolsBva, ARefreshRebuildsOnlyTheRowOfAChangedSetting) {
     OpenAssistant();
-    hui::Node* summaryTitle = Text("Summaries");
-    hui::Node* summaryDropdown = tree->FindByKind("Dropdown");
-    hui::Node* hostsBox = Box("Hosts");
-    ASSERT_NE(summaryTitle, nullptr);
+    // The handles keep the nodes alive, so a rebuilt row never shares an address.
+    const auto summaryTitle = Panel().One(Text("Summaries"));
+    auto summaryDropdown = Panel().One(test_support::OfKind("Dropdown"));
+    auto hostsBox = Panel().One(Box("Hosts"));
     hui::Node* icon = summaryTitle->Parent()->FindByKind("IconButton");
+    ASSERT_NE(icon, nullptr);
     ASSERT_TRUE(icon->OpenPopover());
 
     settings.items[1].title = "Questions asked";
     Answer();
     Mgr().OnBvaPrivilegeSettingsChanged();
-    EXPECT_EQ(Text("Questions"), nullptr);
-    ASSERT_NE(Text("Questions asked"), nullptr);
-    EXPECT_NE(Box("Hosts"), hostsBox);
-    EXPECT_EQ(Text("Summaries"), summaryTitle);
-    EXPECT_EQ(tree->FindByKind("Dropdown"), summaryDropdown);
+    EXPECT_FALSE(Panel().Contains(Text("Questions")));
+    EXPECT_TRUE(Panel().Contains(Text("Questions asked")));
+    EXPECT_NE(Panel().One(Box("Hosts")).get(), hostsBox.get());
+    EXPECT_EQ(Panel().One(Text("Summaries")).get(), summaryTitle.get());
+    EXPECT_EQ(Panel().One(test_support::OfKind("Dropdown")).get(), summaryDropdown.get());
     EXPECT_NE(icon->Popover(), nullptr);
 
     // The other way round.
-    hostsBox = Box("Hosts");
+    hostsBox = Panel().One(Box("Hosts"));
     settings.items[0].options[2].subItems[0].checked = 0;
     Answer();
     Mgr().OnBvaPrivilegeSettingsChanged();
-    EXPECT_EQ(Box("Hosts"), hostsBox);
-    EXPECT_NE(tree->FindByKind("Dropdown"), summaryDropdown);
+    EXPECT_EQ(Panel().One(Box("Hosts")).get(), hostsBox.get());
+    EXPECT_NE(Panel().One(test_support::OfKind("Dropdown")).get(), summaryDropdown.get());
     EXPECT_EQ(StatusOf("Include chat"), hui::Checkbox::unchecked);
 
     // A choice the host did not take: its row shows the host's choice again,
     // although the host's record of that setting did not change.
-    summaryDropdown = tree->FindByKind("Dropdown");
-    ASSERT_TRUE(summaryDropdown->Select(0));
+    summaryDropdown = Panel().One(test_support::OfKind("Dropdown"));
+    summaryDropdown.Select(0);
     host.RunPending();
     ASSERT_EQ(Sent().size(), 1u);
     Mgr().OnBvaPrivilegeSettingsChanged();
-    EXPECT_EQ(tree->FindByKind("Dropdown")->PropOr("selectedIndex", -1), 2);
-    EXPECT_EQ(Box("Hosts"), hostsBox);
+    EXPECT_EQ(Panel().One(test_support::OfKind("Dropdown"))->Get(hui::props::kSelectedIndex), 2);
+    EXPECT_EQ(Panel().One(Box("Hosts")).get(), hostsBox.get());
 }
 
 TEST_F(HostToolsBva, TheFooterOpensTheHostsWebSettings) {
