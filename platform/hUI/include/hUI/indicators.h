@@ -18,7 +18,10 @@ namespace hui {
 class Notifier : public ViewSetters<Notifier> {
 public:
     explicit Notifier(Bind<int> count = 0) : ViewSetters("Notifier") { prop("count", std::move(count)); }
-    Notifier& notifierType(int v) { return prop<int>("notifierType", v); }
+    enum Type : int {
+        countInText = 3,  // a count inside a row's text, in brackets
+    };
+    Notifier& notifierType(Type v) { return prop<int>("notifierType", v); }
 };
 
 // Whether a node shows the dark appearance: the nearest "darkMode" binding

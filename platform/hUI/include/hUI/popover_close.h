@@ -17,9 +17,9 @@ enum PopoverClosePolicy : int {
 inline constexpr std::string_view kPopoverClosePolicyProp = "popoverClosePolicy";
 
 // Sets the close policy of the view's popover, in a chain of setters:
-// hui::WithPopoverClosePolicy(hui::BasicButton(text).width(180), 1).popover(...)
+// hui::WithPopoverClosePolicy(hui::BasicButton(text).width(180), kPopoverClosesOnOutsidePress).popover(...)
 template <class D>
-D& WithPopoverClosePolicy(D& view, int policy) {
+D& WithPopoverClosePolicy(D& view, PopoverClosePolicy policy) {
     return view.template prop<int>(kPopoverClosePolicyProp, policy);
 }
 
