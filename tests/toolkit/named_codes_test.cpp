@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <hUI/hui.h>
+#include <hUI/popover_close.h>
 #include <vekbase/run_loop.h>
 
 #include <functional>
@@ -34,6 +35,42 @@ static_assert(!kTelemetryTakesInt<hui::Toggle> && !kTriggerTakesInt<hui::Toggle>
 static_assert(!kStyleTakesInt<hui::IconButton> && !kStyleTakesInt<hui::BasicButton>);
 static_assert(!kButtonSizeTakesInt<hui::IconButton> && !kButtonSizeTakesInt<hui::BasicButton>);
 static_assert(!kToggleSizeTakesInt<hui::Toggle>);
+template <class V>
+constexpr bool kTextAlignTakesInt = requires(V v, int code) { v.textAlign(code); };
+template <class V>
+constexpr bool kLinkTypeTakesInt = requires(V v, int code) { v.linkType(code); };
+template <class V>
+constexpr bool kDestinationTakesInt = requires(V v, int code) { v.destinationType(code); };
+template <class V>
+constexpr bool kDirectionTakesInt = requires(V v, int code) { v.popoverDirection(code); };
+template <class V>
+constexpr bool kCustomRoleTakesInt = requires(V v, int code) { v.accessibilityCustomRole(code); };
+template <class V>
+constexpr bool kChildrenPolicyTakesInt = requires(V v, int code) { v.accessibilityChildrenPolicy(code); };
+template <class V>
+constexpr bool kScrollDirectionTakesInt = requires(V v, int code) { v.direction(code); };
+template <class V>
+constexpr bool kAvatarSizeTakesInt = requires(V v, int code) { v.avatarSize(code); };
+template <class V>
+constexpr bool kBadgeStyleTakesInt = requires(V v, int code) { v.badgeStyle(code); };
+template <class V>
+constexpr bool kNotifierTypeTakesInt = requires(V v, int code) { v.notifierType(code); };
+template <class V>
+constexpr bool kScaleTakesInt = requires(V v, int code) { v.scale(code); };
+template <class V>
+constexpr bool kGradientModeTakesInt =
+    requires(V v, std::vector<hui::Text::GradientStop> stops, int code) { v.textGradient(stops, code); };
+template <class V>
+constexpr bool kClosePolicyTakesInt = requires(V v, int code) { hui::WithPopoverClosePolicy(v, code); };
+
+static_assert(!kTextAlignTakesInt<hui::Text> && !kGradientModeTakesInt<hui::Text>);
+static_assert(!kLinkTypeTakesInt<hui::Link> && !kDestinationTakesInt<hui::Link>);
+static_assert(!kTypographyTakesInt<hui::InputField> && !kStyleTakesInt<hui::InputField>);
+static_assert(!kStyleTakesInt<hui::Dropdown> && !kScrollDirectionTakesInt<hui::ScrollView>);
+static_assert(!kDirectionTakesInt<hui::BasicButton> && !kClosePolicyTakesInt<hui::BasicButton>);
+static_assert(!kCustomRoleTakesInt<hui::Image> && !kChildrenPolicyTakesInt<hui::VerticalStack>);
+static_assert(!kAvatarSizeTakesInt<hui::Avatar> && !kBadgeStyleTakesInt<hui::Badge>);
+static_assert(!kNotifierTypeTakesInt<hui::Notifier> && !kScaleTakesInt<hui::Progress>);
 
 class NamedCodesTest : public ::testing::Test {
 protected:
@@ -62,6 +99,28 @@ TEST_F(NamedCodesTest, ANamedCodeIsStoredAndPrintedAsTheHostsNumber) {
         {"style", [] { return hui::IconButton("i").style(hui::IconButton::pageIcon); }, 2},
         {"buttonSize", [] { return hui::BasicButton("b").buttonSize(hui::BasicButton::inlineButton); }, 1},
         {"dropdownSize", [] { return hui::Dropdown(std::string()).dropdownSize(hui::Dropdown::panelRow); }, 1},
+        {"textAlign", [] { return hui::Text("t").textAlign(hui::Text::centredText); }, 1},
+        {"gradientMode", [] { return hui::Text("t").textGradient({}, hui::Text::linearGradient); }, 0},
+        {"linkType", [] { return hui::Link("l").linkType(hui::Link::inlineLink); }, 1},
+        {"destinationType", [] { return hui::Link("l").destinationType(hui::Link::kWebAddress); }, 1},
+        {"style", [] { return hui::InputField().style(hui::InputField::styleBoxed); }, 7},
+        {"typography", [] { return hui::InputField().typography(hui::Text::itemDescription); }, 24},
+        {"dropdownStyle", [] { return hui::Dropdown(std::string()).style(hui::Dropdown::styleSearch); }, 1},
+        {"direction", [] { return hui::ScrollView(hui::Text("t")).direction(hui::ScrollView::listScroll); }, 1},
+        {"popoverDirection", [] { return hui::Text("t").popoverDirection(hui::popoverFeatureTip); }, 10},
+        {"accessibilityCustomRole", [] { return hui::Text("t").accessibilityCustomRole(hui::customRoleLink); }, 30},
+        {"accessibilityChildrenPolicy",
+         [] { return hui::VerticalStack{}.accessibilityChildrenPolicy(hui::childrenAsTextBlock); }, 3},
+        {"avatarSize", [] { return hui::Avatar().avatarSize(hui::Avatar::accountAvatar); }, 5},
+        {"badgeStyle", [] { return hui::Badge("b").badgeStyle(hui::Badge::newBadge); }, 9},
+        {"notifierType", [] { return hui::Notifier().notifierType(hui::Notifier::countInText); }, 3},
+        {"scale", [] { return hui::Progress().scale(hui::Progress::ratio); }, 0},
+        {"popoverClosePolicy",
+         [] {
+             hui::BasicButton b("b");
+             return hui::View(hui::WithPopoverClosePolicy(b, hui::kPopoverClosesOnOutsidePress));
+         },
+         1},
     };
     hui::PrintOptions withLayout;
     withLayout.layout = true;

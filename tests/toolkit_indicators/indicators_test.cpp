@@ -83,7 +83,7 @@ TEST_F(IndicatorsTest, OneEdgeOfAPaddingIsSetAlone) {
 
 TEST_F(IndicatorsTest, NotifierShowsItsCount) {
     hui::State<int> count{2};
-    auto tree = hui::Mount(hui::Notifier(count).notifierType(3));
+    auto tree = hui::Mount(hui::Notifier(count).notifierType(hui::Notifier::countInText));
     count = 5;
     EXPECT_EQ(tree->Root()->Get(hui::props::kCount), 5);
     EXPECT_EQ(tree->Root()->Get(hui::props::kNotifierType), 3);
@@ -107,14 +107,14 @@ TEST_F(IndicatorsTest, DarkModeHoldsForTheSubtree) {
 
 TEST_F(IndicatorsTest, WebAddressLinksOpenThroughTheHost) {
     int clicks = 0;
-    auto link = [&](int type) {
+    auto link = [&](hui::Link::DestType type) {
         return hui::Link("Learn more")
             .destination(std::string("https://example.test/help"))
             .destinationType(type)
             .onLinkClicked([&](hui::Link::DestType, const std::string&) { ++clicks; });
     };
     auto web = hui::Mount(link(hui::Link::kWebAddress));
-    auto other = hui::Mount(link(0));
+    auto other = hui::Mount(link(hui::Link::url));
     EXPECT_TRUE(web->Root()->ClickLink()) << "without an opening function nothing opens";
     std::vector<std::string> opened;
     hui::Environment::Instance().RegisterFunc(hui::Environment::openUrl,

@@ -52,7 +52,7 @@ TEST(MenuTest, HiddenControlOpensNoMenu) {
 TEST(AccessibilityChildrenPolicyTest, IsCarriedAndPrinted) {
     fake_host::FakeHost host;
     auto tree = hui::Mount(hui::HorizontalStack({hui::Text("Area code"), hui::Text("415")})
-                               .accessibilityChildrenPolicy(2)
+                               .accessibilityChildrenPolicy(hui::childrenAsOneElement)
                                .id("row"));
     EXPECT_EQ(tree->FindById("row")->Get(hui::props::kAccessibilityChildrenPolicy), 2);
     EXPECT_THAT(tree->Print(), ::testing::HasSubstr("accessibilityChildrenPolicy=2"));

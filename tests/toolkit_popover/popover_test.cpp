@@ -64,7 +64,7 @@ TEST_F(PopoverTest, ASelfOpeningPopoverOpensWhileItsShownFlagIsFalse) {
                       .popoverAutoShow(true)
                       .popoverShown(shown)
                       .popoverWindowTitle(std::string("Tip"))
-                      .popoverDirection(10)
+                      .popoverDirection(hui::popoverFeatureTip)
                       .onPopoverShown([&] {
                           ++events;
                           shown.Set(true);
@@ -111,7 +111,7 @@ TEST_F(PopoverTest, FocusToViewFindsAViewInAnyLiveTree) {
 }
 
 TEST_F(PopoverTest, LayoutPriorityIsALayoutPropertyAndBadgeStylesFollowTheirState) {
-    hui::State<hui::Badge::Style> style{hui::Badge::Style(9)};
+    hui::State<hui::Badge::Style> style{hui::Badge::newBadge};
     auto tree = hui::Mount(hui::HorizontalStack{hui::Slider(0.5f).layoutPriority(2).id("s"),
                                                 hui::Badge(std::string("NEW")).badgeStyle(style).id("b")});
     EXPECT_EQ(tree->FindById("s")->Get(hui::props::kLayoutPriority), 2);
@@ -126,7 +126,7 @@ TEST_F(PopoverTest, LayoutPriorityIsALayoutPropertyAndBadgeStylesFollowTheirStat
 
 // A popover that closes on outside presses, with a nested popover in its
 // content and a toggle beside it.
-hui::View OutsideClosingRow(int policy, int* hidden, hui::State<bool> on = hui::State<bool>{false}) {
+hui::View OutsideClosingRow(hui::PopoverClosePolicy policy, int* hidden, hui::State<bool> on = hui::State<bool>{false}) {
     auto press = [] {};
     auto inner = hui::BasicButton(std::string("Inner")).id("inner").popover(
         hui::View(hui::BasicButton(std::string("Deep")).id("deep").onClick(press)));

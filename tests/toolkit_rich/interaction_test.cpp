@@ -12,7 +12,7 @@ TEST(PopoverEvents, ShownHiddenEnterAndExitReachTheOwner) {
     auto tree = hui::Mount(hui::IconButton(std::string("i"))
                                .id("icon")
                                .popover(hui::Text(std::string("tip")))
-                               .popoverDirection(3)
+                               .popoverDirection(hui::popoverBelow)
                                .popoverArrow(false)
                                .onPopoverShown([&] { events.push_back("shown"); })
                                .onPopoverHidden([&] { events.push_back("hidden"); })

@@ -88,7 +88,7 @@ hui::View NewWarningView::Build() {
     return hui::HorizontalStack{
         hui::Image(std::string("IconWarningFillV2.svg")).size(kWarningIconSize, kWarningIconSize),
         hui::Link(linkText_)
-            .destinationType(0)
+            .destinationType(hui::Link::url)
             .destination(std::string())
             .typography(hui::Text::itemTitle)
             .color(std::string(hui::textStrongerNeutral))

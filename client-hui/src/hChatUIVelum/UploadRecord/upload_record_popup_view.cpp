@@ -117,7 +117,7 @@ hui::View UploadRecordingProgressView::Build() {
             .percentWidth(1.f)
             .accessibilityFocusable(focusable_)
             .accessibilityName(accessibilityText_)
-            .accessibilityCustomRole(2),
+            .accessibilityCustomRole(hui::customRoleProgress),
     }
         .percentWidth(1.f)
         .padding(28, 8, 16, 0);

@@ -80,7 +80,7 @@ hui::View DownloadMobileAppView::BuildAppStoreButtons() {
         return hui::HorizontalStack{hui::Image(image).size(imageWidth, kBadgeHeight).padding(kBadgePadding)}
             .size(imageWidth + 2 * kBadgePadding, kBadgeHeight + 2 * kBadgePadding)
             .accessibilityFocusable(true)
-            .accessibilityCustomRole(30)
+            .accessibilityCustomRole(hui::customRoleLink)
             .accessibilityName(std::string(name))
             .id(id)
             .onClick(std::move(click));

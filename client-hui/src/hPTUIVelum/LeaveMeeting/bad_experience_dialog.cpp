@@ -105,7 +105,7 @@ hui::View BadExperienceDialogView::Build() {
         hui::VerticalStack{row(0, 1), row(2, 3), row(4, 5)}.spacing(12).padding(9, 20, 0, 0),
         hui::Conditional(model_->commentVisible,
                          hui::InputField(model_->comment)
-                             .style(7)
+                             .style(hui::InputField::styleBoxed)
                              .placeholder(model_->placeholder)
                              .typography(hui::Text::itemDescription)
                              .autoHeight(false)
@@ -124,7 +124,7 @@ hui::View BadExperienceDialogView::Build() {
             .enabled(model_->submitEnabled)
             .minWidth(85.f)
             .accessibilityFocusable(true)
-            .accessibilityCustomRole(1)
+            .accessibilityCustomRole(hui::customRoleAction)
             .padding(0, 18, 0, 0)
             .alignment(Layout::Alignment::centred)
             .id("badExperience.submit")

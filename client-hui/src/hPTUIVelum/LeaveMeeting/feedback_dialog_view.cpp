@@ -26,7 +26,7 @@ hui::View BuildLegalNoticeRow(const hui::State<std::string>& legalTitle, const h
         .popover(BuildPopoverTextView(legalContent))
         .forceFocusable(true)
         .accessibilityFocusable(true)
-        .accessibilityCustomRole(1)
+        .accessibilityCustomRole(hui::customRoleAction)
         .accessibilityName(legalTitle)
         .percentWidth(1.f)
         .height(30.f);
@@ -88,7 +88,7 @@ hui::View FeedbackDialogView::Build() {
             .spacing(8)
             .onClick(std::move(onClick))
             .accessibilityFocusable(true)
-            .accessibilityCustomRole(1)
+            .accessibilityCustomRole(hui::customRoleAction)
             .accessibilityName(text);
     };
     hui::View card = hui::VerticalStack{

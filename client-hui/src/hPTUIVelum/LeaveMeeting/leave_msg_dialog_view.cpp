@@ -103,7 +103,7 @@ hui::View LeaveMsgDialogView::Build() {
         hui::VerticalStack{
             hui::Text(m.title).typography(hui::Text::display2).accessibilityIntent(hui::intentText).padding(0, 0, 0, 12).alignment(Layout::Alignment::centred),
             hui::InputField(m.comment)
-                .style(7)
+                .style(hui::InputField::styleBoxed)
                 .placeholder(m.commentPlaceholder)
                 .typography(hui::Text::itemDescription)
                 .autoHeight(false)
@@ -121,7 +121,7 @@ hui::View LeaveMsgDialogView::Build() {
             hui::Checkbox(m.contactStatus, m.contactLabel).forceFocusable(true).padding(0, 8, 0, 0).id("leaveMsg.contact"),
             hui::VerticalStack{
                 hui::Conditional(m.emailShown, hui::InputField(m.email)
-                                                   .style(1)
+                                                   .style(hui::InputField::styleNumber)
                                                    .placeholder(m.emailPlaceholder)
                                                    .typography(hui::Text::itemDescription)
                                                    .border(m.emailBorderColor)
@@ -150,7 +150,7 @@ hui::View LeaveMsgDialogView::Build() {
                 .enabled(m.submitEnabled)
                 .minWidth(85.f)
                 .accessibilityFocusable(true)
-                .accessibilityCustomRole(1)
+                .accessibilityCustomRole(hui::customRoleAction)
                 .padding(0, 4, 0, 28)
                 .alignment(Layout::Alignment::centred)
                 .id("leaveMsg.submit")

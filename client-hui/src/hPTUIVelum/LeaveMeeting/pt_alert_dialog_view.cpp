@@ -128,7 +128,7 @@ hui::View PTAlertDialogView::Build() {
                                                                                   .style(hui::BasicButton::primary)
                                                                                   .minWidth(85.f)
                                                                                   .accessibilityFocusable(true)
-                                                                                  .accessibilityCustomRole(1)
+                                                                                  .accessibilityCustomRole(hui::customRoleAction)
                                                                                   .id("alert.button")
                                                                                   .onClick(confirm)}
                                               .padding(24, 36, 24, 24));

@@ -83,7 +83,7 @@ hui::View MarketingNoticeDialogView::Build() {
             .style(style)
             .minWidth(kButtonMinWidth)
             .accessibilityFocusable(true)
-            .accessibilityCustomRole(1)
+            .accessibilityCustomRole(hui::customRoleAction)
             .id(id)
             .onClick(Action(m, callback));
     };

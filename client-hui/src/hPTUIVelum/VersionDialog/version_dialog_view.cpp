@@ -18,8 +18,8 @@ constexpr float kVersionRowHeight = 36;  // points
 constexpr float kCheckmarkSize = 16;   // points
 // Space the copy button takes after the version text.
 constexpr float kCopyButtonSpace = 32;  // points
-constexpr int kInlineLink = 1;
-constexpr int kChildrenAsOneElement = 3;
+constexpr hui::Link::LinkType kInlineLink = hui::Link::inlineLink;
+constexpr hui::AccessibilityChildrenPolicy kChildrenAsOneElement = hui::childrenAsTextBlock;
 
 std::string LegalNotice() {
     std::string text = hResString::LoadResString("LN_HUI_About_Legal_Notice_1352150");

@@ -55,7 +55,7 @@ hui::View DeepfakeInfoTagView::Build() {
             .accessibilityFocusable(true)
             .id(kInfoId),
         hui::Spacer(),
-        hui::Badge(probabilityLabel).badgeStyle(6).visible(probabilityVisible).id(kBadgeId),
+        hui::Badge(probabilityLabel).badgeStyle(hui::Badge::riskBadge).visible(probabilityVisible).id(kBadgeId),
     }
                              .alignItems(Layout::Alignment::centred);
     hui::View body = hui::Text(description)

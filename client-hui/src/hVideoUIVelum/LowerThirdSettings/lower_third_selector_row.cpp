@@ -159,7 +159,7 @@ hui::View BuildLowerThirdPopupCard(const LowerThirdTemplateData& data, const std
                          .accessibilityFocusable(true)
                          .accessibilityName(accessibleName)
                          .accessibilityDescription(BuildRadioAccessibilityText(current, data.position, count))
-                         .accessibilityCustomRole(1)
+                         .accessibilityCustomRole(hui::customRoleAction)
                          .testId("lowerThird.popup.card." + data.identifier);
     if (current) return hui::LayeredStack{card, SelectionFrame(172, 92, hui::fillGlobalPrimary, 10, true)}.size(176, 96);
     return hui::LayeredStack{card}.size(176, 96);
@@ -201,7 +201,7 @@ hui::View BuildLowerThirdPopup(const std::optional<ClientItem>& item, const Lowe
     return hui::VerticalStack{
         hui::Text(item ? item->dialogTitle : std::string()).typography(hui::Text::cardTitle).color(hui::textStrongerNeutral),
         hui::Text(subtitle).typography(hui::Text::itemTitle).color(hui::textNeutral),
-        hui::ScrollView(hui::VerticalStack{cards}.spacing(8)).direction(1).height(grid).testId("lowerThird.popup.grid")}
+        hui::ScrollView(hui::VerticalStack{cards}.spacing(8)).direction(hui::ScrollView::listScroll).height(grid).testId("lowerThird.popup.grid")}
         .spacing(8)
         .padding(20, 12, 8, 20)
         .width(400)
@@ -238,7 +238,7 @@ hui::View BuildLowerThirdSelectorRow(const ClientItem& item) {
                 .accessibilityFocusable(true)
                 .accessibilityName(noneText)
                 .accessibilityDescription(hui::calc([hidden] { return BuildRadioAccessibilityText(hidden(), 1, 2); }))
-                .accessibilityCustomRole(1)
+                .accessibilityCustomRole(hui::customRoleAction)
                 .testId("lowerThird.selector.none"),
             SelectionFrame(120, 72, hui::fillPrimary, 12, hui::calc(hidden))}
             .size(120, 72);
@@ -272,7 +272,7 @@ hui::View BuildLowerThirdSelectorRow(const ClientItem& item) {
         .offset(40, -16)
         .tooltip(replaceText)
         .accessibilityName(replaceText)
-        .accessibilityCustomRole(3)
+        .accessibilityCustomRole(hui::customRolePicker)
         .testId("lowerThird.selector.swap");
     if (mgr) swap.idObserver(mgr->anchorId);
     hui::View currentCard =
@@ -285,7 +285,7 @@ hui::View BuildLowerThirdSelectorRow(const ClientItem& item) {
                 .accessibilityFocusable(true)
                 .accessibilityName(accessibleName)
                 .accessibilityDescription(hui::calc([shown] { return BuildRadioAccessibilityText(shown(), 2, 2); }))
-                .accessibilityCustomRole(1)
+                .accessibilityCustomRole(hui::customRoleAction)
                 .testId("lowerThird.selector.current"),
             SelectionFrame(120, 72, hui::fillPrimary, 12, hui::calc(shown)), swap}
             .size(120, 72)

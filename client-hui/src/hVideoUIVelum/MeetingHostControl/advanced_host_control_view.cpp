@@ -29,7 +29,7 @@ hui::View DeepfakeRow(CMeetingHostControlMgr& m) {
     row.infoIconVisible = m.deepfakeDetectionOption.lockTipShown;
     row.linkText = hResString::LoadResString("LN_Deepfake_Host_Tool_Tip_1161823");
     row.linkUrl = kDeepfakeHelpUrl;
-    row.linkType = 0;
+    row.linkType = hui::Link::plainLink;
     return hui::View(row);
 }
 

@@ -72,7 +72,7 @@ hui::View CConfVoiceTranslationPopupView::Build() {
                                                        hui::stateSubtleNeutralPress, "", ""})
             .borderRadius(20)
             .accessibilityFocusable(true)
-            .accessibilityCustomRole(1)
+            .accessibilityCustomRole(hui::customRoleAction)
             .accessibilityName(stopText)
             .percentWidth(hui::kFullWidth)
             .padding(0, 16, 0, 0)

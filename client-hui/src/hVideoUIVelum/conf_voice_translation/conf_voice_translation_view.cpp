@@ -57,10 +57,10 @@ hui::View TranslateYourVoiceSection(CVoiceTranslationDataModel* m) {
     auto heading = hui::Text(title)
                        .typography(hui::Text::body)
                        .color(std::string(hui::textStrongerNeutral))
-                       .popoverDirection(10)
+                       .popoverDirection(hui::popoverFeatureTip)
                        .popoverAutoShow(true)
                        .popoverShown(m->translateVoiceTipShown)
-                       .popover(GetPopoverView(tipTitle, hui::Badge::Style(9), Localised("LN_NEW_218632"),
+                       .popover(GetPopoverView(tipTitle, hui::Badge::newBadge, Localised("LN_NEW_218632"),
                                                Localised("LN_Try_Translate_Your_Voice_Desc_1217446"), true))
                        .popoverWindowTitle(tipTitle)
                        .onPopoverShown(OnTranslateVoiceTipShown)
@@ -232,7 +232,7 @@ hui::View StopArea(CVoiceTranslationDataModel* m) {
                   .borderRadius(20)
                   .accessibilityFocusable(true)
                   .accessibilityName(m->stopTranslatorText)
-                  .accessibilityCustomRole(1)
+                  .accessibilityCustomRole(hui::customRoleAction)
                   .onClick([] { CVoiceTranslationDataModel::GetInstance()->StopTranslation(); })
                   .idObserver(m->stopTranslatorViewId)
                   .percentWidth(hui::kFullWidth)

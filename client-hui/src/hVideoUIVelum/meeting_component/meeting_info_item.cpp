@@ -53,7 +53,7 @@ hui::View MeetingInfoItem::Build() {
                     .typography(hui::Text::itemTitle)
                     .textColor(std::string(hui::textStrongerNeutral))
                     .accessibilityName(title_)
-                    .accessibilityCustomRole(0)
+                    .accessibilityCustomRole(hui::customRoleNone)
                     .accessibilityFocusable(false);
     }
     const std::string copyText = hResString::LoadResString("LN_Copy_Link_155923");
@@ -72,7 +72,7 @@ hui::View MeetingInfoItem::Build() {
                                  .tooltip(copiedText)
                                  .visible(copyVisible_)
                                  .accessibilityHelp(copiedText)
-                                 .accessibilityCustomRole(0)
+                                 .accessibilityCustomRole(hui::customRoleNone)
                                  .focused(copy_->focusCopied)
                                  .padding(4, 0, 0, 0);
     return hui::HorizontalStack{RowTitle(title_), value, hui::Conditional(copy_->copied, copiedButton, copyButton)}
@@ -174,6 +174,6 @@ hui::View MeetingInfoPoweredItem::Build() {
         .padding(8, 0, 0, 0)
         .percentWidth(1.f)
         .accessibilityName(sentence)
-        .accessibilityCustomRole(0)
+        .accessibilityCustomRole(hui::customRoleNone)
         .accessibilityIntent(hui::intentText);
 }

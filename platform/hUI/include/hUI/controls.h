@@ -49,7 +49,12 @@ public:
 class ScrollView : public ContainerView<ScrollView> {
 public:
     explicit ScrollView(View content) : ContainerView("ScrollView", {std::move(content)}) {}
-    ScrollView& direction(int v) { return prop(props::kDirection, v); }
+    // Named after their use.
+    enum Direction : int {
+        columnScroll = 0,  // the holiday picker's time columns
+        listScroll = 1,    // a list or grid of entries: the holiday list, the lower-third selector
+    };
+    ScrollView& direction(Direction v) { return prop(props::kDirection, static_cast<int>(v)); }
 };
 // A view that reacts to presses as a whole.
 class Pressable : public ContainerView<Pressable> {
@@ -371,29 +376,38 @@ public:
     // hUI/html_text.h; the node keeps the markup.
     Text& html(Bind<bool> v) { return prop(props::kHtml, std::move(v)); }
     // No stops: the plain colour.
-    Text& textGradient(Bind<std::vector<GradientStop>> stops, int mode = 0) {
-        prop(props::kGradientMode, mode);
+    enum GradientMode : int { linearGradient = 0 };
+    Text& textGradient(Bind<std::vector<GradientStop>> stops, GradientMode mode = linearGradient) {
+        prop(props::kGradientMode, static_cast<int>(mode));
         return prop(kTextGradient, std::move(stops));
     }
     Text& color(Bind<std::string> token) { return prop(props::kColor, std::move(token)); }
     Text& wrapMode(WrapMode v) { return prop(props::kWrapMode, static_cast<int>(v)); }
     Text& maxLines(int v) { return prop(props::kMaxLines, v); }
-    Text& textAlign(int v) { return prop(props::kTextAlign, v); }
+    enum TextAlign : int {
+        centredText = 1,  // the holiday dialogs' titles and the picker's time column
+    };
+    Text& textAlign(TextAlign v) { return prop(props::kTextAlign, static_cast<int>(v)); }
     Text& selectable(bool v) { return prop(props::kSelectable, v); }
 };
 
 class Link : public ViewSetters<Link> {
 public:
     enum DestType : int { url = 0, action = 1 };
-    enum LinkType : int {};
+    // Named after their use.
+    enum LinkType : int {
+        plainLink = 0,   // the host-tools rows' links
+        inlineLink = 1,  // a link inside a line of text: the version dialog, a switch's description
+    };
     // The text may carry link markup; a plain text is one link to destination.
     explicit Link(Bind<std::string> text = std::string()) : ViewSetters("Link") { prop(props::kText, std::move(text)); }
     Link& destination(Bind<std::string> v) { return prop(props::kDestination, std::move(v)); }
-    Link& linkType(int v) { return prop(props::kLinkType, v); }
+    Link& linkType(LinkType v) { return prop(props::kLinkType, static_cast<int>(v)); }
     // kWebAddress: a click opens the destination through the host's openUrl
     // function, when one is registered.
-    static constexpr int kWebAddress = 1;
-    Link& destinationType(int v) { return prop(props::kDestinationType, v); }
+    // It is the host's code 1, the kind onLinkClicked reports as `action`.
+    static constexpr DestType kWebAddress = action;
+    Link& destinationType(DestType v) { return prop(props::kDestinationType, static_cast<int>(v)); }
     Link& typography(Text::Typography v) { return prop(props::kTypography, static_cast<int>(v)); }
     Link& color(Bind<std::string> token) { return prop(props::kColor, std::move(token)); }
     Link& wrapMode(Text::WrapMode v) { return prop(props::kWrapMode, static_cast<int>(v)); }
@@ -594,7 +608,7 @@ public:
     // Drop-down styles: 0 a plain list, 1 a search box the user types into
     // above the list (editable).
     enum Style : int { styleList = 0, styleSearch = 1 };
-    Dropdown& style(int v) { return prop(props::kDropdownStyle, v); }
+    Dropdown& style(Style v) { return prop(props::kDropdownStyle, static_cast<int>(v)); }
     // What an editable drop-down shows while nothing is typed or picked.
     Dropdown& label(Bind<std::string> v) { return prop(props::kLabel, std::move(v)); }
     // Option rows of styled texts bound to a list: each row shows its texts
@@ -643,8 +657,14 @@ public:
     // A button that empties the text (Node::Clear), shown while there is text.
     InputField& clearButton(bool v) { return prop(props::kClearButton, v); }
     InputField& multiLine(bool v) { return prop(props::kMultiLine, v); }
-    InputField& style(int v) { return prop(props::kStyle, v); }
-    InputField& typography(int v) { return prop(props::kTypography, v); }
+    // styleNumber is a field for a whole number; the other codes are named
+    // after their use.
+    enum Style : int {
+        styleNumber = 1,
+        styleBoxed = 7,  // a bordered multi-line box: a comment, a voicemail text, a meeting topic
+    };
+    InputField& style(Style v) { return prop(props::kStyle, static_cast<int>(v)); }
+    InputField& typography(Text::Typography v) { return prop(props::kTypography, static_cast<int>(v)); }
     // The field grows with its lines instead of keeping its height.
     InputField& autoHeight(bool v) { return prop(props::kAutoHeight, v); }
     // An image drawn at the field's trailing edge while the pointer is over it.
@@ -654,8 +674,6 @@ public:
     InputField& textColor(Bind<std::string> token) { return prop(props::kTextColor, std::move(token)); }
     // The user may select and copy the text but not change it.
     InputField& readOnly(bool v) { return prop(props::kReadOnly, v); }
-    // Styles: styleNumber is a field for a whole number.
-    static constexpr int styleNumber = 1;
     // A number field's range; the upper end may follow its binding.
     InputField& numberRange(Bind<int> lo, Bind<int> hi) { return prop(props::kNumberMin, std::move(lo)).prop(props::kNumberMax, std::move(hi)); }
     // A number field's up-arrow stepper: the "Up" key (or its arrow) adds one
@@ -689,15 +707,22 @@ public:
         prop(props::kImage, std::move(image));
         prop(props::kText, std::move(name));
     }
-    enum Size : int {};
-    Avatar& avatarSize(int v) { return prop(props::kAvatarSize, v); }
+    enum Size : int {
+        accountAvatar = 5,  // the account page's picture
+    };
+    Avatar& avatarSize(Size v) { return prop(props::kAvatarSize, static_cast<int>(v)); }
 };
 class Badge : public ViewSetters<Badge> {
 public:
     // The host's badge style codes (colour and emphasis).
-    enum Style : int {};
+    // Named after their use.
+    enum Style : int {
+        plainBadge = 0,    // a label beside a title: a saved transcript, an emergency address
+        expiredBadge = 1,  // a holiday entry whose dates have passed
+        riskBadge = 6,     // the deepfake risk dialog's probability
+        newBadge = 9,      // a feature or a setting that is new
+    };
     explicit Badge(Bind<std::string> text = std::string()) : ViewSetters("Badge") { prop(props::kText, std::move(text)); }
-    Badge& badgeStyle(int v) { return prop(props::kBadgeStyle, v); }
     Badge& badgeStyle(Bind<Style> v) {
         return prop(props::kBadgeStyle, Bind<int>(calc([v] { return static_cast<int>(v.Get()); })));
     }
@@ -707,7 +732,8 @@ public:
 class Progress : public ViewSetters<Progress> {
 public:
     // What the value measures against: fraction 0..1, or percent 0..100.
-    enum Scale : int { fraction = 1, percent = 2 };
+    // ratio: the value is the bar's ratio as given (the host's code 0).
+    enum Scale : int { ratio = 0, fraction = 1, percent = 2 };
     explicit Progress(Bind<float> value = 0.f) : ViewSetters("Progress") { prop(props::kValue, std::move(value)); }
     // The bar's fill colour token, drawn where no colour range holds the value.
     Progress& color(Bind<std::string> token) { return prop(props::kColor, std::move(token)); }
@@ -717,8 +743,6 @@ public:
         return prop(BlockProgress::kColorRanges, ranges_);
     }
     Progress& scale(Scale v) { return prop(props::kScale, static_cast<int>(v)); }
-    // A raw scale code of the host's (0: the value is the bar's ratio as given).
-    Progress& scale(int v) { return prop(props::kScale, v); }
 
 private:
     std::vector<ColorRange> ranges_;

@@ -18,7 +18,10 @@ namespace hui {
 class Notifier : public ViewSetters<Notifier> {
 public:
     explicit Notifier(Bind<int> count = 0) : ViewSetters("Notifier") { prop(props::kCount, std::move(count)); }
-    Notifier& notifierType(int v) { return prop(props::kNotifierType, v); }
+    enum Type : int {
+        countInText = 3,  // a count inside a row's text, in brackets
+    };
+    Notifier& notifierType(Type v) { return prop(props::kNotifierType, static_cast<int>(v)); }
 };
 
 // Whether a node shows the dark appearance: the nearest "darkMode" binding

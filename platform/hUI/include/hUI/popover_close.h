@@ -17,10 +17,10 @@ enum PopoverClosePolicy : int {
 inline constexpr Prop<int> kPopoverClosePolicy{"popoverClosePolicy", PropRole::plain};
 
 // Sets the close policy of the view's popover, in a chain of setters:
-// hui::WithPopoverClosePolicy(hui::BasicButton(text).width(180), 1).popover(...)
+// hui::WithPopoverClosePolicy(hui::BasicButton(text).width(180), kPopoverClosesOnOutsidePress).popover(...)
 template <class D>
-D& WithPopoverClosePolicy(D& view, int policy) {
-    return view.prop(kPopoverClosePolicy, policy);
+D& WithPopoverClosePolicy(D& view, PopoverClosePolicy policy) {
+    return view.prop(kPopoverClosePolicy, static_cast<int>(policy));
 }
 
 }  // namespace hui

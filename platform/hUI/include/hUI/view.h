@@ -109,6 +109,24 @@ enum AccessibilityIntent : int {
     intentText = 1,        // a text read as it stands
     intentScrollArea = 2,  // a scroll view read as one region
 };
+// The role assistive technology announces in place of the view's own.
+enum AccessibilityCustomRole : int {
+    customRoleNone = 0,      // no role: the meeting-information fields and their copy button
+    customRoleAction = 1,    // a pressable text or box of a dialog (leave, marketing, encryption)
+    customRoleProgress = 2,  // the upload row with its progress
+    customRolePicker = 3,    // the lower-third swap button, the voicemail drop-down
+    customRoleLink = 30,     // a store badge, the recordings' manage link
+};
+// How assistive technology meets a view's children.
+enum AccessibilityChildrenPolicy : int {
+    childrenAsOneElement = 2,  // read out as one element: statistics rows, setting rows
+    childrenAsTextBlock = 3,   // the version dialog's lines, the auto-reply row
+};
+// The side of its anchor a popover opens on.
+enum PopoverDirection : int {
+    popoverBelow = 3,        // under the anchor: the assistant panels' menus
+    popoverFeatureTip = 10,  // the voice translation's "new" tip beside its title
+};
 
 namespace detail {
 
@@ -382,9 +400,8 @@ public:
     // The name assistive technology reads for a group of views.
     D& accessibilityGroupName(Bind<std::string> v) { return prop(props::kAccessibilityGroupName, std::move(v)); }
     D& accessibilityFocusable(Bind<bool> v) { return prop(props::kAccessibilityFocusable, std::move(v)); }
-    D& accessibilityCustomRole(int v) { return prop(props::kAccessibilityCustomRole, v); }
-    // How assistive technology meets the children: 2 reads them out as one element.
-    D& accessibilityChildrenPolicy(int v) { return prop(props::kAccessibilityChildrenPolicy, v); }
+    D& accessibilityCustomRole(AccessibilityCustomRole v) { return prop(props::kAccessibilityCustomRole, static_cast<int>(v)); }
+    D& accessibilityChildrenPolicy(AccessibilityChildrenPolicy v) { return prop(props::kAccessibilityChildrenPolicy, static_cast<int>(v)); }
     D& forceFocusable(bool v = true) { return prop(props::kForceFocusable, v); }
     // The view's own text is left out of what assistive technology reads.
     D& accessibilityIgnoreSelfText(bool v) { return prop(props::kAccessibilityIgnoreSelfText, v); }
@@ -405,7 +422,7 @@ public:
     D& popoverTriggerMode(Bind<PopoverTriggerMode> v) { return prop(props::kPopoverTriggerMode, std::move(v)); }
     D& popoverCanFocus(bool v) { return prop(props::kPopoverCanFocus, v); }
     // Side of the anchor the popover opens on, and whether it draws an arrow.
-    D& popoverDirection(int v) { return prop(props::kPopoverDirection, v); }
+    D& popoverDirection(PopoverDirection v) { return prop(props::kPopoverDirection, static_cast<int>(v)); }
     D& popoverArrow(bool v) { return prop(props::kPopoverArrow, v); }
     // The popover's own events: opened, closed, mouse entering and leaving it.
     D& onPopoverShown(std::function<void()> fn) { return on(events::kPopoverShown, PlainHandler(std::move(fn))); }

@@ -44,7 +44,7 @@ public:
                                               cell(receiveValue, 0.33f).accessibilityName(receiveAccessibilityName)})
                             .alignItems(Layout::Alignment::centred)
                             .percentWidth(1.f)
-                            .accessibilityChildrenPolicy(2)
+                            .accessibilityChildrenPolicy(hui::childrenAsOneElement)
                             .accessibilityFocusable(true)
                             .padding(16);
         return hui::VerticalStack({row, hui::Divider()}).percentWidth(1.f);
@@ -105,7 +105,7 @@ public:
                                                                .color(std::string(hui::textStrongerNeutral))})
             .alignItems(Layout::Alignment::leading)
             .percentWidth(1.f)
-            .accessibilityChildrenPolicy(2)
+            .accessibilityChildrenPolicy(hui::childrenAsOneElement)
             .accessibilityFocusable(true);
     }
 
@@ -135,7 +135,7 @@ public:
                                          })})
             .alignItems(Layout::Alignment::centred)
             .percentWidth(1.f)
-            .accessibilityChildrenPolicy(2)
+            .accessibilityChildrenPolicy(hui::childrenAsOneElement)
             .accessibilityFocusable(true);
     }
 

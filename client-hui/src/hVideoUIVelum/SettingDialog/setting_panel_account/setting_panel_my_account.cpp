@@ -4,7 +4,7 @@
 #include <hUI/tokens.h>
 
 namespace {
-constexpr int kAccountAvatarSize = 5;
+constexpr hui::Avatar::Size kAccountAvatarSize = hui::Avatar::accountAvatar;
 }  // namespace
 
 SettingPanelMyAccount::SettingPanelMyAccount() : userName("Sample User"), planName("Single add-on") {}

@@ -287,7 +287,7 @@ hui::View SettingPanelAudioBase::BuildMicrophoneGroup() {
             hui::HorizontalStack{
                 hui::Text(Res("LN_Audio_Audio_Input_Channels_397112")).typography(hui::Text::itemTitle),
                 hui::Notifier(hui::calc([selected] { return static_cast<int>(selected.Get()); }))
-                    .notifierType(3)
+                    .notifierType(hui::Notifier::countInText)
                     .padding(6, 0, 0, 0),
             }
                 .alignItems(Layout::Alignment::centred),

@@ -26,7 +26,7 @@ hui::View SettingButtonWithNotifierView::Build() {
             hui::Text(title).typography(hui::Text::itemTitle).maxWidth(388.f),
             hui::HorizontalStack{
                 hui::Text(std::string("(")),
-                hui::Notifier(hui::calc([counted] { return static_cast<int>(counted.Get()); })).notifierType(3),
+                hui::Notifier(hui::calc([counted] { return static_cast<int>(counted.Get()); })).notifierType(hui::Notifier::countInText),
                 hui::Text(std::string(")")),
             }
                 .spacing(6.f)

@@ -54,7 +54,7 @@ hui::View SettingPanelPhoneCallControl::Build() {
     const std::string strong = hui::textStrongerNeutral;
     auto help = hui::VerticalStack(
                     {hui::Text(heading).typography(hui::Text::itemTitle).color(strong),
-                     hui::VerticalStack(std::move(lines)).accessibilityName(heading).accessibilityChildrenPolicy(2).forceFocusable(),
+                     hui::VerticalStack(std::move(lines)).accessibilityName(heading).accessibilityChildrenPolicy(hui::childrenAsOneElement).forceFocusable(),
                      hui::Text(exampleLabel).typography(hui::Text::itemTitle).color(strong),
                      hui::Text(std::string(kWebExample) + " - " + hResString::LoadResString("LN_Setting_Phone_Example_URL_211266"))
                          .typography(hui::Text::itemTitle)

@@ -132,7 +132,7 @@ hui::View SettingPhoneCloudPbxView::Build() {
             .spacing(4)
             .minHeight(24.0f)
             .visible(shown)
-            .accessibilityChildrenPolicy(2)
+            .accessibilityChildrenPolicy(hui::childrenAsOneElement)
             .forceFocusable();
     };
     auto note = hui::Text(texts.localCalls)

@@ -17,7 +17,7 @@ hui::View EntryRow(const HolidayHoursEntry& entry) {
     std::string dates = FormatHolidayDateRange(entry);
     if (!entry.recurrenceKindText.empty()) dates += " (" + entry.recurrenceKindText + ")";
     return hui::HorizontalStack(
-               {hui::Badge(GetHolidayHoursStrings()[kHolidayStrEnded]).badgeStyle(1).visible(entry.expired),
+               {hui::Badge(GetHolidayHoursStrings()[kHolidayStrEnded]).badgeStyle(hui::Badge::expiredBadge).visible(entry.expired),
                 hui::Text(entry.name + ": ")
                     .typography(hui::Text::itemDescription)
                     .color(std::string(hui::textStrongerNeutral))
@@ -83,7 +83,7 @@ hui::View SettingPhoneHolidayHoursView::Build() {
                                        .typography(hui::Text::body)
                                        .color(std::string(hui::textStrongerNeutral))
                                        .borderRadius(4.f),
-                                   hui::Badge().badgeStyle(9)})
+                                   hui::Badge().badgeStyle(hui::Badge::newBadge)})
                  .spacing(4)
                  .alignItems(Layout::Alignment::centred),
              hui::BasicButton(s[kHolidayStrManage])

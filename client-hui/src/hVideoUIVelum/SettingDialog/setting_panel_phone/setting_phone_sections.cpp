@@ -132,7 +132,7 @@ hui::View SettingPhoneEmergAddrView::Build() {
     };
     auto header = hui::HorizontalStack(
                       {hui::Text(title).typography(hui::Text::bodyLargeBold).color(kStrong).id("setting.item.").borderRadius(4),
-                       hui::HorizontalStack({hui::Badge(b_.statusText).badgeStyle(0),
+                       hui::HorizontalStack({hui::Badge(b_.statusText).badgeStyle(hui::Badge::plainBadge),
                                              InformationButton(model->emergencyAddressSummary)
                                                  .visible(helper->hasEmergencyAddressSummary)
                                                  .accessibilityName(helper->emergencyAddressAccessibilityText)
@@ -316,7 +316,7 @@ hui::View SettingPhoneTabManagement::Build() {
     toggle.telemetryModule = hui::settingsWindowModule;
     auto header = hui::HorizontalStack({SectionTitle(title).id("setting.item."),
                                         InformationButton(popover).accessibilityName(infoName),
-                                        hui::Badge().badgeStyle(9)})
+                                        hui::Badge().badgeStyle(hui::Badge::newBadge)})
                       .spacing(4)
                       .alignItems(Layout::Alignment::centred);
     return hui::VerticalStack({header, SectionCard({toggle})}).spacing(12).id("setting.item.PhoneFaxTab");
@@ -413,7 +413,7 @@ hui::View SettingPhoneTextMessagingView::Build() {
     const std::string newLabel = hResString::LoadResString("LN_HUIST_SMS_Auto_Reply_New_1332120");
     const std::string manage = hResString::LoadResString("LN_Manage_467888");
     auto text = hui::VerticalStack({hui::HorizontalStack({hui::Text(title).typography(hui::Text::body).color(kStrong),
-                                                          hui::Badge().badgeStyle(9)})
+                                                          hui::Badge().badgeStyle(hui::Badge::newBadge)})
                                         .spacing(4)
                                         .alignItems(Layout::Alignment::centred),
                                     hui::Text(description).typography(hui::Text::itemDescription).color(kNeutral)})
@@ -610,7 +610,7 @@ hui::View SettingPhoneWebVersion::Build() {
         hui::HorizontalStack({hui::HorizontalStack({hui::Text(label).typography(hui::Text::itemTitle).color(kNeutral),
                                                     hui::Text(version_).typography(hui::Text::itemTitle).color(kNeutral)})
                                   .spacing(2)
-                                  .accessibilityChildrenPolicy(2)
+                                  .accessibilityChildrenPolicy(hui::childrenAsOneElement)
                                   .forceFocusable(),
                               hui::Loop(hui::TypedListModel<int>(copyKeys_), copyButton)})
             .spacing(4)

@@ -139,7 +139,7 @@ hui::View SettingPhoneSmsAutoReplyItem::Build() {
                                           .maxWidth(504.0f)
                                           .padding(13, 14, 13, 14)
                                           .accessibilityFocusable(false)
-                                          .accessibilityChildrenPolicy(3)})
+                                          .accessibilityChildrenPolicy(hui::childrenAsTextBlock)})
                     .percentWidth(hui::kFullWidth)
                     .maxWidth(504.0f)
                     .background(std::string("fillSubtlerPrimary"))

@@ -236,7 +236,7 @@ hui::View SettingDropdownTriggerButton::Build() {
         .accessibilityName(elementId_)
         .accessibilityDescription(label_)
         .accessibilityFocusable(true)
-        .accessibilityCustomRole(3)
+        .accessibilityCustomRole(hui::customRolePicker)
         .idObserver(triggerId_)
         .onClick([enabled = enabled_, action = clickAction_] {
             if (enabled.Get() && action) action();

@@ -113,7 +113,7 @@ hui::View SettingAddVoicemailDialog::BuildUploadFile() {
         hui::Text(uploadElapsedText),
         hui::Text(" / "),
         hui::Text(uploadTotalText),
-        hui::Progress(uploadProgress).scale(0).width(90),
+        hui::Progress(uploadProgress).scale(hui::Progress::ratio).width(90),
     }
                               .spacing(4)
                               .alignItems(Layout::Alignment::centred)
@@ -332,8 +332,8 @@ hui::View SettingAddVoicemailDialog::BuildRecordByComputer() {
     hui::View box = hui::HorizontalStack{
         hui::Conditional(hasRecording, playButton, recordButton),
         hui::HorizontalStack{
-            hui::Conditional(hasRecording, hui::Progress(recordingPlaybackProgress).scale(0).width(240),
-                             hui::Progress(recordingProgress).scale(0).width(240)),
+            hui::Conditional(hasRecording, hui::Progress(recordingPlaybackProgress).scale(hui::Progress::ratio).width(240),
+                             hui::Progress(recordingProgress).scale(hui::Progress::ratio).width(240)),
             hui::Text(elapsedText).typography(hui::Text::subtitle).id("addVoicemailDialog.elapsed"),
             hui::Text(" / ").typography(hui::Text::subtitle),
             hui::Text(totalText).typography(hui::Text::subtitle).id("addVoicemailDialog.total"),

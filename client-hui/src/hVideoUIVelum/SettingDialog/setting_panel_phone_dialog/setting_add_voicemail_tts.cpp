@@ -307,7 +307,7 @@ hui::View SettingAddVoicemailDialog::BuildSingleMessgaeView() {
         hui::VerticalStack{
             BuildMessageHeader(),
             hui::InputField(singleMessage.text)
-                .style(7)
+                .style(hui::InputField::styleBoxed)
                 .multiLine(true)
                 .showCount(true)
                 .maxLength(static_cast<int>(kTtsCharacterLimit))
@@ -397,7 +397,7 @@ hui::View SettingAddVoicemailDialog::BuildSingleMessgaeView2(const TtsMessage& e
             .percentWidth(1.0f)
             .justifyContent(Layout::JustifyContent::spaceBetween),
         hui::InputField(m.text)
-            .style(7)
+            .style(hui::InputField::styleBoxed)
             .multiLine(true)
             .showCount(true)
             .maxLength(static_cast<int>(kTtsCharacterLimit))

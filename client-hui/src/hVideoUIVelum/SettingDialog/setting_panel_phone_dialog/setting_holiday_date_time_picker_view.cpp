@@ -221,7 +221,7 @@ hui::View SettingHolidayDateTimePickerView::Build() {
                                             "holiday_picker_next_year")}
                        .spacing(2)
                        .alignment(Layout::Alignment::trailing);
-    auto title = hui::Text(monthTitle).typography(hui::Text::body).textAlign(1).id("holiday_picker_title");
+    auto title = hui::Text(monthTitle).typography(hui::Text::body).textAlign(hui::Text::centredText).id("holiday_picker_title");
     auto header = hui::HorizontalStack{FixedWidth(back, 64), FixedWidth(title, 168), FixedWidth(forward, 64)}
                       .spacing(4)
                       .alignItems(Layout::Alignment::centred)
@@ -229,7 +229,7 @@ hui::View SettingHolidayDateTimePickerView::Build() {
 
     hui::HorizontalStack weekdays;
     for (int w = 0; w < 7; ++w) {
-        auto name = hui::Text(GetWeekdayName(w, 2)).typography(hui::Text::smallCaption).textAlign(1);
+        auto name = hui::Text(GetWeekdayName(w, 2)).typography(hui::Text::smallCaption).textAlign(hui::Text::centredText);
         weekdays.add(FixedWidth(name, kCellSide));
     }
     weekdays.spacing(4).width(kCalendarWidth);
@@ -272,12 +272,12 @@ hui::View SettingHolidayDateTimePickerView::Build() {
                                           .accessibilityName(TimeCellName(cell, unit))
                                           .onClick([onPick, value = cell.value] { onPick(value); });
                                   });
-            auto scroll = hui::ScrollView(hui::VerticalStack{loop}.spacing(2).width(56)).direction(0);
+            auto scroll = hui::ScrollView(hui::VerticalStack{loop}.spacing(2).width(56)).direction(hui::ScrollView::columnScroll);
             return FixedWidth(scroll, 76).height(260);
         };
         auto hours = column(hourCells, "hour", "holiday_picker_hour_", [this](int v) { PickHour(v); });
         auto minutes = column(minuteCells, "minute", "holiday_picker_minute_", [this](int v) { PickMinute(v); });
-        auto time = hui::Text(timeText).typography(hui::Text::body).textAlign(1).width(kTimeColumnWidth).id(
+        auto time = hui::Text(timeText).typography(hui::Text::body).textAlign(hui::Text::centredText).width(kTimeColumnWidth).id(
             "holiday_picker_time");
         auto lists = hui::HorizontalStack{hours, minutes}.spacing(8);
         auto timeColumn = hui::VerticalStack{time, FixedWidth(lists, kTimeColumnWidth)}.spacing(8);

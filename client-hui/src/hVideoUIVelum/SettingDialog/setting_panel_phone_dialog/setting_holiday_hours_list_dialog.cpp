@@ -114,11 +114,11 @@ hui::View SettingHolidayHoursRowView::Build() {
             .spacing(8)
             .alignItems(Layout::Alignment::centred);
     auto top = hui::HorizontalStack(
-                   {hui::HorizontalStack({hui::Badge(s[kHolidayStrEnded]).badgeStyle(1).visible(entry.expired),
+                   {hui::HorizontalStack({hui::Badge(s[kHolidayStrEnded]).badgeStyle(hui::Badge::expiredBadge).visible(entry.expired),
                                           hui::Text(entry.name).typography(hui::Text::entryName).color(std::string(hui::textStrongerNeutral))})
                         .spacing(4)
                         .alignItems(Layout::Alignment::centred),
-                    hui::Conditional(entry.setByAdmin, hui::Badge(s[kHolidayStrSetByAdmin]).badgeStyle(0), buttons)})
+                    hui::Conditional(entry.setByAdmin, hui::Badge(s[kHolidayStrSetByAdmin]).badgeStyle(hui::Badge::plainBadge), buttons)})
                    .alignItems(Layout::Alignment::centred)
                    .justifyContent(Layout::JustifyContent::spaceBetween)
                    .percentWidth(1.f);
@@ -170,7 +170,7 @@ hui::View SettingHolidayHoursDialog::Build() {
                                      hui::Text(s[kHolidayStrNoScheduledHolidaysYet])
                                          .typography(hui::Text::body)
                                          .color(std::string(hui::textStrongerNeutral))
-                                         .textAlign(1)})
+                                         .textAlign(hui::Text::centredText)})
                      .spacing(16)
                      .alignItems(Layout::Alignment::centred)
                      .justifyContent(Layout::JustifyContent::end)
@@ -180,7 +180,7 @@ hui::View SettingHolidayHoursDialog::Build() {
                                     return hui::View(SettingHolidayHoursRowView(row.entry, row.divider, EditHoliday,
                                                                                 DeleteHoliday));
                                 })}).percentWidth(1.f))
-                    .direction(1)
+                    .direction(hui::ScrollView::listScroll)
                     .percentWidth(1.f)
                     .id("holidayHoursDialog.list");
     auto footer = hui::HorizontalStack({hui::BasicButton(s[kHolidayStrClose]).style(hui::BasicButton::secondary).buttonSize(hui::BasicButton::inlineButton).id("holidayHoursDialog.close").onClick([] {

@@ -86,8 +86,8 @@ hui::View CloudSection(CSettingRecordingsDataModel* m, bool inMeeting) {
             SectionTitle(title, inMeeting),
             Box(hui::VerticalStack{
                     hui::HorizontalStack{
-                        hui::Progress(m->cloudStorageUsedRatio).scale(0).maxWidth(hui::kUnbounded),
-                        manage().accessibilityHelp(linkHelp).accessibilityCustomRole(30),
+                        hui::Progress(m->cloudStorageUsedRatio).scale(hui::Progress::ratio).maxWidth(hui::kUnbounded),
+                        manage().accessibilityHelp(linkHelp).accessibilityCustomRole(hui::customRoleLink),
                     }
                         .spacing(16)
                         .alignItems(Layout::Alignment::centred)

@@ -31,7 +31,7 @@ hui::View DetailRow(const std::string& label, hui::State<std::string> value) {
         hui::Text(value).typography(hui::Text::itemTitle).color(hui::textStrongerNeutral),
     }
         .maxWidth(504.f)
-        .accessibilityChildrenPolicy(2)
+        .accessibilityChildrenPolicy(hui::childrenAsOneElement)
         .accessibilityFocusable(true)
         .padding(8);
 }
@@ -91,7 +91,7 @@ hui::View SettingPhoneSIPView::Build() {
     }
                         .alignItems(Layout::Alignment::centred)
                         .maxWidth(504.f)
-                        .accessibilityChildrenPolicy(2)
+                        .accessibilityChildrenPolicy(hui::childrenAsOneElement)
                         .accessibilityFocusable(true)
                         .padding(8);
 

@@ -72,7 +72,7 @@ hui::View SettingPanelTeamChatBadge::BuildNotifierToggle(hui::Bind<std::string> 
                                                          hui::TelemetryModule telemetryModule) {
     auto label = hui::HorizontalStack{
         hui::Text(std::move(title)).color(hui::textStrongerNeutral).typography(hui::Text::itemTitle).maxWidth(436.f),
-        hui::Notifier(hui::Bind<int>(hui::calc([count] { return static_cast<int>(count.Get()); }))).notifierType(3),
+        hui::Notifier(hui::Bind<int>(hui::calc([count] { return static_cast<int>(count.Get()); }))).notifierType(hui::Notifier::countInText),
         hui::Text(std::string(")"))
             .color(hui::textStrongerNeutral)
             .typography(hui::Text::itemTitle)

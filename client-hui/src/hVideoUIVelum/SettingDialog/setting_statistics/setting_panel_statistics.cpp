@@ -38,7 +38,7 @@ hui::View Value(const hui::Bind<std::string>& value, float width = 282.f) {
 // Label and value side by side, read out as one element.
 hui::View Row(const std::string& label, const hui::Bind<std::string>& value) {
     return hui::HorizontalStack({Label(label), Value(value)})
-        .accessibilityChildrenPolicy(2)
+        .accessibilityChildrenPolicy(hui::childrenAsOneElement)
         .accessibilityFocusable(true);
 }
 
@@ -181,7 +181,7 @@ hui::View PhoneTab(const PhoneStates& s) {
                  .spacing(8)
                  .width(282.f)
                  .id("statistics.phone.ipAddresses")})
-            .accessibilityChildrenPolicy(2)
+            .accessibilityChildrenPolicy(hui::childrenAsOneElement)
             .accessibilityFocusable(true);
     hui::View survivability = hui::Conditional(
         *s.survivabilityVisible, Card({Row(Res("Local survivability status"), *s.survivabilityStatus), addresses}));
@@ -356,7 +356,7 @@ hui::View CStatisticsPhoneNodeData::Build() {
     auto tableRow = [&](const char* key, const hui::Bind<std::string>& send, const hui::Bind<std::string>& receive) {
         return hui::HorizontalStack({Label(Res(key)), Value(send, 141.f).accessibilityName(sendHeader),
                                      Value(receive, 141.f).accessibilityName(receiveHeader)})
-            .accessibilityChildrenPolicy(2)
+            .accessibilityChildrenPolicy(hui::childrenAsOneElement)
             .accessibilityFocusable(true);
     };
     hui::View table = hui::VerticalStack({

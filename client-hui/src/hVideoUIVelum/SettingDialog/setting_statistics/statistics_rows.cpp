@@ -39,7 +39,7 @@ hui::View CStatisticsItem::Build() {
                                           Cell(receiveValue, 116.f).accessibilityName(receiveAccessibilityName)})
                         .alignItems(Layout::Alignment::centred)
                         .height(56.f)
-                        .accessibilityChildrenPolicy(2)
+                        .accessibilityChildrenPolicy(hui::childrenAsOneElement)
                         .accessibilityFocusable(true);
     return hui::VerticalStack({row, hui::Divider()});
 }
@@ -80,7 +80,7 @@ hui::View CPropertyItem::Build() {
                                                            .color(std::string(hui::textStrongerNeutral))
                                                            .width(274.f)})
         .width(465.f)
-        .accessibilityChildrenPolicy(2)
+        .accessibilityChildrenPolicy(hui::childrenAsOneElement)
         .accessibilityFocusable(true);
 }
 
@@ -98,7 +98,7 @@ hui::View CPropertyNetWork::Build() {
                                      .padding(4, 0, 0, 0)
                                      .popover([details] { return BuildPopoverTextView(details); })})
         .alignItems(Layout::Alignment::centred)
-        .accessibilityChildrenPolicy(2)
+        .accessibilityChildrenPolicy(hui::childrenAsOneElement)
         .accessibilityFocusable(true)
         .width(465.f);
 }

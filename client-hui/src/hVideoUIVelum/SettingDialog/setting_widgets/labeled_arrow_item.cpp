@@ -44,6 +44,6 @@ hui::View LabeledArrowItem::Build() {
                    .idObserver(rowIdObserver)
                    .accessibilityFocusable(true)
                    .accessibilityName(spokenName)
-                   .accessibilityCustomRole(1);
+                   .accessibilityCustomRole(hui::customRoleAction);
     return hui::VerticalStack{row}.maxWidth(kUnbounded);
 }

@@ -50,7 +50,7 @@ public:
     bool idIsFull = false;
     std::string linkText;
     std::string linkUrl;
-    int linkType = 1;
+    hui::Link::LinkType linkType = hui::Link::inlineLink;
     bool compactInsets = false;
     bool infoOnToggle = false;
     hui::Bind<std::string> infoAccessibilityDescription{std::string()};   // derived

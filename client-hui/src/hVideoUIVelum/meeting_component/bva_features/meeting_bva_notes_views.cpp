@@ -11,7 +11,7 @@ namespace uui = ns_hv_conf_universal_ui;
 namespace {
 
 constexpr Layout::Alignment kCentred = Layout::Alignment::centred;
-constexpr int kPopoverBelow = 3;
+constexpr hui::PopoverDirection kPopoverBelow = hui::popoverBelow;
 
 hui::Text PopoverText(hui::Bind<std::string> text, hui::Text::Typography typography = hui::Text::body) {
     return hui::Text(std::move(text))
@@ -86,7 +86,7 @@ hui::View PressableButton(hui::Bind<std::string> text, const std::string& color,
         .borderRadius(radius)
         .forceFocusable()
         .accessibilityName(text)
-        .accessibilityCustomRole(1)
+        .accessibilityCustomRole(hui::customRoleAction)
         .onClick(std::move(onClick))
         .percentWidth(hui::kFullWidth);
 }
@@ -158,7 +158,7 @@ hui::View MeetingBvaMyNotesView::Build() {
         hui::HorizontalStack{hui::Text(header._title)
                                  .typography(hui::Text::sectionTitle)
                                  .color(std::string(hui::textStrongerNeutral))
-                                 .textGradient(m->_myNotesTitleGradient, 0)
+                                 .textGradient(m->_myNotesTitleGradient, hui::Text::linearGradient)
                                  .accessibilityIntent(hui::intentText)
                                  .maxWidth(225.f)
                                  .id("bva.notes.title"),

@@ -12,7 +12,7 @@ namespace uui = ns_hv_conf_universal_ui;
 namespace {
 
 constexpr Layout::Alignment kCentred = Layout::Alignment::centred;
-constexpr int kPopoverBelow = 3;
+constexpr hui::PopoverDirection kPopoverBelow = hui::popoverBelow;
 
 bool Checked(const hui::State<hui::Checkbox::Status>& s) { return s.Get() == hui::Checkbox::checked; }
 
@@ -50,14 +50,14 @@ hui::View ActionRow(LabelItemState& row, const hui::State<std::string>* tip,
     hui::View enabledLook = body(look.enabledBackgrounds)
                                 .forceFocusable()
                                 .accessibilityName(row._text)
-                                .accessibilityCustomRole(1)
+                                .accessibilityCustomRole(hui::customRoleAction)
                                 .onClick(onClick)
                                 .percentWidth(hui::kFullWidth)
                                 .padding(0, 0, 0, bottom);
     auto disabled = body(look.disabledBackgrounds)
                         .forceFocusable()
                         .accessibilityName(row._text)
-                        .accessibilityCustomRole(1)
+                        .accessibilityCustomRole(hui::customRoleAction)
                         .onClick(onClick)
                         .percentWidth(hui::kFullWidth)
                         .padding(0, 0, 0, bottom)
@@ -131,7 +131,7 @@ hui::View MeetingBvaOverviewView::Build() {
         hui::Text(header._title)
             .typography(hui::Text::sectionTitle)
             .color(std::string(hui::textStrongerNeutral))
-            .textGradient(m->_overviewTitleGradient, 0)
+            .textGradient(m->_overviewTitleGradient, hui::Text::linearGradient)
             .accessibilityIntent(hui::intentText)
             .maxWidth(225.f)
             .id("bva.overview.title"),

@@ -181,7 +181,7 @@ hui::View MeetingClinicalNoteBubbleView::Build() {
                       .accessibilityFocusable(true)
                       .forceFocusable()
                       .accessibilityName(m->noteStatusText)
-                      .accessibilityCustomRole(1)
+                      .accessibilityCustomRole(hui::customRoleAction)
                       .percentWidth(hui::kFullWidth)
                       .padding(0, 10, 0, 0)
                       .visible(m->noteActionVisible)

@@ -33,7 +33,7 @@ hui::View PermissionScopeSelector::OptionRow(hui::Bind<bool> dropdownEnabled) co
                                                             .wrapMode(hui::Text::wrap)}
                                          .alignItems(Layout::Alignment::leading)};
     if (levelNames.empty()) return left.percentWidth(1.f).alignItems(Layout::Alignment::leading);
-    return hui::HorizontalStack{left.alignItems(Layout::Alignment::leading).accessibilityChildrenPolicy(2).maxWidth(315.f),
+    return hui::HorizontalStack{left.alignItems(Layout::Alignment::leading).accessibilityChildrenPolicy(hui::childrenAsOneElement).maxWidth(315.f),
                                 hui::Dropdown(levelNames, levelIndex)
                                     .prop<std::string>("placeholder", std::string())
                                     .prop<int>("style", 2)
@@ -54,7 +54,7 @@ hui::View PermissionScopeSelector::Build() {
                              .borderRadius(12)
                              .borderWidth(2)
                              .width(456.f)
-                             .accessibilityCustomRole(1)
+                             .accessibilityCustomRole(hui::customRoleAction)
                              .forceFocusable(true)
                              .accessibilityName(title)
                              .accessibilityDescription(AccessibilityDescription(isSelected))

@@ -54,7 +54,7 @@ hui::View BackButton(MeetingEncryptionManager* mgr, hui::State<std::string> back
                       .padding(8, 6, 8, 6)
                       .forceFocusable(true)
                       .accessibilityName(back)
-                      .accessibilityCustomRole(1)
+                      .accessibilityCustomRole(hui::customRoleAction)
                       .borderRadius(4);
     HoverBackground(button, background);
     button.onClick([mgr, background, afterBack]() mutable {
@@ -122,7 +122,7 @@ hui::View MeetingEncryptionInfoView::Build() {
                                .visible(mgr->verifyVisible)
                                .forceFocusable(true)
                                .accessibilityName(verify)
-                               .accessibilityCustomRole(1)
+                               .accessibilityCustomRole(hui::customRoleAction)
                                .idObserver(mgr->verifyLinkId)
                                .onClick([mgr] {
                                    mgr->forceShownOnce = true;
@@ -143,7 +143,7 @@ hui::View MeetingEncryptionInfoView::Build() {
                               .padding(0, 0, 1, 0)
                               .forceFocusable(true)
                               .accessibilityName(mgr->unencryptedCountText)
-                              .accessibilityCustomRole(1)
+                              .accessibilityCustomRole(hui::customRoleAction)
                               .idObserver(mgr->unencryptedCountId)
                               .onClick([mgr] {
                                   if (mgr->unencryptedListAvailable.Get()) mgr->SetPage(2);
@@ -262,7 +262,7 @@ hui::View MeetingEncryptionInfoView::Build() {
                          .borderRadius(4)
                          .forceFocusable(true)
                          .accessibilityName(report)
-                         .accessibilityCustomRole(1)
+                         .accessibilityCustomRole(hui::customRoleAction)
                          .visible(mgr->reportVisible);
     HoverBackground(reportRow, reportBackground);
     reportRow.onClick([mgr, background = reportBackground]() mutable {
@@ -279,7 +279,7 @@ hui::View MeetingEncryptionInfoView::Build() {
             .borderRadius(4)
             .forceFocusable(true)
             .accessibilityName(securityOption)
-            .accessibilityCustomRole(1)
+            .accessibilityCustomRole(hui::customRoleAction)
             .visible(mgr->securityOptionVisible);
     HoverBackground(securityRow, securityOptionBackground);
     securityRow.onClick([mgr, background = securityOptionBackground]() mutable {

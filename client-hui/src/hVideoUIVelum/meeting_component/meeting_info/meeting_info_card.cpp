@@ -69,7 +69,7 @@ hui::View MeetingInfoCard::Build() {
                                .textColor(std::string(hui::textStrongerNeutral))
                                .autoHeight(true)
                                .trailingHoverImage(std::string("icon_meetinginfo_edit@2x.png"))
-                               .style(7)
+                               .style(hui::InputField::styleBoxed)
                                .maxLength(99)
                                .disableEnter(true)
                                .percentWidth(1.f)
@@ -133,7 +133,7 @@ hui::View MeetingInfoCard::Build() {
             })
             .visible(visible)
             .accessibilityName(text)
-            .accessibilityCustomRole(1)
+            .accessibilityCustomRole(hui::customRoleAction)
             .forceFocusable(true);
     };
 

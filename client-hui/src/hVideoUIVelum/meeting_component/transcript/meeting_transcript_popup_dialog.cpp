@@ -66,7 +66,7 @@ hui::View SaveTranscriptCustomView::Build() {
                                         .accessibilityName(hResString::LoadResString("LN_AX_Transcript_Learn_More_Polish_1064814"))}
                    .spacing(4);
     if (showPreviewBadge)
-        row.add(hui::Badge(hResString::LoadResString("LN_Transcript_PREVIEW_1064814")).badgeStyle(0).offset(0, -1).id("transcript.save.preview"));
+        row.add(hui::Badge(hResString::LoadResString("LN_Transcript_PREVIEW_1064814")).badgeStyle(hui::Badge::plainBadge).offset(0, -1).id("transcript.save.preview"));
     return hui::VerticalStack{nameSection, row}.spacing(12).percentWidth(hui::kFullWidth);
 }
 
