@@ -60,6 +60,11 @@ TEST_F(ControlsTest, AfterAUserWriteTheControlShowsWhatItsBindingHolds) {
     EXPECT_EQ(field->Root()->Text(), "Ada");
 }
 
+// The behaviours' door into a node, opened for these tests.
+struct UserValueDoor : hui::ControlBehavior {
+    using ControlBehavior::WriteUserValue;
+};
+
 // A control kind of its own: a stepper whose clicks count up and whose
 // "Down" key counts down.
 class StepperBehavior final : public hui::ControlBehavior {
@@ -74,7 +79,7 @@ public:
 
 private:
     static bool Step(hui::Node& node, int direction) {
-        return node.WriteUserValue("count", hui::any(node.PropOr("count", 0) + direction * node.PropOr("stepSize", 1)));
+        return WriteUserValue(node, "count", hui::any(node.PropOr("count", 0) + direction * node.PropOr("stepSize", 1)));
     }
 };
 
@@ -201,7 +206,7 @@ TEST_F(ControlsTest, AControlKindOfItsOwn) {
     EXPECT_NE(tree->Print({.layout = true}).find("stepSize=5"), std::string::npos);
     EXPECT_NE(tree->FindByText("5"), nullptr);
     // Only the properties the kind lets the user write.
-    EXPECT_FALSE(node->WriteUserValue("stepSize", hui::any(1)));
+    EXPECT_FALSE(UserValueDoor::WriteUserValue(*node, "stepSize", hui::any(1)));
     EXPECT_EQ(node->PropOr("stepSize", 0), 5);
     EXPECT_FALSE(node->PressKey("Up"));
 }
@@ -358,7 +363,7 @@ TEST_F(ControlsTest, MediaControlsFollowTheirBindings) {
     EXPECT_EQ(tree->FindById("bar")->PropOr<std::string>("color", ""), "state/state-disable");
     EXPECT_EQ(tree->FindById("bar")->PropOr<int>("scale", 0), hui::Progress::fraction);
 
-    EXPECT_FALSE(video->WriteUserValue("playing", hui::any(false)));
+    EXPECT_FALSE(UserValueDoor::WriteUserValue(*video, "playing", hui::any(false)));
     EXPECT_TRUE(playing.Get());
 }
 

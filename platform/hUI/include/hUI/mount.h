@@ -115,16 +115,6 @@ public:
     // Fires a named handler with a payload, as the toolkit would.
     bool Fire(const std::string& event, const any& payload = any());
 
-    // For control behaviours: writes a user's change of a property through
-    // its binding (a state is set with notification; a constant or computed
-    // value refuses it) and then shows what the binding holds. A property
-    // without a binding keeps the value. False when the control does not let
-    // the user change the property or the binding refused the value.
-    bool WriteUserValue(std::string_view prop, const any& value);
-    // For menu items: closes the menu this node is in, when it is the popover
-    // of the control that opened it.
-    void CloseOwningMenu();
-
     // Finding in this subtree (including popovers), in tree order.
     Node* FindById(const std::string& id);
     Node* FindByTestId(const std::string& id);
@@ -136,6 +126,17 @@ public:
 private:
     friend class MountedTree;
     friend struct Mounter;
+    friend class ControlBehavior;  // the two doors below, for behaviours only
+
+    // Writes a user's change of a property through its binding (a state is
+    // set with notification; a constant or computed value refuses it) and
+    // then shows what the binding holds. A property without a binding keeps
+    // the value. False when the control does not let the user change the
+    // property, the value has another type, or the binding refused it.
+    bool WriteUserValue(std::string_view prop, const any& value);
+    // Closes the menu this node is in, when it is the popover of the control
+    // that opened it.
+    void CloseOwningMenu();
 
     const any* Find(std::string_view name) const;
     any* FindMutable(std::string_view name);

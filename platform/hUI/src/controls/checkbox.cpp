@@ -13,7 +13,7 @@ public:
     }
     bool SetStatus(hui::Node& node, int status) const override {
         const auto s = hui::Checkbox::Status(status);
-        node.WriteUserValue("status", hui::any(s));
+        WriteUserValue(node, "status", hui::any(s));
         node.Fire("change", hui::any(s));
         return true;
     }

@@ -41,7 +41,7 @@ public:
             }
             t.resize(i);
         }
-        node.WriteUserValue("text", hui::any(t));
+        WriteUserValue(node, "text", hui::any(t));
         node.Fire("change", hui::any(t));
         return true;
     }
@@ -57,7 +57,7 @@ public:
     bool Clear(hui::Node& node) const override {
         if (!node.PropOr("clearButton", false) || node.PropOr("readOnly", false)) return false;
         if (node.PropOr<std::string>("text", "").empty()) return false;
-        node.WriteUserValue("text", hui::any(std::string()));
+        WriteUserValue(node, "text", hui::any(std::string()));
         node.Fire("change", hui::any(std::string()));
         return true;
     }
@@ -87,7 +87,7 @@ private:
         if (node.Has("numberMax") && next > node.PropOr("numberMax", 0)) next = node.PropOr("numberMax", 0);
         const std::string stepped = std::to_string(next);
         if (stepped == text) return true;
-        node.WriteUserValue("text", hui::any(stepped));
+        WriteUserValue(node, "text", hui::any(stepped));
         node.Fire("change", hui::any(stepped));
         return true;
     }

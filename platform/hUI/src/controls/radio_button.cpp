@@ -10,7 +10,7 @@ public:
         for (hui::Node* p = node.Parent(); p; p = p->Parent()) {
             if (p->Kind() != "RadioButtonGroup") continue;
             const int value = node.PropOr("value", 0);
-            p->WriteUserValue("selected", hui::any(value));
+            WriteUserValue(*p, "selected", hui::any(value));
             p->Fire("change", hui::any(value));
             return true;
         }

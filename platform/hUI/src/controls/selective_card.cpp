@@ -8,7 +8,7 @@ class SelectiveCardBehavior final : public hui::ControlBehavior {
 public:
     bool Click(hui::Node& node) const override {
         if (!node.Has("groupValue")) return ControlBehavior::Click(node);
-        node.WriteUserValue("groupValue", hui::any(node.PropOr("value", 0)));
+        WriteUserValue(node, "groupValue", hui::any(node.PropOr("value", 0)));
         return true;
     }
     bool UserWritable(std::string_view prop) const override { return prop == "groupValue"; }

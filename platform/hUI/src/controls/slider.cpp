@@ -11,7 +11,7 @@ public:
     bool Slide(hui::Node& node, float value) const override {
         const float lo = node.PropOr("min", 0.f), hi = node.PropOr("max", 1.f);
         value = std::clamp(value, std::min(lo, hi), std::max(lo, hi));
-        node.WriteUserValue("value", hui::any(value));
+        WriteUserValue(node, "value", hui::any(value));
         node.Fire("change", hui::any(value));
         return true;
     }

@@ -9,7 +9,7 @@ public:
     bool Click(hui::Node& node) const override { return node.SetOn(!node.PropOr("on", false)); }
     bool SetOn(hui::Node& node, bool on) const override {
         if (node.PropOr("on", false) == on) return true;
-        node.WriteUserValue("on", hui::any(on));
+        WriteUserValue(node, "on", hui::any(on));
         node.Fire("change", hui::any(on));
         return true;
     }
