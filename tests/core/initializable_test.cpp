@@ -3,6 +3,7 @@
 #include <fake_host/fake_host.h>
 #include <hUI/hui.h>
 #include <hUIModule/IInitializable.h>
+#include <hUIModule/dialog_states.h>
 #include <hVideoUIVelum/SettingDialog/setting_item_state.h>
 #include <vekbiz/policy.h>
 

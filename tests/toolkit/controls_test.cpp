@@ -60,6 +60,11 @@ TEST_F(ControlsTest, AfterAUserWriteTheControlShowsWhatItsBindingHolds) {
     EXPECT_EQ(field->Root()->Text(), "Ada");
 }
 
+// The behaviours' door into a node, opened for these tests.
+struct UserValueDoor : hui::ControlBehavior {
+    using ControlBehavior::WriteUserValue;
+};
+
 // A control kind of its own: a stepper whose clicks count up and whose
 // "Down" key counts down. It declares its keys: the count the user changes
 // and a step size printed with the layout.
@@ -76,7 +81,7 @@ public:
 
 private:
     static bool Step(hui::Node& node, int direction) {
-        return node.WriteUserValue(kStepCount, hui::any(node.Get(kStepCount) + direction * node.PropOr(kStepSize, 1)));
+        return WriteUserValue(node, kStepCount, hui::any(node.Get(kStepCount) + direction * node.PropOr(kStepSize, 1)));
     }
 };
 
@@ -203,7 +208,7 @@ TEST_F(ControlsTest, AControlKindOfItsOwn) {
     EXPECT_NE(tree->Print({.layout = true}).find("stepSize=5"), std::string::npos);
     EXPECT_NE(tree->FindByText("5"), nullptr);
     // Only the properties the kind lets the user write.
-    EXPECT_FALSE(node->WriteUserValue(kStepSize, hui::any(1)));
+    EXPECT_FALSE(UserValueDoor::WriteUserValue(*node, kStepSize, hui::any(1)));
     EXPECT_EQ(node->Get(kStepSize), 5);
     EXPECT_FALSE(node->PressKey("Up"));
 }
@@ -360,7 +365,7 @@ TEST_F(ControlsTest, MediaControlsFollowTheirBindings) {
     EXPECT_EQ(tree->FindById("bar")->Get(hui::props::kColor), "state/state-disable");
     EXPECT_EQ(tree->FindById("bar")->Get(hui::props::kScale), hui::Progress::fraction);
 
-    EXPECT_FALSE(video->WriteUserValue(hui::props::kPlaying, hui::any(false)));
+    EXPECT_FALSE(UserValueDoor::WriteUserValue(*video, hui::props::kPlaying, hui::any(false)));
     EXPECT_TRUE(playing.Get());
 }
 

@@ -1,5 +1,6 @@
 #include <hUI/control_behavior.h>
 #include <hUI/mount.h>
+#include <vekbase/check.h>
 
 #include <string>
 #include <unordered_map>
@@ -42,9 +43,27 @@ std::string ControlBehavior::Text(const Node& node) const { return node.Get(prop
 
 bool ControlBehavior::IsStructural() const { return false; }
 
+bool ControlBehavior::WriteUserValue(Node& node, const PropKey& key, const any& value) {
+    return node.WriteUserValue(key, value);
+}
+
+bool ControlBehavior::WriteUserValue(Node& node, std::string_view prop, const any& value) {
+    return node.WriteUserValue(prop, value);
+}
+
+void ControlBehavior::CloseOwningMenu(Node& node) { node.CloseOwningMenu(); }
+
 bool RegisterControl(const std::string& kind, std::unique_ptr<const ControlBehavior> behavior) {
     if (!behavior) return false;
     return Behaviors().try_emplace(kind, std::move(behavior)).second;
+}
+
+bool detail::RegisterControlAtLoad(const std::string& kind, std::unique_ptr<const ControlBehavior> behavior) {
+    const bool given = behavior != nullptr;
+    HUI_DCHECK(given, "control kind \"" + kind + "\" registered without a behaviour");
+    const bool registered = RegisterControl(kind, std::move(behavior));
+    HUI_DCHECK(!given || registered, "control kind \"" + kind + "\" registered twice");
+    return registered;
 }
 
 const ControlBehavior& BehaviorOf(const std::string& kind) {

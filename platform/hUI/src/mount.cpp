@@ -423,6 +423,9 @@ bool Node::WriteUserValue(const PropKey& key, const any& value) {
         return written;
     }
     if (any* slot = FindMutable(prop)) {
+        const bool sameType = !slot->has_value() || slot->type() == value.type();
+        HUI_DCHECK(sameType, "property written with a value of another type");
+        if (!sameType) return false;
         *slot = value;
     } else {
         extra_.push_back({&key, value});

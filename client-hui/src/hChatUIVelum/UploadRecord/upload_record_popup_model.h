@@ -13,6 +13,7 @@
 #include <hUI/window.h>
 
 #include "hUIModule/IInitializable.h"
+#include "hUIModule/dialog_states.h"
 
 // 1 success, 2 failed; 0 and every other value mean uploading.
 enum UploadRecordType : int { kUploadRecordUploading = 0, kUploadRecordSuccess = 1, kUploadRecordFailed = 2 };

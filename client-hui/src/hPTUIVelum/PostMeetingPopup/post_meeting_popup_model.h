@@ -14,6 +14,7 @@
 #include <vekbase/vek_string.h>
 
 #include "hUIModule/IInitializable.h"
+#include "hUIModule/dialog_states.h"
 
 class CPostMeetingPopupModel : public IInitializable {
 public:

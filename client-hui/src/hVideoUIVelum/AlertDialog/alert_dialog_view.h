@@ -8,6 +8,7 @@
 #include <hUI/hui.h>
 
 #include "hUIModule/IInitializable.h"
+#include "hUIModule/dialog_states.h"
 
 class AlertDialogModel : public IInitializable {
 public:

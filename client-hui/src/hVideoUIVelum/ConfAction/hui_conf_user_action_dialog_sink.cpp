@@ -278,9 +278,7 @@ void HuiConfUserActionDialogSink::DoUpdateDialog(int type, const uui::UuiConfUse
     data.parentNativeWindow = parent_;
     std::shared_ptr<hui::HUIWindow> window = hui::HUIWindow::Create(data);
     if (!window) return;
-    hui::View content = hui::View::OfKind("Custom");
-    content.MutableDesc().custom = panel->CloneView();
-    window->SetContent(content);
+    window->SetContent(hui::View::OfCustom(*panel));
     entry.window = window;
     window->SetTitle(titled->GetTitle());
     model.windowId.Set(static_cast<int>(window->GetNativeId()));

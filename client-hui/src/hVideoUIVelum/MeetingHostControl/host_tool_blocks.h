@@ -5,7 +5,7 @@
 
 #include <hUI/controls.h>
 
-#include "hUIModule/IInitializable.h"
+#include "hVideoUIVelum/MeetingHostControl/host_tool_records.h"
 #include "hVideoUIVelum/SettingDialog/setting_widgets/setting_toggle_view.h"
 
 namespace host_tool_blocks {

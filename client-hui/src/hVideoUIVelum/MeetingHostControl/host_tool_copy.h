@@ -9,7 +9,7 @@
 
 #include <host/host_tools.h>
 
-#include "hUIModule/IInitializable.h"
+#include "hVideoUIVelum/MeetingHostControl/host_tool_records.h"
 
 namespace host_tool_copy {
 

@@ -15,6 +15,8 @@
 #include <host/universal_ui.h>
 
 #include "hUIModule/IInitializable.h"
+#include "hUIModule/dialog_states.h"
+#include "hVideoUIVelum/MeetingHostControl/host_tool_records.h"
 
 // Index of a host-tools page.
 enum HostControlSettingType : int {

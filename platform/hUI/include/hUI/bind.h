@@ -192,6 +192,11 @@ private:
     std::vector<std::shared_ptr<detail::CalcWatch>> watches_;
 };
 
+namespace detail {
+template <class T>
+class BindProp;
+}  // namespace detail
+
 template <class T>
 class Derived {
 public:
@@ -216,10 +221,12 @@ public:
     std::size_t WatcherCount() const { return state_.WatcherCount(); }
     bool SameAs(const Derived& other) const { return state_.SameAs(other.state_); }
 
-    // For the toolkit: the shared core.
+private:
+    // The toolkit's door: bindings follow the shared core.
+    template <class>
+    friend class Bind;
     const std::shared_ptr<detail::StateCore<T>>& Core() const { return state_.Core(); }
 
-private:
     // The computation and where its result goes, in one object.
     template <class F>
     struct Computation final : detail::CalcWatchBase {
@@ -319,8 +326,12 @@ public:
         return sub;
     }
 
-    // For the toolkit: writes the bound value into *out now and whenever it
-    // changes, for as long as sub lives. out must outlive sub.
+private:
+    // The toolkit's door, for a view's property binding: writes the bound
+    // value into *out now and whenever it changes, for as long as sub lives.
+    // out must outlive sub.
+    template <class>
+    friend class detail::BindProp;
     void FollowInto(Subscription& sub, any* out) const {
         switch (source_.index()) {
             case 0: *out = any(std::get<0>(source_)); return;
@@ -338,6 +349,8 @@ public:
             }
         }
     }
+
+public:
     // The bound value as a toolkit value (shared with the state's own copy).
     any GetAny() const {
         if (auto* core = FollowedCore()) {

@@ -9,18 +9,21 @@
 //
 // The toolkit calls a behaviour only for a mounted, shown node that accepts
 // input, inside a dispatch, with the node kept alive. A behaviour changes what
-// the node shows only through Node::WriteUserValue, which writes through the
+// the node shows only through WriteUserValue, which writes through the
 // property's binding and then shows what the binding holds. What the user may
 // write and what prints only with layout is the role of the property's key
 // (hUI/props.h), so a control kind that brings its own properties declares
-// their keys.
+// their keys. That door and CloseOwningMenu are open to behaviours only.
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include <hUI/any.h>
+
 namespace hui {
 
 class Node;
+class PropKey;
 
 class ControlBehavior {
 public:
@@ -54,6 +57,14 @@ public:
     virtual std::string Shown(const Node& node) const;
     // Conditionals, loops and custom views: replaced by what they show.
     virtual bool IsStructural() const;
+
+protected:
+    // The toolkit's doors into a node, for behaviours only: a user's change
+    // written through the property's binding, and closing the menu a menu
+    // item is in.
+    static bool WriteUserValue(Node& node, const PropKey& key, const any& value);
+    static bool WriteUserValue(Node& node, std::string_view prop, const any& value);
+    static void CloseOwningMenu(Node& node);
 };
 
 // Registers the behaviour of a kind; false (and nothing changed) when the
@@ -62,10 +73,18 @@ bool RegisterControl(const std::string& kind, std::unique_ptr<const ControlBehav
 // The behaviour of a kind: the plain-view behaviour when none is registered.
 const ControlBehavior& BehaviorOf(const std::string& kind);
 
+namespace detail {
+// RegisterControl for HUI_REGISTER_CONTROL: a kind registered twice fails a
+// check, and the first behaviour stays.
+bool RegisterControlAtLoad(const std::string& kind, std::unique_ptr<const ControlBehavior> behavior);
+}  // namespace detail
+
 }  // namespace hui
 
 #define HUI_CONTROL_CONCAT_(a, b) a##b
 #define HUI_CONTROL_NAME_(line) HUI_CONTROL_CONCAT_(hui_registered_control_, line)
-// Registers Behavior for kind when the toolkit loads.
-#define HUI_REGISTER_CONTROL(kind, Behavior) \
-    [[maybe_unused]] static const bool HUI_CONTROL_NAME_(__LINE__) = ::hui::RegisterControl(kind, std::make_unique<Behavior>())
+// Registers Behavior for kind when the toolkit loads; a kind registered
+// twice fails a check.
+#define HUI_REGISTER_CONTROL(kind, Behavior)                        \
+    [[maybe_unused]] static const bool HUI_CONTROL_NAME_(__LINE__) = \
+        ::hui::detail::RegisterControlAtLoad(kind, std::make_unique<Behavior>())

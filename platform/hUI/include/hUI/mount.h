@@ -138,20 +138,6 @@ public:
     bool Fire(const EventKey& event, const any& payload = any()) { return Fire(std::string(event.Name()), payload); }
     bool Fire(const std::string& event, const any& payload = any());
 
-    // For control behaviours: writes a user's change of a property through
-    // its binding (a state is set with notification; a constant or computed
-    // value refuses it) and then shows what the binding holds. A property
-    // without a binding keeps the value. False when the key is not a user
-    // value (PropRole::userValue) or the binding refused the value.
-    bool WriteUserValue(const PropKey& key, const any& value);
-    // By printed name: the toolkit's key of that name (detail::KeyNamed).
-    bool WriteUserValue(std::string_view name, const any& value) {
-        return WriteUserValue(detail::KeyNamed(name), value);
-    }
-    // For menu items: closes the menu this node is in, when it is the popover
-    // of the control that opened it.
-    void CloseOwningMenu();
-
     // Finding in this subtree (including popovers), in tree order.
     Node* FindById(const std::string& id);
     Node* FindByTestId(const std::string& id);
@@ -163,6 +149,21 @@ public:
 private:
     friend class MountedTree;
     friend struct Mounter;
+    friend class ControlBehavior;  // the two doors below, for behaviours only
+
+    // Writes a user's change of a property through its binding (a state is
+    // set with notification; a constant or computed value refuses it) and
+    // then shows what the binding holds. A property without a binding keeps
+    // the value. False when the key is not a user value (PropRole::userValue),
+    // the value has another type, or the binding refused it.
+    bool WriteUserValue(const PropKey& key, const any& value);
+    // By printed name: the toolkit's key of that name (detail::KeyNamed).
+    bool WriteUserValue(std::string_view name, const any& value) {
+        return WriteUserValue(detail::KeyNamed(name), value);
+    }
+    // Closes the menu this node is in, when it is the popover of the control
+    // that opened it.
+    void CloseOwningMenu();
 
     const any* Find(std::string_view name) const;
     any* FindMutable(std::string_view name);

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include <hUI/any.h>
+#include <vekbase/check.h>
 
 namespace hui {
 
@@ -54,9 +55,16 @@ public:
         ++live_;
         return slots_.back().get();
     }
-    // The slot must come from this list and not have been removed.
+    // The slot must come from this list and not have been removed; a null
+    // slot is nothing to remove. A broken rule fails a check and changes
+    // nothing.
     void Remove(Slot* slot) {
-        if (!slot || !slot->alive) return;
+        if (!slot) return;
+        HUI_DCHECK(slot->alive, "slot removed twice");
+        if (!slot->alive) return;
+        const bool inThisList = slot->index < slots_.size() && slots_[slot->index].get() == slot;
+        HUI_DCHECK(inThisList, "slot removed from a list it is not in");
+        if (!inThisList) return;
         slot->alive = false;
         --live_;
         ++dead_;
@@ -301,14 +309,21 @@ public:
     }
 
     bool SameAs(const State& other) const { return core_ == other.core_; }
+    // What every copy of this handle shares, as an opaque key (a list row
+    // known by its states, say).
+    const void* Identity() const { return core_.get(); }
     std::size_t UpdateCount() const { return core_->updates.Count(); }
     std::size_t ViewUpdateCount() const { return core_->viewUpdates.Count(); }
     std::size_t WatcherCount() const { return core_->WatcherCount(); }
 
-    // For the toolkit: the shared core.
+private:
+    // The toolkit's door: bindings and derived values follow the shared core.
+    template <class>
+    friend class Derived;
+    template <class>
+    friend class Bind;
     const std::shared_ptr<detail::StateCore<T>>& Core() const { return core_; }
 
-private:
     using Slot = typename detail::StateCore<T>::FnList::Slot;
     // What this handle installed, made on first install.
     struct Installed {

@@ -19,6 +19,7 @@
 #include <hUI/bind.h>
 #include <hUI/props.h>
 #include <hUI/state.h>
+#include <vekbase/check.h>
 
 namespace Layout {
 // Insets in the toolkit's field order; View::padding(a, b, c, d) takes them in
@@ -54,6 +55,7 @@ namespace hui {
 
 class View;
 class CustomViewBase;
+class Dropdown;
 
 // What a popover's content builder is handed when the popover opens: the way
 // to close that popover. Copy the function out; the context itself lives only
@@ -159,6 +161,7 @@ public:
     }
     bool Write(const any& value) override {
         const T* v = value.get_if<T>();
+        HUI_DCHECK(v, "property written with a value of another type");
         if (!v) return false;
         constant_.reset();
         return bind_.Write(*v);
@@ -482,8 +485,21 @@ public:
         v.Mut().kind = kind;
         return v;
     }
+    // A custom view known only through its base: the toolkit mounts a copy
+    // of the prototype as it is now (later changes to it are not seen).
+    static View OfCustom(const CustomViewBase& prototype);
+
+private:
+    // The toolkit's door: controls that build their rows' descriptions.
+    friend class Dropdown;
     detail::ViewDesc& MutableDesc() { return Mut(); }
 };
+
+inline View View::OfCustom(const CustomViewBase& prototype) {
+    View v = OfKind("Custom");
+    v.Mut().custom = prototype.CloneView();
+    return v;
+}
 
 template <class D>
 D& ViewSetters<D>::popover(View content) {

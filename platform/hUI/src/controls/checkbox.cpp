@@ -13,7 +13,7 @@ public:
     }
     bool SetStatus(hui::Node& node, int status) const override {
         const auto s = hui::Checkbox::Status(status);
-        node.WriteUserValue(hui::Checkbox::kStatus, hui::any(s));
+        WriteUserValue(node, hui::Checkbox::kStatus, hui::any(s));
         node.Fire(hui::events::kChange, hui::any(s));
         return true;
     }

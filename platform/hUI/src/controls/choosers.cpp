@@ -9,12 +9,16 @@
 
 namespace {
 
-bool Choose(hui::Node& node, const hui::Prop<int>& prop, int index, int count) {
-    if (index < 0 || index >= count) return false;
-    node.WriteUserValue(prop, hui::any(index));
-    node.Fire(hui::events::kChange, hui::any(index));
-    return true;
-}
+// What every chooser shares: the pick of one of count choices.
+class ChooserBehavior : public hui::ControlBehavior {
+protected:
+    static bool Choose(hui::Node& node, const hui::Prop<int>& prop, int index, int count) {
+        if (index < 0 || index >= count) return false;
+        WriteUserValue(node, prop, hui::any(index));
+        node.Fire(hui::events::kChange, hui::any(index));
+        return true;
+    }
+};
 
 // A search drop-down takes typed text; so does one marked editable.
 bool TakesText(const hui::Node& node) {
@@ -28,7 +32,7 @@ bool Pickable(const hui::Node& row) {
     return texts.empty() || texts.front()->PropOr(hui::props::kEnabled, true);
 }
 
-class DropdownBehavior final : public hui::ControlBehavior {
+class DropdownBehavior final : public ChooserBehavior {
 public:
     // Plain options first, then the styled option rows.
     bool Select(hui::Node& node, int index) const override {
@@ -39,12 +43,12 @@ public:
             return false;
         if (index < 0 || index >= static_cast<int>(options.size() + rows.size())) return false;
         // A pick replaces what was typed.
-        if (TakesText(node)) node.WriteUserValue(hui::props::kEditText, hui::any(std::string()));
+        if (TakesText(node)) WriteUserValue(node, hui::props::kEditText, hui::any(std::string()));
         return Choose(node, hui::props::kSelectedIndex, index, static_cast<int>(options.size() + rows.size()));
     }
     bool Type(hui::Node& node, const std::string& text) const override {
         if (!TakesText(node)) return false;
-        node.WriteUserValue(hui::props::kEditText, hui::any(text));
+        WriteUserValue(node, hui::props::kEditText, hui::any(text));
         node.Fire(hui::events::kEditTextChanged, hui::any(text));
         return true;
     }
@@ -88,14 +92,14 @@ public:
     }
 };
 
-class TabViewBehavior final : public hui::ControlBehavior {
+class TabViewBehavior final : public ChooserBehavior {
 public:
     bool Select(hui::Node& node, int index) const override {
         return Choose(node, hui::props::kSelectedIndex, index, static_cast<int>(node.Children().size()));
     }
 };
 
-class ThemeModeSelectorBehavior final : public hui::ControlBehavior {
+class ThemeModeSelectorBehavior final : public ChooserBehavior {
 public:
     // Two previews: dark contrast and light contrast.
     bool Select(hui::Node& node, int index) const override {

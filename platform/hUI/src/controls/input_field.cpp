@@ -41,7 +41,7 @@ public:
             }
             t.resize(i);
         }
-        node.WriteUserValue(hui::props::kText, hui::any(t));
+        WriteUserValue(node, hui::props::kText, hui::any(t));
         node.Fire(hui::events::kChange, hui::any(t));
         return true;
     }
@@ -56,7 +56,7 @@ public:
     bool Clear(hui::Node& node) const override {
         if (!node.Get(hui::props::kClearButton) || node.Get(hui::props::kReadOnly)) return false;
         if (node.Get(hui::props::kText).empty()) return false;
-        node.WriteUserValue(hui::props::kText, hui::any(std::string()));
+        WriteUserValue(node, hui::props::kText, hui::any(std::string()));
         node.Fire(hui::events::kChange, hui::any(std::string()));
         return true;
     }
@@ -86,7 +86,7 @@ private:
         if (node.Has(hui::props::kNumberMax) && next > node.Get(hui::props::kNumberMax)) next = node.Get(hui::props::kNumberMax);
         const std::string stepped = std::to_string(next);
         if (stepped == text) return true;
-        node.WriteUserValue(hui::props::kText, hui::any(stepped));
+        WriteUserValue(node, hui::props::kText, hui::any(stepped));
         node.Fire(hui::events::kChange, hui::any(stepped));
         return true;
     }

@@ -6,7 +6,7 @@ namespace {
 
 class MenuItemBehavior final : public hui::ControlBehavior {
 public:
-    void Clicked(hui::Node& node) const override { node.CloseOwningMenu(); }
+    void Clicked(hui::Node& node) const override { CloseOwningMenu(node); }
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ public:
         for (hui::Node* p = node.Parent(); p; p = p->Parent()) {
             if (p->Kind() != "RadioButtonGroup") continue;
             const int value = node.Get(hui::props::kChoiceValue);
-            p->WriteUserValue(hui::props::kSelected, hui::any(value));
+            WriteUserValue(*p, hui::props::kSelected, hui::any(value));
             p->Fire(hui::events::kChange, hui::any(value));
             return true;
         }

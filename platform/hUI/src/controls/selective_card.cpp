@@ -8,7 +8,7 @@ class SelectiveCardBehavior final : public hui::ControlBehavior {
 public:
     bool Click(hui::Node& node) const override {
         if (!node.Has(hui::props::kGroupValue)) return ControlBehavior::Click(node);
-        node.WriteUserValue(hui::props::kGroupValue, hui::any(node.Get(hui::props::kChoiceValue)));
+        WriteUserValue(node, hui::props::kGroupValue, hui::any(node.Get(hui::props::kChoiceValue)));
         return true;
     }
 };

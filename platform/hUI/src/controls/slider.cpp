@@ -11,7 +11,7 @@ public:
     bool Slide(hui::Node& node, float value) const override {
         const float lo = node.PropOr(hui::props::kMin, 0.f), hi = node.PropOr(hui::props::kMax, 1.f);
         value = std::clamp(value, std::min(lo, hi), std::max(lo, hi));
-        node.WriteUserValue(hui::props::kValue, hui::any(value));
+        WriteUserValue(node, hui::props::kValue, hui::any(value));
         node.Fire(hui::events::kChange, hui::any(value));
         return true;
     }

@@ -9,7 +9,7 @@ public:
     bool Click(hui::Node& node) const override { return node.SetOn(!node.Get(hui::props::kOn)); }
     bool SetOn(hui::Node& node, bool on) const override {
         if (node.Get(hui::props::kOn) == on) return true;
-        node.WriteUserValue(hui::props::kOn, hui::any(on));
+        WriteUserValue(node, hui::props::kOn, hui::any(on));
         node.Fire(hui::events::kChange, hui::any(on));
         return true;
     }

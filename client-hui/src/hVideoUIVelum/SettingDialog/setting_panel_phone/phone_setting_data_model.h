@@ -398,23 +398,23 @@ public:
     hui::State<bool> hasEmergencyAddress{true};
     hui::State<std::string> emergencyAddressSummary;
     hui::State<bool> showEmergencyAddress{true};
-    BoolSettingItemState emergencyAddressRow1Item;
-    BoolSettingItemState emergencyAddressRow2Item;
+    BoolSettingItemState emergencyAddressRow1Item;  // the update link; rows 1, 2 drive emergencyAddressRowsVisible
+    BoolSettingItemState emergencyAddressRow2Item;  // the confirm link (see row 1)
     hui::State<bool> emergencyAddressRowsVisible{false};
-    BoolSettingItemState emergencyAddressRow3Item;
-    BoolSettingItemState emergencyAddressRow4Item;
-    BoolSettingItemState emergencyAddressRow5Item;
+    BoolSettingItemState emergencyAddressRow3Item;  // the add-or-update link
+    BoolSettingItemState emergencyAddressRow4Item;  // the link shown once an address was added
+    BoolSettingItemState emergencyAddressRow5Item;  // the host's alone; nothing here reads it
     VisibleTextFlagState emergencyAddressUpdate;
 
     // Location.
     DefaultOnSettingItemState locationItem;
-    hui::State<std::string> locationText1;
-    hui::State<std::string> locationText2;
-    hui::State<bool> locationFlag1{false};
-    hui::State<std::string> locationText3;
-    hui::State<std::string> locationText4;
-    hui::State<bool> locationFlag2{false};
-    hui::State<bool> locationFlag3{false};
+    hui::State<std::string> locationText1;  // the location switch's description
+    hui::State<std::string> locationText2;  // the location switch's help text (its tooltip)
+    hui::State<bool> locationFlag1{false};  // shows the status line (locationText3); any flag shows the section
+    hui::State<std::string> locationText3;  // the status line's text
+    hui::State<std::string> locationText4;  // the section link's text
+    hui::State<bool> locationFlag2{false};  // shows the section link (locationText4)
+    hui::State<bool> locationFlag3{false};  // shows a small progress indicator
     VisibleTextFlagState locationNotice;
     hui::State<bool> locationPermissionAsked{false};
 
@@ -457,9 +457,9 @@ public:
     // Phone audio.
     hui::State<bool> phoneAudioAvailable{false};
     hui::State<bool> phoneAudioPageOpen{false};
-    hui::State<bool> phoneAudioFlag1{false};
-    hui::State<bool> phoneAudioFlag2{true};
-    hui::State<bool> phoneAudioFlag3{false};
+    hui::State<bool> phoneAudioFlag1{false};  // flags 1 to 3: set false, true, false as the page builds
+    hui::State<bool> phoneAudioFlag2{true};  // (see flag 1)
+    hui::State<bool> phoneAudioFlag3{false};  // (see flag 1)
     PhoneAudioDeviceBlock phoneAudioSpeaker;
     BoolPairState phoneAudioSeparateRinger{false};
     DropdownItemState phoneAudioRinger;
@@ -495,17 +495,17 @@ public:
 
     // Feature flags from the host's feature options.
     hui::State<bool> callHandlingEnabled{true};
-    hui::State<bool> sipOptionBit27{true};
+    hui::State<bool> sipOptionBit27{true};  // mask 1 bit 27: an external contact as operator
     hui::State<bool> voicemailActionsEnabled{true};
     hui::State<bool> reachOperatorOptionEnabled{true};
-    hui::State<bool> sipOptionWord2Bit16{true};  // call-handling sections may be edited
-    hui::State<bool> sipOptionNoBit28{true};
+    hui::State<bool> sipOptionWord2Bit16{true};  // option word B bit 16: call-handling sections may be edited
+    hui::State<bool> sipOptionNoBit28{true};  // mask 1 bit 28 clear: voice menu's operator box enabled
     hui::State<bool> forwardingActionsEnabled{true};
     hui::State<halvo_sipcall_app::OverflowType> overflowType{halvo_sipcall_app::OverflowType(0)};
     hui::State<bool> checkVoicemailOptionEnabled{true};
-    hui::State<bool> sipOptionBit24{true};
-    hui::State<bool> sipOptionBit25{true};
-    hui::State<bool> sipOptionBit26{true};
+    hui::State<bool> sipOptionBit24{true};  // mask 1 bit 24: the greeting picker
+    hui::State<bool> sipOptionBit25{true};  // mask 1 bit 25: the extension phone menu
+    hui::State<bool> sipOptionBit26{true};  // mask 1 bit 26: off, forward-to-extension uses library 17
     hui::State<bool> holidayHoursEnabled{false};
     // The feature flags by the role the phone views and dialogs read them in:
     //   call-handling card shown          callHandlingEnabled
@@ -540,14 +540,14 @@ public:
     // This relay side asked its peer for a greeting and waits for its address
     // (event 3); the peer's address is played only then, once.
     bool _peerGreetingAsked = false;
-    hui::State<float> playProgress4{-1.0f};
-    hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus4{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};
-    hui::State<float> playProgress6{-1.0f};
-    hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus6{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};
-    hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus5{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};
-    hui::State<float> playProgress3{-1.0f};
-    hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus3{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};
-    hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus7{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};
+    hui::State<float> playProgress4{-1.0f};  // N follows play type N: kPlayRecordingPreview
+    hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus4{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};  // kPlayRecordingPreview
+    hui::State<float> playProgress6{-1.0f};  // kPlayTtsAllPreview
+    hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus6{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};  // kPlayTtsAllPreview
+    hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus5{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};  // kPlayTtsMessagePreview
+    hui::State<float> playProgress3{-1.0f};  // kPlayUploadPreview
+    hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus3{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};  // kPlayUploadPreview
+    hui::State<halvo_sipcall_app::SIPAudioFilePlayerStatus> playStatus7{halvo_sipcall_app::SIPAudioFilePlayerStatus(0)};  // kPlayIvrGreeting
 
     // Phone sync. The service lives on for the process; the model takes no reference.
     hui::HUISyncService* _phoneSyncService = nullptr;

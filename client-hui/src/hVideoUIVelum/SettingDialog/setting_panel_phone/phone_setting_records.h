@@ -8,7 +8,7 @@
 #include <hUI/state.h>
 #include <host/sip_call_records.h>
 
-#include "hUIModule/IInitializable.h"
+#include "hUIModule/dialog_states.h"
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"
 
 // A text that can be hidden, with a flag of its own.

@@ -141,14 +141,14 @@ void CPhoneSettingDataModel::OnIpcEventReceived(const hui::PhoneSyncServiceEvent
         }
         case Event::kRequestCallOverflowPolicy: HandleIpcEventRequestCallOverflowPolicy(payload); break;
         case Event::kCallOverflowType: {
-            CNewSettingPanelPhoneViewHelper::GetInstance();
+            CNewSettingPanelPhoneViewHelper::GetInstance();  // only so the view helper exists: the views this change refreshes read it
             if (_inProcessMode || !PayloadFits(payload, {{"callOverflowType", Kind::kNumber}})) break;
             if (isMemberWithValidFormat(payload, "callOverflowType"))
                 overflowType.Set(static_cast<halvo_sipcall_app::OverflowType>(payload["callOverflowType"].asInt()));
             break;
         }
         case Event::kSaveIvrMenuOption: {
-            CNewSettingPanelPhoneViewHelper::GetInstance();
+            CNewSettingPanelPhoneViewHelper::GetInstance();  // only so the view helper exists: the views this change refreshes read it
             if (!PayloadFits(payload, {{"ivrRoutingType", Kind::kNumber},
                                        {"ivrConnectToOperator", Kind::kBool},
                                        {"ivrAllowToCheckVoicemail", Kind::kBool},
@@ -167,7 +167,7 @@ void CPhoneSettingDataModel::OnIpcEventReceived(const hui::PhoneSyncServiceEvent
             break;
         }
         case Event::kActionIndexChosen: {
-            CNewSettingPanelPhoneViewHelper::GetInstance();
+            CNewSettingPanelPhoneViewHelper::GetInstance();  // only so the view helper exists: the views this change refreshes read it
             if (!PayloadFits(payload, {{"actionIndexRoutingType", Kind::kNumber}, {"actionIndex", Kind::kNumber}})) break;
             if (!isMemberWithValidFormat(payload, "actionIndexRoutingType") || !isMemberWithValidFormat(payload, "actionIndex")) break;
             // Quiet: the peer saves the choice; this side only shows it.

@@ -29,7 +29,7 @@ const DialogTexts& Texts() {
 // A row is known by its states: after Repeat every row has new ones and is built again.
 std::uintptr_t RowKey(const hui::any& element) {
     const auto* row = element.get_if<CustomHours>();
-    return row ? reinterpret_cast<std::uintptr_t>(row->openStatus.Core().get()) : 0;
+    return row ? reinterpret_cast<std::uintptr_t>(row->openStatus.Identity()) : 0;
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ SettingStatisticsController::~SettingStatisticsController() {
 
 void SettingStatisticsController::FollowModel() {
     CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
-    if (watching_ && watchedTab_.Core() == m->selectedTab.Core()) return;
+    if (watching_ && watchedTab_.SameAs(m->selectedTab)) return;
     watchedTab_ = m->selectedTab;
     watchedTab_.SetUpdate([this](const int&) { RefreshStatistics(); });
     watching_ = true;

@@ -36,7 +36,7 @@ void CSettingPanelStatisticsViewHelper::initializeStateHandler() { WatchModel();
 
 void CSettingPanelStatisticsViewHelper::WatchModel() {
     CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
-    if (watching_ && watchedNodes_.Core() == m->phoneNodes.Core()) return;
+    if (watching_ && watchedNodes_.SameAs(m->phoneNodes)) return;
     watching_ = true;
     watchedAddressList_ = m->phoneIpAddressList;
     watchedAddressList_.SetUpdate([this](const std::vector<std::string>&) { RebuildIpAddressList(); });

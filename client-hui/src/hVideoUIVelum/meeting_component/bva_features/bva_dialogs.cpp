@@ -66,9 +66,7 @@ void MeetingBvaFeaturesManager::ShowDialogWindow(int type) {
     record._contentView = std::make_shared<hui::View>();
     DoUpdateDialogWindowView(type, record);
     // The toolkit mounts its own copy of the view, taken once it is filled.
-    hui::View content = hui::View::OfKind("Custom");
-    content.MutableDesc().custom = record._view->CloneView();
-    record._contentView = std::make_shared<hui::View>(content);
+    record._contentView = std::make_shared<hui::View>(hui::View::OfCustom(*record._view));
 
     hui::HUIWindow::WindowData data;
     data.styleFlags = 0x10100;

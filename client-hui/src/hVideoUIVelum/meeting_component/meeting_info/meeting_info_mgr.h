@@ -16,6 +16,7 @@
 #include <hUI/window.h>
 
 #include "hUIModule/IInitializable.h"
+#include "hUIModule/dialog_states.h"
 
 // The host's sink of the information window; every call is skipped while none
 // is installed.

@@ -15,6 +15,7 @@
 #include <hUI/window.h>
 
 #include "hUIModule/IInitializable.h"
+#include "hUIModule/dialog_states.h"
 #include "hVideoUIVelum/meeting_component/popup_dialog_mgr/popup_dialog_interface.h"
 
 // What the dialog's view binds to.
