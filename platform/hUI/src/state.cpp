@@ -10,6 +10,13 @@ thread_local int dispatchDepth = 0;
 thread_local std::vector<std::shared_ptr<void>>* deferred = nullptr;
 }  // namespace
 
+std::pmr::memory_resource& SlotPool() {
+    // Kept for the life of the process: states in static storage release
+    // their slots after every other static is gone.
+    static auto* pool = new std::pmr::synchronized_pool_resource();
+    return *pool;
+}
+
 ReadTracker::ReadTracker() : previous_(currentTracker) { currentTracker = this; }
 ReadTracker::~ReadTracker() { currentTracker = previous_; }
 
