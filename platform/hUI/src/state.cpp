@@ -17,7 +17,10 @@ std::pmr::memory_resource& SlotPool() {
     return *pool;
 }
 
-ReadTracker::ReadTracker() : previous_(currentTracker) { currentTracker = this; }
+ReadTracker::ReadTracker() : previous_(currentTracker) {
+    reads_.reserve(4);  // most computations read a few states
+    currentTracker = this;
+}
 ReadTracker::~ReadTracker() { currentTracker = previous_; }
 
 bool ReadTracker::Active() { return currentTracker != nullptr; }

@@ -183,6 +183,7 @@ public:
     ReadTracker(const ReadTracker&) = delete;
     ReadTracker& operator=(const ReadTracker&) = delete;
     const std::vector<std::shared_ptr<StateNode>>& Reads() const { return reads_; }
+    std::vector<std::shared_ptr<StateNode>> TakeReads() { return std::move(reads_); }
     static bool Active();
     static void Record(const std::shared_ptr<StateNode>& node);
 
