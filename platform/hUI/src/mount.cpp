@@ -6,12 +6,50 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory_resource>
 #include <set>
 #include <sstream>
 
 namespace hui {
 
+// One pool per mounted tree: its nodes and their property slots come from it
+// and go back to it, and the pool's memory goes when the last node does.
+class TreeArena {
+public:
+    void* Allocate(std::size_t bytes, std::size_t align) { return pool_.allocate(bytes, align); }
+    void Deallocate(void* p, std::size_t bytes, std::size_t align) { pool_.deallocate(p, bytes, align); }
+
+private:
+    std::pmr::unsynchronized_pool_resource pool_;
+};
+
 namespace {
+
+// Every node's control block holds a copy, so the arena outlives its nodes
+// and any weak pointer to them.
+template <class T>
+struct ArenaAllocator {
+    using value_type = T;
+    explicit ArenaAllocator(std::shared_ptr<TreeArena> a) : arena(std::move(a)) {}
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>& o) : arena(o.arena) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T))); }
+    void deallocate(T* p, std::size_t n) { arena->Deallocate(p, n * sizeof(T), alignof(T)); }
+    template <class U>
+    friend bool operator==(const ArenaAllocator& a, const ArenaAllocator<U>& b) {
+        return a.arena == b.arena;
+    }
+    std::shared_ptr<TreeArena> arena;
+};
+
+const std::string* EmptyKind() {
+    static const std::string* const kind = &detail::InternKind("Empty");
+    return kind;
+}
+const std::string* CustomKind() {
+    static const std::string* const kind = &detail::InternKind("Custom");
+    return kind;
+}
 
 std::uint64_t NextSerial() {
     static std::uint64_t next = 1;
@@ -107,31 +145,38 @@ struct Mounter {
     static std::shared_ptr<Node> Mount(const View& view, Node* parent, MountedTree* tree) {
         const auto& descPtr = view.DescPtr();
         const detail::ViewDesc& desc = *descPtr;
-        if (desc.kind == "Empty") return nullptr;
+        if (desc.kind == EmptyKind()) return nullptr;
         TreeChange change;
-        auto node = std::make_shared<Node>(Node::Key{});
+        std::shared_ptr<Node> node;
+        if (tree && tree->arena_) {
+            node = std::allocate_shared<Node>(ArenaAllocator<Node>(tree->arena_), Node::Key{});
+            node->arena_ = tree->arena_.get();
+        } else {
+            node = std::make_shared<Node>(Node::Key{});
+        }
         Node* n = node.get();
         n->desc_ = descPtr;
-        n->behavior_ = &BehaviorOf(desc.kind);
+        n->behavior_ = &BehaviorOf(*desc.kind);
         n->serial_ = NextSerial();
         n->parent_ = parent;
         n->tree_ = tree;
 
-        n->boundCount_ = desc.props.size();
-        if (n->boundCount_) n->bound_ = std::make_unique<Node::PropSlot[]>(n->boundCount_);
-        n->subs_.Reserve(n->boundCount_);
+        n->AllocateSlots(desc.props.size());
+        std::size_t watched = 0;
+        for (const detail::PropEntry& e : desc.props) watched += e.value.IsConstant() ? 0 : 1;
+        if (watched) n->subs_.Reserve(watched);
         std::size_t i = 0;
-        for (const auto& [name, binding] : desc.props) {
+        for (const detail::PropEntry& e : desc.props) {
             Node::PropSlot& slot = n->bound_[i++];
-            slot.key = name;
-            if (name->SameName(props::kIdObserver)) {
-                Raise([binding = binding, id = n->RuntimeId()] { binding->Write(any(id)); });
+            slot.key = e.key;
+            if (e.key->SameName(props::kIdObserver)) {
+                Raise([value = e.value, id = n->RuntimeId()] { value.Write(any(id)); });
                 continue;
             }
-            binding->FollowInto(n->subs_, &slot.value);
+            e.value.FollowInto(n->subs_, &slot.value);
         }
 
-        if (desc.custom || desc.kind == "Custom") {
+        if (desc.custom || desc.kind == CustomKind()) {
             n->custom_ = desc.custom ? desc.custom->CloneView() : nullptr;
             if (n->custom_) {
                 View built = n->custom_->Build();
@@ -167,7 +212,7 @@ struct Mounter {
         std::weak_ptr<Node> weak = n->shared_from_this();
         Raise([weak] { AutoShow(weak); });
         if (const auto* flag = detail::FindProp(*n->desc_, props::kPopoverShown)) {
-            n->subs_.Absorb((*flag)->Watch([weak] {
+            n->subs_.Absorb(flag->Watch([weak] {
                 TreeChange change;
                 Raise([weak] { AutoShow(weak); });
             }));
@@ -177,12 +222,12 @@ struct Mounter {
         std::shared_ptr<Node> node = weak.lock();
         if (!node || !node->mounted_ || node->popover_) return;
         if (const auto* flag = detail::FindProp(*node->desc_, props::kPopoverShown))
-            if ((*flag)->Get().value_or(false)) return;
+            if (flag->Get().value_or(false)) return;
         node->OpenPopover();
     }
 
     static int SelectedBranch(Node* n) {
-        auto* sel = n->desc_->selector.get();
+        const auto& sel = n->desc_->selector;
         if (!sel) return -1;
         any v = sel->Get();
         if (const bool* b = v.get_if<bool>()) return *b ? 1 : 0;
@@ -200,9 +245,8 @@ struct Mounter {
                 n->children_.clear();
                 for (auto& c : old) Retire(std::move(c));
                 n->branch_ = branch;
-                auto it = n->desc_->branches.find(branch);
-                if (it != n->desc_->branches.end())
-                    if (auto c = Mount(it->second, n, n->tree_)) n->children_.push_back(c);
+                if (const View* shown = detail::FindBranch(*n->desc_, branch))
+                    if (auto c = Mount(*shown, n, n->tree_)) n->children_.push_back(c);
             }
             initial = false;
             return first || n->mounted_;
@@ -313,9 +357,33 @@ struct Mounter {
 
 Node::Node(Key) {}
 
-Node::~Node() { subs_.Reset(); }
+Node::~Node() {
+    subs_.Reset();
+    ReleaseSlots();
+}
 
-const std::string& Node::Kind() const { return desc_->kind; }
+void Node::AllocateSlots(std::size_t count) {
+    boundCount_ = count;
+    if (!count) return;
+    void* memory = arena_ ? arena_->Allocate(count * sizeof(PropSlot), alignof(PropSlot))
+                          : ::operator new(count * sizeof(PropSlot));
+    bound_ = static_cast<PropSlot*>(memory);
+    for (std::size_t i = 0; i < count; ++i) ::new (static_cast<void*>(bound_ + i)) PropSlot{nullptr, any()};
+}
+
+void Node::ReleaseSlots() {
+    if (!bound_) return;
+    for (std::size_t i = 0; i < boundCount_; ++i) bound_[i].~PropSlot();
+    if (arena_) {
+        arena_->Deallocate(bound_, boundCount_ * sizeof(PropSlot), alignof(PropSlot));
+    } else {
+        ::operator delete(bound_);
+    }
+    bound_ = nullptr;
+    boundCount_ = 0;
+}
+
+const std::string& Node::Kind() const { return *desc_->kind; }
 
 std::string Node::RuntimeId() const { return std::string(kRuntimeIdPrefix) + std::to_string(serial_); }
 
@@ -329,7 +397,7 @@ const any* Node::Find(std::string_view name) const {
 
 any* Node::FindMutable(std::string_view name) { return const_cast<any*>(Find(name)); }
 
-const std::shared_ptr<detail::PropBinding>* Node::BindingOf(std::string_view name) const {
+const detail::PropValue* Node::BindingOf(std::string_view name) const {
     return detail::FindProp(*desc_, name);
 }
 
@@ -392,23 +460,25 @@ bool Node::IsEnabled() const {
     return true;
 }
 
-bool Node::HasHandler(const std::string& event) const {
+bool Node::HasHandlerNamed(std::string_view event) const {
     if (desc_->handlers.empty()) return false;
-    auto it = desc_->handlers.find(event);
-    return it != desc_->handlers.end() && it->second;
+    const detail::Handler* h = detail::FindHandler(*desc_, event);
+    return h && *h;
 }
 
 bool Node::HasPopover() const { return static_cast<bool>(desc_->popover); }
 
 bool Node::IsFocused() const { return mounted_ && tree_ && tree_->FocusedNode() == this; }
 
-bool Node::Fire(const std::string& event, const any& payload) {
-    auto it = desc_->handlers.find(event);
-    if (it == desc_->handlers.end() || !it->second) return false;
+bool Node::FireNamed(std::string_view event, const any& payload) {
+    const detail::Handler* fn = detail::FindHandler(*desc_, event);
+    if (!fn || !*fn) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    auto fn = it->second;  // the handler may replace or drop this node
-    fn(payload);
+    // The handler may replace or drop this node: its description, shared and
+    // so never changed in place, keeps the handler alive.
+    auto keepDesc = desc_;
+    (*fn)(payload);
     return true;
 }
 
@@ -416,10 +486,10 @@ bool Node::WriteUserValue(const PropKey& key, const any& value) {
     if (!key.Is(PropRole::userValue)) return false;
     const std::string_view prop = key.Name();
     if (const auto* found = BindingOf(prop)) {
-        auto binding = *found;  // the write may drop this node's view
-        const bool written = !binding->IsConstant() && binding->Write(value);
+        detail::PropValue binding = *found;  // the write may drop this node's view
+        const bool written = !binding.IsConstant() && binding.Write(value);
         // Show what the model holds, whether or not it took the value.
-        if (any* slot = FindMutable(prop)) *slot = binding->Get();
+        if (any* slot = FindMutable(prop)) *slot = binding.Get();
         return written;
     }
     if (any* slot = FindMutable(prop)) {
@@ -628,7 +698,7 @@ Node* Node::FindByKind(const std::string& kind) {
     return FindFirst([&](const Node& n) { return n.Kind() == kind; });
 }
 
-MountedTree::MountedTree(View root) {
+MountedTree::MountedTree(View root) : arena_(std::make_shared<TreeArena>()) {
     Registry().push_back(this);
     detail::DispatchScope scope;
     TreeChange change;

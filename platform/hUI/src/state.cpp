@@ -10,7 +10,17 @@ thread_local int dispatchDepth = 0;
 thread_local std::vector<std::shared_ptr<void>>* deferred = nullptr;
 }  // namespace
 
-ReadTracker::ReadTracker() : previous_(currentTracker) { currentTracker = this; }
+std::pmr::memory_resource& SlotPool() {
+    // Kept for the life of the process: states in static storage release
+    // their slots after every other static is gone.
+    static auto* pool = new std::pmr::synchronized_pool_resource();
+    return *pool;
+}
+
+ReadTracker::ReadTracker() : previous_(currentTracker) {
+    reads_.reserve(4);  // most computations read a few states
+    currentTracker = this;
+}
 ReadTracker::~ReadTracker() { currentTracker = previous_; }
 
 bool ReadTracker::Active() { return currentTracker != nullptr; }

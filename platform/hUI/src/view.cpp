@@ -7,6 +7,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <unordered_set>
 
 namespace Layout {
 std::ostream& operator<<(std::ostream& os, const EdgeInsets& e) {
@@ -33,12 +34,57 @@ std::string_view InternName(std::string_view name) {
     if (it == names.end()) it = names.emplace(name).first;
     return *it;
 }
+
+const std::string& InternKind(std::string_view kind) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> kinds;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = kinds.find(kind);
+    if (it == kinds.end()) it = kinds.emplace(kind).first;
+    return *it;
+}
+
+namespace {
+// Texts up to this length are kept, up to this many of them: labels, icon
+// names, tokens and ids repeat from one mount to the next. Longer texts, and
+// every text once the table is full, are held by each description.
+constexpr std::size_t kLastingTextMaxLength = 96;
+constexpr std::size_t kLastingTextMaxCount = 8192;
+}  // namespace
+
+const std::string* LastingText(const std::string& text) {
+    if (text.size() > kLastingTextMaxLength) return nullptr;
+    static std::mutex mutex;
+    // Never destroyed: nodes in static storage may hold its texts to the end.
+    static auto* texts = new std::unordered_set<std::string>();
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = texts->find(text);
+    if (it != texts->end()) return &*it;
+    if (texts->size() >= kLastingTextMaxCount) return nullptr;
+    return &*texts->insert(text).first;
+}
+
+const View* FindBranch(const ViewDesc& desc, int value) {
+    for (const auto& [v, view] : desc.branches)
+        if (v == value) return &view;
+    return nullptr;
+}
+
+void SetBranch(ViewDesc& desc, int value, View view) {
+    auto it = std::lower_bound(desc.branches.begin(), desc.branches.end(), value,
+                               [](const auto& b, int v) { return b.first < v; });
+    if (it != desc.branches.end() && it->first == value) {
+        it->second = std::move(view);
+    } else {
+        desc.branches.emplace(it, value, std::move(view));
+    }
+}
 }  // namespace detail
 
 const std::shared_ptr<detail::ViewDesc>& ViewCore::EmptyDesc() {
     static const std::shared_ptr<detail::ViewDesc> empty = [] {
         auto d = std::make_shared<detail::ViewDesc>();
-        d->kind = "Empty";
+        d->kind = &detail::InternKind("Empty");
         return d;
     }();
     return empty;

@@ -3,8 +3,10 @@
 // resolved view properties). Extraction is checked: asking for the wrong type
 // yields nothing. Two anys compare equal when they hold the same type and the
 // type's own equality says so; types without operator== never compare equal,
-// so loops treat them as changed.
+// so loops treat them as changed (a shared holder still equals itself).
+#include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -48,27 +50,93 @@ template <class T>
 concept Streamable = requires(std::ostream& os, const T& v) { os << v; };
 }  // namespace detail
 
+// Small plain values (flags, numbers, codes, insets) are held inline; a
+// value that outlives every any holding it (a constant text of the lasting
+// table, view.h) by address; other values in one shared, immutable holder, so
+// copies never copy the value.
 class any {
+    template <class T>
+    static constexpr bool kInline = std::is_trivially_copyable_v<T> && sizeof(T) <= 16 && alignof(T) <= 8;
+
 public:
-    any() = default;
+    any() noexcept {}
     template <class T, class D = std::decay_t<T>>
         requires(!std::is_same_v<D, any>)
-    any(T&& value) : holder_(std::make_shared<Holder<D>>(std::forward<T>(value))) {}
+    any(T&& value) {
+        if constexpr (kInline<D>) {
+            ::new (static_cast<void*>(buf_)) D(std::forward<T>(value));
+            ops_ = &kInlineOps<D>;
+        } else {
+            ::new (static_cast<void*>(buf_)) Heap(std::make_shared<Holder<D>>(std::forward<T>(value)));
+            ops_ = &kHeapOps;
+        }
+    }
     // A string literal is stored as std::string so that extraction is natural.
     any(const char* text) : any(std::string(text ? text : "")) {}
+    // Holds *value by address, read as a T: value must outlive every copy.
+    template <class T>
+    static any Lasting(const T* value) {
+        any a;
+        ::new (static_cast<void*>(a.buf_)) const T*(value);
+        a.ops_ = &kLastingOps<T>;
+        return a;
+    }
 
-    bool has_value() const { return holder_ != nullptr; }
-    void reset() { holder_.reset(); }
-    const std::type_info& type() const { return holder_ ? holder_->type() : typeid(void); }
+    any(const any& o) : ops_(o.ops_) { CopyFrom(o); }
+    any(any&& o) noexcept : ops_(o.ops_) {
+        MoveFrom(o);
+        o.ops_ = nullptr;
+    }
+    any& operator=(const any& o) {
+        if (this != &o) {
+            any copy(o);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    any& operator=(any&& o) noexcept {
+        if (this != &o) {
+            reset();
+            ops_ = o.ops_;
+            MoveFrom(o);
+            o.ops_ = nullptr;
+        }
+        return *this;
+    }
+    ~any() { reset(); }
+
+    bool has_value() const { return ops_ != nullptr; }
+    void reset() {
+        if (IsHeap()) heap().~Heap();
+        ops_ = nullptr;
+    }
+    const std::type_info& type() const {
+        if (!ops_) return typeid(void);
+        return ops_->heap ? heap()->type() : ops_->type();
+    }
 
     template <class T>
     bool is() const {
-        return holder_ && holder_->type() == typeid(T);
+        if (!ops_) return false;
+        if constexpr (kInline<T>) {
+            // The table's address is the fast check; a table another library
+            // made for the same type still counts.
+            return ops_ == &kInlineOps<T> || (ops_->kind == Kind::inlined && ops_->type() == typeid(T));
+        } else {
+            if (ops_->kind == Kind::lasting) return ops_ == &kLastingOps<T> || ops_->type() == typeid(T);
+            return ops_->heap && heap()->type() == typeid(T);
+        }
     }
     // Pointer to the held value, or null when empty or of another type.
     template <class T>
     const T* get_if() const {
-        return is<T>() ? &static_cast<const Holder<T>*>(holder_.get())->value : nullptr;
+        if (!is<T>()) return nullptr;
+        if constexpr (kInline<T>) {
+            return std::launder(reinterpret_cast<const T*>(buf_));
+        } else {
+            if (ops_->kind == Kind::lasting) return *std::launder(reinterpret_cast<const T* const*>(buf_));
+            return &static_cast<const Holder<T>*>(heap().get())->value;
+        }
     }
     template <class T>
     std::optional<T> as() const {
@@ -82,15 +150,49 @@ public:
     }
 
     friend bool operator==(const any& a, const any& b) {
-        if (!a.holder_ || !b.holder_) return !a.holder_ && !b.holder_;
-        if (a.holder_ == b.holder_) return true;
-        return a.holder_->type() == b.holder_->type() && a.holder_->equals(*b.holder_);
+        if (!a.ops_ || !b.ops_) return !a.ops_ && !b.ops_;
+        if (a.ops_->heap && b.ops_->heap) {
+            if (a.heap() == b.heap()) return true;
+            return a.heap()->type() == b.heap()->type() && a.heap()->equals(*b.heap());
+        }
+        // A side that is not a holder knows its type and reads both as it.
+        return (a.ops_->heap ? b.ops_ : a.ops_)->equalsAny(a, b);
     }
 
     // Text for tree printing and diagnostics.
-    std::string ToString() const { return holder_ ? holder_->print() : std::string(); }
+    std::string ToString() const {
+        if (!ops_) return std::string();
+        if (ops_->heap) return heap()->print();
+        return ops_->print(ops_->kind == Kind::lasting ? *std::launder(reinterpret_cast<const void* const*>(buf_))
+                                                       : static_cast<const void*>(buf_));
+    }
 
 private:
+    template <class T>
+    static std::string Print(const T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return value ? "true" : "false";
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return value;
+        } else if constexpr (std::is_enum_v<T>) {
+            return std::to_string(static_cast<long long>(value));
+        } else if constexpr (detail::Streamable<T>) {
+            std::ostringstream os;
+            os << value;
+            return os.str();
+        } else {
+            return "<value>";
+        }
+    }
+    template <class T>
+    static bool Equal(const T& a, const T& b) {
+        if constexpr (detail::EqualityComparable<T>) {
+            return a == b;
+        } else {
+            return false;
+        }
+    }
+
     struct HolderBase {
         virtual ~HolderBase() = default;
         virtual const std::type_info& type() const = 0;
@@ -103,31 +205,65 @@ private:
         explicit Holder(U&& v) : value(std::forward<U>(v)) {}
         const std::type_info& type() const override { return typeid(T); }
         bool equals(const HolderBase& other) const override {
-            if constexpr (detail::EqualityComparable<T>) {
-                return value == static_cast<const Holder&>(other).value;
-            } else {
-                return false;
-            }
+            return Equal(value, static_cast<const Holder&>(other).value);
         }
-        std::string print() const override {
-            if constexpr (std::is_same_v<T, bool>) {
-                return value ? "true" : "false";
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                return value;
-            } else if constexpr (std::is_enum_v<T>) {
-                return std::to_string(static_cast<long long>(value));
-            } else if constexpr (detail::Streamable<T>) {
-                std::ostringstream os;
-                os << value;
-                return os.str();
-            } else {
-                return "<value>";
-            }
-        }
+        std::string print() const override { return Print(value); }
         T value;
     };
     // Held values are immutable once stored, so copies may share the holder.
-    std::shared_ptr<const HolderBase> holder_;
+    using Heap = std::shared_ptr<const HolderBase>;
+
+    enum class Kind : unsigned char { inlined, lasting, heap };
+    // One table per inline or lasting type; kHeapOps marks a shared holder.
+    struct Ops {
+        Kind kind;
+        bool heap;
+        const std::type_info& (*type)();
+        bool (*equalsAny)(const any&, const any&);
+        std::string (*print)(const void*);
+    };
+    template <class T>
+    static bool EqualsAny(const any& a, const any& b) {
+        const T* x = a.get_if<T>();
+        const T* y = b.get_if<T>();
+        return x && y && (x == y || Equal(*x, *y));
+    }
+    template <class T>
+    static const std::type_info& TypeOf() {
+        return typeid(T);
+    }
+    template <class T>
+    static std::string PrintAt(const void* p) {
+        return Print(*std::launder(static_cast<const T*>(p)));
+    }
+    template <class T>
+    static constexpr Ops kInlineOps{Kind::inlined, false, &TypeOf<T>, &EqualsAny<T>, &PrintAt<T>};
+    template <class T>
+    static constexpr Ops kLastingOps{Kind::lasting, false, &TypeOf<T>, &EqualsAny<T>, &PrintAt<T>};
+    static constexpr Ops kHeapOps{Kind::heap, true, nullptr, nullptr, nullptr};
+
+    bool IsHeap() const { return ops_ && ops_->heap; }
+    Heap& heap() { return *std::launder(reinterpret_cast<Heap*>(buf_)); }
+    const Heap& heap() const { return *std::launder(reinterpret_cast<const Heap*>(buf_)); }
+    void CopyFrom(const any& o) {
+        if (IsHeap()) {
+            ::new (static_cast<void*>(buf_)) Heap(o.heap());
+        } else if (ops_) {
+            std::memcpy(buf_, o.buf_, sizeof buf_);
+        }
+    }
+    void MoveFrom(any& o) noexcept {
+        if (IsHeap()) {
+            ::new (static_cast<void*>(buf_)) Heap(std::move(o.heap()));
+            o.heap().~Heap();
+        } else if (ops_) {
+            std::memcpy(buf_, o.buf_, sizeof buf_);
+        }
+    }
+
+    const Ops* ops_ = nullptr;
+    static_assert(sizeof(Heap) <= 16 && alignof(Heap) <= 8);
+    alignas(8) unsigned char buf_[16];
 };
 
 // Checked extraction in the style of std::any_cast: null on a type mismatch.

@@ -80,17 +80,32 @@ private:
 template <class R>
 class Calc {
 public:
-    explicit Calc(std::function<R()> fn) : fn_(std::make_shared<std::function<R()>>(std::move(fn))) {}
-    R operator()() const { return (*fn_)(); }
+    explicit Calc(std::function<R()> fn) : fn_(std::make_shared<Fn<std::function<R()>>>(std::move(fn))) {}
+    // Any callable returning R, kept with its captures in one allocation.
+    template <class F>
+    Calc(std::in_place_t, F&& fn) : fn_(std::make_shared<Fn<std::decay_t<F>>>(std::forward<F>(fn))) {}
+    R operator()() const { return fn_->Call(); }
 
 private:
-    std::shared_ptr<std::function<R()>> fn_;
+    // The computation and its captures in one shared object.
+    struct FnBase {
+        virtual ~FnBase() = default;
+        virtual R Call() const = 0;
+    };
+    template <class F>
+    struct Fn final : FnBase {
+        explicit Fn(F f) : fn(std::move(f)) {}
+        R Call() const override { return fn(); }
+        mutable F fn;  // called as std::function would call it
+    };
+
+    std::shared_ptr<const FnBase> fn_;
 };
 
 template <class F>
 auto calc(F&& fn) {
     using R = std::decay_t<std::invoke_result_t<F&>>;
-    return Calc<R>(std::function<R()>(std::forward<F>(fn)));
+    return Calc<R>(std::in_place, std::forward<F>(fn));
 }
 
 namespace detail {
@@ -127,7 +142,7 @@ private:
         {
             ReadTracker tracker;
             Evaluate();
-            reads = tracker.Reads();
+            reads = tracker.TakeReads();
         }
         Resubscribe(reads);
     }
@@ -268,8 +283,9 @@ public:
     Bind(U&& value) : source_(T(std::forward<U>(value))) {}
     Bind(const State<T>& state) : source_(state) {}
     Bind(const Derived<T>& derived) : source_(derived) {}
+    Bind(const Calc<T>& c) : source_(c) {}
     template <class R>
-        requires std::is_convertible_v<R, T>
+        requires(std::is_convertible_v<R, T> && !std::is_same_v<R, T>)
     Bind(const Calc<R>& c) : source_(Calc<T>([c] { return T(c()); })) {}
 
     Bind(const Bind& o) : source_(o.source_) {}

@@ -25,7 +25,7 @@ public:
     }
 
 protected:
-    ContainerView(std::string kind, std::vector<View> children) : ViewSetters<D>(std::move(kind)) {
+    ContainerView(std::string_view kind, std::vector<View> children) : ViewSetters<D>(kind) {
         this->d_->children = std::move(children);
     }
 };
@@ -77,8 +77,9 @@ class Conditional : public ViewSetters<Conditional> {
 public:
     Conditional(Bind<bool> condition, View whenTrue, View whenFalse = View()) : ViewSetters("Conditional") {
         d_->selector = detail::MakeProp<bool>(std::move(condition));
-        d_->branches[1] = std::move(whenTrue);
-        d_->branches[0] = std::move(whenFalse);
+        d_->branches.reserve(2);
+        d_->branches.emplace_back(0, std::move(whenFalse));
+        d_->branches.emplace_back(1, std::move(whenTrue));
     }
 };
 
@@ -87,10 +88,11 @@ class MultiConditional : public ViewSetters<MultiConditional> {
 public:
     MultiConditional(Bind<int> value, std::map<int, View> cases) : ViewSetters("MultiConditional") {
         d_->selector = detail::MakeProp<int>(std::move(value));
-        d_->branches = std::move(cases);
+        d_->branches.reserve(cases.size());
+        for (auto& [v, view] : cases) d_->branches.emplace_back(v, std::move(view));
     }
     MultiConditional& add(int value, View view) {
-        Mut().branches[value] = std::move(view);
+        detail::SetBranch(Mut(), value, std::move(view));
         return *this;
     }
 };
@@ -300,7 +302,7 @@ template <class D>
 class LoopBase : public ViewSetters<D> {
 protected:
     template <class T, class KeyFn, class F>
-    LoopBase(std::string kind, const TypedListModel<T>& model, KeyFn key, F builder) : ViewSetters<D>(std::move(kind)) {
+    LoopBase(std::string_view kind, const TypedListModel<T>& model, KeyFn key, F builder) : ViewSetters<D>(kind) {
         this->d_->list = std::make_shared<detail::TypedListBinding<T, KeyFn, F>>(model.Items(), std::move(key),
                                                                                   std::move(builder));
     }
@@ -420,7 +422,7 @@ public:
     };
     // Called with the destination kind and target of the clicked segment.
     Link& onLinkClicked(std::function<void(DestType, const std::string&)> fn) {
-        return on(events::kLinkClicked, fn ? detail::Handler([fn](const any& a) {
+        return on(events::kLinkClicked, fn ? detail::Handler([fn = std::move(fn)](const any& a) {
             if (const Click* click = a.get_if<Click>()) {
                 fn(DestType(click->destinationType), click->target);
             } else {
@@ -527,7 +529,7 @@ public:
     explicit Toggle(Bind<bool> on = false) : ViewSetters("Toggle") { prop(props::kOn, std::move(on)); }
     Toggle& toggleSize(Size v) { return prop(props::kToggleSize, static_cast<int>(v)); }
     Toggle& onChange(std::function<void(bool)> fn) {
-        return on(events::kChange, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(false)); }) : detail::Handler());
+        return on(events::kChange, fn ? detail::Handler([fn = std::move(fn)](const any& a) { fn(a.value_or(false)); }) : detail::Handler());
     }
 };
 
@@ -541,7 +543,7 @@ public:
         prop(props::kText, std::move(text));
     }
     Checkbox& onChange(std::function<void(Status)> fn) {
-        return on(events::kChange, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(unchecked)); })
+        return on(events::kChange, fn ? detail::Handler([fn = std::move(fn)](const any& a) { fn(a.value_or(unchecked)); })
                                : detail::Handler());
     }
 };
@@ -560,7 +562,7 @@ public:
     Slider& showToolTip(bool v) { return prop(props::kShowToolTip, v); }
     Slider& step(float v) { return prop(props::kStep, v); }
     Slider& onChange(std::function<void(float)> fn) {
-        return on(events::kChange, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(0.f)); }) : detail::Handler());
+        return on(events::kChange, fn ? detail::Handler([fn = std::move(fn)](const any& a) { fn(a.value_or(0.f)); }) : detail::Handler());
     }
 };
 
@@ -599,11 +601,11 @@ public:
     Dropdown& fullDisplay(bool v) { return prop(props::kFullDisplay, v); }
     // Runs when the user opens the list, before a choice.
     Dropdown& onOpened(std::function<void()> fn) {
-        return on(events::kOpened, fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler());
+        return on(events::kOpened, fn ? detail::Handler([fn = std::move(fn)](const any&) { fn(); }) : detail::Handler());
     }
     Dropdown& editable(bool v) { return prop(props::kEditable, v); }
     Dropdown& onChange(std::function<void(int)> fn) {
-        return on(events::kChange, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(0)); }) : detail::Handler());
+        return on(events::kChange, fn ? detail::Handler([fn = std::move(fn)](const any& a) { fn(a.value_or(0)); }) : detail::Handler());
     }
     // Drop-down styles: 0 a plain list, 1 a search box the user types into
     // above the list (editable).
@@ -619,7 +621,7 @@ public:
     // The text typed into an editable drop-down, whole, at each change; the
     // selection is left as it is.
     Dropdown& onEditTextChanged(std::function<void(const std::string&)> fn) {
-        return on(events::kEditTextChanged, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(std::string())); })
+        return on(events::kEditTextChanged, fn ? detail::Handler([fn = std::move(fn)](const any& a) { fn(a.value_or(std::string())); })
                                         : detail::Handler());
     }
 };
@@ -640,7 +642,7 @@ public:
         prop(props::kSelected, std::move(selected));
     }
     RadioButtonGroup& onChange(std::function<void(int)> fn) {
-        return on(events::kChange, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(0)); }) : detail::Handler());
+        return on(events::kChange, fn ? detail::Handler([fn = std::move(fn)](const any& a) { fn(a.value_or(0)); }) : detail::Handler());
     }
 };
 
@@ -682,7 +684,7 @@ public:
     // The unit shown after a number field's text ("s"); not part of the text.
     InputField& unitSuffix(Bind<std::string> v) { return prop(props::kUnitSuffix, std::move(v)); }
     InputField& onChange(std::function<void(const std::string&)> fn) {
-        return on(events::kChange, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(std::string())); })
+        return on(events::kChange, fn ? detail::Handler([fn = std::move(fn)](const any& a) { fn(a.value_or(std::string())); })
                                : detail::Handler());
     }
 };
@@ -763,7 +765,7 @@ public:
     }
     SelectiveCard& groupValue(Bind<int> group) {
         const auto* own = detail::FindProp(*d_, props::kChoiceValue);
-        const int value = own ? (*own)->Get().value_or(0) : 0;
+        const int value = own ? own->Get().value_or(0) : 0;
         prop(props::kIsSelected, calc([group, value] { return group.Get() == value; }));
         return prop(props::kGroupValue, std::move(group));
     }

@@ -29,7 +29,7 @@ public:
     // In megabytes (1024 * 1024 bytes).
     FileUploader& sizeLimit(int megabytes) { return prop(props::kSizeLimit, megabytes); }
     FileUploader& onSelect(std::function<void(const std::string&)> fn) {
-        return on(events::kSelect, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(std::string())); })
+        return on(events::kSelect, fn ? detail::Handler([fn = std::move(fn)](const any& a) { fn(a.value_or(std::string())); })
                                : detail::Handler());
     }
 };

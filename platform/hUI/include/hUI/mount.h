@@ -32,6 +32,7 @@ namespace hui {
 
 class MountedTree;
 struct Mounter;
+class TreeArena;
 
 class Node : public std::enable_shared_from_this<Node> {
     struct Key {
@@ -106,8 +107,8 @@ public:
     bool IsShown() const;
     // Accepts input: own enabled flag and every ancestor's, unless forced.
     bool IsEnabled() const;
-    bool HasHandler(const EventKey& event) const { return HasHandler(std::string(event.Name())); }
-    bool HasHandler(const std::string& event) const;
+    bool HasHandler(const EventKey& event) const { return HasHandlerNamed(event.Name()); }
+    bool HasHandler(const std::string& event) const { return HasHandlerNamed(event); }
     bool HasPopover() const;
     // Whether this node has keyboard focus in its tree.
     bool IsFocused() const;
@@ -135,8 +136,8 @@ public:
     Node* Popover() const;
 
     // Fires a handler with a payload, as the toolkit would.
-    bool Fire(const EventKey& event, const any& payload = any()) { return Fire(std::string(event.Name()), payload); }
-    bool Fire(const std::string& event, const any& payload = any());
+    bool Fire(const EventKey& event, const any& payload = any()) { return FireNamed(event.Name(), payload); }
+    bool Fire(const std::string& event, const any& payload = any()) { return FireNamed(event, payload); }
 
     // Finding in this subtree (including popovers), in tree order.
     Node* FindById(const std::string& id);
@@ -167,13 +168,18 @@ private:
 
     const any* Find(std::string_view name) const;
     any* FindMutable(std::string_view name);
-    const std::shared_ptr<detail::PropBinding>* BindingOf(std::string_view name) const;
+    const detail::PropValue* BindingOf(std::string_view name) const;
     bool Acts() const { return mounted_ && IsShown() && IsEnabled(); }
+    bool HasHandlerNamed(std::string_view event) const;
+    bool FireNamed(std::string_view event, const any& payload);
+    void AllocateSlots(std::size_t count);
+    void ReleaseSlots();
 
     const ControlBehavior* behavior_ = nullptr;
     std::uint64_t serial_ = 0;
+    TreeArena* arena_ = nullptr;              // of its tree: holds this node and its slots
     std::shared_ptr<detail::ViewDesc> desc_;  // shared with the view: holds the bindings
-    std::unique_ptr<PropSlot[]> bound_;       // one per bound property; watchers write in place
+    PropSlot* bound_ = nullptr;               // one per bound property; watchers write in place
     std::size_t boundCount_ = 0;
     std::vector<PropSlot> extra_;             // properties without a binding
     std::vector<std::shared_ptr<Node>> children_;
@@ -225,6 +231,8 @@ public:
 private:
     friend class Node;
     friend struct Mounter;
+    // The memory of this tree's nodes, released when the last of them goes.
+    std::shared_ptr<TreeArena> arena_;
     std::shared_ptr<Node> root_;
     std::weak_ptr<Node> focused_;
 };

@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -31,6 +33,12 @@
 namespace hui {
 
 namespace detail {
+
+class PropValue;
+
+// Where every slot list's slots come from: one pool, so that following a
+// state costs no allocation of its own.
+std::pmr::memory_resource& SlotPool();
 
 // Callbacks in installation order, removed in constant time through the slot
 // Add returned. The list may change while it runs: removed slots are skipped
@@ -45,13 +53,22 @@ public:
         bool alive = true;
         std::size_t index = 0;  // place in the list, kept current by compaction
     };
+    struct SlotDelete {
+        void operator()(Slot* s) const {
+            s->~Slot();
+            SlotPool().deallocate(s, sizeof(Slot), alignof(Slot));
+        }
+    };
+    using SlotPtr = std::unique_ptr<Slot, SlotDelete>;
 
     SlotList() = default;
     SlotList(const SlotList&) = delete;
     SlotList& operator=(const SlotList&) = delete;
 
     Slot* Add(Fn fn) {
-        slots_.push_back(std::make_unique<Slot>(Slot{std::move(fn), true, slots_.size()}));
+        void* memory = SlotPool().allocate(sizeof(Slot), alignof(Slot));
+        SlotPtr slot(::new (memory) Slot{std::move(fn), true, slots_.size()});
+        slots_.push_back(std::move(slot));
         ++live_;
         return slots_.back().get();
     }
@@ -74,7 +91,7 @@ public:
         }
         // Out of the list at once; its function goes last, as destroying it
         // may add or remove slots.
-        std::unique_ptr<Slot> gone = std::move(slots_[slot->index]);
+        SlotPtr gone = std::move(slots_[slot->index]);
         MaybeCompact();
     }
     std::size_t Count() const { return live_; }
@@ -104,7 +121,7 @@ private:
     };
 
     void ReleaseRemoved() {
-        std::vector<std::unique_ptr<Slot>> gone;
+        std::vector<SlotPtr> gone;
         auto removed = std::move(removedWhileRunning_);
         removedWhileRunning_.clear();
         for (Slot* s : removed) gone.push_back(std::move(slots_[s->index]));
@@ -123,7 +140,7 @@ private:
         dead_ = 0;
     }
 
-    std::vector<std::unique_ptr<Slot>> slots_;  // null where a slot was removed
+    std::vector<SlotPtr> slots_;  // null where a slot was removed
     std::vector<Slot*> removedWhileRunning_;
     std::size_t live_ = 0;
     std::size_t dead_ = 0;
@@ -166,6 +183,7 @@ public:
     ReadTracker(const ReadTracker&) = delete;
     ReadTracker& operator=(const ReadTracker&) = delete;
     const std::vector<std::shared_ptr<StateNode>>& Reads() const { return reads_; }
+    std::vector<std::shared_ptr<StateNode>> TakeReads() { return std::move(reads_); }
     static bool Active();
     static void Record(const std::shared_ptr<StateNode>& node);
 
@@ -322,6 +340,7 @@ private:
     friend class Derived;
     template <class>
     friend class Bind;
+    friend class detail::PropValue;
     const std::shared_ptr<detail::StateCore<T>>& Core() const { return core_; }
 
     using Slot = typename detail::StateCore<T>::FnList::Slot;

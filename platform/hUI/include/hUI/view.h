@@ -4,11 +4,14 @@
 // follows the bindings. Copies of a view are independent (copy on write).
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <limits>
 #include <map>
 #include <memory>
+#include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -132,7 +135,8 @@ enum PopoverDirection : int {
 
 namespace detail {
 
-// A type-erased Bind<T> as stored on a view.
+// A computed binding (a calc or a Derived) as stored on a view: the one
+// kind of property that needs a shared object of its own.
 class PropBinding {
 public:
     virtual ~PropBinding() = default;
@@ -140,11 +144,6 @@ public:
     virtual Subscription Watch(std::function<void()> fn) const = 0;
     // Writes the value into *out now and whenever it changes, while sub lives.
     virtual void FollowInto(Subscription& sub, any* out) const = 0;
-    // Two-way write from a control; false when the value has the wrong type
-    // or the binding is computed.
-    virtual bool Write(const any& value) = 0;
-    virtual bool IsState() const = 0;
-    virtual bool IsConstant() const = 0;
 };
 
 template <class T>
@@ -153,31 +152,244 @@ public:
     explicit BindProp(Bind<T> b) : bind_(std::move(b)) {}
     any Get() const override { return bind_.GetAny(); }
     Subscription Watch(std::function<void()> fn) const override { return bind_.Watch(std::move(fn)); }
-    void FollowInto(Subscription& sub, any* out) const override {
-        if (!bind_.IsConstant()) return bind_.FollowInto(sub, out);
-        // Every node mounted from this view shares the constant.
-        if (!constant_.has_value()) constant_ = any(bind_.Get());
-        *out = constant_;
-    }
-    bool Write(const any& value) override {
-        const T* v = value.get_if<T>();
-        HUI_DCHECK(v, "property written with a value of another type");
-        if (!v) return false;
-        constant_.reset();
-        return bind_.Write(*v);
-    }
-    bool IsState() const override { return bind_.IsState(); }
-    bool IsConstant() const override { return bind_.IsConstant(); }
+    void FollowInto(Subscription& sub, any* out) const override { bind_.FollowInto(sub, out); }
 
 private:
     Bind<T> bind_;
-    mutable any constant_;
+};
+
+// A constant text kept for the life of the process, so that descriptions and
+// nodes share one copy. Null for a long text or once the table is full, so
+// that texts made at run time cannot grow it without end.
+const std::string* LastingText(const std::string& text);
+
+template <class T>
+any ConstantAny(T value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (const std::string* kept = LastingText(value)) return any::Lasting(kept);
+    }
+    return any(std::move(value));
+}
+
+// What one property of a view is bound to. A constant is held as a value
+// (inline when small, by address when a lasting text, else shared), a plain
+// state as a handle on its core; only a computed value has an object.
+class PropValue {
+public:
+    PropValue() noexcept { ::new (static_cast<void*>(storage_)) any(); }
+    template <class T>
+    static PropValue Of(Bind<T> b) {
+        PropValue p;
+        if (b.IsConstant()) {
+            p.constant() = ConstantAny<T>(b.Get());
+        } else if (const State<T>* s = b.GetState()) {
+            p.SetSource(s->Core(), &kStateOps<T>);
+        } else {
+            p.SetSource(std::make_shared<BindProp<T>>(std::move(b)), &kComputedOps);
+        }
+        return p;
+    }
+    PropValue(const PropValue& o) : ops_(o.ops_) {
+        if (ops_) {
+            ::new (static_cast<void*>(storage_)) Source(o.source());
+        } else {
+            ::new (static_cast<void*>(storage_)) any(o.constant());
+        }
+    }
+    PropValue(PropValue&& o) noexcept : ops_(o.ops_) {
+        if (ops_) {
+            ::new (static_cast<void*>(storage_)) Source(std::move(o.source()));
+        } else {
+            ::new (static_cast<void*>(storage_)) any(std::move(o.constant()));
+        }
+    }
+    PropValue& operator=(const PropValue& o) {
+        if (this != &o) {
+            PropValue copy(o);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    PropValue& operator=(PropValue&& o) noexcept {
+        if (this != &o) {
+            Destroy();
+            ops_ = o.ops_;
+            if (ops_) {
+                ::new (static_cast<void*>(storage_)) Source(std::move(o.source()));
+            } else {
+                ::new (static_cast<void*>(storage_)) any(std::move(o.constant()));
+            }
+        }
+        return *this;
+    }
+    ~PropValue() { Destroy(); }
+
+    bool IsConstant() const { return ops_ == nullptr; }
+    bool IsState() const { return ops_ && ops_->state; }
+    any Get() const { return ops_ ? ops_->get(source()) : constant(); }
+    Subscription Watch(std::function<void()> fn) const {
+        return ops_ ? ops_->watch(source(), std::move(fn)) : Subscription();
+    }
+    // Writes the value into *out now and whenever it changes, while sub lives.
+    void FollowInto(Subscription& sub, any* out) const {
+        if (ops_) {
+            ops_->follow(source(), sub, out);
+        } else {
+            *out = constant();
+        }
+    }
+    // A control's write: sets a state with notification; false for a value
+    // of another type, a constant or a computed value.
+    bool Write(const any& value) const { return ops_ && ops_->write && ops_->write(source(), value); }
+
+private:
+    using Source = std::shared_ptr<void>;
+    struct Ops {
+        bool state;
+        any (*get)(const Source&);
+        Subscription (*watch)(const Source&, std::function<void()>);
+        void (*follow)(const Source&, Subscription&, any*);
+        bool (*write)(const Source&, const any&);
+    };
+
+    template <class T>
+    static std::shared_ptr<StateNode> NodeOf(const Source& s) {
+        return std::shared_ptr<StateNode>(s, static_cast<StateCore<T>*>(s.get()));
+    }
+    template <class T>
+    static any StateGet(const Source& s) {
+        auto* core = static_cast<StateCore<T>*>(s.get());
+        if (ReadTracker::Active()) ReadTracker::Record(NodeOf<T>(s));
+        return core->AsAny();
+    }
+    template <class T>
+    static Subscription StateWatch(const Source& s, std::function<void()> fn) {
+        Subscription sub;
+        sub.Add(NodeOf<T>(s), std::move(fn));
+        return sub;
+    }
+    template <class T>
+    static void StateFollow(const Source& s, Subscription& sub, any* out) {
+        auto* core = static_cast<StateCore<T>*>(s.get());
+        *out = core->AsAny();
+        sub.Add(NodeOf<T>(s), [out, core] { *out = core->AsAny(); });
+    }
+    template <class T>
+    static bool StateWrite(const Source& s, const any& value) {
+        const T* v = value.get_if<T>();
+        HUI_DCHECK(v, "property written with a value of another type");
+        if (!v) return false;
+        static_cast<StateCore<T>*>(s.get())->Assign(*v, true);
+        return true;
+    }
+    static const PropBinding& Computed(const Source& s) { return *static_cast<const PropBinding*>(s.get()); }
+    static any ComputedGet(const Source& s) { return Computed(s).Get(); }
+    static Subscription ComputedWatch(const Source& s, std::function<void()> fn) {
+        return Computed(s).Watch(std::move(fn));
+    }
+    static void ComputedFollow(const Source& s, Subscription& sub, any* out) { Computed(s).FollowInto(sub, out); }
+
+    template <class T>
+    static constexpr Ops kStateOps{true, &StateGet<T>, &StateWatch<T>, &StateFollow<T>, &StateWrite<T>};
+    static constexpr Ops kComputedOps{false, &ComputedGet, &ComputedWatch, &ComputedFollow, nullptr};
+
+    template <class P>
+    void SetSource(std::shared_ptr<P> source, const Ops* ops) {
+        Destroy();
+        ::new (static_cast<void*>(storage_)) Source(std::move(source));
+        ops_ = ops;
+    }
+    void Destroy() {
+        if (ops_) {
+            source().~Source();
+        } else {
+            constant().~any();
+        }
+        ops_ = nullptr;
+    }
+    any& constant() { return *std::launder(reinterpret_cast<any*>(storage_)); }
+    const any& constant() const { return *std::launder(reinterpret_cast<const any*>(storage_)); }
+    Source& source() { return *std::launder(reinterpret_cast<Source*>(storage_)); }
+    const Source& source() const { return *std::launder(reinterpret_cast<const Source*>(storage_)); }
+
+    const Ops* ops_ = nullptr;  // null: a constant
+    alignas(any) alignas(Source) unsigned char storage_[sizeof(any) > sizeof(Source) ? sizeof(any) : sizeof(Source)];
 };
 
 template <class T>
-std::shared_ptr<PropBinding> MakeProp(Bind<T> b) {
-    return std::make_shared<BindProp<T>>(std::move(b));
+PropValue MakeProp(Bind<T> b) {
+    return PropValue::Of<T>(std::move(b));
 }
+
+// A vector that keeps its first N elements inside its owner, so a small
+// description needs no allocation for them.
+template <class T, std::size_t N>
+class SmallVec {
+public:
+    SmallVec() = default;
+    SmallVec(const SmallVec& o) {
+        for (const T& x : o) push_back(x);
+    }
+    SmallVec& operator=(const SmallVec& o) {
+        if (this != &o) {
+            clear();
+            for (const T& x : o) push_back(x);
+        }
+        return *this;
+    }
+    ~SmallVec() { clear(); }
+
+    T* begin() { return data(); }
+    T* end() { return data() + size_; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + size_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    T& operator[](std::size_t i) { return data()[i]; }
+    const T& operator[](std::size_t i) const { return data()[i]; }
+
+    void push_back(T v) { insert(size_, std::move(v)); }
+    // Inserts v before element pos (0..size()).
+    void insert(std::size_t pos, T v) {
+        if (!heap_.empty() || size_ == N) {
+            if (heap_.empty()) MoveToHeap(2 * N);
+            heap_.insert(heap_.begin() + static_cast<std::ptrdiff_t>(pos), std::move(v));
+        } else if (pos == size_) {
+            ::new (static_cast<void*>(Inline() + size_)) T(std::move(v));
+        } else {
+            T* in = Inline();
+            ::new (static_cast<void*>(in + size_)) T(std::move(in[size_ - 1]));
+            std::move_backward(in + pos, in + size_ - 1, in + size_);
+            in[pos] = std::move(v);
+        }
+        ++size_;
+    }
+    void clear() {
+        if (heap_.empty()) {
+            for (std::size_t i = 0; i < size_; ++i) Inline()[i].~T();
+        }
+        heap_.clear();
+        heap_.shrink_to_fit();
+        size_ = 0;
+    }
+
+private:
+    T* Inline() { return std::launder(reinterpret_cast<T*>(inline_)); }
+    const T* Inline() const { return std::launder(reinterpret_cast<const T*>(inline_)); }
+    T* data() { return heap_.empty() ? Inline() : heap_.data(); }
+    const T* data() const { return heap_.empty() ? Inline() : heap_.data(); }
+    void MoveToHeap(std::size_t capacity) {
+        std::vector<T> moved;
+        moved.reserve(capacity);
+        for (std::size_t i = 0; i < size_; ++i) moved.push_back(std::move(Inline()[i]));
+        for (std::size_t i = 0; i < size_; ++i) Inline()[i].~T();
+        heap_ = std::move(moved);
+    }
+
+    std::vector<T> heap_;  // in use once it holds an element
+    std::size_t size_ = 0;
+    alignas(T) unsigned char inline_[N * sizeof(T)];
+};
 
 // The rows of one mounted loop, kept by the typed side of the loop.
 class LoopRows {
@@ -202,17 +414,144 @@ public:
     virtual std::unique_ptr<LoopRows> Start() const = 0;
 };
 
-using Handler = std::function<void(const any&)>;
+// A handler as stored on a view: a callable taking the event's payload. It is
+// kept inside the description when small (a lambda around a std::function, or
+// a few pointers), so setting one allocates nothing more.
+class Handler {
+    static constexpr std::size_t kInline = 48;
+    template <class D>
+    static constexpr bool kFitsInline =
+        sizeof(D) <= kInline && alignof(D) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<D>;
 
+public:
+    Handler() = default;
+    Handler(std::nullptr_t) {}
+    template <class F, class D = std::decay_t<F>>
+        requires(!std::is_same_v<D, Handler> && !std::is_same_v<D, std::nullptr_t> &&
+                 std::is_invocable_v<D&, const any&>)
+    Handler(F&& f) {
+        if constexpr (std::is_constructible_v<bool, const D&>) {
+            if (!static_cast<bool>(f)) return;
+        }
+        if constexpr (kFitsInline<D>) {
+            ::new (static_cast<void*>(buf_)) D(std::forward<F>(f));
+            ops_ = &kInlineOps<D>;
+        } else {
+            ::new (static_cast<void*>(buf_)) D*(new D(std::forward<F>(f)));
+            ops_ = &kHeapOps<D>;
+        }
+    }
+    Handler(const Handler& o) : ops_(o.ops_) {
+        if (ops_) ops_->copy(buf_, o.buf_);
+    }
+    Handler(Handler&& o) noexcept : ops_(o.ops_) {
+        if (ops_) ops_->move(buf_, o.buf_);
+        o.ops_ = nullptr;
+    }
+    Handler& operator=(const Handler& o) {
+        if (this != &o) {
+            Handler copy(o);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    Handler& operator=(Handler&& o) noexcept {
+        if (this != &o) {
+            reset();
+            ops_ = o.ops_;
+            if (ops_) ops_->move(buf_, o.buf_);
+            o.ops_ = nullptr;
+        }
+        return *this;
+    }
+    ~Handler() { reset(); }
+
+    explicit operator bool() const { return ops_ != nullptr; }
+    void operator()(const any& payload) const {
+        if (ops_) ops_->call(buf_, payload);
+    }
+
+private:
+    struct Ops {
+        void (*call)(void*, const any&);
+        void (*copy)(void*, const void*);
+        void (*move)(void*, void*);  // leaves the source destroyed
+        void (*destroy)(void*);
+    };
+    template <class D>
+    static D& InlineAt(void* p) {
+        return *std::launder(static_cast<D*>(p));
+    }
+    template <class D>
+    static D*& HeapAt(void* p) {
+        return *std::launder(static_cast<D**>(p));
+    }
+    template <class D>
+    static void InlineCall(void* p, const any& a) {
+        InlineAt<D>(p)(a);
+    }
+    template <class D>
+    static void InlineCopy(void* to, const void* from) {
+        ::new (to) D(InlineAt<D>(const_cast<void*>(from)));
+    }
+    template <class D>
+    static void InlineMove(void* to, void* from) {
+        ::new (to) D(std::move(InlineAt<D>(from)));
+        InlineAt<D>(from).~D();
+    }
+    template <class D>
+    static void InlineDestroy(void* p) {
+        InlineAt<D>(p).~D();
+    }
+    template <class D>
+    static void HeapCall(void* p, const any& a) {
+        (*HeapAt<D>(p))(a);
+    }
+    template <class D>
+    static void HeapCopy(void* to, const void* from) {
+        ::new (to) D*(new D(*HeapAt<D>(const_cast<void*>(from))));
+    }
+    template <class D>
+    static void HeapMove(void* to, void* from) {
+        ::new (to) D*(HeapAt<D>(from));
+    }
+    template <class D>
+    static void HeapDestroy(void* p) {
+        delete HeapAt<D>(p);
+    }
+    template <class D>
+    static constexpr Ops kInlineOps{&InlineCall<D>, &InlineCopy<D>, &InlineMove<D>, &InlineDestroy<D>};
+    template <class D>
+    static constexpr Ops kHeapOps{&HeapCall<D>, &HeapCopy<D>, &HeapMove<D>, &HeapDestroy<D>};
+    void reset() {
+        if (ops_) ops_->destroy(buf_);
+        ops_ = nullptr;
+    }
+
+    const Ops* ops_ = nullptr;
+    alignas(std::max_align_t) mutable unsigned char buf_[kInline];
+};
+
+struct PropEntry {
+    const PropKey* key;
+    PropValue value;
+};
+struct HandlerEntry {
+    std::string_view event;  // an event key's name or an interned name
+    Handler handler;
+};
+
+// A view's description. It is shared by the copies of the view and by the
+// nodes mounted from it, and holds no allocation of its own for up to four
+// properties and one handler.
 struct ViewDesc {
-    std::string kind;
-    // By key name, in ascending order.
-    std::vector<std::pair<const PropKey*, std::shared_ptr<PropBinding>>> props;
+    const std::string* kind = nullptr;  // interned (InternKind)
+    SmallVec<PropEntry, 4> props;       // by key name, in ascending order
     std::vector<View> children;
-    std::map<std::string, Handler> handlers;
+    SmallVec<HandlerEntry, 1> handlers;
     // Conditional: branches 1 (true) and 0 (false); MultiConditional: by value.
-    std::shared_ptr<PropBinding> selector;
-    std::map<int, View> branches;
+    std::optional<PropValue> selector;
+    std::vector<std::pair<int, View>> branches;  // by value, ascending
     // Loops.
     std::shared_ptr<ListBinding> list;
     // Custom views: the prototype the toolkit copies when it mounts.
@@ -224,26 +563,55 @@ struct ViewDesc {
 // A name kept for the life of the process, so that descriptions and nodes can
 // hold it as a view.
 std::string_view InternName(std::string_view name);
+// A view kind kept for the life of the process.
+const std::string& InternKind(std::string_view kind);
 
-inline const std::shared_ptr<PropBinding>* FindProp(const ViewDesc& desc, std::string_view name) {
-    auto it = std::lower_bound(desc.props.begin(), desc.props.end(), name,
-                               [](const auto& p, std::string_view n) { return p.first->Name() < n; });
-    return it != desc.props.end() && it->first->Name() == name ? &it->second : nullptr;
+inline std::size_t PropPlace(const ViewDesc& desc, std::string_view name) {
+    std::size_t lo = 0;
+    std::size_t hi = desc.props.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (desc.props[mid].key->Name() < name) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    return lo;
 }
-inline const std::shared_ptr<PropBinding>* FindProp(const ViewDesc& desc, const PropKey& key) {
-    return FindProp(desc, key.Name());
+inline const PropValue* FindProp(const ViewDesc& desc, std::string_view name) {
+    const std::size_t i = PropPlace(desc, name);
+    return i < desc.props.size() && desc.props[i].key->Name() == name ? &desc.props[i].value : nullptr;
 }
+inline const PropValue* FindProp(const ViewDesc& desc, const PropKey& key) { return FindProp(desc, key.Name()); }
 
-inline void SetProp(ViewDesc& desc, const PropKey& key, std::shared_ptr<PropBinding> binding) {
-    auto it = std::lower_bound(desc.props.begin(), desc.props.end(), key.Name(),
-                               [](const auto& p, std::string_view n) { return p.first->Name() < n; });
-    if (it != desc.props.end() && it->first->Name() == key.Name()) {
-        it->first = &key;
-        it->second = std::move(binding);
+inline void SetProp(ViewDesc& desc, const PropKey& key, PropValue value) {
+    const std::size_t i = PropPlace(desc, key.Name());
+    if (i < desc.props.size() && desc.props[i].key->Name() == key.Name()) {
+        desc.props[i].key = &key;
+        desc.props[i].value = std::move(value);
     } else {
-        desc.props.emplace(it, &key, std::move(binding));
+        desc.props.insert(i, PropEntry{&key, std::move(value)});
     }
 }
+
+inline const Handler* FindHandler(const ViewDesc& desc, std::string_view event) {
+    for (const HandlerEntry& e : desc.handlers)
+        if (e.event == event) return &e.handler;
+    return nullptr;
+}
+inline void SetHandler(ViewDesc& desc, std::string_view event, Handler handler) {
+    for (HandlerEntry& e : desc.handlers) {
+        if (e.event == event) {
+            e.handler = std::move(handler);
+            return;
+        }
+    }
+    desc.handlers.push_back(HandlerEntry{event, std::move(handler)});
+}
+
+const View* FindBranch(const ViewDesc& desc, int value);
+void SetBranch(ViewDesc& desc, int value, View view);
 
 }  // namespace detail
 
@@ -251,12 +619,14 @@ inline void SetProp(ViewDesc& desc, const PropKey& key, std::shared_ptr<PropBind
 class ViewCore {
 public:
     const detail::ViewDesc& Desc() const { return *d_; }
-    const std::string& Kind() const { return d_->kind; }
+    const std::string& Kind() const { return *d_->kind; }
     // For the toolkit: the description, shared with the nodes mounted from it.
     const std::shared_ptr<detail::ViewDesc>& DescPtr() const { return d_; }
 
 protected:
-    explicit ViewCore(std::string kind) : d_(std::make_shared<detail::ViewDesc>()) { d_->kind = std::move(kind); }
+    explicit ViewCore(std::string_view kind) : d_(std::make_shared<detail::ViewDesc>()) {
+        d_->kind = &detail::InternKind(kind);
+    }
     explicit ViewCore(std::shared_ptr<detail::ViewDesc> desc) : d_(std::move(desc)) {}
     // The one description of every empty view; a setter on one copies it.
     static const std::shared_ptr<detail::ViewDesc>& EmptyDesc();
@@ -285,11 +655,11 @@ public:
         return self();
     }
     D& on(const EventKey& event, detail::Handler handler) {
-        Mut().handlers[std::string(event.Name())] = std::move(handler);
+        detail::SetHandler(Mut(), event.Name(), std::move(handler));
         return self();
     }
     D& on(const std::string& event, detail::Handler handler) {
-        Mut().handlers[event] = std::move(handler);
+        detail::SetHandler(Mut(), detail::InternName(event), std::move(handler));
         return self();
     }
 
@@ -303,7 +673,7 @@ public:
     D& padding(Layout::EdgeSet edge, float v) {
         Layout::EdgeInsets e;
         if (const auto* p = detail::FindProp(Desc(), props::kPadding)) {
-            const any current = (*p)->Get();
+            const any current = p->Get();
             if (const auto* insets = current.get_if<Layout::EdgeInsets>()) e = *insets;
         }
         switch (edge) {
@@ -370,7 +740,7 @@ public:
     D& focused(Bind<bool> v) { return prop(props::kFocused, std::move(v)); }
 
     D& onClick(std::function<void()> fn) {
-        return on(events::kClick, fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler());
+        return on(events::kClick, fn ? detail::Handler([fn = std::move(fn)](const any&) { fn(); }) : detail::Handler());
     }
     // Several click callbacks, run in the order given (empty ones skipped),
     // even when an earlier one replaces or removes this view.
@@ -382,16 +752,16 @@ public:
         }));
     }
     D& onHover(std::function<void(bool)> fn) {
-        return on(events::kHover, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(false)); }) : detail::Handler());
+        return on(events::kHover, fn ? detail::Handler([fn = std::move(fn)](const any& a) { fn(a.value_or(false)); }) : detail::Handler());
     }
     D& onFocus(std::function<void(bool)> fn) {
-        return on(events::kFocus, fn ? detail::Handler([fn](const any& a) { fn(a.value_or(false)); }) : detail::Handler());
+        return on(events::kFocus, fn ? detail::Handler([fn = std::move(fn)](const any& a) { fn(a.value_or(false)); }) : detail::Handler());
     }
     D& onAppear(std::function<void()> fn) {
-        return on(events::kAppear, fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler());
+        return on(events::kAppear, fn ? detail::Handler([fn = std::move(fn)](const any&) { fn(); }) : detail::Handler());
     }
     D& onDisappear(std::function<void()> fn) {
-        return on(events::kDisappear, fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler());
+        return on(events::kDisappear, fn ? detail::Handler([fn = std::move(fn)](const any&) { fn(); }) : detail::Handler());
     }
     // The toolkit writes the view's run-time id into the bound state.
     D& idObserver(Bind<std::string> target) { return prop(props::kIdObserver, std::move(target)); }
@@ -437,11 +807,11 @@ public:
     D& telemetryModule(TelemetryModule v) { return prop(props::kTelemetryModule, static_cast<int>(v)); }
 
 protected:
-    explicit ViewSetters(std::string kind) : ViewCore(std::move(kind)) {}
+    explicit ViewSetters(std::string_view kind) : ViewCore(kind) {}
     explicit ViewSetters(std::shared_ptr<detail::ViewDesc> desc) : ViewCore(std::move(desc)) {}
     D& self() { return static_cast<D&>(*this); }
     static detail::Handler PlainHandler(std::function<void()> fn) {
-        return fn ? detail::Handler([fn](const any&) { fn(); }) : detail::Handler();
+        return fn ? detail::Handler([fn = std::move(fn)](const any&) { fn(); }) : detail::Handler();
     }
 };
 
@@ -477,12 +847,12 @@ public:
     View(const T& custom) : ViewSetters("Custom") {
         d_->custom = std::make_shared<T>(custom);
     }
-    bool IsEmpty() const { return d_->kind == "Empty"; }
+    bool IsEmpty() const { return d_->kind == EmptyDesc()->kind; }
 
     // Escape hatch for control implementations: a view of a given kind.
     static View OfKind(const std::string& kind) {
         View v;
-        v.Mut().kind = kind;
+        v.Mut().kind = &detail::InternKind(kind);
         return v;
     }
     // A custom view known only through its base: the toolkit mounts a copy

@@ -1,0 +1,160 @@
+// How values, descriptions and mounted nodes hold their memory: whatever
+// storage a value lands in, it reads, compares and prints the same, and a
+// node stays sound when it outlives its tree.
+#include <gtest/gtest.h>
+
+#include <hUI/hui.h>
+#include <vekbase/run_loop.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Shade : int { light = 1, dark = 2 };
+
+const std::string kLongText(200, 'x');  // too long for the lasting table
+
+// The same value in every storage an any has: inline, a shared holder and a
+// lasting text read by address.
+TEST(AnyStorageTest, EveryStorageReadsComparesAndPrintsTheSame) {
+    struct Case {
+        const char* what;
+        hui::any a;
+        hui::any sameValue;  // equal, made another way (another storage where there is one)
+        hui::any other;      // unequal
+        std::string printed;
+    };
+    const std::vector<Case> cases = {
+        {"flag", hui::any(true), hui::any(true), hui::any(false), "true"},
+        {"number", hui::any(2.5f), hui::any(2.5f), hui::any(3.f), "2.5"},
+        {"code", hui::any(Shade::dark), hui::any(Shade::dark), hui::any(Shade::light), "2"},
+        {"insets", hui::any(Layout::EdgeInsets{1, 2, 3, 4}), hui::any(Layout::EdgeInsets{1, 2, 3, 4}),
+         hui::any(Layout::EdgeInsets{1, 2, 3, 5}), "(1, 2, 3, 4)"},
+        {"text held / lasting", hui::any(std::string("label")), hui::detail::ConstantAny(std::string("label")),
+         hui::any(std::string("other")), "label"},
+        {"lasting / held", hui::detail::ConstantAny(std::string("label")), hui::any("label"),
+         hui::detail::ConstantAny(std::string("other")), "label"},
+        {"long text", hui::detail::ConstantAny(kLongText), hui::any(kLongText), hui::any(std::string("x")), kLongText},
+        {"list", hui::any(std::vector<std::string>{"a", "b"}), hui::any(std::vector<std::string>{"a", "b"}),
+         hui::any(std::vector<std::string>{"a"}), "<value>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(c.a == c.sameValue);
+        EXPECT_TRUE(c.sameValue == c.a);
+        EXPECT_FALSE(c.a == c.other);
+        EXPECT_FALSE(c.a == hui::any());
+        EXPECT_EQ(c.a.type(), c.sameValue.type());
+        EXPECT_EQ(c.a.ToString(), c.printed);
+        // Copies and moves keep the value; the moved-from any is empty.
+        hui::any copy = c.a;
+        hui::any moved = std::move(copy);
+        EXPECT_TRUE(moved == c.a);
+        EXPECT_FALSE(copy.has_value());  // NOLINT(bugprone-use-after-move): moved-from is empty by contract
+        copy = moved;
+        moved = c.other;
+        EXPECT_TRUE(copy == c.a);
+        EXPECT_TRUE(moved == c.other);
+    }
+}
+
+TEST(AnyStorageTest, ExtractionIsCheckedWhateverTheStorage) {
+    const hui::any lasting = hui::detail::ConstantAny(std::string("token"));
+    ASSERT_NE(lasting.get_if<std::string>(), nullptr);
+    EXPECT_EQ(*lasting.get_if<std::string>(), "token");
+    EXPECT_EQ(lasting.get_if<int>(), nullptr);
+    const hui::any inlined(7);
+    EXPECT_EQ(inlined.get_if<std::string>(), nullptr);
+    EXPECT_EQ(inlined.get_if<float>(), nullptr);
+    EXPECT_EQ(inlined.get_if<unsigned>(), nullptr);
+    EXPECT_EQ(inlined.value_or(0), 7);
+    EXPECT_EQ(hui::any().type(), typeid(void));
+}
+
+TEST(AnyStorageTest, TheLastingTableKeepsShortTextsOnceAndNoLongOnes) {
+    const std::string* first = hui::detail::LastingText("Show meeting timer");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(hui::detail::LastingText(std::string("Show meeting timer")), first);
+    EXPECT_EQ(hui::detail::LastingText(kLongText), nullptr);
+}
+
+class DescriptionMemoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Vek::RunLoop::Main().Reset();
+        hui::Environment::Instance().Reset();
+    }
+};
+
+// More properties than a description holds inline, set out of order and
+// again: a copy changed later leaves the original as it was.
+TEST_F(DescriptionMemoryTest, ManyPropertiesKeepTheirOrderAndCopiesStayApart) {
+    hui::State<std::string> name("n");
+    hui::View original = hui::Text("t")
+                             .tooltip("tip")
+                             .id("a")
+                             .accessibilityName(name)
+                             .testId("first")
+                             .accessibilityHelp("help")
+                             .testId("second");
+    hui::View changed = hui::View(original).tooltip("other").accessibilityDescription("d");
+    auto one = hui::Mount(original);
+    auto two = hui::Mount(changed);
+    EXPECT_EQ(one->Print(), "Text#a \"t\" accessibilityHelp=\"help\" accessibilityName=\"n\" testId=\"second\" tooltip=\"tip\"\n");
+    EXPECT_EQ(two->Print(),
+              "Text#a \"t\" accessibilityDescription=\"d\" accessibilityHelp=\"help\" accessibilityName=\"n\" "
+              "testId=\"second\" tooltip=\"other\"\n");
+    name = "m";
+    EXPECT_EQ(one->Root()->Get(hui::props::kAccessibilityName), "m");
+    EXPECT_EQ(two->Root()->Get(hui::props::kAccessibilityName), "m");
+}
+
+// Handlers small enough to sit in the description and ones that do not both
+// survive copies of the view, and a handler may replace its own view.
+TEST_F(DescriptionMemoryTest, HandlersOfEverySizeSurviveCopiesAndReplacingTheirView) {
+    int small = 0;
+    std::vector<int> big(64, 1);
+    int sum = 0;
+    hui::State<bool> second(false);
+    hui::View button = hui::BasicButton("b").id("b").onClick([&] {
+        ++small;
+        second = true;  // drops the node whose handler runs
+    });
+    hui::View large = hui::BasicButton("c").id("c").on(hui::events::kClick, [&, big](const hui::any&) {
+        for (int v : big) sum += v;
+    });
+    hui::View copy = button;
+    button = hui::View();
+    auto tree = hui::Mount(hui::VerticalStack{hui::Conditional(second, large, copy)});
+    ASSERT_TRUE(tree->FindById("b")->Click());
+    EXPECT_EQ(small, 1);
+    ASSERT_NE(tree->FindById("c"), nullptr);
+    EXPECT_TRUE(tree->FindById("c")->Click());
+    EXPECT_EQ(sum, 64);
+}
+
+// A node kept by a caller outlives its tree: it still reads its values, and
+// its states no longer reach it.
+TEST_F(DescriptionMemoryTest, ANodeOutlivesItsTree) {
+    hui::State<std::string> title("before");
+    std::shared_ptr<hui::Node> kept;
+    std::weak_ptr<hui::Node> weak;
+    {
+        auto tree = hui::Mount(hui::VerticalStack{hui::Text(title).id("t"), hui::Text("plain").id("p")});
+        kept = tree->FindById("t")->shared_from_this();
+        weak = tree->FindById("p")->weak_from_this();
+    }
+    EXPECT_TRUE(weak.expired());
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->IsMounted());
+    EXPECT_EQ(kept->Text(), "before");
+    EXPECT_EQ(title.WatcherCount(), 0u);
+    title = "after";
+    EXPECT_EQ(kept->Text(), "before");
+    kept.reset();
+}
+
+}  // namespace
