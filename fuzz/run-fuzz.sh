@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # run-fuzz.sh build CLANGXX SOURCE_DIR BUILD_DIR TARGET...
 #   Configures a clang build with HUI_FUZZ=ON in BUILD_DIR and builds the
-#   targets in one go (FUZZ_JOBS jobs, default: the number of processors).
+#   targets in one go (FUZZ_JOBS jobs, default: half the processors, as the
+#   test programs run beside it).
 # run-fuzz.sh run BUILD_DIR TARGET SEED_CORPUS [DICT]
 #   Runs TARGET from that build on a copy of SEED_CORPUS for FUZZ_SECONDS
 #   (default 20).
@@ -31,7 +32,8 @@ if [[ "$mode" == build ]]; then
   cmake -S "$src" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_BUILD_TYPE= \
     -DCMAKE_CXX_FLAGS="$flags" -DHUI_FUZZ=ON -DHUI_BUILD_TESTS=OFF -DHUI_SANITIZE=OFF >"$build/configure.log" \
     || { cat "$build/configure.log"; exit 1; }
-  exec cmake --build "$build" -j"${FUZZ_JOBS:-$(nproc)}" --target "$@"
+  jobs=$(( $(nproc) / 2 )); ((jobs > 0)) || jobs=1
+  exec cmake --build "$build" -j"${FUZZ_JOBS:-$jobs}" --target "$@"
 fi
 
 [[ "$mode" == run ]] || { echo "run-fuzz: unknown mode '$mode'" >&2; exit 2; }

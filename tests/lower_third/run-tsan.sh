@@ -2,7 +2,8 @@
 # run-tsan.sh SOURCE_DIR BUILD_DIR CXX
 #   Builds the lower-third tests with ThreadSanitizer in BUILD_DIR, a build
 #   folder of their own (AddressSanitizer excludes it: HUI_SANITIZE=OFF), with
-#   TSAN_JOBS jobs (default: every core), and runs them. Unoptimised, with
+#   TSAN_JOBS jobs (default: half the cores, as the other tests run beside
+#   it), and runs them. Unoptimised, with
 #   line tables only: the build is the cost, the tests are small.
 # Exit 77 (skipped) when a threaded probe built with ThreadSanitizer cannot
 # run on this machine.
@@ -29,6 +30,7 @@ cmake -S "$src" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_T
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread \
   -DHUI_SANITIZE=OFF -DHUI_BUILD_TESTS=ON -DHUI_TSAN_BUILD=ON >"$build/configure.log" \
   || { cat "$build/configure.log"; exit 1; }
-cmake --build "$build" -j"${TSAN_JOBS:-$(nproc)}" --target lower_third_tests
+jobs=$(( $(nproc) / 2 )); ((jobs > 0)) || jobs=1
+cmake --build "$build" -j"${TSAN_JOBS:-$jobs}" --target lower_third_tests
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 exec "$build/tests/lower_third/lower_third_tests"

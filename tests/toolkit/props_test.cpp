@@ -34,6 +34,11 @@ TEST(PropKeysTest, ReadsAreTypedByTheKey) {
     EXPECT_EQ(tree->FindById("s")->GetIf(props::kChoiceValue), nullptr);
 }
 
+// The behaviours' door into a node, opened for these tests.
+struct UserValueDoor : hui::ControlBehavior {
+    using ControlBehavior::WriteUserValue;
+};
+
 TEST(PropKeysTest, ThePrinterAndUserWritesFollowTheRoleOfTheKey) {
     // A property set by its printed name takes the toolkit key's role; an
     // unknown name has none and prints as name=value.
@@ -43,9 +48,9 @@ TEST(PropKeysTest, ThePrinterAndUserWritesFollowTheRoleOfTheKey) {
     hui::Node* box = tree->FindById("b");
     EXPECT_EQ(box->Get(props::kTypography), 3);
     // Only a user-value key takes a user's write.
-    EXPECT_FALSE(box->WriteUserValue(hui::detail::KeyNamed("keep"), hui::any(false)));
-    EXPECT_FALSE(box->WriteUserValue(props::kTypography, hui::any(4)));
-    EXPECT_TRUE(box->WriteUserValue(props::kFocused, hui::any(true)));
+    EXPECT_FALSE(UserValueDoor::WriteUserValue(*box, hui::detail::KeyNamed("keep"), hui::any(false)));
+    EXPECT_FALSE(UserValueDoor::WriteUserValue(*box, props::kTypography, hui::any(4)));
+    EXPECT_TRUE(UserValueDoor::WriteUserValue(*box, props::kFocused, hui::any(true)));
     EXPECT_EQ(box->Get(props::kTypography), 3);
     EXPECT_TRUE(box->Get(props::kFocused));
 }
