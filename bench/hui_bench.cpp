@@ -31,6 +31,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/setting_phone_blocklist_manage.h>
 
+#include "allocation_sites.h"
 #include "demo_host.h"
 #include "demo_pages.h"
 
@@ -45,9 +46,10 @@ std::atomic<std::int64_t> held{0};
 void* Allocate(std::size_t size) {
     void* p = std::malloc(size ? size : 1);
     if (!p) throw std::bad_alloc();
-    if (on.load(std::memory_order_relaxed)) {
+    if (on.load(std::memory_order_relaxed) && !alloc_sites::Inside()) {
         const auto usable = static_cast<std::int64_t>(malloc_usable_size(p));
         ++calls;
+        if (alloc_sites::Enabled()) alloc_sites::Record();
         allocated += usable;
         held += usable;
     }
@@ -161,6 +163,7 @@ void BM_MeetingsPageBuildAndMount(benchmark::State& state) {
     auto counted = hui::Mount(SettingPanelMeetings());
     world.host.RunPending();
     alloc_count::on = false;
+    alloc_sites::Report("meetings page build and mount", static_cast<double>(nodes));
     const double calls = static_cast<double>(alloc_count::calls.load());
     const double allocated = static_cast<double>(alloc_count::allocated.load());
     const double held = static_cast<double>(alloc_count::held.load());

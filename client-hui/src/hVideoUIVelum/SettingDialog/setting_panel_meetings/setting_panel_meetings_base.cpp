@@ -35,14 +35,15 @@ void UpdateWallpaperText(bool hasWallpaper, hui::State<std::string>& text) {
                         : Res("LN_GalleryPlus_Personal_NoWallpaper_Tip_725385");
 }
 
-SettingToggleView ToggleRow(const std::string& title, BoolSettingItemState& item, const std::string& telemetryId,
-                            const std::string& rowName, const std::string& tooltip = std::string()) {
-    SettingToggleView row(title);
+// The texts are taken over, not copied: each is made for its row.
+SettingToggleView ToggleRow(std::string title, BoolSettingItemState& item, const std::string& telemetryId,
+                            const std::string& rowName, std::string tooltip = std::string()) {
+    SettingToggleView row(hui::Bind<std::string>(std::move(title)), std::string());
     row.BindItemStates(item);
     row.telemetryModule = hui::settingsWindowModule;
     row.telemetryId = telemetryId;
     row.id = rowName;
-    if (!tooltip.empty()) row.tooltip = tooltip;
+    if (!tooltip.empty()) row.tooltip = std::move(tooltip);
     return row;
 }
 

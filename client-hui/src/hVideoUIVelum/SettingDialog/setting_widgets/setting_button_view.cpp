@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include <hUI/derive.h>
 #include <hUI/tokens.h>
 
 #include "hVideoUIVelum/SettingDialog/setting_component_string.h"
@@ -116,23 +117,35 @@ hui::View SettingButtonView::Build() {
     auto titleText = [this](float maxWidth) {
         return hui::Text(title).typography(typography).color(hui::textStrongerNeutral).maxWidth(maxWidth);
     };
-    hui::View titlePart = hui::Conditional(
-        tooltipEmpty, hui::HorizontalStack{hui::Spacer(0, 24), titleText(kTitleMaxWidth)}.alignItems(Layout::Alignment::centred),
-        hui::HorizontalStack{
-            titleText(kTitleWithInfoMaxWidth),
-            hui::IconButton(hui::IconButton::kInformationIcon)
-                .style(hui::IconButton::pageIcon)
-                .buttonSize(hui::IconButton::pageIconSize)
-                .popover(BuildPopoverTextView(tooltip))
-                .accessibilityName(infoAccessibilityName)
-                .forceEnabled(),
-        }
-            .alignItems(Layout::Alignment::centred)
-            .spacing(4));
+    // A constant tooltip or description decides its branch now: the other
+    // one is never built. The popover's content is built when it opens.
+    const hui::Bind<bool> noTooltip =
+        tooltip.IsConstant() ? hui::Bind<bool>(tooltip.Get().empty()) : hui::Bind<bool>(tooltipEmpty);
+    const hui::Bind<bool> withDescription =
+        description.IsConstant() ? hui::Bind<bool>(!description.Get().empty()) : hui::Bind<bool>(hasDescription);
+    hui::View titlePart = hui::ConditionalOf(
+        noTooltip,
+        [&] {
+            return hui::HorizontalStack{hui::Spacer(0, 24), titleText(kTitleMaxWidth)}.alignItems(
+                Layout::Alignment::centred);
+        },
+        [&] {
+            return hui::HorizontalStack{
+                titleText(kTitleWithInfoMaxWidth),
+                hui::IconButton(hui::IconButton::kInformationIcon)
+                    .style(hui::IconButton::pageIcon)
+                    .buttonSize(hui::IconButton::pageIconSize)
+                    .popover(std::function<hui::View()>([tip = tooltip] { return BuildPopoverTextView(tip); }))
+                    .accessibilityName(infoAccessibilityName)
+                    .forceEnabled(),
+            }
+                .alignItems(Layout::Alignment::centred)
+                .spacing(4);
+        });
 
-    hui::View descriptionPart = hui::Conditional(
-        hasDescription,
-        hui::Text(description).typography(hui::Text::itemDescription).color(hui::textNeutral).width(kTitleMaxWidth));
+    hui::View descriptionPart = hui::ConditionalOf(withDescription, [&] {
+        return hui::Text(description).typography(hui::Text::itemDescription).color(hui::textNeutral).width(kTitleMaxWidth);
+    });
 
     hui::View textColumn = hui::VerticalStack{titlePart, descriptionPart};
 

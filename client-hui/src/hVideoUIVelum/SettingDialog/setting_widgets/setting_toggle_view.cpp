@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include <hUI/derive.h>
 #include <hUI/environment.h>
 #include <hUI/tokens.h>
 
@@ -14,6 +15,40 @@ namespace {
 constexpr float kTitleMaxWidth = 436;  // points
 
 bool HasLinkMarkup(const std::string& text) { return text.find_first_of("{}[]") != std::string::npos; }
+
+// The information popover's content, built when it opens: it holds what it
+// shows, not the widget.
+struct InfoPopover {
+    hui::Bind<std::string> tooltip;
+    hui::Bind<bool> hasTooltip;
+    std::string linkText;
+    std::string linkUrl;
+    hui::Link::LinkType linkType;
+
+    hui::View operator()() const {
+        const std::string url = linkUrl;
+        auto link = hui::Link(linkText)
+                        .destination(linkUrl)
+                        .linkType(linkType)
+                        .maxWidth(288.f)
+                        .onLinkClicked([url](hui::Link::DestType, const std::string&) {
+                            auto open = hui::Environment::Instance().GetFunc(hui::Environment::openUrl);
+                            if (open) open(url);
+                        });
+        auto text = hui::Text(tooltip)
+                        .typography(hui::Text::body)
+                        .color(hui::textStrongerNeutral)
+                        .accessibilityIntent(hui::intentText)
+                        .maxWidth(288.f);
+        return hui::VerticalStack{
+            hui::Conditional(hasTooltip, text),
+            hui::Conditional(!linkText.empty(), link),
+        }
+            .spacing(8)
+            .padding(16)
+            .maxWidth(320.f);
+    }
+};
 
 }  // namespace
 
@@ -37,28 +72,8 @@ SettingToggleView& SettingToggleView::BindInfoTooltip(hui::Bind<std::string> too
     return *this;
 }
 
-hui::View SettingToggleView::BuildInfoPopover() const {
-    const std::string url = linkUrl;
-    auto link = hui::Link(linkText)
-                    .destination(linkUrl)
-                    .linkType(linkType)
-                    .maxWidth(288.f)
-                    .onLinkClicked([url](hui::Link::DestType, const std::string&) {
-                        auto open = hui::Environment::Instance().GetFunc(hui::Environment::openUrl);
-                        if (open) open(url);
-                    });
-    auto text = hui::Text(tooltip)
-                    .typography(hui::Text::body)
-                    .color(hui::textStrongerNeutral)
-                    .accessibilityIntent(hui::intentText)
-                    .maxWidth(288.f);
-    return hui::VerticalStack{
-        hui::Conditional(hasTooltip, text),
-        hui::Conditional(!linkText.empty(), link),
-    }
-        .spacing(8)
-        .padding(16)
-        .maxWidth(320.f);
+std::function<hui::View()> SettingToggleView::InfoPopoverBuilder() const {
+    return InfoPopover{tooltip, hasTooltip, linkText, linkUrl, linkType};
 }
 
 hui::View SettingToggleView::Build() {
@@ -68,33 +83,34 @@ hui::View SettingToggleView::Build() {
     if (infoShown.IsState()) infoShownTarget_ = infoShown;
     hoverBackground = hoverBackground.Clone();
 
+    // What follows a state is derived; what reads only constants (most rows:
+    // a fixed title, no description) is worked out once, here.
     const hui::Bind<std::string> text = description, tip = tooltip, name = title;
     const hui::Bind<bool> iconVisible = infoIconVisible, rowEnabled = enabled, switchEnabled = toggleEnabled;
     const std::string link = linkText;
     const bool onSwitch = infoOnToggle;
-    hasDescription = hui::Derived<bool>([text] { return !text.Get().empty(); });
-    descriptionHasLink = hui::Derived<bool>([text] { return HasLinkMarkup(text.Get()); });
-    hasTooltip = hui::Derived<bool>([tip] { return !tip.Get().empty(); });
-    const hui::Derived<bool> shown([tip, link] { return !tip.Get().empty() || !link.empty(); });
+    hasDescription = hui::DeriveOrConstant<bool>([text] { return !text.Get().empty(); });
+    descriptionHasLink = hui::DeriveOrConstant<bool>([text] { return HasLinkMarkup(text.Get()); });
+    hasTooltip = hui::DeriveOrConstant<bool>([tip] { return !tip.Get().empty(); });
+    const hui::Bind<bool> shown = hui::DeriveOrConstant<bool>([tip, link] { return !tip.Get().empty() || !link.empty(); });
     infoShown = shown;
-    popoverTriggerMode = hui::Derived<hui::PopoverTriggerMode>([shown, iconVisible, onSwitch] {
+    popoverTriggerMode = hui::DeriveOrConstant<hui::PopoverTriggerMode>([shown, iconVisible, onSwitch] {
         return hui::PopoverTriggerMode(onSwitch && shown.Get() && iconVisible.Get() ? 2 : 0);
     });
     infoAccessibilityDescription =
-        hui::Derived<std::string>([tip, link] { return link.empty() ? tip.Get() : std::string(); });
+        hui::DeriveOrConstant<std::string>([tip, link] { return link.empty() ? tip.Get() : std::string(); });
     // The icon's name carries the title, so it follows the title too.
-    infoAccessibilityName = hui::Derived<std::string>([shown, name] {
+    infoAccessibilityName = hui::DeriveOrConstant<std::string>([shown, name] {
         return shown.Get() ? setting_widgets::LearnMoreName(CSettingComponentString::GetInstance()->learnMoreAboutText,
                                                             name.Get())
                            : std::string();
     });
-    titleColor = hui::Derived<std::string>([rowEnabled, switchEnabled] {
+    titleColor = hui::DeriveOrConstant<std::string>([rowEnabled, switchEnabled] {
         return std::string(rowEnabled.Get() && switchEnabled.Get() ? hui::textStrongerNeutral : hui::textNeutral);
     });
     if (infoShownTarget_.IsState()) {
         infoShownTarget_.Write(shown.Get());
-        watches_.Follow(hui::Bind<bool>(shown),
-                        [target = infoShownTarget_, shown]() mutable { target.Write(shown.Get()); });
+        watches_.Follow(shown, [target = infoShownTarget_, shown]() mutable { target.Write(shown.Get()); });
     }
 
     const std::string rowId = setting_widgets::RowViewId(id, idIsFull);
@@ -107,61 +123,79 @@ hui::View SettingToggleView::Build() {
         return hui::Image(leadingIcon).size(16, 16).accessibilityFocusable(false).padding(0, 0, gap, 0);
     };
 
+    // Only the branches that can show are built: a row without information
+    // never shows its icon, nor one without a description its description.
     hui::View plainTitle = hui::HorizontalStack{
-        hui::Conditional(hasLeadingIcon, leadingImage(8), hui::Spacer(0, 24)),
+        hui::ConditionalOf(
+            hasLeadingIcon, [&] { return leadingImage(8); }, [] { return hui::Spacer(0, 24); }),
         titleText(kTitleMaxWidth),
     }
                                .alignItems(Layout::Alignment::centred);
 
-    hui::View titleWithIcon = hui::HorizontalStack{
-        hui::Conditional(hasLeadingIcon, leadingImage(4)),
-        titleText(412),
-        hui::IconButton(hui::IconButton::kInformationIcon)
-            .style(hui::IconButton::pageIcon)
-            .buttonSize(hui::IconButton::pageIconSize)
-            .popover(BuildInfoPopover())
-            .popoverCanFocus(!linkText.empty())
-            .accessibilityName(infoAccessibilityName)
-            .accessibilityDescription(infoAccessibilityDescription)
-            .forceEnabled()
-            .visible(infoIconVisible),
-    }
-                                  .spacing(4)
-                                  .alignItems(Layout::Alignment::centred)
-                                  .maxWidth(kTitleMaxWidth);
+    auto titleWithIcon = [&] {
+        return hui::HorizontalStack{
+            hui::ConditionalOf(hasLeadingIcon, [&] { return leadingImage(4); }),
+            titleText(412),
+            hui::IconButton(hui::IconButton::kInformationIcon)
+                .style(hui::IconButton::pageIcon)
+                .buttonSize(hui::IconButton::pageIconSize)
+                .popover(InfoPopoverBuilder())
+                .popoverCanFocus(!linkText.empty())
+                .accessibilityName(infoAccessibilityName)
+                .accessibilityDescription(infoAccessibilityDescription)
+                .forceEnabled()
+                .visible(infoIconVisible),
+        }
+            .spacing(4)
+            .alignItems(Layout::Alignment::centred)
+            .maxWidth(kTitleMaxWidth);
+    };
+    auto keepPlainTitle = [&] { return plainTitle; };
 
     hui::View titlePart = hui::HorizontalStack{
-        hui::Conditional(infoShown, hui::Conditional(infoOnToggle, plainTitle, titleWithIcon), plainTitle),
+        hui::ConditionalOf(
+            infoShown, [&] { return hui::ConditionalOf(infoOnToggle, keepPlainTitle, titleWithIcon); },
+            keepPlainTitle),
     };
 
-    hui::View descriptionPart = hui::Conditional(
-        hasDescription,
-        hui::Conditional(descriptionHasLink,
-                         hui::Link(description)
-                             .onLinkClicked(onDescriptionLinkClicked)
-                             .typography(hui::Text::itemDescription)
-                             .color(hui::textNeutral)
-                             .maxWidth(kTitleMaxWidth),
-                         hui::Text(description).typography(hui::Text::itemDescription).color(hui::textNeutral).wrapMode(hui::Text::wrap).maxWidth(kTitleMaxWidth)));
+    hui::View descriptionPart = hui::ConditionalOf(hasDescription, [&] {
+        return hui::ConditionalOf(
+            descriptionHasLink,
+            [&] {
+                return hui::Link(description)
+                    .onLinkClicked(onDescriptionLinkClicked)
+                    .typography(hui::Text::itemDescription)
+                    .color(hui::textNeutral)
+                    .maxWidth(kTitleMaxWidth);
+            },
+            [&] {
+                return hui::Text(description)
+                    .typography(hui::Text::itemDescription)
+                    .color(hui::textNeutral)
+                    .wrapMode(hui::Text::wrap)
+                    .maxWidth(kTitleMaxWidth);
+            });
+    });
 
     hui::View textColumn = hui::VerticalStack{titlePart, descriptionPart}.padding(0, 0, 8, 0).alignment(Layout::Alignment::centred);
 
     // The switch's spoken texts follow the title and description it shows.
     const bool asHelp = descriptionAsHelp;
-    auto switchName = hui::calc([t = title, d = description, asHelp] {
+    auto switchName = hui::CalcOrConstant<std::string>([t = title, d = description, asHelp] {
         std::string name = t.Get();
         const std::string desc = d.Get();
         if (!desc.empty() && !asHelp) name += " " + desc;
         return name;
     });
-    auto switchHelp = hui::calc([d = description, asHelp] { return asHelp ? d.Get() : std::string(); });
+    auto switchHelp =
+        hui::CalcOrConstant<std::string>([d = description, asHelp] { return asHelp ? d.Get() : std::string(); });
 
     hui::Toggle toggle(on);
     toggle.toggleSize(hui::Toggle::settingSwitch)
         .telemetryId(telemetryId)
         .telemetryModule(telemetryModule)
-        .accessibilityName(switchName)
-        .accessibilityHelp(switchHelp)
+        .accessibilityName(std::move(switchName))
+        .accessibilityHelp(std::move(switchHelp))
         .hidden(toggleHidden)
         .enabled(toggleEnabled)
         .testId(testId);
@@ -170,7 +204,7 @@ hui::View SettingToggleView::Build() {
             .forceFocusable()
             .popoverTriggerMode(popoverTriggerMode)
             .popoverCanFocus(!linkText.empty())
-            .popover(BuildInfoPopover())
+            .popover(InfoPopoverBuilder())
             .accessibilityDescription(infoAccessibilityDescription);
     }
     toggle.padding(0, 2, 0, 0);

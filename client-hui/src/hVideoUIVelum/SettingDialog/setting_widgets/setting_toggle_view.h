@@ -24,7 +24,7 @@ public:
     SettingToggleView& BindInfoTooltip(hui::Bind<std::string> tooltipText, hui::Bind<bool> shown);
 
     // Computes the derived fields (hui::Derived values that follow the
-    // bindings they read) and returns the row.
+    // states they read; constants where they read none) and returns the row.
     hui::View Build() override;
 
     hui::Bind<std::string> title;
@@ -62,7 +62,8 @@ public:
     std::function<void(bool)> onToggleChanged;
 
 private:
-    hui::View BuildInfoPopover() const;
+    // Builds the information popover's content when it opens.
+    std::function<hui::View()> InfoPopoverBuilder() const;
 
     // The page's flag that follows infoShown (bound by BindInfoTooltip).
     hui::Bind<bool> infoShownTarget_{false};

@@ -1,0 +1,18 @@
+#pragma once
+// Where a counted step allocates, by the innermost custom view building,
+// custom view copied or toolkit mounting on the stack. Off unless the
+// environment sets HUI_BENCH_ALLOCATION_SITES; then each allocation the
+// counting allocator sees keeps its call stack, and Report prints the table.
+#include <cstddef>
+#include <string>
+
+namespace alloc_sites {
+bool Enabled();
+// True while recording: what the recorder allocates for itself is not counted.
+bool Inside();
+// Called by the counting allocator for each counted allocation.
+void Record();
+// Prints the allocations recorded so far per site, per unit of `per`, to
+// stderr, and forgets them.
+void Report(const std::string& title, double per);
+}  // namespace alloc_sites
