@@ -30,6 +30,13 @@ if(HUI_HAVE_GZ AND HUI_HAVE_LINK_GZ)
   target_compile_options(hui_build_options INTERFACE $<$<CONFIG:Debug>:-gz>)
   target_link_options(hui_build_options INTERFACE $<$<CONFIG:Debug>:-gz>)
 endif()
+# lld links the sanitised library in a sixth of the time of the default
+# linker, and its memory is mostly mapped input files the kernel can reclaim,
+# so several links at once fit in memory; the default linker is the fallback.
+check_linker_flag(CXX -fuse-ld=lld HUI_HAVE_LLD)
+if(HUI_HAVE_LLD)
+  target_link_options(hui_build_options INTERFACE $<BUILD_INTERFACE:-fuse-ld=lld>)
+endif()
 install(TARGETS hui_build_options EXPORT hUIClientTargets)
 
 # hui_platform_library(name SOURCES...): a shared stand-in for a host library,

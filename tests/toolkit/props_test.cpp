@@ -10,11 +10,6 @@ namespace {
 
 namespace props = hui::props;
 
-// The behaviours' door into a node, opened for these tests.
-struct UserValueDoor : hui::ControlBehavior {
-    using ControlBehavior::WriteUserValue;
-};
-
 TEST(PropKeysTest, ReadsAreTypedByTheKey) {
     hui::State<bool> on(true);
     auto tree = hui::Mount(hui::VerticalStack{
@@ -38,6 +33,11 @@ TEST(PropKeysTest, ReadsAreTypedByTheKey) {
     EXPECT_FLOAT_EQ(tree->FindById("s")->Get(props::kValue), 0.25f);
     EXPECT_EQ(tree->FindById("s")->GetIf(props::kChoiceValue), nullptr);
 }
+
+// The behaviours' door into a node, opened for these tests.
+struct UserValueDoor : hui::ControlBehavior {
+    using ControlBehavior::WriteUserValue;
+};
 
 TEST(PropKeysTest, ThePrinterAndUserWritesFollowTheRoleOfTheKey) {
     // A layout key prints only with the layout option; a key without a role
