@@ -78,14 +78,6 @@ public:
     }
     bool Has(const PropKey& key) const { return Find(key.Name()) != nullptr; }
     const any& Prop(const PropKey& key) const { return Prop(key.Name()); }
-
-    // Untyped reads by printed name.
-    bool Has(std::string_view prop) const { return Find(prop) != nullptr; }
-    const any& Prop(std::string_view name) const;
-    template <class T>
-    T PropOr(std::string_view name, T fallback) const {
-        return Prop(name).value_or(fallback);
-    }
     // Every resolved property with its key, by name.
     std::vector<std::pair<const PropKey*, const any*>> Props() const;
 
@@ -107,7 +99,6 @@ public:
     // Accepts input: own enabled flag and every ancestor's, unless forced.
     bool IsEnabled() const;
     bool HasHandler(const EventKey& event) const { return HasHandler(std::string(event.Name())); }
-    bool HasHandler(const std::string& event) const;
     bool HasPopover() const;
     // Whether this node has keyboard focus in its tree.
     bool IsFocused() const;
@@ -136,7 +127,6 @@ public:
 
     // Fires a handler with a payload, as the toolkit would.
     bool Fire(const EventKey& event, const any& payload = any()) { return Fire(std::string(event.Name()), payload); }
-    bool Fire(const std::string& event, const any& payload = any());
 
     // Finding in this subtree (including popovers), in tree order.
     Node* FindById(const std::string& id);
@@ -157,14 +147,14 @@ private:
     // the value. False when the key is not a user value (PropRole::userValue),
     // the value has another type, or the binding refused it.
     bool WriteUserValue(const PropKey& key, const any& value);
-    // By printed name: the toolkit's key of that name (detail::KeyNamed).
-    bool WriteUserValue(std::string_view name, const any& value) {
-        return WriteUserValue(detail::KeyNamed(name), value);
-    }
     // Closes the menu this node is in, when it is the popover of the control
     // that opened it.
     void CloseOwningMenu();
 
+    // By printed name, for the key forms above.
+    const any& Prop(std::string_view name) const;
+    bool HasHandler(const std::string& event) const;
+    bool Fire(const std::string& event, const any& payload);
     const any* Find(std::string_view name) const;
     any* FindMutable(std::string_view name);
     const std::shared_ptr<detail::PropBinding>* BindingOf(std::string_view name) const;
