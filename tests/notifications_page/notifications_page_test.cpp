@@ -127,7 +127,7 @@ TEST_F(NotificationsPageTest, ContactCentreChoiceIsWrittenThroughTheHost) {
     auto tree = Mount();
     hui::Node* mute = test_support::RadioOf(*tree, Res("LN_CCI_Notification_Mute_818747"));
     ASSERT_NE(mute, nullptr);
-    EXPECT_EQ(Str(mute, "accessibilityName"),
+    EXPECT_EQ(Str(mute, hui::props::kAccessibilityName),
               Res("LN_HUIST_Contact_Center_Notification_819462") + ", " + Res("radio group") + ", " +
                   Res("LN_CCI_Notification_Mute_818747") + ", " + Res("LN_CCI_Notification_Mute_Description_818747"));
     ASSERT_TRUE(mute->Click());
@@ -147,17 +147,17 @@ TEST_F(NotificationsPageTest, NotifierRowFollowsItsCount) {
     auto tree = hui::Mount(row);
     hui::Node* button = tree->FindByText("Manage");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(Str(button, "accessibilityDescription"), "Reminders 0");
+    EXPECT_EQ(Str(button, hui::props::kAccessibilityDescription), "Reminders 0");
     EXPECT_NE(tree->FindById("setting.item."), nullptr);
     count.Set(4u);
-    EXPECT_EQ(Str(button, "accessibilityDescription"), "Reminders 4");
+    EXPECT_EQ(Str(button, hui::props::kAccessibilityDescription), "Reminders 4");
     EXPECT_EQ(test_support::OfKind(tree->Root(), "Notifier").at(0)->PropOr(hui::props::kCount, -1), 4);
     // The row is highlighted while the pointer is over it.
     hui::Node* rowNode = tree->FindById("setting.item.");
     rowNode->Hover(true);
-    EXPECT_EQ(Str(rowNode, "background"), "state/state-subtle-neutral-hover");
+    EXPECT_EQ(Str(rowNode, hui::props::kBackground), "state/state-subtle-neutral-hover");
     rowNode->Hover(false);
-    EXPECT_EQ(Str(rowNode, "background"), "");
+    EXPECT_EQ(Str(rowNode, hui::props::kBackground), "");
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(NotificationsSectionsTest, CustomRingtoneButtonsSendTheirEvents) {
         ASSERT_NE(dropdown, nullptr) << key;
         hui::Node* contactButton = nullptr;
         for (hui::Node* b : test_support::OfKind(dropdown->Parent(), "IconButton"))
-            if (Str(b, "icon") == "IconBtnContact.svg") contactButton = b;
+            if (Str(b, hui::props::kIcon) == "IconBtnContact.svg") contactButton = b;
         ASSERT_NE(contactButton, nullptr) << key;
         ASSERT_TRUE(contactButton->Click());
         EXPECT_THAT(Sent(), ElementsAre(Pair(event, ""))) << key;
@@ -163,33 +163,33 @@ TEST_F(NotificationsSectionsTest, OnePreviewAtATime) {
 
     ASSERT_TRUE(videoPlay->Click());
     EXPECT_THAT(Audio().SetterCalls(), ElementsAre("PlaySoundFile(\"/tones/one.pcm\", 100) -> 500"));
-    EXPECT_EQ(Str(videoPlay, "icon"), "IconRingPause.svg");
+    EXPECT_EQ(Str(videoPlay, hui::props::kIcon), "IconRingPause.svg");
 
     ASSERT_TRUE(groupPlay->Click());
     EXPECT_THAT(Audio().SetterCalls(), ElementsAre("PlaySoundFile(\"/tones/one.pcm\", 100) -> 500", "StopSound(500)",
                                                    "PlaySoundFile(\"/tones/one.pcm\", 100) -> 501"));
-    EXPECT_EQ(Str(videoPlay, "icon"), "IconRingPlay.svg");
-    EXPECT_EQ(Str(groupPlay, "icon"), "IconRingPause.svg");
+    EXPECT_EQ(Str(videoPlay, hui::props::kIcon), "IconRingPlay.svg");
+    EXPECT_EQ(Str(groupPlay, hui::props::kIcon), "IconRingPause.svg");
 
     // A report for another sound changes nothing; the playing one's end resets the row.
     m->OnAudioDeviceStatusChanged(0, 0, 500);
-    EXPECT_EQ(Str(groupPlay, "icon"), "IconRingPause.svg");
+    EXPECT_EQ(Str(groupPlay, hui::props::kIcon), "IconRingPause.svg");
     m->OnAudioDeviceStatusChanged(0, 0, 501);
-    EXPECT_EQ(Str(groupPlay, "icon"), "IconRingPlay.svg");
+    EXPECT_EQ(Str(groupPlay, hui::props::kIcon), "IconRingPlay.svg");
 
     // Play twice: idle again and stopped.
     Clear();
     ASSERT_TRUE(videoPlay->Click());
     ASSERT_TRUE(videoPlay->Click());
     EXPECT_THAT(Audio().SetterCalls(), ElementsAre("PlaySoundFile(\"/tones/one.pcm\", 100) -> 502", "StopSound(502)"));
-    EXPECT_EQ(Str(videoPlay, "icon"), "IconRingPlay.svg");
+    EXPECT_EQ(Str(videoPlay, hui::props::kIcon), "IconRingPlay.svg");
 
     // Changing the selection while playing stops the preview.
     Clear();
     ASSERT_TRUE(videoPlay->Click());
     ASSERT_TRUE(RowControl(*tree, video, "Dropdown")->Select(1));
     EXPECT_THAT(Audio().SetterCalls(), ElementsAre("PlaySoundFile(\"/tones/one.pcm\", 100) -> 503", "StopSound(503)"));
-    EXPECT_EQ(Str(videoPlay, "icon"), "IconRingPlay.svg");
+    EXPECT_EQ(Str(videoPlay, hui::props::kIcon), "IconRingPlay.svg");
 
     // Custom contact ringtones stops a preview before its event.
     Clear();
@@ -199,7 +199,7 @@ TEST_F(NotificationsSectionsTest, OnePreviewAtATime) {
     ASSERT_TRUE(manage->Click());
     EXPECT_EQ(Audio().SetterCalls().back(), "StopSound(504)");
     EXPECT_THAT(Sent(), ElementsAre(Pair(220, "")));
-    EXPECT_EQ(Str(videoPlay, "icon"), "IconRingPlay.svg");
+    EXPECT_EQ(Str(videoPlay, hui::props::kIcon), "IconRingPlay.svg");
 }
 
 // What acting on one row of the notifications section sends.
@@ -248,7 +248,7 @@ TEST_F(NotificationsSectionsTest, NotificationRowsReachTheModel) {
     Clear();
     ASSERT_TRUE(tree->FindById("noti.incomingCallDropdown")->Select(0));
     EXPECT_THAT(Sent(), ElementsAre(Pair(228, "0")));
-    EXPECT_EQ(Str(tree->FindById("noti.incomingCallDropdown"), "accessibilityName"),
+    EXPECT_EQ(Str(tree->FindById("noti.incomingCallDropdown"), hui::props::kAccessibilityName),
               Res("LN_HUIST_Hide_Incoming_Phone_819462"));
 
     // Chat rows go with the chat section.
@@ -269,7 +269,7 @@ TEST_F(NotificationsSectionsTest, ScheduleRowShowsWithDoNotDisturb) {
     ASSERT_TRUE(test_support::ControlNear(*tree, Res("LN_HUIST_Set_Do_Not_Disturb_819462"), "Toggle")->Click());
     EXPECT_TRUE(Shown(start));
     EXPECT_EQ(Options(start).size(), 97u);
-    EXPECT_EQ(Str(start, "accessibilityName"), Res("LN_HUIST_Set_Do_Not_Disturb_819462") + " start time");
+    EXPECT_EQ(Str(start, hui::props::kAccessibilityName), Res("LN_HUIST_Set_Do_Not_Disturb_819462") + " start time");
 
     // A time off the grid is listed and selected, in either form.
     for (bool form24 : {true, false}) {

@@ -56,8 +56,8 @@ TEST_F(FindTest, MatchersCombineAndSayWhatTheyMatch) {
     const NodeMatcher firstText = PickedBy("FirstText", [](hui::Node& root) { return root.FindByKind("Text"); });
     EXPECT_EQ(tree.One(firstText)->Id(), "title");
     EXPECT_EQ(tree.One(Has(hui::props::kOn, false))->Id(), "mute");
-    EXPECT_EQ(tree.One(Has("on", false))->Id(), "mute") << "a printed name finds the same property";
-    EXPECT_FALSE(tree.Contains(Has("on", 0))) << "by name, a value of another type does not match";
+    static constexpr hui::Prop<int> kOnAsCount{"on"};
+    EXPECT_FALSE(tree.Contains(Has(kOnAsCount, 0))) << "a key of the name but another type does not match";
 }
 
 TEST_F(FindTest, TheHandleActsAsTheUser) {

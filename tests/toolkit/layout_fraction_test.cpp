@@ -38,12 +38,13 @@ TEST_F(LayoutFractionTest, AValueOutsideTheScaleIsClampedWithALogLine) {
         {std::numeric_limits<float>::quiet_NaN(), 1.f, true},
     };
     for (const Case& c : cases) {
-        for (const char* prop : {"percentWidth", "percentHeight"}) {
+        for (const hui::Prop<float>* key : {&hui::props::kPercentWidth, &hui::props::kPercentHeight}) {
+            const std::string prop(key->Name());
             logging::CapturedLogs logs;
-            hui::View view = std::string(prop) == "percentWidth" ? hui::VerticalStack{}.percentWidth(c.given)
-                                                                 : hui::VerticalStack{}.percentHeight(c.given);
+            hui::View view = key == &hui::props::kPercentWidth ? hui::VerticalStack{}.percentWidth(c.given)
+                                                               : hui::VerticalStack{}.percentHeight(c.given);
             auto tree = hui::Mount(view);
-            EXPECT_EQ(tree->Root()->PropOr(prop, -1.f), c.kept) << prop << " " << c.given;
+            EXPECT_EQ(tree->Root()->PropOr(*key, -1.f), c.kept) << prop << " " << c.given;
             EXPECT_EQ(logs.Contains(std::string(prop) + " "), c.logged) << prop << " " << c.given;
             EXPECT_EQ(logs.Contains("clamped to"), c.logged) << prop << " " << c.given;
         }

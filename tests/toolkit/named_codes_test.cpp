@@ -83,39 +83,39 @@ protected:
 
 TEST_F(NamedCodesTest, ANamedCodeIsStoredAndPrintedAsTheHostsNumber) {
     struct Case {
-        const char* prop;
+        const hui::Prop<int>* key;
         std::function<hui::View()> view;
         int stored;
     };
     const std::vector<Case> cases = {
-        {"typography", [] { return hui::Text("t").typography(hui::Text::itemTitle); }, 22},
-        {"wrapMode", [] { return hui::Text("t").wrapMode(hui::Text::wrap); }, 1},
-        {"alignItems", [] { return hui::HorizontalStack{}.alignItems(Layout::Alignment::centred); }, 1},
-        {"alignment", [] { return hui::HorizontalStack{}.alignment(Layout::Alignment::trailing); }, 3},
-        {"justifyContent", [] { return hui::VerticalStack{}.justifyContent(Layout::JustifyContent::spaceBetween); }, 2},
-        {"accessibilityIntent", [] { return hui::Text("t").accessibilityIntent(hui::intentScrollArea); }, 2},
-        {"telemetryModule", [] { return hui::Toggle().telemetryModule(hui::settingsWindowModule); }, 4},
-        {"toggleSize", [] { return hui::Toggle().toggleSize(hui::Toggle::settingSwitch); }, 0},
-        {"style", [] { return hui::IconButton("i").style(hui::IconButton::pageIcon); }, 2},
-        {"buttonSize", [] { return hui::BasicButton("b").buttonSize(hui::BasicButton::inlineButton); }, 1},
-        {"dropdownSize", [] { return hui::Dropdown(std::string()).dropdownSize(hui::Dropdown::panelRow); }, 1},
-        {"textAlign", [] { return hui::Text("t").textAlign(hui::Text::centredText); }, 1},
-        {"gradientMode", [] { return hui::Text("t").textGradient({}, hui::Text::linearGradient); }, 0},
-        {"linkType", [] { return hui::Link("l").linkType(hui::Link::inlineLink); }, 1},
-        {"destinationType", [] { return hui::Link("l").destinationType(hui::Link::kWebAddress); }, 1},
-        {"style", [] { return hui::InputField().style(hui::InputField::styleBoxed); }, 7},
-        {"typography", [] { return hui::InputField().typography(hui::Text::itemDescription); }, 24},
-        {"dropdownStyle", [] { return hui::Dropdown(std::string()).style(hui::Dropdown::styleSearch); }, 1},
-        {"direction", [] { return hui::ScrollView(hui::Text("t")).direction(hui::ScrollView::listScroll); }, 1},
-        {"popoverDirection", [] { return hui::Text("t").popoverDirection(hui::popoverFeatureTip); }, 10},
-        {"accessibilityCustomRole", [] { return hui::Text("t").accessibilityCustomRole(hui::customRoleLink); }, 30},
-        {"accessibilityChildrenPolicy",
+        {&hui::props::kTypography, [] { return hui::Text("t").typography(hui::Text::itemTitle); }, 22},
+        {&hui::props::kWrapMode, [] { return hui::Text("t").wrapMode(hui::Text::wrap); }, 1},
+        {&hui::props::kAlignItems, [] { return hui::HorizontalStack{}.alignItems(Layout::Alignment::centred); }, 1},
+        {&hui::props::kAlignment, [] { return hui::HorizontalStack{}.alignment(Layout::Alignment::trailing); }, 3},
+        {&hui::props::kJustifyContent, [] { return hui::VerticalStack{}.justifyContent(Layout::JustifyContent::spaceBetween); }, 2},
+        {&hui::props::kAccessibilityIntent, [] { return hui::Text("t").accessibilityIntent(hui::intentScrollArea); }, 2},
+        {&hui::props::kTelemetryModule, [] { return hui::Toggle().telemetryModule(hui::settingsWindowModule); }, 4},
+        {&hui::props::kToggleSize, [] { return hui::Toggle().toggleSize(hui::Toggle::settingSwitch); }, 0},
+        {&hui::props::kStyle, [] { return hui::IconButton("i").style(hui::IconButton::pageIcon); }, 2},
+        {&hui::props::kButtonSize, [] { return hui::BasicButton("b").buttonSize(hui::BasicButton::inlineButton); }, 1},
+        {&hui::props::kDropdownSize, [] { return hui::Dropdown(std::string()).dropdownSize(hui::Dropdown::panelRow); }, 1},
+        {&hui::props::kTextAlign, [] { return hui::Text("t").textAlign(hui::Text::centredText); }, 1},
+        {&hui::props::kGradientMode, [] { return hui::Text("t").textGradient({}, hui::Text::linearGradient); }, 0},
+        {&hui::props::kLinkType, [] { return hui::Link("l").linkType(hui::Link::inlineLink); }, 1},
+        {&hui::props::kDestinationType, [] { return hui::Link("l").destinationType(hui::Link::kWebAddress); }, 1},
+        {&hui::props::kStyle, [] { return hui::InputField().style(hui::InputField::styleBoxed); }, 7},
+        {&hui::props::kTypography, [] { return hui::InputField().typography(hui::Text::itemDescription); }, 24},
+        {&hui::props::kDropdownStyle, [] { return hui::Dropdown(std::string()).style(hui::Dropdown::styleSearch); }, 1},
+        {&hui::props::kDirection, [] { return hui::ScrollView(hui::Text("t")).direction(hui::ScrollView::listScroll); }, 1},
+        {&hui::props::kPopoverDirection, [] { return hui::Text("t").popoverDirection(hui::popoverFeatureTip); }, 10},
+        {&hui::props::kAccessibilityCustomRole, [] { return hui::Text("t").accessibilityCustomRole(hui::customRoleLink); }, 30},
+        {&hui::props::kAccessibilityChildrenPolicy,
          [] { return hui::VerticalStack{}.accessibilityChildrenPolicy(hui::childrenAsTextBlock); }, 3},
-        {"avatarSize", [] { return hui::Avatar().avatarSize(hui::Avatar::accountAvatar); }, 5},
-        {"badgeStyle", [] { return hui::Badge("b").badgeStyle(hui::Badge::newBadge); }, 9},
-        {"notifierType", [] { return hui::Notifier().notifierType(hui::Notifier::countInText); }, 3},
-        {"scale", [] { return hui::Progress().scale(hui::Progress::ratio); }, 0},
-        {"popoverClosePolicy",
+        {&hui::props::kAvatarSize, [] { return hui::Avatar().avatarSize(hui::Avatar::accountAvatar); }, 5},
+        {&hui::props::kBadgeStyle, [] { return hui::Badge("b").badgeStyle(hui::Badge::newBadge); }, 9},
+        {&hui::props::kNotifierType, [] { return hui::Notifier().notifierType(hui::Notifier::countInText); }, 3},
+        {&hui::props::kScale, [] { return hui::Progress().scale(hui::Progress::ratio); }, 0},
+        {&hui::kPopoverClosePolicy,
          [] {
              hui::BasicButton b("b");
              return hui::View(hui::WithPopoverClosePolicy(b, hui::kPopoverClosesOnOutsidePress));
@@ -126,10 +126,10 @@ TEST_F(NamedCodesTest, ANamedCodeIsStoredAndPrintedAsTheHostsNumber) {
     withLayout.layout = true;
     for (const Case& c : cases) {
         auto tree = hui::Mount(c.view());
-        EXPECT_EQ(tree->Root()->PropOr(c.prop, -1), c.stored) << c.prop;
+        const std::string prop(c.key->Name());
+        EXPECT_EQ(tree->Root()->PropOr(*c.key, -1), c.stored) << prop;
         const std::string printed = tree->Print(withLayout);
-        EXPECT_NE(printed.find(std::string(c.prop) + "=" + std::to_string(c.stored)), std::string::npos)
-            << c.prop << "\n" << printed;
+        EXPECT_NE(printed.find(prop + "=" + std::to_string(c.stored)), std::string::npos) << prop << "\n" << printed;
     }
 }
 

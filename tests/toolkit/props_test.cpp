@@ -40,15 +40,16 @@ struct UserValueDoor : hui::ControlBehavior {
 };
 
 TEST(PropKeysTest, ThePrinterAndUserWritesFollowTheRoleOfTheKey) {
-    // A property set by its printed name takes the toolkit key's role; an
-    // unknown name has none and prints as name=value.
-    auto tree = hui::Mount(hui::View::OfKind("Box").prop<int>("typography", 3).prop<bool>("keep", true).id("b"));
+    // A layout key prints only with the layout option; a key without a role
+    // prints as name=value.
+    static constexpr hui::Prop<bool> kKeep{"keep"};
+    auto tree = hui::Mount(hui::View::OfKind("Box").prop(props::kTypography, 3).prop(kKeep, true).id("b"));
     EXPECT_EQ(tree->Print(), "Box#b keep=true\n");
     EXPECT_EQ(tree->Print({.layout = true}), "Box#b keep=true typography=3\n");
     hui::Node* box = tree->FindById("b");
     EXPECT_EQ(box->Get(props::kTypography), 3);
     // Only a user-value key takes a user's write.
-    EXPECT_FALSE(UserValueDoor::WriteUserValue(*box, hui::detail::KeyNamed("keep"), hui::any(false)));
+    EXPECT_FALSE(UserValueDoor::WriteUserValue(*box, kKeep, hui::any(false)));
     EXPECT_FALSE(UserValueDoor::WriteUserValue(*box, props::kTypography, hui::any(4)));
     EXPECT_TRUE(UserValueDoor::WriteUserValue(*box, props::kFocused, hui::any(true)));
     EXPECT_EQ(box->Get(props::kTypography), 3);

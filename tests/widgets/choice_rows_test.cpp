@@ -56,7 +56,7 @@ TEST_F(RadioViewTest, PickingAButtonWritesItsValueAndBothCarryTheGroupName) {
     EXPECT_EQ(buttons[0]->Text(), "Keep current size");
     EXPECT_EQ(buttons[1]->Text(), "Enter full screen");
     for (hui::Node* b : buttons)
-        EXPECT_EQ(Str(b, "accessibilityName"), "Window size when viewing a shared screen, radio group");
+        EXPECT_EQ(Str(b, hui::props::kAccessibilityName), "Window size when viewing a shared screen, radio group");
     EXPECT_EQ(buttons[0]->PropOr(hui::props::kPadding, Layout::EdgeInsets{}), (Layout::EdgeInsets{0, 4, 0, 0}));
     EXPECT_EQ(tree->FindById("setting.item.ShareWindowSize")->Text(), "Window size when viewing a shared screen");
     // No description: the heading is the title alone.
@@ -142,9 +142,9 @@ TEST_F(DropDownTest, StyledRowsAreOptionsAndChoosingOneWritesItsIndex) {
     EXPECT_EQ(control->Text(), "");
     EXPECT_EQ(ShownTexts(control), (std::vector<std::string>{"Auto", "Aggressive", "Off"}));
     EXPECT_EQ(control->Get(hui::props::kWidth), 88.f);
-    EXPECT_EQ(Str(control, "accessibilityName"), "Echo cancellation");
-    EXPECT_EQ(Str(control, "accessibilityHelp"), "Removes echo from your audio");
-    EXPECT_EQ(Str(control, "telemetryId"), "ov1t2ech");
+    EXPECT_EQ(Str(control, hui::props::kAccessibilityName), "Echo cancellation");
+    EXPECT_EQ(Str(control, hui::props::kAccessibilityHelp), "Removes echo from your audio");
+    EXPECT_EQ(Str(control, hui::props::kTelemetryId), "ov1t2ech");
     EXPECT_EQ(control->Get(hui::props::kTelemetryModule), 4);
     EXPECT_EQ(row->Children()[0]->Get(hui::props::kMaxWidth), std::numeric_limits<float>::infinity());
 
@@ -173,12 +173,12 @@ TEST_F(DropDownTest, InformationButtonAndDescriptionFollowTheirTexts) {
         hui::Node* info = InfoButton(*tree);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->IsShown(), c.infoShown) << c.tooltip;
-        EXPECT_EQ(Str(info, "accessibilityName"), c.infoName) << c.tooltip;
+        EXPECT_EQ(Str(info, hui::props::kAccessibilityName), c.infoName) << c.tooltip;
         hui::Node* desc = tree->Root()->FindFirst(
             [](const hui::Node& n) { return n.Kind() == "Text" && n.Get(hui::props::kTypography) == 24; });
         ASSERT_NE(desc, nullptr);
         EXPECT_EQ(desc->IsShown(), !c.description.empty());
-        EXPECT_EQ(Str(tree->FindByKind("Dropdown"), "accessibilityHelp"), c.description);
+        EXPECT_EQ(Str(tree->FindByKind("Dropdown"), hui::props::kAccessibilityHelp), c.description);
         if (c.infoShown) {
             EXPECT_TRUE(info->Click());
             ASSERT_NE(info->Popover(), nullptr);
@@ -227,7 +227,7 @@ TEST_F(DropDownTest, StyledOptionsAreReadPerBuildWhilePlainOptionsFollowTheirLis
     names = std::list<std::string>{"Greeting 1", "Greeting 2"};
     EXPECT_EQ(control->PropOr(hui::props::kOptions, Names{}), (Names{"Greeting 1", "Greeting 2"}));
     EXPECT_TRUE(control->Select(1));
-    EXPECT_EQ(Str(control, "accessibilityName"), "Greeting");
+    EXPECT_EQ(Str(control, hui::props::kAccessibilityName), "Greeting");
     EXPECT_FALSE(control->Has(hui::props::kAccessibilityHelp));
     EXPECT_FALSE(control->Has(hui::props::kTelemetryId));
 }
@@ -261,12 +261,12 @@ TEST_F(DropDownTest, HoverHighlightsOnlyTheRowUnderThePointer) {
     auto b = hui::Mount(view);  // the same widget placed twice
     hui::Node* rowA = a->FindById("setting.item.x");
     hui::Node* rowB = b->FindById("setting.item.x");
-    EXPECT_EQ(Str(rowA, "background"), "");
+    EXPECT_EQ(Str(rowA, hui::props::kBackground), "");
     EXPECT_TRUE(rowA->Hover(true));
-    EXPECT_EQ(Str(rowA, "background"), kHover);
-    EXPECT_EQ(Str(rowB, "background"), "");
+    EXPECT_EQ(Str(rowA, hui::props::kBackground), kHover);
+    EXPECT_EQ(Str(rowB, hui::props::kBackground), "");
     rowA->Hover(false);
-    EXPECT_EQ(Str(rowA, "background"), "");
+    EXPECT_EQ(Str(rowA, hui::props::kBackground), "");
     EXPECT_EQ(rowA->PropOr(hui::props::kPadding, Layout::EdgeInsets{}), (Layout::EdgeInsets{8, 8, 8, 8}));
     EXPECT_EQ(rowA->Get(hui::props::kBorderRadius), 4.f);
 }

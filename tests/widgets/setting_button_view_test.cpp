@@ -45,7 +45,7 @@ TEST_F(ButtonViewTest, TitleLineWithAndWithoutTooltip) {
     EXPECT_EQ(tipTree->FindByText("Recording folder")->Get(hui::props::kMaxWidth), 360.f);
     hui::Node* icon = InfoIcon(*tipTree);
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(Str(icon, "accessibilityName"), "Learn more about Recording folder");
+    EXPECT_EQ(Str(icon, hui::props::kAccessibilityName), "Learn more about Recording folder");
 
     item.SetEnabled(false);
     EXPECT_FALSE(Button(*tipTree)->Click());
@@ -85,9 +85,9 @@ TEST_F(ButtonViewTest, AccessibilityTexts) {
         hui::Node* button = Button(*tree);
         const std::string label = c.description + "/" + std::to_string(c.descriptionAsHelp) +
                                   std::to_string(c.titleAsDescription) + "/" + c.extraDescription;
-        EXPECT_EQ(Str(button, "accessibilityName"), c.name) << label;
-        EXPECT_EQ(Str(button, "accessibilityDescription"), c.descriptionText) << label;
-        EXPECT_EQ(Str(button, "accessibilityHelp"), c.help) << label;
+        EXPECT_EQ(Str(button, hui::props::kAccessibilityName), c.name) << label;
+        EXPECT_EQ(Str(button, hui::props::kAccessibilityDescription), c.descriptionText) << label;
+        EXPECT_EQ(Str(button, hui::props::kAccessibilityHelp), c.help) << label;
     }
 }
 
@@ -103,19 +103,19 @@ TEST_F(ButtonViewTest, BoundTextsKeepDescriptionLineAndNamesCurrent) {
         return tree->Root()->FindFirst([](const hui::Node& n) { return n.Get(hui::props::kTypography) == 24; });
     };
     EXPECT_EQ(descriptionLine(), nullptr);
-    EXPECT_EQ(Str(Button(*tree), "accessibilityName"), "Audio");
+    EXPECT_EQ(Str(Button(*tree), hui::props::kAccessibilityName), "Audio");
 
     description = "Speaker and microphone";
     ASSERT_NE(descriptionLine(), nullptr);
     EXPECT_EQ(descriptionLine()->Text(), "Speaker and microphone");
     EXPECT_EQ(descriptionLine()->Get(hui::props::kWidth), 388.f);
-    EXPECT_EQ(Str(Button(*tree), "accessibilityName"), "Audio Speaker and microphone");
+    EXPECT_EQ(Str(Button(*tree), hui::props::kAccessibilityName), "Audio Speaker and microphone");
 
     title.SetWithoutNotify("Sound");
-    EXPECT_EQ(Str(Button(*tree), "accessibilityName"), "Sound Speaker and microphone");
-    EXPECT_EQ(Str(InfoIcon(*tree), "accessibilityName"), "Learn more about Sound");
+    EXPECT_EQ(Str(Button(*tree), hui::props::kAccessibilityName), "Sound Speaker and microphone");
+    EXPECT_EQ(Str(InfoIcon(*tree), hui::props::kAccessibilityName), "Learn more about Sound");
     extraHelp = "Opens a dialog";
-    EXPECT_EQ(Str(Button(*tree), "accessibilityHelp"), "Opens a dialog");
+    EXPECT_EQ(Str(Button(*tree), hui::props::kAccessibilityHelp), "Opens a dialog");
 }
 
 TEST_F(ButtonViewTest, ClickRunsBothCallbacksInOrderAndNothingWithoutThem) {
@@ -139,12 +139,12 @@ TEST_F(ButtonViewTest, HoverClearsOnLeaveAndOnDisappear) {
     hui::Node* row = tree->FindById("setting.item.");
     ASSERT_NE(row, nullptr);
     row->Hover(true);
-    EXPECT_EQ(Str(row, "background"), kHover);
+    EXPECT_EQ(Str(row, hui::props::kBackground), kHover);
     row->Hover(false);
-    EXPECT_EQ(Str(row, "background"), "");
+    EXPECT_EQ(Str(row, hui::props::kBackground), "");
     row->Hover(true);
     row->Fire(hui::events::kDisappear);  // what the toolkit sends when the row goes away
-    EXPECT_EQ(Str(row, "background"), "");
+    EXPECT_EQ(Str(row, hui::props::kBackground), "");
 }
 
 TEST_F(ButtonViewTest, BindsFlagsOfEitherRecordKindAndReportsTheButtonId) {
@@ -163,7 +163,7 @@ TEST_F(ButtonViewTest, BindsFlagsOfEitherRecordKindAndReportsTheButtonId) {
     hui::Node* button = Button(*tree);
     EXPECT_EQ(buttonId.Get(), button->RuntimeId());
     EXPECT_TRUE(button->Get(hui::props::kAccessibilityIgnoreSelfText));
-    EXPECT_EQ(Str(button, "telemetryId"), "ov1t2set");
+    EXPECT_EQ(Str(button, hui::props::kTelemetryId), "ov1t2set");
     EXPECT_EQ(button->Get(hui::props::kTelemetryModule), 4);
 
     choice.enabled = false;
@@ -185,22 +185,22 @@ TEST_F(ButtonViewTest, SecondRowShowsTextsSideBySide) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(tree->FindByText("Ext. 1001")->Get(hui::props::kMaxWidth), 462.f);
     hui::Node* button = Button(*tree);
-    EXPECT_EQ(Str(button, "accessibilityName"), "Direct line Ext. 1001");
-    EXPECT_EQ(Str(button, "accessibilityDescription"), "");
+    EXPECT_EQ(Str(button, hui::props::kAccessibilityName), "Direct line Ext. 1001");
+    EXPECT_EQ(Str(button, hui::props::kAccessibilityDescription), "");
     description = "";
-    EXPECT_EQ(Str(button, "accessibilityName"), "Direct line");
+    EXPECT_EQ(Str(button, hui::props::kAccessibilityName), "Direct line");
     EXPECT_TRUE(button->Click());
     EXPECT_EQ(clicks, 1);
     row->Hover(true);
-    EXPECT_EQ(Str(row, "background"), kHover);
+    EXPECT_EQ(Str(row, hui::props::kBackground), kHover);
     shown = false;
     EXPECT_FALSE(button->IsShown());
 
     SettingButtonView2 asDescription(std::string("Direct line"), std::string("Copy"), std::string("Ext. 1001"));
     asDescription.titleAsDescription = true;
     auto other = hui::Mount(asDescription);
-    EXPECT_EQ(Str(Button(*other), "accessibilityName"), "");
-    EXPECT_EQ(Str(Button(*other), "accessibilityDescription"), "Direct line Ext. 1001");
+    EXPECT_EQ(Str(Button(*other), hui::props::kAccessibilityName), "");
+    EXPECT_EQ(Str(Button(*other), hui::props::kAccessibilityDescription), "Direct line Ext. 1001");
     SettingButtonView2 bare(std::string("T"), std::string("B"), std::string(""));
     auto bareTree = hui::Mount(bare);
     ExpectClickChangesNothing(*bareTree, Button(*bareTree));

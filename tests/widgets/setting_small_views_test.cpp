@@ -38,9 +38,9 @@ TEST_F(BackViewTest, BackButtonCallsBackAndReportsItsId) {
     EXPECT_EQ(title->Get(hui::props::kTypography), 18);
     hui::Node* button = tree->FindByKind("IconButton");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(Str(button, "icon"), "_VelumIcon_ArrowLeftSmall");
-    EXPECT_EQ(Str(button, "accessibilityName"), "Back");
-    EXPECT_EQ(Str(button, "telemetryId"), "adv1back");
+    EXPECT_EQ(Str(button, hui::props::kIcon), "_VelumIcon_ArrowLeftSmall");
+    EXPECT_EQ(Str(button, hui::props::kAccessibilityName), "Back");
+    EXPECT_EQ(Str(button, hui::props::kTelemetryId), "adv1back");
     EXPECT_EQ(buttonId.Get(), button->RuntimeId());
     EXPECT_TRUE(button->Click());
     EXPECT_EQ(backs, 1);
@@ -64,8 +64,8 @@ TEST_F(WarningViewTest, PlainTextOrLinkReachingTheCallback) {
     EXPECT_TRUE(text->Get(hui::props::kAccessibilityFocusable));
     hui::Node* icon = plainTree->FindByKind("Image");
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(Str(icon, "image"), "IconWarningFillV2.svg");
-    EXPECT_EQ(Str(plainTree->Root()->FindByKind("VerticalStack"), "background"), "fill/fill-subtler-warning");
+    EXPECT_EQ(Str(icon, hui::props::kImage), "IconWarningFillV2.svg");
+    EXPECT_EQ(Str(plainTree->Root()->FindByKind("VerticalStack"), hui::props::kBackground), "fill/fill-subtler-warning");
 
     hui::State<std::string> message("Update needed: [download]{https://example.test/get}");
     std::vector<std::pair<int, std::string>> clicks;
@@ -93,7 +93,7 @@ TEST_F(ArrowItemTest, LeadingPartWithAndWithoutIcon) {
     auto tree = hui::Mount(noIcon);
     auto images = OfKind(tree->Root(), "Image");
     ASSERT_EQ(images.size(), 1u);  // the arrow only
-    EXPECT_EQ(Str(images[0], "image"), "setting_arrow_right.svg");
+    EXPECT_EQ(Str(images[0], hui::props::kImage), "setting_arrow_right.svg");
     ASSERT_NE(tree->FindByText("Languages"), nullptr);
 
     LabeledArrowItem withIcon;
@@ -106,7 +106,7 @@ TEST_F(ArrowItemTest, LeadingPartWithAndWithoutIcon) {
     ASSERT_EQ(leading->Kind(), "HorizontalStack");
     EXPECT_EQ(leading->Get(hui::props::kSpacing), 8.f);
     ASSERT_EQ(leading->Children().size(), 2u);
-    EXPECT_EQ(Str(leading->Children()[0].get(), "image"), "icon_globe.svg");
+    EXPECT_EQ(Str(leading->Children()[0].get(), hui::props::kImage), "icon_globe.svg");
     EXPECT_FALSE(leading->Children()[0]->PropOr(hui::props::kAccessibilityFocusable, true));
 }
 
@@ -122,7 +122,7 @@ TEST_F(ArrowItemTest, RowIsTheOneAccessibleElement) {
         auto tree = hui::Mount(item);
         auto focusable = tree->FindAll([](const hui::Node& n) { return n.Get(hui::props::kAccessibilityFocusable); });
         ASSERT_EQ(focusable.size(), 1u);
-        EXPECT_EQ(Str(focusable[0], "accessibilityName"), c.expected);
+        EXPECT_EQ(Str(focusable[0], hui::props::kAccessibilityName), c.expected);
         EXPECT_EQ(focusable[0]->Get(hui::props::kAccessibilityCustomRole), 1);
         EXPECT_EQ(focusable[0]->PropOr(hui::props::kPadding, Layout::EdgeInsets{}), (Layout::EdgeInsets{8, 6, 8, 6}));
     }
@@ -144,12 +144,12 @@ TEST_F(ArrowItemTest, HoverAndClickClearsTheHighlightBeforeTheCallback) {
     EXPECT_EQ(rowId.Get(), row->RuntimeId());
 
     row->Hover(true);
-    EXPECT_EQ(Str(row, "background"), kHover);
+    EXPECT_EQ(Str(row, hui::props::kBackground), kHover);
     EXPECT_TRUE(row->Click());
     EXPECT_EQ(backgroundAtClick, std::vector<std::string>{""});
     row->Hover(true);
     row->Hover(false);
-    EXPECT_EQ(Str(row, "background"), "");
+    EXPECT_EQ(Str(row, hui::props::kBackground), "");
     EXPECT_TRUE(row->Focus());
     EXPECT_TRUE(focused.Get());
 
@@ -159,7 +159,7 @@ TEST_F(ArrowItemTest, HoverAndClickClearsTheHighlightBeforeTheCallback) {
     hui::Node* bareRow = bareTree->Root()->FindFirst([](const hui::Node& n) { return n.HasHandler(hui::events::kClick); });
     bareRow->Hover(true);
     bareRow->Click();  // no callback: only the highlight goes
-    EXPECT_EQ(Str(bareRow, "background"), "");
+    EXPECT_EQ(Str(bareRow, hui::props::kBackground), "");
 }
 
 TEST_F(ArrowItemTest, SettersOnTheWidgetActOnItsOuterNode) {
@@ -168,7 +168,7 @@ TEST_F(ArrowItemTest, SettersOnTheWidgetActOnItsOuterNode) {
     item.title = "Region";
     auto tree = hui::Mount(hui::View(item).visible(shown).accessibilityName("Region, selected"));
     EXPECT_TRUE(tree->FindByText("Region")->IsShown());
-    EXPECT_EQ(Str(tree->Root(), "accessibilityName"), "Region, selected");
+    EXPECT_EQ(Str(tree->Root(), hui::props::kAccessibilityName), "Region, selected");
     shown = false;
     EXPECT_FALSE(tree->FindByText("Region")->IsShown());
 }

@@ -118,8 +118,8 @@ TEST_F(ToggleViewTest, DescriptionIsALinkOnlyWithMarkupAndFeedsTheSwitchTexts) {
             }
         }
         hui::Node* toggle = tree->FindByTestId("t");
-        EXPECT_EQ(Str(toggle, "accessibilityName"), c.name) << c.description;
-        EXPECT_EQ(Str(toggle, "accessibilityHelp"), c.help) << c.description;
+        EXPECT_EQ(Str(toggle, hui::props::kAccessibilityName), c.name) << c.description;
+        EXPECT_EQ(Str(toggle, hui::props::kAccessibilityHelp), c.help) << c.description;
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(ToggleViewTest, DescriptionFollowsItsStateAndReportsLinkClicks) {
     hui::Node* link = tree->FindByKind("Link");
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->Text(), "Read the article");
-    EXPECT_EQ(Str(tree->FindByTestId("t"), "accessibilityName"), "Title Read the [article]{https://help.example/a}");
+    EXPECT_EQ(Str(tree->FindByTestId("t"), hui::props::kAccessibilityName), "Title Read the [article]{https://help.example/a}");
     EXPECT_TRUE(link->ClickLink(0));
     EXPECT_EQ(clicked, std::vector<std::string>{"https://help.example/a"});
 
@@ -158,8 +158,8 @@ TEST_F(ToggleViewTest, NoInformationMeansNoIconAndClearsTheModelFlag) {
     EXPECT_TRUE(modelShown.Get());
     hui::Node* icon = InfoIcon(*tree);
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(Str(icon, "accessibilityName"), "Learn more about Title");
-    EXPECT_EQ(Str(icon, "accessibilityDescription"), "Why this matters");
+    EXPECT_EQ(Str(icon, hui::props::kAccessibilityName), "Learn more about Title");
+    EXPECT_EQ(Str(icon, hui::props::kAccessibilityDescription), "Why this matters");
     EXPECT_FALSE(icon->PropOr(hui::props::kPopoverCanFocus, true));
     ASSERT_TRUE(icon->Click());
     ASSERT_NE(icon->Popover(), nullptr);
@@ -181,8 +181,8 @@ TEST_F(ToggleViewTest, LinkOnlyInformationOpensTheRegisteredUrlFunction) {
     hui::Node* icon = InfoIcon(*tree);
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->Get(hui::props::kPopoverCanFocus));
-    EXPECT_EQ(Str(icon, "accessibilityDescription"), "");
-    EXPECT_EQ(Str(icon, "accessibilityName"), "Learn more about Title");
+    EXPECT_EQ(Str(icon, hui::props::kAccessibilityDescription), "");
+    EXPECT_EQ(Str(icon, hui::props::kAccessibilityName), "Learn more about Title");
     ASSERT_TRUE(icon->OpenPopover());
     hui::Node* popover = icon->Popover();
     auto texts = OfKind(popover, "Text");
@@ -207,16 +207,16 @@ TEST_F(ToggleViewTest, InformationIconNameAndVisibilityRules) {
     auto tree = hui::Mount(view);
     hui::Node* icon = InfoIcon(*tree);
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(Str(icon, "accessibilityName"), "Learn more about Mute on join");
+    EXPECT_EQ(Str(icon, hui::props::kAccessibilityName), "Learn more about Mute on join");
     title = "Mute when joining";
-    EXPECT_EQ(Str(icon, "accessibilityName"), "Learn more about Mute when joining");
+    EXPECT_EQ(Str(icon, hui::props::kAccessibilityName), "Learn more about Mute when joining");
     iconVisible = false;
     EXPECT_FALSE(icon->IsShown());
 
     // A learn-more text without a place for the title names nothing.
     CSettingComponentString::GetInstance()->learnMoreAboutText = "Learn more";
     auto other = hui::Mount(view);
-    EXPECT_EQ(Str(InfoIcon(*other), "accessibilityName"), "");
+    EXPECT_EQ(Str(InfoIcon(*other), hui::props::kAccessibilityName), "");
 }
 
 TEST_F(ToggleViewTest, InformationOnTheSwitchUsesTriggerModes) {
@@ -231,7 +231,7 @@ TEST_F(ToggleViewTest, InformationOnTheSwitchUsesTriggerModes) {
     EXPECT_EQ(toggle->PropOr(hui::props::kPopoverTriggerMode, hui::PopoverTriggerMode(-1)), hui::popoverTipOn);
     EXPECT_TRUE(toggle->Get(hui::props::kForceFocusable));
     EXPECT_TRUE(toggle->Get(hui::props::kAccessibilityFocusable));
-    EXPECT_EQ(Str(toggle, "accessibilityDescription"), "Explained here");
+    EXPECT_EQ(Str(toggle, hui::props::kAccessibilityDescription), "Explained here");
     ASSERT_TRUE(toggle->OpenPopover());
     EXPECT_NE(toggle->Popover()->FindByText("Explained here"), nullptr);
 
@@ -251,10 +251,10 @@ TEST_F(ToggleViewTest, DisabledRowRefusesClicksButKeepsTitleAndInformation) {
     auto tree = hui::Mount(view);
     hui::Node* title = tree->FindByText("Title");
     hui::Node* toggle = Toggle(*tree);
-    EXPECT_EQ(Str(title, "color"), "text/text-stronger-neutral");
+    EXPECT_EQ(Str(title, hui::props::kColor), "text/text-stronger-neutral");
 
     item.SetEnabled(false);
-    EXPECT_EQ(Str(title, "color"), "text/text-neutral");
+    EXPECT_EQ(Str(title, hui::props::kColor), "text/text-neutral");
     EXPECT_TRUE(title->IsEnabled());  // not dimmed by the disabled row
     EXPECT_FALSE(toggle->IsEnabled());
     EXPECT_FALSE(toggle->Click());
@@ -265,7 +265,7 @@ TEST_F(ToggleViewTest, DisabledRowRefusesClicksButKeepsTitleAndInformation) {
     EXPECT_NE(icon->Popover(), nullptr);
 
     item.SetEnabled(true);
-    EXPECT_EQ(Str(title, "color"), "text/text-stronger-neutral");
+    EXPECT_EQ(Str(title, hui::props::kColor), "text/text-stronger-neutral");
     EXPECT_TRUE(toggle->Click());
     EXPECT_EQ(writes, std::vector<bool>{true});
 }
@@ -275,11 +275,11 @@ TEST_F(ToggleViewTest, SwitchAloneDisabledRecoloursTheTitle) {
     auto view = Row();
     view.toggleEnabled = switchEnabled;
     auto tree = hui::Mount(view);
-    EXPECT_EQ(Str(tree->FindByText("Title"), "color"), "text/text-neutral");
+    EXPECT_EQ(Str(tree->FindByText("Title"), hui::props::kColor), "text/text-neutral");
     EXPECT_TRUE(tree->FindById("setting.item.sample")->IsEnabled());
     EXPECT_FALSE(Toggle(*tree)->Click());
     switchEnabled = true;
-    EXPECT_EQ(Str(tree->FindByText("Title"), "color"), "text/text-stronger-neutral");
+    EXPECT_EQ(Str(tree->FindByText("Title"), hui::props::kColor), "text/text-stronger-neutral");
     EXPECT_TRUE(Toggle(*tree)->Click());
 }
 
@@ -289,10 +289,10 @@ TEST_F(ToggleViewTest, HoverHighlightsEachMountedRowOnItsOwn) {
     auto rows = tree->FindAll([](const hui::Node& n) { return n.Id() == "setting.item.sample"; });
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_TRUE(rows[0]->Hover(true));
-    EXPECT_EQ(Str(rows[0], "background"), kHover);
-    EXPECT_EQ(Str(rows[1], "background"), "");
+    EXPECT_EQ(Str(rows[0], hui::props::kBackground), kHover);
+    EXPECT_EQ(Str(rows[1], hui::props::kBackground), "");
     rows[0]->Hover(false);
-    EXPECT_EQ(Str(rows[0], "background"), "");
+    EXPECT_EQ(Str(rows[0], hui::props::kBackground), "");
 }
 
 TEST_F(ToggleViewTest, InsetsLeadingIconAndHiddenSwitch) {
@@ -315,7 +315,7 @@ TEST_F(ToggleViewTest, InsetsLeadingIconAndHiddenSwitch) {
 
     hui::Node* image = compactTree->FindByKind("Image");
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(Str(image, "image"), "icon_camera.svg");
+    EXPECT_EQ(Str(image, hui::props::kImage), "icon_camera.svg");
     EXPECT_EQ(image->PropOr(hui::props::kPadding, Layout::EdgeInsets{}), (Layout::EdgeInsets{0, 0, 8, 0}));
     EXPECT_FALSE(Toggle(*compactTree)->IsShown());
     EXPECT_FALSE(Toggle(*compactTree)->Click());

@@ -102,11 +102,11 @@ TEST_F(SliderViewTest, NamesIconAndDisabledSlider) {
         SettingSliderView view = Volume(c.tooltip);
         view.accessibilityNamePrefix = c.prefix;
         auto tree = hui::Mount(view);
-        EXPECT_EQ(Str(tree->FindByKind("Slider"), "accessibilityName"), c.sliderName);
+        EXPECT_EQ(Str(tree->FindByKind("Slider"), hui::props::kAccessibilityName), c.sliderName);
         hui::Node* icon = IconButton(*tree, "whiteboard_setting_info.svg");
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->IsShown(), c.iconShown);
-        EXPECT_EQ(Str(icon, "accessibilityName"), c.iconName);
+        EXPECT_EQ(Str(icon, hui::props::kAccessibilityName), c.iconName);
         if (c.iconShown) {
             EXPECT_TRUE(icon->Click());
             EXPECT_NE(icon->Popover()->FindByText(c.tooltip), nullptr);
@@ -120,8 +120,8 @@ TEST_F(SliderViewTest, NamesIconAndDisabledSlider) {
     EXPECT_NE(tree->FindById("setting.item.SpeakerVolume"), nullptr);
     auto images = OfKind(tree->Root(), "Image");
     ASSERT_EQ(images.size(), 2u);
-    EXPECT_EQ(Str(images[0], "image"), "_VelumIcon_VolumeMute");
-    EXPECT_EQ(Str(images[1], "image"), "_VelumIcon_VolumeUp");
+    EXPECT_EQ(Str(images[0], hui::props::kImage), "_VelumIcon_VolumeMute");
+    EXPECT_EQ(Str(images[1], hui::props::kImage), "_VelumIcon_VolumeUp");
     EXPECT_FALSE(tree->FindByKind("Slider")->Slide(0.9f));
     enabled = true;
     EXPECT_TRUE(tree->FindByKind("Slider")->Slide(0.9f));
@@ -214,7 +214,7 @@ TEST_F(TitleBarTest, LeftButtonIsBackOrSettingsAndAlwaysCallsTheSameCallback) {
     auto tree = hui::Mount(Bar());
     hui::Node* back = IconButton(*tree, "sp_back_new.svg");
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(Str(back, "accessibilityName"), "Back");
+    EXPECT_EQ(Str(back, hui::props::kAccessibilityName), "Back");
     EXPECT_EQ(back->PropOr(hui::props::kPadding, Layout::EdgeInsets{}), (Layout::EdgeInsets{12, 12, 12, 12}));
     EXPECT_TRUE(back->Click());
     EXPECT_TRUE(back->Focus());
@@ -224,8 +224,8 @@ TEST_F(TitleBarTest, LeftButtonIsBackOrSettingsAndAlwaysCallsTheSameCallback) {
     EXPECT_EQ(IconButton(*tree, "sp_back_new.svg"), nullptr);
     hui::Node* settings = IconButton(*tree, "_VelumIcon_Setting");
     ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(Str(settings, "accessibilityName"), "Settings");
-    EXPECT_EQ(Str(settings, "tooltip"), "Settings");
+    EXPECT_EQ(Str(settings, hui::props::kAccessibilityName), "Settings");
+    EXPECT_EQ(Str(settings, hui::props::kTooltip), "Settings");
     EXPECT_TRUE(settings->Click());
     EXPECT_EQ(calls, (std::vector<std::string>{"left", "left"}));
 
@@ -245,9 +245,9 @@ TEST_F(TitleBarTest, ButtonsAnnounceTheirTextAndThePanelTitle) {
         for (const Case& c : cases) {
             hui::Node* b = IconButton(*tree, c.icon);
             ASSERT_NE(b, nullptr) << c.icon;
-            EXPECT_EQ(Str(b, "accessibilityName"), c.text) << c.icon;
-            EXPECT_EQ(Str(b, "tooltip"), c.text) << c.icon;
-            EXPECT_EQ(Str(b, "accessibilityDescription"), title.Get()) << c.icon;
+            EXPECT_EQ(Str(b, hui::props::kAccessibilityName), c.text) << c.icon;
+            EXPECT_EQ(Str(b, hui::props::kTooltip), c.text) << c.icon;
+            EXPECT_EQ(Str(b, hui::props::kAccessibilityDescription), title.Get()) << c.icon;
             EXPECT_EQ(b->PropOr(hui::props::kStyle, -1), 2);
             EXPECT_EQ(b->PropOr(hui::props::kButtonSize, -1), 0);
         }

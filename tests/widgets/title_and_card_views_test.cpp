@@ -36,11 +36,11 @@ TEST(SettingTitleViewTest, DescriptionLineOnlyWhenGivenAndTypographyFromThePage)
         hui::Node* title = tree->FindById("setting.item.Theme");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->Get(hui::props::kTypography), c.typography);
-        EXPECT_EQ(Str(title, "color"), "text/text-stronger-neutral");
+        EXPECT_EQ(Str(title, hui::props::kColor), "text/text-stronger-neutral");
         if (!c.description.empty()) {
             hui::Node* desc = tree->FindByText(c.description);
             EXPECT_EQ(desc->Get(hui::props::kTypography), 24);
-            EXPECT_EQ(Str(desc, "color"), "text/text-neutral");
+            EXPECT_EQ(Str(desc, hui::props::kColor), "text/text-neutral");
         }
     }
 }
@@ -127,8 +127,8 @@ TEST_F(AdvancedTitleTest, BackClosesTheSubPageAndFocusesTheNamedView) {
 
     hui::Node* back = test_support::IconButton(*tree, "_VelumIcon_ArrowLeftSmall");
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(Str(back, "accessibilityName"), "Back");
-    EXPECT_EQ(Str(back, "telemetryId"), "ov1t2bck");
+    EXPECT_EQ(Str(back, hui::props::kAccessibilityName), "Back");
+    EXPECT_EQ(Str(back, hui::props::kTelemetryId), "ov1t2bck");
     EXPECT_EQ(back->Get(hui::props::kTelemetryModule), 4);
     EXPECT_EQ(backId.Get(), back->RuntimeId());
 
@@ -191,12 +191,12 @@ TEST_F(CardsTest, AppearanceOptionsShowTheStateAndWriteTheClickedValue) {
     EXPECT_EQ(first->Get(hui::props::kHeight), 76.f);
     EXPECT_EQ(first->Get(hui::props::kSelectedFrameRadius), 12.f);
     EXPECT_EQ(first->Get(hui::props::kSelectedFrameWidth), 2.f);
-    EXPECT_EQ(Str(first, "accessibilityName"), "Appearance");
-    EXPECT_EQ(Str(first, "accessibilityDescription"), "Light");
-    EXPECT_EQ(Str(first, "telemetryId"), "ov1t2ap0");
-    EXPECT_EQ(Str(first, "fillImage"), "appearance_light.png");
+    EXPECT_EQ(Str(first, hui::props::kAccessibilityName), "Appearance");
+    EXPECT_EQ(Str(first, hui::props::kAccessibilityDescription), "Light");
+    EXPECT_EQ(Str(first, hui::props::kTelemetryId), "ov1t2ap0");
+    EXPECT_EQ(Str(first, hui::props::kFillImage), "appearance_light.png");
     lightPicture = "appearance_light_dark.png";  // the picture follows the appearance
-    EXPECT_EQ(Str(first, "fillImage"), "appearance_light_dark.png");
+    EXPECT_EQ(Str(first, hui::props::kFillImage), "appearance_light_dark.png");
     hui::Node* caption = tree->FindByText("Use system setting");
     EXPECT_EQ(caption->Get(hui::props::kTypography), 24);
     EXPECT_EQ(caption->Parent()->Get(hui::props::kSpacing), 5.f);
@@ -240,9 +240,9 @@ TEST_F(CardsTest, ThemeItemsKeepTheirSizeAndWriteTheirValue) {
         EXPECT_EQ(card->Get(hui::props::kHeight), 48.f);
         EXPECT_FALSE(card->Has(hui::props::kSelectedFrameRadius));  // the toolkit's own frame
     }
-    EXPECT_EQ(Str(cards[1], "fillImage"), "theme_bloom.png");
-    EXPECT_EQ(Str(cards[1], "accessibilityDescription"), longName);
-    EXPECT_EQ(Str(cards[1], "accessibilityHelp"), "Applies to the main window");
+    EXPECT_EQ(Str(cards[1], hui::props::kFillImage), "theme_bloom.png");
+    EXPECT_EQ(Str(cards[1], hui::props::kAccessibilityDescription), longName);
+    EXPECT_EQ(Str(cards[1], hui::props::kAccessibilityHelp), "Applies to the main window");
     hui::Node* caption = tree->FindByText(longName);
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->Get(hui::props::kMaxWidth), 48.f);

@@ -47,10 +47,6 @@ bool ControlBehavior::WriteUserValue(Node& node, const PropKey& key, const any& 
     return node.WriteUserValue(key, value);
 }
 
-bool ControlBehavior::WriteUserValue(Node& node, std::string_view prop, const any& value) {
-    return node.WriteUserValue(prop, value);
-}
-
 void ControlBehavior::CloseOwningMenu(Node& node) { node.CloseOwningMenu(); }
 
 bool RegisterControl(const std::string& kind, std::unique_ptr<const ControlBehavior> behavior) {

@@ -12,8 +12,8 @@ namespace {
 constexpr float kScreenWidth = 1920.f;
 constexpr float kScreenHeight = 1080.f;
 
-std::optional<float> FloatProp(const Node& node, std::string_view name) {
-    const float* v = node.Prop(name).get_if<float>();
+std::optional<float> FloatProp(const Node& node, const Prop<float>& key) {
+    const float* v = node.GetIf(key);
     if (!v || std::isnan(*v)) return std::nullopt;
     return *v;
 }
@@ -44,7 +44,7 @@ std::ostream& operator<<(std::ostream& os, const NativeViewHandle& handle) {
 
 void* ExternalViewHandle(const Node& node) {
     if (node.Kind() != "ExternalView") return nullptr;
-    return node.PropOr<NativeViewHandle>("handle", NativeViewHandle{}).Get();
+    return node.Get(ExternalView::kHandle).Get();
 }
 
 std::optional<Rect> ExternalViewFrame(const Node& node, const Rect& area) {
@@ -54,12 +54,12 @@ std::optional<Rect> ExternalViewFrame(const Node& node, const Rect& area) {
     Rect r = area;
     for (auto it = path.rbegin(); it != path.rend(); ++it) {
         const Node& n = **it;
-        if (const auto* margin = n.Prop("margin").get_if<Layout::EdgeInsets>()) Inset(r, *margin);
-        Bound(r, FloatProp(n, "width"), FloatProp(n, "height"));
-        if (!FloatProp(n, "width")) Bound(r, FloatProp(n, "maxWidth"), std::nullopt);
-        if (!FloatProp(n, "height")) Bound(r, std::nullopt, FloatProp(n, "maxHeight"));
+        if (const auto* margin = n.GetIf(props::kMargin)) Inset(r, *margin);
+        Bound(r, FloatProp(n, props::kWidth), FloatProp(n, props::kHeight));
+        if (!FloatProp(n, props::kWidth)) Bound(r, FloatProp(n, props::kMaxWidth), std::nullopt);
+        if (!FloatProp(n, props::kHeight)) Bound(r, std::nullopt, FloatProp(n, props::kMaxHeight));
         if (&n == &node) break;
-        if (const auto* padding = n.Prop("padding").get_if<Layout::EdgeInsets>()) Inset(r, *padding);
+        if (const auto* padding = n.GetIf(props::kPadding)) Inset(r, *padding);
     }
     return r;
 }

@@ -26,15 +26,6 @@ float ClampFraction(std::string_view prop, float value) {
     return clamped;
 }
 
-std::string_view InternName(std::string_view name) {
-    static std::mutex mutex;
-    static std::set<std::string, std::less<>> names;
-    std::lock_guard<std::mutex> lock(mutex);
-    auto it = names.find(name);
-    if (it == names.end()) it = names.emplace(name).first;
-    return *it;
-}
-
 const std::string& InternKind(std::string_view kind) {
     static std::mutex mutex;
     static std::set<std::string, std::less<>> kinds;

@@ -102,10 +102,10 @@ std::string QuotedValue(const hui::any& value) {
     return hui::EscapeForPrint(value.ToString());
 }
 
-NodeMatcher HasValue(std::string name, hui::any wanted) {
-    std::string description = "Has(" + name + ", " + QuotedValue(wanted) + ")";
-    return NodeMatcher(std::move(description), [name = std::move(name), wanted = std::move(wanted)](const hui::Node& n) {
-        return n.Has(name) && n.Prop(name) == wanted;
+NodeMatcher HasValue(const hui::PropKey& key, hui::any wanted) {
+    std::string description = "Has(" + std::string(key.Name()) + ", " + QuotedValue(wanted) + ")";
+    return NodeMatcher(std::move(description), [key = key, wanted = std::move(wanted)](const hui::Node& n) {
+        return n.Has(key) && n.Prop(key) == wanted;
     });
 }
 

@@ -14,8 +14,8 @@ std::uint64_t Bits(std::initializer_list<int> bits) {
     return w;
 }
 
-std::string Str(const hui::Node* n, const std::string& prop) {
-    return n ? n->PropOr<std::string>(prop, "<none>") : "<no node>";
+std::string Str(const hui::Node* n, const hui::Prop<std::string>& key) {
+    return n ? n->PropOr(key, "<none>") : "<no node>";
 }
 
 std::vector<hui::Node*> OfKind(hui::Node* root, const std::string& kind) {

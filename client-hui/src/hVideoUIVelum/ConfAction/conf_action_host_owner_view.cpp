@@ -217,5 +217,5 @@ hui::View ConfActionHostOwnerView::Build() {
         .borderRadius(8)
         .border("borderSubtleNeutral")
         .borderWidth(1)
-        .prop("darkMode", p->darkMode);
+        .darkMode(p->darkMode);
 }

@@ -244,7 +244,7 @@ hui::View FarEndAudioControlView::Build() {
 
     auto micButton = hui::BasicButton(vm.muteButtonText)
                          .style(hui::BasicButton::secondary)
-                         .prop<bool>("keepIconColor", true)
+                         .prop(hui::props::kKeepIconColor, true)
                          .icon(vm.muteButtonIcon)
                          .onClick(mute);
     auto content =

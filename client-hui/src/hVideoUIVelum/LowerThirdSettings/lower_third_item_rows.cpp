@@ -19,6 +19,9 @@ namespace {
 
 constexpr float kFieldHeight = 32;
 
+// Never fired: its handler holds a row's states for as long as the row is mounted.
+constexpr hui::EventKey kHoldRowStates{"rowStates"};
+
 template <class V>
 V& FieldLook(V& v) {
     v.background(hui::fillSubtlerNeutral).border(hui::borderSubtleNeutral).borderWidth(1).borderRadius(8).height(
@@ -183,7 +186,7 @@ long long TruncToInt64(double d) {
 }
 
 hui::View HoldWithRow(hui::View row, std::shared_ptr<void> held) {
-    return row.on("rowStates", [held = std::move(held)](const hui::any&) {});
+    return row.on(kHoldRowStates, [held = std::move(held)](const hui::any&) {});
 }
 
 hui::Text BuildRowLabel(const std::string& text, hui::AccessibilityIntent accessibilityIntent) {

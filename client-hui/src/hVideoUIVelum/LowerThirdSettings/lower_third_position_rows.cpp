@@ -18,6 +18,10 @@ namespace lower_third_settings {
 
 namespace {
 
+// False: the group's radio buttons belong together though they are not
+// siblings (the second sits in a row with its slider and field).
+constexpr hui::Prop<bool> kSiblingGrouping{"siblingGrouping"};
+
 int ToIntBound(double d) {
     const long long v = TruncToInt64(d);
     return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
@@ -183,7 +187,7 @@ hui::View BuildAlwaysShowAutoHideRow(const ClientItem& a) {
                                                .percentWidth(1)}
                             .spacing(12)
                             .percentWidth(1)})
-        .prop<bool>("siblingGrouping", false)
+        .prop(kSiblingGrouping, false)
         .testId(a.key);
 }
 

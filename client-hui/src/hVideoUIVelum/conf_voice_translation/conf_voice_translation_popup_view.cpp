@@ -39,7 +39,7 @@ hui::View CConfVoiceTranslationPopupView::Build() {
                                .accessibilityFocusable(false)
                                .accessibilityName(speakingText),
                            hui::Dropdown(m->speakingLanguages, m->speakingLanguageIndex)
-                               .prop<std::string>("text", std::string())
+                               .prop(hui::props::kText, std::string())
                                .dropdownSize(hui::Dropdown::panelRow)
                                .percentWidth(hui::kFullWidth)
                                .accessibilityName(speakingText)

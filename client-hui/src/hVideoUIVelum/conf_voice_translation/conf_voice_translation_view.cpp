@@ -72,7 +72,7 @@ hui::View TranslateYourVoiceSection(CVoiceTranslationDataModel* m) {
     return hui::VerticalStack{
         hui::HorizontalStack{heading, info}.alignItems(Layout::Alignment::centred).spacing(4).alignment(Layout::Alignment::leading),
         hui::Dropdown(m->myVoiceTargetLanguages, m->myVoiceTargetLanguageIndex)
-            .prop<std::string>("text", std::string())
+            .prop(hui::props::kText, std::string())
             .dropdownSize(hui::Dropdown::panelRow)
             .percentWidth(hui::kFullWidth)
             .enabled(hui::Bind<bool>(hui::calc([live] { return !live.Get(); })))
@@ -86,7 +86,7 @@ hui::View ListeningSection(CVoiceTranslationDataModel* m) {
     const std::string title = Localised("LN_Language_You_Want_To_Hear_961527");
     return hui::VerticalStack{SectionTitle(title),
                               hui::Dropdown(m->listeningLanguages, m->listeningLanguageIndex)
-                                  .prop<std::string>("text", std::string())
+                                  .prop(hui::props::kText, std::string())
                                   .dropdownSize(hui::Dropdown::panelRow)
                                   .percentWidth(hui::kFullWidth)
                                   .accessibilityName(title)
@@ -154,7 +154,7 @@ hui::View VoiceSection(CVoiceTranslationDataModel* m) {
             .alignItems(Layout::Alignment::centred)
             .spacing(4),
         hui::VerticalStack{hui::Dropdown(m->voiceStyles, m->voiceStyleIndex)
-                               .prop<std::string>("text", std::string())
+                               .prop(hui::props::kText, std::string())
                                .dropdownSize(hui::Dropdown::panelRow)
                                .percentWidth(hui::kFullWidth)
                                .accessibilityName(styleTitle)
@@ -172,7 +172,7 @@ hui::View VoiceSection(CVoiceTranslationDataModel* m) {
     // Not localised: the row is never shown to users.
     auto engine = hui::VerticalStack{SectionTitle("Voice Engine"),
                                      hui::Dropdown(m->voiceEngines, m->voiceEngineIndex)
-                                         .prop<std::string>("text", std::string())
+                                         .prop(hui::props::kText, std::string())
                                          .dropdownSize(hui::Dropdown::panelRow)
                                          .percentWidth(hui::kFullWidth)
                                          .accessibilityName(std::string("Voice Engine"))

@@ -63,7 +63,6 @@ protected:
     // written through the property's binding, and closing the menu a menu
     // item is in.
     static bool WriteUserValue(Node& node, const PropKey& key, const any& value);
-    static bool WriteUserValue(Node& node, std::string_view prop, const any& value);
     static void CloseOwningMenu(Node& node);
 };
 

@@ -509,7 +509,7 @@ public:
 
 // Plays a video file. Nothing is decoded on this machine: the node keeps the
 // path, the volume and the replay flag, and plays while its bound `playing`
-// flag is set (Node::PropOr("playing", false) tells a test).
+// flag is set (Node::Get(props::kPlaying) tells a test).
 class VideoPlayer : public ViewSetters<VideoPlayer> {
 public:
     explicit VideoPlayer(Bind<std::string> path = std::string()) : ViewSetters("VideoPlayer") {

@@ -24,12 +24,12 @@ struct NativeViewHandle {
 };
 std::ostream& operator<<(std::ostream& os, const NativeViewHandle& handle);
 
-// Property "handle" (printed); a null handle embeds nothing.
+// A null handle embeds nothing.
 class ExternalView : public ViewSetters<ExternalView> {
 public:
-    explicit ExternalView(void* handle) : ViewSetters("ExternalView") {
-        prop<NativeViewHandle>("handle", NativeViewHandle::Of(handle));
-    }
+    // The embedded view's handle, printed.
+    static constexpr Prop<NativeViewHandle> kHandle{"handle"};
+    explicit ExternalView(void* handle) : ViewSetters("ExternalView") { prop(kHandle, NativeViewHandle::Of(handle)); }
 };
 
 // The handle a mounted external view embeds; null for any other node.

@@ -79,14 +79,6 @@ public:
     }
     bool Has(const PropKey& key) const { return Find(key.Name()) != nullptr; }
     const any& Prop(const PropKey& key) const { return Prop(key.Name()); }
-
-    // Untyped reads by printed name.
-    bool Has(std::string_view prop) const { return Find(prop) != nullptr; }
-    const any& Prop(std::string_view name) const;
-    template <class T>
-    T PropOr(std::string_view name, T fallback) const {
-        return Prop(name).value_or(fallback);
-    }
     // Every resolved property with its key, by name.
     std::vector<std::pair<const PropKey*, const any*>> Props() const;
 
@@ -108,7 +100,6 @@ public:
     // Accepts input: own enabled flag and every ancestor's, unless forced.
     bool IsEnabled() const;
     bool HasHandler(const EventKey& event) const { return HasHandlerNamed(event.Name()); }
-    bool HasHandler(const std::string& event) const { return HasHandlerNamed(event); }
     bool HasPopover() const;
     // Whether this node has keyboard focus in its tree.
     bool IsFocused() const;
@@ -137,7 +128,6 @@ public:
 
     // Fires a handler with a payload, as the toolkit would.
     bool Fire(const EventKey& event, const any& payload = any()) { return FireNamed(event.Name(), payload); }
-    bool Fire(const std::string& event, const any& payload = any()) { return FireNamed(event, payload); }
 
     // Finding in this subtree (including popovers), in tree order.
     Node* FindById(const std::string& id);
@@ -158,14 +148,12 @@ private:
     // the value. False when the key is not a user value (PropRole::userValue),
     // the value has another type, or the binding refused it.
     bool WriteUserValue(const PropKey& key, const any& value);
-    // By printed name: the toolkit's key of that name (detail::KeyNamed).
-    bool WriteUserValue(std::string_view name, const any& value) {
-        return WriteUserValue(detail::KeyNamed(name), value);
-    }
     // Closes the menu this node is in, when it is the popover of the control
     // that opened it.
     void CloseOwningMenu();
 
+    // By printed name, for the key forms above.
+    const any& Prop(std::string_view name) const;
     const any* Find(std::string_view name) const;
     any* FindMutable(std::string_view name);
     const detail::PropValue* BindingOf(std::string_view name) const;

@@ -73,14 +73,6 @@ private:
     std::string_view name_;
 };
 
-namespace detail {
-// The toolkit's key of a name; for another name, a plain key of that name
-// kept for the life of the process. For views set up by name.
-const PropKey& KeyNamed(std::string_view name);
-// The toolkit's key of a name, or null.
-const PropKey* ToolkitKey(std::string_view name);
-}  // namespace detail
-
 namespace props {
 using R = PropRole;
 

@@ -560,9 +560,6 @@ struct ViewDesc {
     std::function<View(PopupContext&)> popover;
 };
 
-// A name kept for the life of the process, so that descriptions and nodes can
-// hold it as a view.
-std::string_view InternName(std::string_view name);
 // A view kind kept for the life of the process.
 const std::string& InternKind(std::string_view kind);
 
@@ -648,18 +645,8 @@ public:
         detail::SetProp(Mut(), key, detail::MakeProp<T>(std::move(value)));
         return self();
     }
-    // By printed name: the toolkit's key of that name, else a key without a role.
-    template <class T>
-    D& prop(std::string_view name, Bind<T> value) {
-        detail::SetProp(Mut(), detail::KeyNamed(name), detail::MakeProp<T>(std::move(value)));
-        return self();
-    }
     D& on(const EventKey& event, detail::Handler handler) {
         detail::SetHandler(Mut(), event.Name(), std::move(handler));
-        return self();
-    }
-    D& on(const std::string& event, detail::Handler handler) {
-        detail::SetHandler(Mut(), detail::InternName(event), std::move(handler));
         return self();
     }
 
@@ -697,10 +684,10 @@ public:
     // A fraction of the parent's width or height: kFullWidth (1) is all of
     // it. A value outside 0..1 is clamped into it, with a log line.
     D& percentWidth(Bind<float> fraction) {
-        return prop(props::kPercentWidth, detail::FractionOfParent("percentWidth", std::move(fraction)));
+        return prop(props::kPercentWidth, detail::FractionOfParent(props::kPercentWidth.Name(), std::move(fraction)));
     }
     D& percentHeight(Bind<float> fraction) {
-        return prop(props::kPercentHeight, detail::FractionOfParent("percentHeight", std::move(fraction)));
+        return prop(props::kPercentHeight, detail::FractionOfParent(props::kPercentHeight.Name(), std::move(fraction)));
     }
     D& maxWidth(Bind<float> v) { return prop(props::kMaxWidth, std::move(v)); }
     D& maxHeight(Bind<float> v) { return prop(props::kMaxHeight, std::move(v)); }

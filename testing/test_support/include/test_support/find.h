@@ -68,20 +68,15 @@ NodeMatcher PickedBy(std::string description, std::function<hui::Node*(hui::Node
 
 namespace detail {
 std::string QuotedValue(const hui::any& value);
-NodeMatcher HasValue(std::string name, hui::any wanted);
+NodeMatcher HasValue(const hui::PropKey& key, hui::any wanted);
 }  // namespace detail
 
-// The property holds the value. With a typed key the value is taken as the
-// key's type (a literal for a Prop<std::string> is a text); with a printed
-// name it must be of the stored type (a text is a std::string), since a
-// value of another type never matches.
+// The property holds the value, taken as the key's type (a literal for a
+// Prop<std::string> is a text). A node holding the key's name with a value
+// of another type does not match.
 template <class V, class T>
 NodeMatcher Has(const hui::Prop<V>& key, T&& value) {
-    return detail::HasValue(std::string(key.Name()), hui::any{V(std::forward<T>(value))});
-}
-template <class T>
-NodeMatcher Has(std::string_view name, T value) {
-    return detail::HasValue(std::string(name), hui::any{std::move(value)});
+    return detail::HasValue(key, hui::any{V(std::forward<T>(value))});
 }
 
 // A find that failed: its message holds the place, the matcher and the tree.

@@ -20,7 +20,7 @@ std::string Res(const std::string& key);
 std::uint64_t Bits(std::initializer_list<int> bits);
 
 // A node's text property, "<none>" without it, "<no node>" for a null node.
-std::string Str(const hui::Node* n, const std::string& prop);
+std::string Str(const hui::Node* n, const hui::Prop<std::string>& key);
 
 // The nodes of a kind under root, in tree order.
 std::vector<hui::Node*> OfKind(hui::Node* root, const std::string& kind);

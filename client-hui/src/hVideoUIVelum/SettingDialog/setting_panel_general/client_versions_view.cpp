@@ -74,7 +74,7 @@ hui::View VersionLine(const std::string& text, float height, const std::string& 
                          .accessibilityName(accessibleName)
                          .onHover(visibility.Handler(visibility.rowHovered))
                          .onFocus(visibility.Handler(visibility.rowFocused));
-    if (accessibilityChildrenPolicy >= 0) pressable.prop<int>("accessibilityChildrenPolicy", accessibilityChildrenPolicy);
+    if (accessibilityChildrenPolicy >= 0) pressable.prop(hui::props::kAccessibilityChildrenPolicy, accessibilityChildrenPolicy);
     return pressable;
 }
 
@@ -87,7 +87,7 @@ public:
         const CopyVisibility visibility{rowHovered, rowFocused, copyFocused, copyVisible};
         auto line = VersionLine(item.version, 24.f, item.name + ": " + item.version, visibility, item.version, -1);
         auto row = hui::HorizontalStack{
-            hui::Image(item.icon).prop<std::string>("color", hui::textStrongerNeutral).size(16.f, 16.f),
+            hui::Image(item.icon).prop(hui::props::kColor, hui::textStrongerNeutral).size(16.f, 16.f),
             hui::Text(item.name).typography(hui::Text::listTitle).color(hui::textStrongerNeutral),
             hui::Spacer(),
             line,
@@ -99,7 +99,7 @@ public:
         return hui::Pressable(row)
             .accessibilityFocusable(true)
             .accessibilityName(item.name + " " + item.version)
-            .prop<int>("accessibilityChildrenPolicy", 3)
+            .accessibilityChildrenPolicy(hui::childrenAsTextBlock)
             .onHover(visibility.Handler(rowHovered))
             .onFocus(visibility.Handler(rowFocused));
     }
@@ -145,8 +145,8 @@ hui::View HalvoSuiteVersionsView::Build() {
                        .style(hui::BasicButton::secondary)
                        .buttonSize(hui::BasicButton::dialogButton)
                        .icon(std::string(kCopyIcon))
-                       .prop<bool>("fixedSizeHorizontal", true)
-                       .prop<bool>("fixedSizeVertical", true)
+                       .prop(hui::props::kFixedSizeHorizontal, true)
+                       .prop(hui::props::kFixedSizeVertical, true)
                        .onClick([] {
                            SendCopy(kEventCopyAll, CGeneralSettingDataModel::GetInstance()->GetHalvoSuiteVersionsText());
                        })

@@ -65,8 +65,8 @@ hui::View SettingPanelGeneral::GetHalvoSuiteView() {
         if (!channel) return hui::View();
         const int value = channel->index.Get();
         return hui::RadioButton(channel->label, value)
-            .prop("groupValue", hui::Bind<int>(channelValue))
-            .prop("selected", hui::Bind<bool>(hui::calc([channelValue, value] { return channelValue.Get() == value; })))
+            .prop(hui::props::kGroupValue, hui::Bind<int>(channelValue))
+            .prop(hui::props::kIsSelected, hui::Bind<bool>(hui::calc([channelValue, value] { return channelValue.Get() == value; })))
             .accessibilityName(radioName);
     };
     hui::View channelGroup =

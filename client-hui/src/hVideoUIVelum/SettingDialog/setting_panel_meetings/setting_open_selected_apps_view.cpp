@@ -151,7 +151,7 @@ hui::View SettingAppItemToggleView::BuildDropDownView(const std::string& label, 
     for (const auto& entry : entries) dropDown.DoOptionArgs(hui::Text(entry).typography(hui::Text::itemDescription));
     dropDown.select(selectedIndex)
                         .dropdownSize(hui::Dropdown::settingRow)
-                        .prop<bool>("fullDisplay", true)
+                        .prop(hui::props::kFullDisplay, true)
                         .width(250.f)
                         .alignment(Layout::Alignment::centred)
                         .accessibilityName(name);
@@ -261,7 +261,7 @@ hui::View AppsHeader(hui::Bind<bool> shown, CMeetingPanelViewHelper* helper) {
 }
 
 hui::View LoadingIndicator() {
-    return hui::VerticalStack{hui::Loading().prop<int>("loadingSize", 1)}
+    return hui::VerticalStack{hui::Loading().prop(hui::props::kLoadingSize, 1)}
         .alignItems(Layout::Alignment::centred)
         .justifyContent(Layout::JustifyContent::centred)
         .percentWidth(1.f)
@@ -315,10 +315,10 @@ hui::View MarketplaceLink() {
         .onLinkClicked([](hui::Link::DestType, const std::string&) {
             HUIClientMgr::NotifyEvent(HUINewSettingEvent(kEventMarketplace));
         })
-        .prop<bool>("standaloneLink", true)
+        .prop(hui::props::kStandaloneLink, true)
         .padding(16, 8, 8, 8)
-        .prop<bool>("fixedWidth", false)
-        .prop<bool>("fixedHeight", true);
+        .prop(hui::props::kFixedWidth, false)
+        .prop(hui::props::kFixedHeight, true);
 }
 
 }  // namespace

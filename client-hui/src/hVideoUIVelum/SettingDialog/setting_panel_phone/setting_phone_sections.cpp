@@ -141,7 +141,7 @@ hui::View SettingPhoneEmergAddrView::Build() {
                            .visible(b_.statusShown)})
                       .spacing(8)
                       .alignItems(Layout::Alignment::centred);
-    auto spinner = hui::VerticalStack({hui::Loading().prop<int>("loadingSize", 2).height(16.f).visible(b_.loading)});
+    auto spinner = hui::VerticalStack({hui::Loading().prop(hui::props::kLoadingSize, 2).height(16.f).visible(b_.loading)});
     auto links = hui::VerticalStack(
                      {link(addOrUpdate, model->emergencyAddressRow3Item, b_.addOrUpdateVisible, kEmergencyAddOrUpdateEvent),
                       hui::HorizontalStack({link(update, model->emergencyAddressRow1Item, b_.updateVisible, kEmergencyUpdateEvent),
@@ -201,7 +201,7 @@ hui::View SettingPhoneLocationView::Build() {
                            .typography(hui::Text::itemDescription)
                            .visible(model->locationFlag2)
                            .onLinkClicked(LinkSends(kLocationStatusLinkEvent)),
-                       hui::Loading().prop<int>("loadingSize", 2).size(16.f, 16.f).visible(model->locationFlag3),
+                       hui::Loading().prop(hui::props::kLoadingSize, 2).size(16.f, 16.f).visible(model->locationFlag3),
                        hui::IconButton("NewUI_InfoHelp.png")
                            .style(hui::IconButton::pageIcon)
                            .buttonSize(hui::IconButton::pageIconSize)

@@ -19,6 +19,9 @@ constexpr int kRecordVideoGreetingEvent = 102;
 constexpr int kManageVideoGreetingEvent = 103;
 constexpr int kVoicemailTopicsEvent = 106;
 
+// The host's size code of a tab view's tab bar.
+constexpr hui::Prop<int> kTabBarSize{"size"};
+
 void SendEvent(int event) {
     HUIClientSettingEventParam param;
     param.event = static_cast<HUINewSettingEvent>(event);
@@ -89,7 +92,7 @@ hui::View SettingPhoneVoiceMailView::Build() {
     auto tabs = hui::TabView(hui::Bind<int>(0))
                     .tab(Load("LN_HUIST_Business_Hours_917148"), SettingVoicemailView(index(0), index(1), true))
                     .tab(Load("Closed hours"), SettingVoicemailView(index(2), index(3), false))
-                    .prop<int>("size", 1)
+                    .prop(kTabBarSize, 1)
                     .id("phone.voicemail.tabs");
     auto callHandling =
         Card(hui::VerticalStack({hui::Conditional(b_.flag2, tabs, SettingVoicemailView(index(0), index(1), true))}))

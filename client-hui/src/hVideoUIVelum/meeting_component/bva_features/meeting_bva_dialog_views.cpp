@@ -45,7 +45,7 @@ hui::View DialogCard(hui::View content, float width, float radius, MeetingBvaFea
         .borderRadius(radius)
         .border(std::string(hui::borderSubtleNeutral))
         .borderWidth(1)
-        .prop("darkMode", m->_darkMode);
+        .darkMode(m->_darkMode);
 }
 
 }  // namespace
@@ -212,7 +212,7 @@ hui::View MeetingBvaMyNotesTranscriptRequestDialogView::Build() {
         .borderRadius(8)
         .border(std::string(hui::borderSubtleNeutral))
         .borderWidth(1)
-        .prop("darkMode", m->_darkMode)
+        .darkMode(m->_darkMode)
         .id("bva.notes");
 }
 

@@ -236,7 +236,7 @@ hui::View MeetingBvaMyNotesView::Build() {
         .borderRadius(10)
         .border(std::string(hui::borderSubtleNeutral))
         .borderWidth(0.5f)
-        .prop("darkMode", m->_darkMode)
+        .darkMode(m->_darkMode)
         .id("bva.notes.card");
 }
 
@@ -319,6 +319,6 @@ hui::View MeetingBvaTranscriptionsView::Build() {
         .borderRadius(10)
         .border(std::string(hui::borderSubtleNeutral))
         .borderWidth(0.5f)
-        .prop("darkMode", m->_darkMode)
+        .darkMode(m->_darkMode)
         .id("bva.transcriptions.card");
 }

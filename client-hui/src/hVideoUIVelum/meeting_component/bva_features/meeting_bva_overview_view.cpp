@@ -198,7 +198,7 @@ hui::View MeetingBvaOverviewView::Build() {
         .borderRadius(10)
         .border(std::string(hui::borderSubtleNeutral))
         .borderWidth(1)
-        .prop("darkMode", m->_darkMode)
+        .darkMode(m->_darkMode)
         .id("bva.overview");
 }
 

@@ -211,7 +211,7 @@ hui::View MeetingClinicalNoteBubbleView::Build() {
         .borderRadius(10)
         .border(std::string(hui::borderSubtleNeutral))
         .borderWidth(0.5f)
-        .prop("darkMode", m->meetingDarkMode)
+        .darkMode(m->meetingDarkMode)
         .id("clinical.note.bubble");
 }
 

@@ -35,8 +35,8 @@ hui::View PermissionScopeSelector::OptionRow(hui::Bind<bool> dropdownEnabled) co
     if (levelNames.empty()) return left.percentWidth(1.f).alignItems(Layout::Alignment::leading);
     return hui::HorizontalStack{left.alignItems(Layout::Alignment::leading).accessibilityChildrenPolicy(hui::childrenAsOneElement).maxWidth(315.f),
                                 hui::Dropdown(levelNames, levelIndex)
-                                    .prop<std::string>("placeholder", std::string())
-                                    .prop<int>("style", 2)
+                                    .prop(hui::props::kPlaceholder, std::string())
+                                    .prop(hui::props::kStyle, 2)
                                     .dropdownSize(hui::Dropdown::panelRow)
                                     .accessibilityName(title + " permission level")
                                     .width(105.f)
