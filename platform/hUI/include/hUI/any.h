@@ -88,10 +88,15 @@ public:
         o.ops_ = nullptr;
     }
     any& operator=(const any& o) {
-        if (this != &o) {
-            any copy(o);
-            *this = std::move(copy);
+        if (this == &o) return *this;
+        // A node's slot following a state takes the state's holder: one
+        // pointer copy, as a plain shared_ptr would.
+        if (IsHeap() && o.IsHeap()) {
+            heap() = o.heap();
+            return *this;
         }
+        any copy(o);
+        *this = std::move(copy);
         return *this;
     }
     any& operator=(any&& o) noexcept {
