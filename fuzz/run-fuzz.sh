@@ -43,7 +43,9 @@ if [[ -f "$build/skipped" ]]; then
   echo "run-fuzz: $(cat "$build/skipped"), skipping"
   exit 77
 fi
-exe=$(find "$build" -type f -name "$target" -perm -u+x | head -n1)
+# Only the targets' own folders: the other runs create and delete their
+# run-* folders beside them while this one looks.
+exe=$(find "$build/fuzz" -type f -name "$target" -perm -u+x | head -n1)
 [[ -n "$exe" ]] || { echo "run-fuzz: $target was not built in $build" >&2; exit 1; }
 work="$build/run-$target"
 rm -rf "$work" && mkdir -p "$work/corpus"
