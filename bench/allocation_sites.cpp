@@ -10,6 +10,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,8 +26,14 @@ struct Stack {
     }
 };
 
+struct Counts {
+    long count = 0;
+    long bytes = 0;  // still held
+};
 thread_local bool inside = false;
-std::map<Stack, long>* stacks = nullptr;
+std::map<Stack, Counts>* stacks = nullptr;
+// Recorded allocations not yet released, with their stack's counts.
+std::unordered_map<void*, std::pair<Counts*, std::size_t>>* live = nullptr;
 
 std::string Name(void* frame) {
     Dl_info info;
@@ -60,13 +67,28 @@ bool Enabled() {
 
 bool Inside() { return inside; }
 
-void Record() {
+void Record(void* p, std::size_t bytes) {
     if (inside) return;
     inside = true;
     Stack s;
     s.depth = backtrace(s.frames, kDepth);
-    if (!stacks) stacks = new std::map<Stack, long>();
-    ++(*stacks)[s];
+    if (!stacks) stacks = new std::map<Stack, Counts>();
+    if (!live) live = new std::unordered_map<void*, std::pair<Counts*, std::size_t>>();
+    Counts& c = (*stacks)[s];
+    ++c.count;
+    c.bytes += static_cast<long>(bytes);
+    (*live)[p] = {&c, bytes};
+    inside = false;
+}
+
+void Forget(void* p) {
+    if (inside || !live) return;
+    inside = true;
+    auto it = live->find(p);
+    if (it != live->end()) {
+        it->second.first->bytes -= static_cast<long>(it->second.second);
+        live->erase(it);
+    }
     inside = false;
 }
 
@@ -75,11 +97,15 @@ void Report(const std::string& title, double per) {
     inside = true;
     static const std::regex build(R"((\w+)::Build\(\))");
     static const std::regex custom(R"(CustomView<(\w+)>::CloneView)");
-    std::map<std::string, long> sites;
-    std::map<std::string, std::map<std::string, long>> what;
+    std::map<std::string, Counts> sites;
+    std::map<std::string, std::map<std::string, Counts>> what;
+    std::map<std::string, Counts> callees;
     long total = 0;
-    for (const auto& [stack, count] : *stacks) {
+    long held = 0;
+    for (const auto& [stack, counts] : *stacks) {
+        const long count = counts.count;
         total += count;
+        held += counts.bytes;
         std::string site = "other", callee;
         for (int i = 0; i < stack.depth; ++i) {
             const std::string name = Name(stack.frames[i]);
@@ -106,20 +132,35 @@ void Report(const std::string& title, double per) {
                 name.find("alloc_sites") == std::string::npos)
                 callee = shortName;
         }
-        sites[site] += count;
-        what[site][callee.empty() ? "(the frame itself)" : callee] += count;
+        const std::string made = callee.empty() ? "(the frame itself)" : callee;
+        for (Counts* c : {&sites[site], &what[site][made], &callees[made]}) {
+            c->count += count;
+            c->bytes += counts.bytes;
+        }
     }
-    std::vector<std::pair<std::string, long>> rows(sites.begin(), sites.end());
-    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    std::fprintf(stderr, "\n%s: %ld allocations, %.1f per node\n", title.c_str(), total, total / per);
-    for (const auto& [site, count] : rows) {
-        std::fprintf(stderr, "%8ld %6.2f  %s\n", count, count / per, site.c_str());
-        std::vector<std::pair<std::string, long>> inner(what[site].begin(), what[site].end());
-        std::sort(inner.begin(), inner.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    auto byCount = [](const auto& a, const auto& b) { return a.second.count > b.second.count; };
+    std::vector<std::pair<std::string, Counts>> rows(sites.begin(), sites.end());
+    std::sort(rows.begin(), rows.end(), byCount);
+    std::fprintf(stderr, "\n%s: %ld allocations, %.1f per node; %ld bytes held, %.0f per node\n", title.c_str(), total,
+                 total / per, held, held / per);
+    std::fprintf(stderr, "   count  /node   held  site\n");
+    for (const auto& [site, c] : rows) {
+        std::fprintf(stderr, "%8ld %6.2f %7ld  %s\n", c.count, c.count / per, c.bytes, site.c_str());
+        std::vector<std::pair<std::string, Counts>> inner(what[site].begin(), what[site].end());
+        std::sort(inner.begin(), inner.end(), byCount);
         for (std::size_t i = 0; i < inner.size() && i < 12; ++i)
-            std::fprintf(stderr, "                   %6ld  %s\n", inner[i].second, inner[i].first.c_str());
+            std::fprintf(stderr, "                   %6ld %7ld  %s\n", inner[i].second.count, inner[i].second.bytes,
+                         inner[i].first.c_str());
     }
+    // The same by what was made, whatever built it, heaviest first.
+    std::vector<std::pair<std::string, Counts>> made(callees.begin(), callees.end());
+    std::sort(made.begin(), made.end(), [](const auto& a, const auto& b) { return a.second.bytes > b.second.bytes; });
+    std::fprintf(stderr, "\n%s, by what was made: count, bytes held, bytes held per node\n", title.c_str());
+    for (std::size_t i = 0; i < made.size() && i < 25; ++i)
+        std::fprintf(stderr, "%8ld %8ld %7.1f  %s\n", made[i].second.count, made[i].second.bytes,
+                     made[i].second.bytes / per, made[i].first.c_str());
     stacks->clear();
+    live->clear();
     inside = false;
 }
 

@@ -10,9 +10,13 @@ namespace alloc_sites {
 bool Enabled();
 // True while recording: what the recorder allocates for itself is not counted.
 bool Inside();
-// Called by the counting allocator for each counted allocation.
-void Record();
+// Called by the counting allocator for each counted allocation: p and the
+// bytes it holds.
+void Record(void* p, std::size_t bytes);
+// Called for every release while recording is on: the bytes of a recorded
+// allocation are no longer held.
+void Forget(void* p);
 // Prints the allocations recorded so far per site, per unit of `per`, to
-// stderr, and forgets them.
+// stderr, with the bytes each still holds, and forgets them.
 void Report(const std::string& title, double per);
 }  // namespace alloc_sites

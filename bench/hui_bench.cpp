@@ -49,7 +49,7 @@ void* Allocate(std::size_t size) {
     if (on.load(std::memory_order_relaxed) && !alloc_sites::Inside()) {
         const auto usable = static_cast<std::int64_t>(malloc_usable_size(p));
         ++calls;
-        if (alloc_sites::Enabled()) alloc_sites::Record();
+        if (alloc_sites::Enabled()) alloc_sites::Record(p, static_cast<std::size_t>(usable));
         allocated += usable;
         held += usable;
     }
@@ -58,6 +58,7 @@ void* Allocate(std::size_t size) {
 void Release(void* p) {
     if (!p) return;
     if (on.load(std::memory_order_relaxed)) held -= static_cast<std::int64_t>(malloc_usable_size(p));
+    if (alloc_sites::Enabled()) alloc_sites::Forget(p);
     std::free(p);
 }
 }  // namespace alloc_count
