@@ -17,19 +17,37 @@ std::pmr::memory_resource& SlotPool() {
     return *pool;
 }
 
-ReadTracker::ReadTracker() : previous_(currentTracker) {
-    reads_.reserve(4);  // most computations read a few states
-    currentTracker = this;
+ReadTracker::ReadTracker() : previous_(currentTracker) { currentTracker = this; }
+
+ReadTracker::~ReadTracker() { Stop(); }
+
+void ReadTracker::Stop() {
+    if (!recording_) return;
+    recording_ = false;
+    // Trackers nest on the stack: the one stopping is the innermost.
+    HUI_DCHECK(currentTracker == this, "read trackers stopped out of order");
+    currentTracker = previous_;
 }
-ReadTracker::~ReadTracker() { currentTracker = previous_; }
 
 bool ReadTracker::Active() { return currentTracker != nullptr; }
 
+void ReadTracker::Add(const std::shared_ptr<StateNode>& node) {
+    if (std::find(begin(), end(), node) != end()) return;
+    if (count_ < kInline) {
+        inline_[count_++] = node;
+        return;
+    }
+    if (more_.empty()) {
+        more_.reserve(2 * kInline);
+        for (auto& n : inline_) more_.push_back(std::move(n));
+    }
+    more_.push_back(node);
+    ++count_;
+}
+
 void ReadTracker::Record(const std::shared_ptr<StateNode>& node) {
     // Enclosing computations depend on what an inner one read, too.
-    for (ReadTracker* t = currentTracker; t; t = t->previous_) {
-        if (std::find(t->reads_.begin(), t->reads_.end(), node) == t->reads_.end()) t->reads_.push_back(node);
-    }
+    for (ReadTracker* t = currentTracker; t; t = t->previous_) t->Add(node);
 }
 
 DispatchScope::DispatchScope() { ++dispatchDepth; }

@@ -138,15 +138,12 @@ private:
     };
 
     void Track() {
-        std::vector<std::shared_ptr<StateNode>> reads;
-        {
-            ReadTracker tracker;
-            Evaluate();
-            reads = tracker.TakeReads();
-        }
+        ReadTracker reads;
+        Evaluate();
+        reads.Stop();
         Resubscribe(reads);
     }
-    void Resubscribe(const std::vector<std::shared_ptr<StateNode>>& reads) {
+    void Resubscribe(const ReadTracker& reads) {
         auto isRead = [&](const Entry& e) {
             if (e.node.expired()) return false;
             for (auto& r : reads)
@@ -154,7 +151,7 @@ private:
             return false;
         };
         std::vector<Entry> kept;
-        kept.reserve(reads.size());
+        kept.reserve(reads.Count());
         for (auto& e : entries_) {
             if (isRead(e)) {
                 kept.push_back(e);

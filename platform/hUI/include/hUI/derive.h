@@ -30,7 +30,7 @@ template <class T, class F>
 std::optional<T> ValueWithoutReads(F& fn) {
     ReadTracker tracker;
     std::optional<T> value(std::in_place, fn());
-    if (!tracker.Reads().empty()) value.reset();
+    if (!tracker.Empty()) value.reset();
     return value;
 }
 

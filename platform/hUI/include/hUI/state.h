@@ -175,21 +175,34 @@ private:
     WatcherList watchers_;
 };
 
-// Records the states read while a computed value is evaluated.
+// Records the states read while a computed value is evaluated. Most
+// computations read a few states: those are kept inside the tracker, which
+// lives on the stack, so tracking them allocates nothing.
 class ReadTracker {
 public:
     ReadTracker();
     ~ReadTracker();
     ReadTracker(const ReadTracker&) = delete;
     ReadTracker& operator=(const ReadTracker&) = delete;
-    const std::vector<std::shared_ptr<StateNode>>& Reads() const { return reads_; }
-    std::vector<std::shared_ptr<StateNode>> TakeReads() { return std::move(reads_); }
+    bool Empty() const { return count_ == 0; }
+    std::size_t Count() const { return count_; }
+    // The states read, each once, in the order first read.
+    const std::shared_ptr<StateNode>* begin() const { return more_.empty() ? inline_ : more_.data(); }
+    const std::shared_ptr<StateNode>* end() const { return begin() + count_; }
+    // Stops recording (as destroying it would) and keeps what was read.
+    void Stop();
     static bool Active();
     static void Record(const std::shared_ptr<StateNode>& node);
 
 private:
-    std::vector<std::shared_ptr<StateNode>> reads_;
+    static constexpr std::size_t kInline = 4;
+    void Add(const std::shared_ptr<StateNode>& node);
+
+    std::shared_ptr<StateNode> inline_[kInline];
+    std::vector<std::shared_ptr<StateNode>> more_;  // all reads, once there are more than kInline
+    std::size_t count_ = 0;
     ReadTracker* previous_;
+    bool recording_ = true;
 };
 
 // Marks a dispatch in progress (a user action, a state notification). Nodes
