@@ -157,4 +157,58 @@ TEST_F(DescriptionMemoryTest, ANodeOutlivesItsTree) {
     kept.reset();
 }
 
+// Views described while a tree mounts (a custom view's body, a popover's
+// content) take their memory from the tree. One kept past the tree stays
+// whole: it prints, fires its handler, copies apart and mounts again.
+struct KeepsItsBody : hui::CustomView<KeepsItsBody> {
+    std::shared_ptr<std::vector<hui::View>> kept;
+    std::shared_ptr<int> clicks;
+    hui::View Build() override {
+        // More properties than a description holds inline, and a handler.
+        hui::View body = hui::BasicButton("kept")
+                             .id("k")
+                             .testId("t")
+                             .tooltip("tip")
+                             .accessibilityName("spoken")
+                             .accessibilityHelp("help")
+                             .telemetryId("tel")
+                             .onClick([c = clicks] { ++*c; })
+                             .popover([k = kept] {
+                                 hui::View content = hui::Text("inside").id("inside").tooltip("pop");
+                                 k->push_back(content);
+                                 return content;
+                             });
+        kept->push_back(body);
+        return body;
+    }
+};
+
+TEST_F(DescriptionMemoryTest, ViewsDescribedWhileMountingOutliveTheirTree) {
+    KeepsItsBody prototype;
+    prototype.kept = std::make_shared<std::vector<hui::View>>();
+    prototype.clicks = std::make_shared<int>(0);
+    std::string printed;
+    {
+        auto tree = hui::Mount(hui::VerticalStack{hui::View(prototype)});
+        ASSERT_TRUE(tree->FindById("k")->OpenPopover());
+        ASSERT_NE(tree->FindById("inside"), nullptr);
+        printed = hui::PrintNode(*tree->FindById("k"));
+    }
+    ASSERT_EQ(prototype.kept->size(), 2u);
+    const hui::View body = (*prototype.kept)[0];
+    const hui::View content = (*prototype.kept)[1];
+    prototype.kept->clear();  // the kept views alone hold the tree's memory now
+
+    hui::View changed = hui::View(body).tooltip("changed");
+    auto again = hui::Mount(hui::VerticalStack{body, content, changed.id("c")});
+    EXPECT_EQ(hui::PrintNode(*again->FindById("k")), printed.substr(0, printed.find('\n') + 1));
+    EXPECT_EQ(again->FindById("k")->Get(hui::props::kTooltip), "tip");
+    EXPECT_EQ(again->FindById("c")->Get(hui::props::kTooltip), "changed");
+    EXPECT_EQ(again->FindById("inside")->Get(hui::props::kTooltip), "pop");
+    EXPECT_TRUE(again->FindById("k")->Click());
+    EXPECT_EQ(*prototype.clicks, 1);
+    ASSERT_TRUE(again->FindById("c")->OpenPopover());
+    EXPECT_EQ(prototype.kept->size(), 1u);  // built in the new tree, kept past it as well
+}
+
 }  // namespace

@@ -4,43 +4,16 @@
 #include <hUI/popover_close.h>
 #include <hUI/print_escape.h>
 
+#include "tree_arena.h"
+
 #include <algorithm>
 #include <deque>
-#include <memory_resource>
 #include <set>
 #include <sstream>
 
 namespace hui {
 
-// One pool per mounted tree: its nodes and their property slots come from it
-// and go back to it, and the pool's memory goes when the last node does.
-class TreeArena {
-public:
-    void* Allocate(std::size_t bytes, std::size_t align) { return pool_.allocate(bytes, align); }
-    void Deallocate(void* p, std::size_t bytes, std::size_t align) { pool_.deallocate(p, bytes, align); }
-
-private:
-    std::pmr::unsynchronized_pool_resource pool_;
-};
-
 namespace {
-
-// Every node's control block holds a copy, so the arena outlives its nodes
-// and any weak pointer to them.
-template <class T>
-struct ArenaAllocator {
-    using value_type = T;
-    explicit ArenaAllocator(std::shared_ptr<TreeArena> a) : arena(std::move(a)) {}
-    template <class U>
-    ArenaAllocator(const ArenaAllocator<U>& o) : arena(o.arena) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T))); }
-    void deallocate(T* p, std::size_t n) { arena->Deallocate(p, n * sizeof(T), alignof(T)); }
-    template <class U>
-    friend bool operator==(const ArenaAllocator& a, const ArenaAllocator<U>& b) {
-        return a.arena == b.arena;
-    }
-    std::shared_ptr<TreeArena> arena;
-};
 
 const std::string* EmptyKind() {
     static const std::string* const kind = &detail::InternKind("Empty");
@@ -57,6 +30,23 @@ std::uint64_t NextSerial() {
 }
 
 constexpr std::string_view kRuntimeIdPrefix = "hui-node-";
+
+// Whether id is the run-time id of the node with this serial, without
+// making the id.
+bool IsRuntimeIdOf(std::string_view id, std::uint64_t serial) {
+    if (id.size() <= kRuntimeIdPrefix.size() || id.substr(0, kRuntimeIdPrefix.size()) != kRuntimeIdPrefix) return false;
+    char digits[24];
+    std::size_t n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + serial % 10);
+        serial /= 10;
+    } while (serial);
+    id.remove_prefix(kRuntimeIdPrefix.size());
+    if (id.size() != n) return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (id[i] != digits[n - 1 - i]) return false;
+    return true;
+}
 
 std::vector<MountedTree*>& Registry() {
     static std::vector<MountedTree*> trees;
@@ -142,11 +132,16 @@ std::vector<std::weak_ptr<Node>>& OpenedPopoverAnchors() {
 
 // Builds and maintains nodes from view descriptions.
 struct Mounter {
+    static TreeArena* ArenaOf(MountedTree* tree) { return tree ? tree->arena_.get() : nullptr; }
+
     static std::shared_ptr<Node> Mount(const View& view, Node* parent, MountedTree* tree) {
         const auto& descPtr = view.DescPtr();
         const detail::ViewDesc& desc = *descPtr;
         if (desc.kind == EmptyKind()) return nullptr;
         TreeChange change;
+        // Ends before the change runs what it raised: a handler's views are
+        // not the tree's.
+        TreeArena::Scope arenaScope(ArenaOf(tree));
         std::shared_ptr<Node> node;
         if (tree && tree->arena_) {
             node = std::allocate_shared<Node>(ArenaAllocator<Node>(tree->arena_), Node::Key{});
@@ -201,6 +196,7 @@ struct Mounter {
                 if (auto c = Mount(child, n, tree)) n->children_.push_back(c);
         }
         n->mounted_ = true;
+        n->hearsDisappear_ = n->HasHandler(events::kDisappear);
         if (n->HasHandler(events::kAppear)) Raise([node] { node->Fire(events::kAppear); });
         if (desc.popover && n->PropOr(props::kPopoverAutoShow, false)) WatchAutoShow(n);
         return node;
@@ -259,6 +255,7 @@ struct Mounter {
     static void UpdateLoop(Node* n, bool initial) {
         if (!initial && !n->mounted_) return;
         TreeChange change;
+        TreeArena::Scope arenaScope(ArenaOf(n->tree_));
         UpdateOnce(n->updating_, n->dirty_, [&] {
             std::vector<std::size_t> from;
             n->loop_->Match(from);
@@ -289,18 +286,50 @@ struct Mounter {
         detail::DispatchScope::Defer(std::move(node));
     }
 
+    // A large tree does not fit in the caches: each step asks for the nodes
+    // a few places ahead, so that unmounting and releasing them waits on
+    // memory once per stretch instead of once per node.
+    static constexpr std::size_t kAhead = 4;
+    static void Prefetch(const void* p) { __builtin_prefetch(p); }
+    // A node, with the count of its block that comes just before it.
+    static void PrefetchNode(const Node* n) {
+        const auto* bytes = reinterpret_cast<const char*>(n) - 32;
+        for (std::size_t line = 0; line < sizeof(Node) + 32; line += 64) Prefetch(bytes + line);
+    }
+
     static void Unmount(Node* n) {
         if (!n->mounted_) return;
         TreeChange change;
         n->mounted_ = false;
         n->subs_.Reset();
         if (n->popover_) Unmount(n->popover_.get());
-        for (auto& c : n->children_)
-            if (c) Unmount(c.get());
+        const auto& children = n->children_;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (i + kAhead < children.size() && children[i + kAhead]) PrefetchNode(children[i + kAhead].get());
+            if (children[i]) Unmount(children[i].get());
+        }
         if (n->tree_ && n->tree_->focused_.lock().get() == n) n->tree_->focused_.reset();
         auto& env = Environment::Instance();
-        if (env.HasFocusedRuntimeId() && env.FocusedRuntimeId() == n->RuntimeId()) env.SetFocusedRuntimeId("");
-        if (n->HasHandler(events::kDisappear)) Raise([node = n->shared_from_this()] { node->Fire(events::kDisappear); });
+        if (env.HasFocusedRuntimeId() && IsRuntimeIdOf(env.FocusedRuntimeId(), n->serial_))
+            env.SetFocusedRuntimeId("");
+        if (n->hearsDisappear_) Raise([node = n->shared_from_this()] { node->Fire(events::kDisappear); });
+    }
+
+    // Releases a node's children in order, each after asking for the ones a
+    // few places ahead and for their descriptions, which releasing touches.
+    static void ReleaseChildren(Node* n) {
+        auto& children = n->children_;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (i + 2 * kAhead < children.size() && children[i + 2 * kAhead]) PrefetchNode(children[i + 2 * kAhead].get());
+            if (i + kAhead < children.size() && children[i + kAhead]) {
+                const Node* ahead = children[i + kAhead].get();
+                // The description's count, just before it in its block.
+                Prefetch(reinterpret_cast<const char*>(ahead->desc_.get()) - 16);
+                if (ahead->bound_) Prefetch(ahead->bound_);
+            }
+            children[i].reset();
+        }
+        children.clear();
     }
 
     // True when the popover opened, even if its popoverShown handler closed it.
@@ -313,7 +342,10 @@ struct Mounter {
             std::shared_ptr<Node> popover = opened->lock();
             if (node && popover && node->popover_ == popover) node->ClosePopover();
         });
-        n->popover_ = Mount(n->desc_->popover(context), n, n->tree_);
+        {
+            TreeArena::Scope arenaScope(ArenaOf(n->tree_));
+            n->popover_ = Mount(n->desc_->popover(context), n, n->tree_);
+        }
         *opened = n->popover_;
         if (n->popover_) {
             auto& anchors = OpenedPopoverAnchors();
@@ -360,6 +392,11 @@ Node::Node(Key) {}
 Node::~Node() {
     subs_.Reset();
     ReleaseSlots();
+    // In the order the members would go, children last.
+    popover_.reset();
+    loop_.reset();
+    custom_.reset();
+    Mounter::ReleaseChildren(this);
 }
 
 void Node::AllocateSlots(std::size_t count) {

@@ -74,7 +74,7 @@ public:
     // The node that has keyboard focus (run-time id), or empty: the focused
     // node of the tree that took focus last. Each tree keeps its own focused
     // node (MountedTree::FocusedNode, HUIWindow::FocusedNode).
-    std::string FocusedRuntimeId() const { return focused_; }
+    const std::string& FocusedRuntimeId() const { return focused_; }
     bool HasFocusedRuntimeId() const { return !focused_.empty(); }
     void SetFocusedRuntimeId(const std::string& id) { focused_ = id; }
 

@@ -176,6 +176,7 @@ private:
     bool mounted_ = false;
     bool updating_ = false;                   // a branch or loop update is running
     bool dirty_ = false;                      // and another was asked for meanwhile
+    bool hearsDisappear_ = false;             // has a disappear handler: known at mount, so unmounting reads no description
     Subscription subs_;
     std::shared_ptr<CustomViewBase> custom_;
     int branch_ = -1;                         // conditionals: the branch shown

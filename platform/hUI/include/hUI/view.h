@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -59,6 +60,7 @@ namespace hui {
 class View;
 class CustomViewBase;
 class Dropdown;
+class TreeArena;
 
 // What a popover's content builder is handed when the popover opens: the way
 // to close that popover. Copy the function out; the context itself lives only
@@ -321,18 +323,27 @@ PropValue MakeProp(Bind<T> b) {
     return PropValue::Of<T>(std::move(b));
 }
 
+// Where a SmallVec's elements go once they outgrow it: the arena of the
+// tree being mounted (kept alive by *arena), else the heap.
+void* SpillAllocate(std::size_t bytes, std::shared_ptr<TreeArena>& arena);
+void SpillRelease(void* p, std::size_t bytes, const std::shared_ptr<TreeArena>& arena);
+
 // A vector that keeps its first N elements inside its owner, so a small
-// description needs no allocation for them.
+// description needs no allocation for them; more go to one block.
 template <class T, std::size_t N>
 class SmallVec {
+    static_assert(alignof(T) <= alignof(std::max_align_t), "blocks are aligned for max_align_t only");
+
 public:
     SmallVec() = default;
     SmallVec(const SmallVec& o) {
+        Reserve(o.size_);
         for (const T& x : o) push_back(x);
     }
     SmallVec& operator=(const SmallVec& o) {
         if (this != &o) {
             clear();
+            Reserve(o.size_);
             for (const T& x : o) push_back(x);
         }
         return *this;
@@ -351,43 +362,54 @@ public:
     void push_back(T v) { insert(size_, std::move(v)); }
     // Inserts v before element pos (0..size()).
     void insert(std::size_t pos, T v) {
-        if (!heap_.empty() || size_ == N) {
-            if (heap_.empty()) MoveToHeap(2 * N);
-            heap_.insert(heap_.begin() + static_cast<std::ptrdiff_t>(pos), std::move(v));
-        } else if (pos == size_) {
-            ::new (static_cast<void*>(Inline() + size_)) T(std::move(v));
+        if (size_ == Capacity()) Reserve(2 * Capacity());
+        T* d = data();
+        if (pos == size_) {
+            ::new (static_cast<void*>(d + size_)) T(std::move(v));
         } else {
-            T* in = Inline();
-            ::new (static_cast<void*>(in + size_)) T(std::move(in[size_ - 1]));
-            std::move_backward(in + pos, in + size_ - 1, in + size_);
-            in[pos] = std::move(v);
+            ::new (static_cast<void*>(d + size_)) T(std::move(d[size_ - 1]));
+            std::move_backward(d + pos, d + size_ - 1, d + size_);
+            d[pos] = std::move(v);
         }
         ++size_;
     }
     void clear() {
-        if (heap_.empty()) {
-            for (std::size_t i = 0; i < size_; ++i) Inline()[i].~T();
-        }
-        heap_.clear();
-        heap_.shrink_to_fit();
+        T* d = data();
+        for (std::size_t i = 0; i < size_; ++i) d[i].~T();
         size_ = 0;
+        if (heap_) {
+            SpillRelease(heap_, capacity_ * sizeof(T), arena_);
+            heap_ = nullptr;
+            capacity_ = 0;
+            arena_.reset();
+        }
     }
 
 private:
     T* Inline() { return std::launder(reinterpret_cast<T*>(inline_)); }
     const T* Inline() const { return std::launder(reinterpret_cast<const T*>(inline_)); }
-    T* data() { return heap_.empty() ? Inline() : heap_.data(); }
-    const T* data() const { return heap_.empty() ? Inline() : heap_.data(); }
-    void MoveToHeap(std::size_t capacity) {
-        std::vector<T> moved;
-        moved.reserve(capacity);
-        for (std::size_t i = 0; i < size_; ++i) moved.push_back(std::move(Inline()[i]));
-        for (std::size_t i = 0; i < size_; ++i) Inline()[i].~T();
-        heap_ = std::move(moved);
+    T* data() { return heap_ ? heap_ : Inline(); }
+    const T* data() const { return heap_ ? heap_ : Inline(); }
+    std::size_t Capacity() const { return heap_ ? capacity_ : N; }
+    void Reserve(std::size_t capacity) {
+        if (capacity <= Capacity()) return;
+        std::shared_ptr<TreeArena> arena;
+        T* moved = static_cast<T*>(SpillAllocate(capacity * sizeof(T), arena));
+        T* d = data();
+        for (std::size_t i = 0; i < size_; ++i) {
+            ::new (static_cast<void*>(moved + i)) T(std::move(d[i]));
+            d[i].~T();
+        }
+        if (heap_) SpillRelease(heap_, capacity_ * sizeof(T), arena_);
+        heap_ = moved;
+        capacity_ = static_cast<std::uint32_t>(capacity);
+        arena_ = std::move(arena);
     }
 
-    std::vector<T> heap_;  // in use once it holds an element
-    std::size_t size_ = 0;
+    T* heap_ = nullptr;  // in use once the elements outgrow the inline ones
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
+    std::shared_ptr<TreeArena> arena_;  // where heap_ comes from; null: the heap
     alignas(T) unsigned char inline_[N * sizeof(T)];
 };
 
@@ -563,6 +585,12 @@ struct ViewDesc {
 // A view kind kept for the life of the process.
 const std::string& InternKind(std::string_view kind);
 
+// A new description, or a copy of one: from the arena of the tree being
+// mounted when a view is described while a tree mounts (a custom view's
+// Build, a loop's row, a popover's content), else from the heap.
+std::shared_ptr<ViewDesc> NewDesc();
+std::shared_ptr<ViewDesc> NewDesc(const ViewDesc& copy);
+
 inline std::size_t PropPlace(const ViewDesc& desc, std::string_view name) {
     std::size_t lo = 0;
     std::size_t hi = desc.props.size();
@@ -621,14 +649,14 @@ public:
     const std::shared_ptr<detail::ViewDesc>& DescPtr() const { return d_; }
 
 protected:
-    explicit ViewCore(std::string_view kind) : d_(std::make_shared<detail::ViewDesc>()) {
+    explicit ViewCore(std::string_view kind) : d_(detail::NewDesc()) {
         d_->kind = &detail::InternKind(kind);
     }
     explicit ViewCore(std::shared_ptr<detail::ViewDesc> desc) : d_(std::move(desc)) {}
     // The one description of every empty view; a setter on one copies it.
     static const std::shared_ptr<detail::ViewDesc>& EmptyDesc();
     detail::ViewDesc& Mut() {
-        if (d_.use_count() > 1) d_ = std::make_shared<detail::ViewDesc>(*d_);
+        if (d_.use_count() > 1) d_ = detail::NewDesc(*d_);
         return *d_;
     }
     std::shared_ptr<detail::ViewDesc> d_;

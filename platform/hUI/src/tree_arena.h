@@ -1,0 +1,85 @@
+#pragma once
+// The memory of one mounted tree: its nodes, their property slots and the
+// descriptions built while the tree mounts come from it and go back to it.
+#include <cstddef>
+#include <memory>
+
+namespace hui {
+
+// Blocks are cut from chunks that grow from 1 KB to 16 KB, so a small tree
+// holds little and a large one asks the heap a few times only; a freed block
+// waits on a list of its size for the next block of that size. The chunks go
+// when the arena does, which is when the last block's owner lets it go:
+// every owner keeps the arena (ArenaAllocator). The tree's code runs on the
+// UI thread only, so the arena takes no lock.
+class TreeArena : public std::enable_shared_from_this<TreeArena> {
+public:
+    TreeArena() = default;
+    ~TreeArena();
+    TreeArena(const TreeArena&) = delete;
+    TreeArena& operator=(const TreeArena&) = delete;
+
+    void* Allocate(std::size_t bytes, std::size_t align);
+    void Deallocate(void* p, std::size_t bytes, std::size_t align);
+
+    // The bytes it holds from the heap, chunks and large blocks together.
+    std::size_t HeldBytes() const { return held_; }
+
+    // The arena of the tree being mounted on this thread, or null. Views
+    // described while a tree mounts take their descriptions from it.
+    static TreeArena* Current();
+
+    // Makes an arena current while a tree mounts or updates; nests.
+    class Scope {
+    public:
+        explicit Scope(TreeArena* arena);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        TreeArena* previous_;
+    };
+
+private:
+    static constexpr std::size_t kGrain = 16;
+    static constexpr std::size_t kMaxSmall = 512;
+    static constexpr std::size_t kFirstChunk = 1024;
+    static constexpr std::size_t kMaxChunk = 16384;
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    struct Chunk {
+        Chunk* previous;
+        std::size_t bytes;
+    };
+    static std::size_t ClassOf(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain; }
+    void* Cut(std::size_t bytes);
+    void NewChunk(std::size_t atLeast);
+
+    FreeBlock* free_[kMaxSmall / kGrain + 1] = {};  // by size class: 16, 32, ... bytes
+    unsigned char* cursor_ = nullptr;
+    unsigned char* end_ = nullptr;
+    Chunk* chunks_ = nullptr;
+    std::size_t nextChunk_ = kFirstChunk;
+    std::size_t held_ = 0;
+};
+
+// Every block's owner (a node's or a description's control block) holds a
+// copy, so the arena outlives its blocks and any weak pointer to them.
+template <class T>
+struct ArenaAllocator {
+    using value_type = T;
+    explicit ArenaAllocator(std::shared_ptr<TreeArena> a) : arena(std::move(a)) {}
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>& o) : arena(o.arena) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T))); }
+    void deallocate(T* p, std::size_t n) { arena->Deallocate(p, n * sizeof(T), alignof(T)); }
+    template <class U>
+    friend bool operator==(const ArenaAllocator& a, const ArenaAllocator<U>& b) {
+        return a.arena == b.arena;
+    }
+    std::shared_ptr<TreeArena> arena;
+};
+
+}  // namespace hui
