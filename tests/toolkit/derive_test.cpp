@@ -53,6 +53,36 @@ TEST(DeriveOrConstant, AReadInsideAnEnclosingComputationStillCounts) {
     EXPECT_EQ(outerRuns, 2);
 }
 
+// Given the bindings it reads, a computation on constants is worked out
+// directly; one given a state still becomes a constant when it did not read it.
+TEST(DeriveOrConstant, GivenItsInputsFollowsOnlyTheStatesItReads) {
+    hui::State<bool> on(true);
+    const hui::Bind<bool> state(on), yes(true), no(false);
+    struct Case {
+        const char* what;
+        hui::Bind<bool> gate;  // read first: false stops the read of the state
+        hui::Bind<bool> second;
+        bool computed;
+        bool value;
+    };
+    for (const Case& c : {Case{"constants", yes, no, false, false}, Case{"state read", yes, state, true, true},
+                          Case{"state given, not read", no, state, false, false}}) {
+        SCOPED_TRACE(c.what);
+        for (const bool calcKind : {false, true}) {
+            auto fn = [gate = c.gate, second = c.second] { return gate.Get() && second.Get(); };
+            auto bound = calcKind ? hui::CalcOrConstant<bool>(fn, c.gate, c.second)
+                                  : hui::DeriveOrConstant<bool>(fn, c.gate, c.second);
+            EXPECT_EQ(bound.IsComputed(), c.computed);
+            EXPECT_EQ(bound.Get(), c.value);
+            auto tree = hui::Mount(hui::Text("t").visible(bound));
+            on = false;
+            EXPECT_EQ(tree->Root()->Get(hui::props::kVisible), false);
+            on = true;
+            EXPECT_EQ(tree->Root()->Get(hui::props::kVisible), c.value);
+        }
+    }
+}
+
 TEST(ConditionalOf, BuildsOnlyTheBranchAConstantConditionShows) {
     struct Case {
         hui::Bind<bool> condition;

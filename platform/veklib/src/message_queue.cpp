@@ -5,7 +5,7 @@ namespace {
 
 struct State {
     std::mutex mutex;
-    std::map<std::string, std::shared_ptr<Module>> modules;
+    std::map<std::string, std::shared_ptr<Module>, std::less<>> modules;  // looked up by id without a copy
     bool available = true;
 };
 
@@ -75,7 +75,7 @@ void Registry::SetServiceAvailable(bool available) {
 
 void Registry::Reset() {
     // Modules are released outside the lock.
-    std::map<std::string, std::shared_ptr<Module>> dropped;
+    decltype(S().modules) dropped;
     State& s = S();
     std::lock_guard lock(s.mutex);
     dropped.swap(s.modules);

@@ -50,6 +50,23 @@ Bind<T> CalcOrConstant(F fn) {
     return Bind<T>(calc([fn = std::move(fn)]() -> T { return fn(); }));
 }
 
+// The same for a computation that reads no state but through the bindings
+// given: when they are all constants its value is worked out directly, with
+// no read tracking; otherwise as above (it may still read no state).
+template <class T, class F, class... In>
+    requires(sizeof...(In) > 0) && std::is_invocable_v<F&> && std::is_convertible_v<std::invoke_result_t<F&>, T>
+Bind<T> DeriveOrConstant(F fn, const Bind<In>&... inputs) {
+    if ((inputs.IsConstant() && ...)) return Bind<T>(T(fn()));
+    return DeriveOrConstant<T>(std::move(fn));
+}
+
+template <class T, class F, class... In>
+    requires(sizeof...(In) > 0) && std::is_invocable_v<F&> && std::is_convertible_v<std::invoke_result_t<F&>, T>
+Bind<T> CalcOrConstant(F fn, const Bind<In>&... inputs) {
+    if ((inputs.IsConstant() && ...)) return Bind<T>(T(fn()));
+    return CalcOrConstant<T>(std::move(fn));
+}
+
 // whenTrue() and whenFalse() give the views of the two branches; with a bound
 // condition both are built, whenTrue first.
 template <class True, class False>

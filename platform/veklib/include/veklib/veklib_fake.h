@@ -25,7 +25,7 @@ public:
 private:
     const std::string id_;
     std::mutex mutex_;
-    std::map<std::string, void*> interfaces_;
+    std::map<std::string, void*, std::less<>> interfaces_;  // looked up by id without a copy
 };
 
 // The registry behind VekMQ_GetService(). It shares ownership of the modules

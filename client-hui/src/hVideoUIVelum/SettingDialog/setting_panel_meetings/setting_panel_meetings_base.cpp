@@ -1,5 +1,7 @@
 #include "hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_panel_meetings_base.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,7 +28,13 @@ constexpr int kEventSkinTone = 46;
 constexpr int kEventManageWallpaper = 48;
 constexpr int kEventWhoCanUnmute = 49;
 
-std::string Res(const std::string& key) { return hResString::LoadResString(key); }
+// The localised text of key. The look-up takes a std::string: the key goes
+// through one buffer kept for the purpose instead of a new string per text.
+std::string Res(std::string_view key) {
+    thread_local std::string buffer;
+    buffer.assign(key);
+    return hResString::LoadResString(buffer);
+}
 
 void SendEvent(int event) { HUIClientMgr::NotifyEvent(HUINewSettingEvent(event)); }
 
@@ -36,13 +44,13 @@ void UpdateWallpaperText(bool hasWallpaper, hui::State<std::string>& text) {
 }
 
 // The texts are taken over, not copied: each is made for its row.
-SettingToggleView ToggleRow(std::string title, BoolSettingItemState& item, const std::string& telemetryId,
-                            const std::string& rowName, std::string tooltip = std::string()) {
+SettingToggleView ToggleRow(std::string title, BoolSettingItemState& item, std::string telemetryId,
+                            std::string rowName, std::string tooltip = std::string()) {
     SettingToggleView row(hui::Bind<std::string>(std::move(title)), std::string());
     row.BindItemStates(item);
     row.telemetryModule = hui::settingsWindowModule;
-    row.telemetryId = telemetryId;
-    row.id = rowName;
+    row.telemetryId = std::move(telemetryId);
+    row.id = std::move(rowName);
     if (!tooltip.empty()) row.tooltip = std::move(tooltip);
     return row;
 }
@@ -123,7 +131,7 @@ hui::View DisplayBlock(CMeetingSettingDataModel* model, const std::string& secti
         {
             BlockHeading(displayTitle),
             windowChoice,
-            ToggleRow(hResString::LoadResString("Use dual monitors"), model->dualMonitorItem, "", "",
+            ToggleRow(Res("Use dual monitors"), model->dualMonitorItem, "", "",
                       Res("LN_ShowParticipantVideo_199249")),
             ToggleRow(Res("LN_HUIST_Keep_Participant_Name_819462"), model->keepNamesItem, "rswv1s1x",
                       "MeetKeepParticipantNames"),
@@ -153,7 +161,7 @@ hui::View ControlsBlock(CMeetingSettingDataModel* model, const std::string& sect
                       Res("LN_HUIST_Only_You_Can_Hear_819462")),
             ToggleRow(Res("LN_HUIST_Automatically_Copy_Link_819462"), model->autoCopyInviteItem, "m8g2kgqs",
                       "MeetAutoCopyInvite"),
-            unmuteRow,
+            std::move(unmuteRow),
         },
         controlsTitle, sectionTitle);
     return controls;
@@ -231,7 +239,7 @@ hui::View WallpaperBlock(CMeetingSettingDataModel* model, const std::string& sec
     wallpaperRow.onClick = [] { SendEvent(kEventManageWallpaper); };
     auto wallpaper = Block(
         {
-            wallpaperRow,
+            std::move(wallpaperRow),
             hui::VerticalStack{
                 hui::Text(Res("LN_HUIST_Selected_819462"))
                     .typography(hui::Text::itemDescription)
@@ -273,7 +281,7 @@ hui::View ParticipantVideoBlock(CMeetingSettingDataModel* model, const std::stri
                          .spacing(8)
                          .padding(8);
 
-    SettingToggleView nonVideoRow(hResString::LoadResString("Show Non-Video Participants"), std::string());
+    SettingToggleView nonVideoRow(Res("Show Non-Video Participants"), std::string());
     nonVideoRow.BindItemStates(model->showNonVideoItem);
     nonVideoRow.telemetryId = "ydszzte7";
     nonVideoRow.id = "MeetShowNonVideoParticipants";
@@ -282,7 +290,7 @@ hui::View ParticipantVideoBlock(CMeetingSettingDataModel* model, const std::stri
     auto participants = Block(
         {
             BlockHeading(participantTitle, "setting.item.MeetParticipantVideoSettings"),
-            nonVideoRow,
+            std::move(nonVideoRow),
             maxChoice,
         },
         participantTitle, sectionTitle);
@@ -319,7 +327,7 @@ hui::View ReactionsBlock(CMeetingSettingDataModel* model, const std::string& sec
                                 "MeetAnimateEmojis"))
                 .accessibilityName(Res("LN_HUIST_Show_Reactions_Above_819462") + ", " +
                                    Res("LN_HUIST_Show_Your_Reactions_819462")),
-            handGestures,
+            std::move(handGestures),
             ToggleRow(Res("LN_Setting_Play_Chime_CheckBox_426408"), model->raiseHandChimeItem, "tdqhw35o",
                       "MeetPlayChimeHandRaised"),
         },
@@ -405,8 +413,8 @@ hui::View SettingPanelMeetingsBase::BuildJoinSection() {
                       "MeetAutoFullScreen"),
             ToggleRow(Res("LN_Auto_Start_My_Notes"), model->autoStartNotesItem, "7q0g9sij", ""),
             hui::Divider().padding(8).visible(model->appsRowVisible),
-            appsRow,
-            hui::Conditional(model->hasSelectedApps, hui::View(overview).padding(8)),
+            std::move(appsRow),
+            hui::Conditional(model->hasSelectedApps, hui::View(std::move(overview)).padding(8)),
         },
         whenJoining, title);
     block.padding(0, 0, 0, 1);

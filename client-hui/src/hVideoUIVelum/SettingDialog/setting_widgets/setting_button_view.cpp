@@ -21,47 +21,57 @@ void AppendWithSpace(std::string& to, const std::string& more) {
     to += more;
 }
 
-// What a SettingButtonView derives from its bindings, shared by the functions
-// that keep it current so that none of them refers to the widget.
+// The button's spoken texts, worked out from the row's texts.
+struct ButtonTexts {
+    std::string name;
+    std::string description;
+    std::string help;
+
+    static ButtonTexts Of(const std::string& title, const std::string& desc, const std::string& extraHelp,
+                          const std::string& extraDescription, bool titleAsDescription, bool descriptionAsHelp) {
+        std::string base = title;
+        if (!descriptionAsHelp && !desc.empty()) {
+            base += ' ';
+            base += desc;
+        }
+        ButtonTexts out;
+        if (titleAsDescription) {
+            out.description = std::move(base);
+        } else {
+            out.name = std::move(base);
+        }
+        AppendWithSpace(out.description, extraDescription);
+        if (descriptionAsHelp) out.help = desc;
+        AppendWithSpace(out.help, extraHelp);
+        return out;
+    }
+};
+
+// The button's spoken texts when one of the texts they are made of follows a
+// state: the functions that keep them current share this, not the widget.
 struct ButtonDerived {
     hui::Bind<std::string> title;
     hui::Bind<std::string> description;
-    hui::Bind<std::string> tooltip;
     hui::Bind<std::string> extraHelp;
     hui::Bind<std::string> extraDescription;
     bool titleAsDescription = false;
     bool descriptionAsHelp = false;
-    hui::State<std::string> name;
-    hui::State<std::string> descriptionText;
-    hui::State<std::string> help;
-    hui::State<std::string> infoName;
-    hui::State<bool> hasDescription;
-    hui::State<bool> tooltipEmpty;
+    hui::State<std::string> name{std::string()};
+    hui::State<std::string> descriptionText{std::string()};
+    hui::State<std::string> help{std::string()};
 
-    void UpdateAccessibility() {
-        const std::string titleText = title.Get();
-        const std::string desc = description.Get();
-        std::string base = titleText;
-        if (!descriptionAsHelp && !desc.empty()) base += " " + desc;
-        std::string newName = titleAsDescription ? std::string() : base;
-        std::string newDescription = titleAsDescription ? base : std::string();
-        AppendWithSpace(newDescription, extraDescription.Get());
-        std::string newHelp = descriptionAsHelp ? desc : std::string();
-        AppendWithSpace(newHelp, extraHelp.Get());
-        name.Set(newName);
-        descriptionText.Set(newDescription);
-        help.Set(newHelp);
+    void Update() {
+        ButtonTexts texts = ButtonTexts::Of(title.Get(), description.Get(), extraHelp.Get(), extraDescription.Get(),
+                                            titleAsDescription, descriptionAsHelp);
+        name.Set(texts.name);
+        descriptionText.Set(texts.description);
+        help.Set(texts.help);
     }
-    void UpdateInfoName() {
-        infoName.Set(
-            setting_widgets::LearnMoreName(CSettingComponentString::GetInstance()->learnMoreAboutText, title.Get()));
-    }
-    void UpdateDescription() {
-        hasDescription.Set(!description.Get().empty());
-        UpdateAccessibility();
-    }
-    void UpdateTooltip() { tooltipEmpty.Set(tooltip.Get().empty()); }
 };
+
+std::string InfoName(const std::string& title) {
+    return setting_widgets::LearnMoreName(CSettingComponentString::GetInstance()->learnMoreAboutText, title);
+}
 
 // Row background while hovered.
 std::function<void(bool)> HoverHandler(hui::State<std::string> hover) {
@@ -79,50 +89,46 @@ SettingButtonView::SettingButtonView(hui::Bind<std::string> titleText, hui::Bind
 
 hui::View SettingButtonView::Build() {
     watches_.Clear();
-    hoverBackground = hoverBackground.Clone();
-    infoAccessibilityName = infoAccessibilityName.Clone();
-    buttonAccessibilityName = buttonAccessibilityName.Clone();
-    buttonAccessibilityDescription = buttonAccessibilityDescription.Clone();
-    buttonAccessibilityHelp = buttonAccessibilityHelp.Clone();
-    hasDescription = hasDescription.Clone();
-    tooltipEmpty = tooltipEmpty.Clone();
+    hover_ = hover_ ? hover_->Clone() : hui::State<std::string>(std::string());
 
-    auto derived = std::make_shared<ButtonDerived>();
-    derived->title = title;
-    derived->description = description;
-    derived->tooltip = tooltip;
-    derived->extraHelp = accessibilityExtraHelp;
-    derived->extraDescription = accessibilityExtraDescription;
-    derived->titleAsDescription = titleAsDescription;
-    derived->descriptionAsHelp = descriptionAsHelp;
-    derived->name = buttonAccessibilityName;
-    derived->descriptionText = buttonAccessibilityDescription;
-    derived->help = buttonAccessibilityHelp;
-    derived->infoName = infoAccessibilityName;
-    derived->hasDescription = hasDescription;
-    derived->tooltipEmpty = tooltipEmpty;
-    derived->UpdateDescription();
-    derived->UpdateInfoName();
-    derived->UpdateTooltip();
-
-    watches_.Follow(description, [derived] { derived->UpdateDescription(); });
-    watches_.Follow(title, [derived] {
-        derived->UpdateAccessibility();
-        derived->UpdateInfoName();
-    });
-    watches_.Follow(accessibilityExtraDescription, [derived] { derived->UpdateAccessibility(); });
-    watches_.Follow(accessibilityExtraHelp, [derived] { derived->UpdateAccessibility(); });
-    watches_.Follow(tooltip, [derived] { derived->UpdateTooltip(); });
+    // Texts that follow only constants (most rows) are worked out once, here;
+    // the others are states of this copy that follow what they read.
+    if (title.IsConstant() && description.IsConstant() && accessibilityExtraHelp.IsConstant() &&
+        accessibilityExtraDescription.IsConstant()) {
+        ButtonTexts texts =
+            ButtonTexts::Of(title.Get(), description.Get(), accessibilityExtraHelp.Get(),
+                            accessibilityExtraDescription.Get(), titleAsDescription, descriptionAsHelp);
+        buttonAccessibilityName = std::move(texts.name);
+        buttonAccessibilityDescription = std::move(texts.description);
+        buttonAccessibilityHelp = std::move(texts.help);
+    } else {
+        auto derived = std::make_shared<ButtonDerived>();
+        derived->title = title;
+        derived->description = description;
+        derived->extraHelp = accessibilityExtraHelp;
+        derived->extraDescription = accessibilityExtraDescription;
+        derived->titleAsDescription = titleAsDescription;
+        derived->descriptionAsHelp = descriptionAsHelp;
+        derived->Update();
+        buttonAccessibilityName = derived->name;
+        buttonAccessibilityDescription = derived->descriptionText;
+        buttonAccessibilityHelp = derived->help;
+        for (const hui::Bind<std::string>* source :
+             {&title, &description, &accessibilityExtraDescription, &accessibilityExtraHelp})
+            watches_.Follow(*source, [derived] { derived->Update(); });
+    }
+    using setting_widgets::FollowOrConstant;
+    infoAccessibilityName = FollowOrConstant<std::string>(watches_, [t = title] { return InfoName(t.Get()); }, title);
+    hasDescription = FollowOrConstant<bool>(watches_, [d = description] { return !d.Get().empty(); }, description);
+    tooltipEmpty = FollowOrConstant<bool>(watches_, [t = tooltip] { return t.Get().empty(); }, tooltip);
 
     auto titleText = [this](float maxWidth) {
         return hui::Text(title).typography(typography).color(hui::textStrongerNeutral).maxWidth(maxWidth);
     };
     // A constant tooltip or description decides its branch now: the other
     // one is never built. The popover's content is built when it opens.
-    const hui::Bind<bool> noTooltip =
-        tooltip.IsConstant() ? hui::Bind<bool>(tooltip.Get().empty()) : hui::Bind<bool>(tooltipEmpty);
-    const hui::Bind<bool> withDescription =
-        description.IsConstant() ? hui::Bind<bool>(!description.Get().empty()) : hui::Bind<bool>(hasDescription);
+    const hui::Bind<bool>& noTooltip = tooltipEmpty;
+    const hui::Bind<bool>& withDescription = hasDescription;
     hui::View titlePart = hui::ConditionalOf(
         noTooltip,
         [&] {
@@ -166,13 +172,13 @@ hui::View SettingButtonView::Build() {
                       .telemetryId(telemetryId)
                       .telemetryModule(telemetryModule);
 
-    hui::State<std::string> hover = hoverBackground;
+    hui::State<std::string> hover = *hover_;
     return hui::HorizontalStack{textColumn, button}
         .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentWidth(1.f)
         .padding(8)
-        .onHover(HoverHandler(hoverBackground))
-        .background(hoverBackground)
+        .onHover(HoverHandler(hover))
+        .background(hover)
         .borderRadius(4)
         .visible(visible)
         .enabled(enabled)

@@ -2,6 +2,7 @@
 // Rows that pair a title with a text button at the trailing edge, for options
 // that open a dialog, a sub-page or an outside page.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <hUI/bind.h>
@@ -41,13 +42,14 @@ public:
     hui::Text::Typography typography = hui::Text::itemTitle;
     std::function<void()> onClick;
     std::function<void()> onAfterClick;
-    hui::State<std::string> hoverBackground{std::string()};                 // derived
-    hui::State<std::string> infoAccessibilityName{std::string()};           // derived
-    hui::State<std::string> buttonAccessibilityName{std::string()};         // derived
-    hui::State<std::string> buttonAccessibilityDescription{std::string()};  // derived
-    hui::State<std::string> buttonAccessibilityHelp{std::string()};         // derived
-    hui::State<bool> hasDescription{true};                                  // derived
-    hui::State<bool> tooltipEmpty{true};                                    // derived
+    // Derived by Build: constants where what they follow is constant, else
+    // states of this copy that follow it.
+    hui::Bind<std::string> infoAccessibilityName{std::string()};
+    hui::Bind<std::string> buttonAccessibilityName{std::string()};
+    hui::Bind<std::string> buttonAccessibilityDescription{std::string()};
+    hui::Bind<std::string> buttonAccessibilityHelp{std::string()};
+    hui::Bind<bool> hasDescription{true};
+    hui::Bind<bool> tooltipEmpty{true};
     std::string id;
     bool idIsFull = false;
     bool ignoreSelfText = false;
@@ -57,6 +59,8 @@ public:
     hui::TelemetryModule telemetryModule{hui::settingsWindowModule};
 
 private:
+    // The hover look of this mounted copy, made by Build.
+    std::optional<hui::State<std::string>> hover_;
     setting_widgets::WidgetWatches watches_;
 };
 

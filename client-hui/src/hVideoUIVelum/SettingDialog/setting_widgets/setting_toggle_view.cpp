@@ -81,7 +81,7 @@ hui::View SettingToggleView::Build() {
     // look belongs to this mounted copy alone.
     watches_.Clear();
     if (infoShown.IsState()) infoShownTarget_ = infoShown;
-    hoverBackground = hoverBackground.Clone();
+    hover_ = hover_ ? hover_->Clone() : hui::State<std::string>(std::string());
 
     // What follows a state is derived; what reads only constants (most rows:
     // a fixed title, no description) is worked out once, here.
@@ -89,25 +89,36 @@ hui::View SettingToggleView::Build() {
     const hui::Bind<bool> iconVisible = infoIconVisible, rowEnabled = enabled, switchEnabled = toggleEnabled;
     const std::string link = linkText;
     const bool onSwitch = infoOnToggle;
-    hasDescription = hui::DeriveOrConstant<bool>([text] { return !text.Get().empty(); });
-    descriptionHasLink = hui::DeriveOrConstant<bool>([text] { return HasLinkMarkup(text.Get()); });
-    hasTooltip = hui::DeriveOrConstant<bool>([tip] { return !tip.Get().empty(); });
-    const hui::Bind<bool> shown = hui::DeriveOrConstant<bool>([tip, link] { return !tip.Get().empty() || !link.empty(); });
+    // Each computation names the bindings it reads, so that one on constants
+    // is worked out without tracking its reads.
+    hasDescription = hui::DeriveOrConstant<bool>([text] { return !text.Get().empty(); }, text);
+    descriptionHasLink = hui::DeriveOrConstant<bool>([text] { return HasLinkMarkup(text.Get()); }, text);
+    hasTooltip = hui::DeriveOrConstant<bool>([tip] { return !tip.Get().empty(); }, tip);
+    const hui::Bind<bool> shown =
+        hui::DeriveOrConstant<bool>([tip, link] { return !tip.Get().empty() || !link.empty(); }, tip);
     infoShown = shown;
-    popoverTriggerMode = hui::DeriveOrConstant<hui::PopoverTriggerMode>([shown, iconVisible, onSwitch] {
-        return hui::PopoverTriggerMode(onSwitch && shown.Get() && iconVisible.Get() ? 2 : 0);
-    });
-    infoAccessibilityDescription =
-        hui::DeriveOrConstant<std::string>([tip, link] { return link.empty() ? tip.Get() : std::string(); });
+    popoverTriggerMode = hui::DeriveOrConstant<hui::PopoverTriggerMode>(
+        [shown, iconVisible, onSwitch] {
+            return hui::PopoverTriggerMode(onSwitch && shown.Get() && iconVisible.Get() ? 2 : 0);
+        },
+        shown, iconVisible);
+    infoAccessibilityDescription = link.empty() ? tip : hui::Bind<std::string>();
     // The icon's name carries the title, so it follows the title too.
-    infoAccessibilityName = hui::DeriveOrConstant<std::string>([shown, name] {
-        return shown.Get() ? setting_widgets::LearnMoreName(CSettingComponentString::GetInstance()->learnMoreAboutText,
-                                                            name.Get())
-                           : std::string();
-    });
-    titleColor = hui::DeriveOrConstant<std::string>([rowEnabled, switchEnabled] {
-        return std::string(rowEnabled.Get() && switchEnabled.Get() ? hui::textStrongerNeutral : hui::textNeutral);
-    });
+    infoAccessibilityName = hui::DeriveOrConstant<std::string>(
+        [shown, name] {
+            return shown.Get() ? setting_widgets::LearnMoreName(
+                                     CSettingComponentString::GetInstance()->learnMoreAboutText, name.Get())
+                               : std::string();
+        },
+        shown, name);
+    // The row's enabled flag is most often a state: a state of this copy
+    // that a watch sets is cheaper than a Derived.
+    titleColor = setting_widgets::FollowOrConstant<std::string>(
+        watches_,
+        [rowEnabled, switchEnabled] {
+            return std::string(rowEnabled.Get() && switchEnabled.Get() ? hui::textStrongerNeutral : hui::textNeutral);
+        },
+        rowEnabled, switchEnabled);
     if (infoShownTarget_.IsState()) {
         infoShownTarget_.Write(shown.Get());
         watches_.Follow(shown, [target = infoShownTarget_, shown]() mutable { target.Write(shown.Get()); });
@@ -181,14 +192,18 @@ hui::View SettingToggleView::Build() {
 
     // The switch's spoken texts follow the title and description it shows.
     const bool asHelp = descriptionAsHelp;
-    auto switchName = hui::CalcOrConstant<std::string>([t = title, d = description, asHelp] {
-        std::string name = t.Get();
-        const std::string desc = d.Get();
-        if (!desc.empty() && !asHelp) name += " " + desc;
-        return name;
-    });
-    auto switchHelp =
-        hui::CalcOrConstant<std::string>([d = description, asHelp] { return asHelp ? d.Get() : std::string(); });
+    // Without a description to add, the name is the title's own binding.
+    const bool nameIsTitle = asHelp || (description.IsConstant() && description.Get().empty());
+    hui::Bind<std::string> switchName = nameIsTitle ? title
+                                                    : hui::CalcOrConstant<std::string>(
+                                                          [t = title, d = description] {
+                                                              std::string name = t.Get();
+                                                              const std::string& desc = d.Get();
+                                                              if (!desc.empty()) name += " " + desc;
+                                                              return name;
+                                                          },
+                                                          title, description);
+    hui::Bind<std::string> switchHelp = asHelp ? description : hui::Bind<std::string>();
 
     hui::Toggle toggle(on);
     toggle.toggleSize(hui::Toggle::settingSwitch)
@@ -210,14 +225,14 @@ hui::View SettingToggleView::Build() {
     toggle.padding(0, 2, 0, 0);
     if (onToggleChanged) toggle.onChange(onToggleChanged);
 
-    hui::State<std::string> hover = hoverBackground;
+    hui::State<std::string> hover = *hover_;
     auto row = hui::HorizontalStack{textColumn, toggle}
                    .justifyContent(Layout::JustifyContent::spaceBetween)
                    .percentWidth(1.f)
                    .padding(compactInsets ? Layout::EdgeInsets{8, 6, 8, 6} : Layout::EdgeInsets{8, 8, 8, 8})
                    .onHover([hover](bool inside) mutable { hover = inside ? setting_widgets::kHoverBackground
                                                                           : std::string(); })
-                   .background(hoverBackground)
+                   .background(*hover_)
                    .borderRadius(4)
                    .id(rowId)
                    .visible(visible)

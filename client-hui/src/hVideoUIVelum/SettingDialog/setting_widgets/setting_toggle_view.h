@@ -2,6 +2,7 @@
 // The row of one on/off option: title, optional description, optional
 // information icon with a popover, and a switch at the trailing edge.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <hUI/bind.h>
@@ -43,7 +44,6 @@ public:
     hui::Bind<bool> infoIconVisible{true};
     std::function<void(hui::Link::DestType, const std::string&)> onDescriptionLinkClicked;
     hui::Bind<std::string> titleColor{std::string()};                   // derived
-    hui::State<std::string> hoverBackground{std::string()};             // the row's own, per mounted copy
     hui::Bind<std::string> infoAccessibilityName{std::string()};        // derived
     std::string id;
     std::string testId;
@@ -65,6 +65,8 @@ private:
     // Builds the information popover's content when it opens.
     std::function<hui::View()> InfoPopoverBuilder() const;
 
+    // The hover look of this mounted copy, made by Build.
+    std::optional<hui::State<std::string>> hover_;
     // The page's flag that follows infoShown (bound by BindInfoTooltip).
     hui::Bind<bool> infoShownTarget_{false};
     // Removed with this copy: nothing keeps running for a destroyed row.

@@ -60,4 +60,19 @@ private:
     std::vector<hui::Subscription> subs_;
 };
 
+// fn's value as a constant when every input is a constant; else as a state
+// of the caller's copy, set again by a watch in watches whenever an input
+// changes. fn reads no state but through the inputs. Cheaper than a Derived
+// (no computation object, no read tracking) for a value of a few inputs.
+template <class T, class F, class... In>
+hui::Bind<T> FollowOrConstant(WidgetWatches& watches, F fn, const hui::Bind<In>&... inputs) {
+    if ((inputs.IsConstant() && ...)) return hui::Bind<T>(T(fn()));
+    hui::State<T> out{T(fn())};
+    auto follow = [&](const auto& input) {
+        if (!input.IsConstant()) watches.Follow(input, [out, fn]() mutable { out.Set(T(fn())); });
+    };
+    (follow(inputs), ...);
+    return hui::Bind<T>(out);
+}
+
 }  // namespace setting_widgets
