@@ -217,6 +217,10 @@ public:
         return self_ != nullptr;
     }
 
+    // Two messages are equal when their members are: a type that wants ==
+    // defaults its own, and this base and the registrars add nothing to it.
+    bool operator==(const IJsonAutoConverterImpl&) const noexcept { return true; }
+
     Json::Value ToJson() const override {
         Json::Value result;
         if (!IsValid()) return result;
@@ -326,6 +330,7 @@ protected:
         Registrar() = default;
         Registrar(const Registrar&) noexcept {}
         Registrar& operator=(const Registrar&) noexcept { return *this; }
+        bool operator==(const Registrar&) const noexcept { return true; }
     };
 
     IJsonAutoConverterImpl() = default;
