@@ -19,28 +19,30 @@ namespace {
 // One value of the text, in the types JsonCpp gives it.
 enum class Kind : std::uint8_t { kNull, kFalse, kTrue, kInt, kUInt, kReal, kString, kArray, kObject };
 
+// A decoded string: its offset in the text, or (with kDecoded set) in the
+// decoded strings.
+struct Span {
+    static constexpr std::uint32_t kDecoded = 0x80000000u;
+    std::uint32_t at;
+    std::uint32_t size;
+};
+
 struct Node {
-    const char* key = nullptr;   // a member's key, decoded
-    const char* text = nullptr;  // a string, decoded
+    Span key{};             // a member's key
+    std::uint32_t end = 0;  // the index after this value's own values
+    Kind kind = Kind::kNull;
     union {
         std::int64_t i;
         std::uint64_t u;
         double d;
-    } number{};
-    std::uint32_t keySize = 0;
-    std::uint32_t textSize = 0;
-    std::uint32_t end = 0;   // the index after this value's own values
-    std::uint32_t size = 0;  // elements, or members with duplicates counted
-    Kind kind = Kind::kNull;
-
-    std::string_view Key() const { return {key, keySize}; }
-    std::string_view Text() const { return {text, textSize}; }
+        Span text;           // a string
+        std::uint32_t size;  // elements, or members with duplicates counted
+    } v{};
 };
+static_assert(sizeof(Node) == 24);
 
 // The values of a text in document order; a value's own values follow it.
-// Strings without escapes point into the text, the others into `decoded`,
-// which is reserved to the text's size first: no decoded string is longer
-// than its escaped form, so the pointers stay valid.
+// Strings without escapes stay in the text, the others go to `decoded`.
 //
 // The rules are those of JsonCpp's reader with ParseText's settings, quirks
 // included, since a text must be accepted here exactly when it is there.
@@ -48,6 +50,17 @@ class Parser {
 public:
     Parser(std::string_view text, std::vector<Node>& nodes, std::string& decoded)
         : begin_(text.data()), cur_(text.data()), end_(text.data() + text.size()), nodes_(nodes), decoded_(decoded) {}
+
+    // The texts the spans of the values refer to.
+    struct Texts {
+        const char* text;
+        const std::string& decoded;
+        std::string_view operator()(Span span) const {
+            const char* base = span.at & Span::kDecoded ? decoded.data() : text;
+            return {base + (span.at & ~Span::kDecoded), span.size};
+        }
+    };
+    Texts Strings() const { return {begin_, decoded_}; }
 
     bool Parse() {
         if (end_ - begin_ >= 3 && std::memcmp(begin_, "\xEF\xBB\xBF", 3) == 0) cur_ += 3;
@@ -143,23 +156,20 @@ private:
     }
 
     // Up to the first quote no backslash escapes; false at the end of the text.
+    // The strings of a state are short: a plain loop beats searching.
     bool ReadString() {
-        const char* quote = nullptr;
-        for (;;) {
-            // Each quote and each backslash is looked for once: linear in the text.
-            if (!quote || quote < cur_)
-                quote = static_cast<const char*>(std::memchr(cur_, '"', static_cast<std::size_t>(end_ - cur_)));
-            const char* limit = quote ? quote : end_;
-            const char* slash = static_cast<const char*>(std::memchr(cur_, '\\', static_cast<std::size_t>(limit - cur_)));
-            if (!slash) {
-                cur_ = quote ? quote + 1 : end_;
-                return quote != nullptr;
+        escaped_ = false;
+        while (cur_ != end_) {
+            const char c = *cur_++;
+            if (c == '"') return true;
+            if (c == '\\') {
+                // The escaped byte is skipped whatever it is.
+                escaped_ = true;
+                if (cur_ == end_) return false;
+                ++cur_;
             }
-            // The escaped byte is skipped whatever it is.
-            cur_ = slash + 1;
-            if (cur_ == end_) return false;
-            ++cur_;
         }
+        return false;
     }
 
     bool ReadComment() {
@@ -220,11 +230,10 @@ private:
                 if (!DecodeNumber(token, node)) return false;
                 break;
             case Tok::kString: {
-                std::string_view text;
+                Span text{};
                 if (!DecodeString(token, text)) return false;
                 node.kind = Kind::kString;
-                node.text = text.data();
-                node.textSize = static_cast<std::uint32_t>(text.size());
+                node.v.text = text;
                 break;
             }
             case Tok::kTrue: node.kind = Kind::kTrue; break;
@@ -257,7 +266,7 @@ private:
         }
         Node& node = nodes_[index];
         node.kind = Kind::kArray;
-        node.size = count;
+        node.v.size = count;
         node.end = static_cast<std::uint32_t>(nodes_.size());
         return true;
     }
@@ -273,19 +282,18 @@ private:
             if (name.type == Tok::kObjectEnd) {
                 Node& node = nodes_[index];
                 node.kind = Kind::kObject;
-                node.size = count;
+                node.v.size = count;
                 node.end = static_cast<std::uint32_t>(nodes_.size());
                 return true;
             }
             if (name.type != Tok::kString) break;
-            std::string_view key;
+            Span key{};
             if (!DecodeString(name, key)) return false;
             Token colon;
             if (!ReadToken(colon) || colon.type != Tok::kColon) return false;
             const auto child = static_cast<std::uint32_t>(nodes_.size());
             nodes_.emplace_back();
-            nodes_[child].key = key.data();
-            nodes_[child].keySize = static_cast<std::uint32_t>(key.size());
+            nodes_[child].key = key;
             ++count;
             if (!ReadValue(child, depth + 1)) return false;
             Token comma;
@@ -298,7 +306,7 @@ private:
             if (comma.type == Tok::kObjectEnd) {
                 Node& node = nodes_[index];
                 node.kind = Kind::kObject;
-                node.size = count;
+                node.v.size = count;
                 node.end = static_cast<std::uint32_t>(nodes_.size());
                 return true;
             }
@@ -342,18 +350,15 @@ private:
     // Bytes other than escapes are taken as they are, control bytes and
     // invalid UTF-8 included; a high surrogate takes the next \u escape,
     // whatever it holds, as its pair.
-    bool DecodeString(const Token& token, std::string_view& out) {
+    bool DecodeString(const Token& token, Span& out) {
         const char* p = token.start + 1;
         const char* end = token.end - 1;
-        const char* slash = static_cast<const char*>(std::memchr(p, '\\', static_cast<std::size_t>(end - p)));
+        // The token was read just before: it says whether there is an escape.
+        const char* slash =
+            escaped_ ? static_cast<const char*>(std::memchr(p, '\\', static_cast<std::size_t>(end - p))) : nullptr;
         if (!slash) {
-            out = {p, static_cast<std::size_t>(end - p)};
+            out = {static_cast<std::uint32_t>(p - begin_), static_cast<std::uint32_t>(end - p)};
             return true;
-        }
-        if (decoded_.capacity() < static_cast<std::size_t>(end_ - begin_)) {
-            // Only before the first decoded string: the others point into it.
-            if (!decoded_.empty()) return false;
-            decoded_.reserve(static_cast<std::size_t>(end_ - begin_));
         }
         const std::size_t first = decoded_.size();
         while (slash) {
@@ -387,7 +392,7 @@ private:
             slash = static_cast<const char*>(std::memchr(p, '\\', static_cast<std::size_t>(end - p)));
         }
         decoded_.append(p, end);
-        out = {decoded_.data() + first, decoded_.size() - first};
+        out = {static_cast<std::uint32_t>(first) | Span::kDecoded, static_cast<std::uint32_t>(decoded_.size() - first)};
         return true;
     }
 
@@ -412,14 +417,14 @@ private:
         }
         if (negative) {
             node.kind = Kind::kInt;
-            node.number.i = value == kNegativeLimit ? std::numeric_limits<std::int64_t>::min()
+            node.v.i = value == kNegativeLimit ? std::numeric_limits<std::int64_t>::min()
                                                     : -static_cast<std::int64_t>(value);
         } else if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
             node.kind = Kind::kInt;
-            node.number.i = static_cast<std::int64_t>(value);
+            node.v.i = static_cast<std::int64_t>(value);
         } else {
             node.kind = Kind::kUInt;
-            node.number.u = value;
+            node.v.u = value;
         }
         return true;
     }
@@ -430,7 +435,7 @@ private:
         std::istringstream in(std::string(token.start, token.end));
         if (!(in >> value)) return false;
         node.kind = Kind::kReal;
-        node.number.d = value;
+        node.v.d = value;
         return true;
     }
 
@@ -439,12 +444,13 @@ private:
     const char* end_;
     std::vector<Node>& nodes_;
     std::string& decoded_;
+    bool escaped_ = false;  // the last string token holds a backslash
 };
 
 // Filling the state from the values, member by member as FromJson does.
 class Filler {
 public:
-    explicit Filler(const std::vector<Node>& nodes) : nodes_(nodes) {}
+    Filler(const std::vector<Node>& nodes, Parser::Texts strings) : nodes_(nodes), strings_(strings) {}
 
     bool State(HolidayHoursStateDTO& s) {
         static constexpr std::array<std::string_view, 2> kKeys{"holidayHours", "state"};
@@ -528,7 +534,7 @@ private:
         if (node.kind == Kind::kNull) return true;
         if (node.kind != Kind::kObject) return false;
         for (std::uint32_t child = at + 1; child < node.end; child = nodes_[child].end) {
-            const std::string_view key = nodes_[child].Key();
+            const std::string_view key = strings_(nodes_[child].key);
             for (std::size_t k = 0; k < N; ++k) {
                 if (keys[k] == key) {
                     out[k] = child + 1;
@@ -548,7 +554,8 @@ private:
         if (slot == kAbsent) return true;
         const Node& node = nodes_[slot - 1];
         if (node.kind != Kind::kString) return false;
-        out.assign(node.text, node.textSize);
+        // A string of its own size, as JsonCpp's copy would be.
+        out = std::string(strings_(node.v.text));
         return true;
     }
 
@@ -561,9 +568,9 @@ private:
             case Kind::kNull:
             case Kind::kFalse: wide = 0; break;
             case Kind::kTrue: wide = 1; break;
-            case Kind::kInt: wide = node.number.i; break;
+            case Kind::kInt: wide = node.v.i; break;
             case Kind::kReal: {
-                const double d = node.number.d;
+                const double d = node.v.d;
                 const bool inInt = d >= static_cast<double>(std::numeric_limits<std::int32_t>::min()) &&
                                    d <= static_cast<double>(std::numeric_limits<std::int32_t>::max());
                 const bool isInt64 = d >= static_cast<double>(std::numeric_limits<std::int64_t>::min()) &&
@@ -597,12 +604,12 @@ private:
             case Kind::kFalse: out = false; return true;
             case Kind::kTrue: out = true; return true;
             case Kind::kInt:
-                if (node.number.i < 0) return false;
-                out = node.number.i != 0;
+                if (node.v.i < 0) return false;
+                out = node.v.i != 0;
                 return true;
-            case Kind::kUInt: out = node.number.u != 0; return true;
+            case Kind::kUInt: out = node.v.u != 0; return true;
             case Kind::kReal: {
-                const double d = node.number.d;
+                const double d = node.v.d;
                 const bool inUInt = d >= 0 && d <= static_cast<double>(std::numeric_limits<std::uint32_t>::max());
                 const bool isUInt64 =
                     d >= 0 && d < static_cast<double>(std::numeric_limits<std::uint64_t>::max()) && Integral(d);
@@ -627,18 +634,18 @@ private:
         const std::uint32_t at = slot - 1;
         const Node& node = nodes_[at];
         if (node.kind == Kind::kNull) return true;
-        if ((node.kind == Kind::kArray || node.kind == Kind::kObject) && node.size == 0) return true;
+        if ((node.kind == Kind::kArray || node.kind == Kind::kObject) && node.v.size == 0) return true;
         if (node.kind != Kind::kArray) return false;
-        if (node.size > json_auto::kMaxListElements) {
-            json_auto::WarnListTooLong(node.size);
+        if (node.v.size > json_auto::kMaxListElements) {
+            json_auto::WarnListTooLong(node.v.size);
             return false;
         }
         list.clear();
-        list.reserve(node.size);
+        list.reserve(node.v.size);
         for (std::uint32_t child = at + 1; child < node.end; child = nodes_[child].end) {
             if constexpr (std::is_same_v<U, std::string>) {
                 if (nodes_[child].kind != Kind::kString) return false;
-                list.emplace_back(nodes_[child].text, nodes_[child].textSize);
+                list.emplace_back(strings_(nodes_[child].v.text));
             } else {
                 // An element must be an object (null or an array is refused).
                 if (nodes_[child].kind != Kind::kObject) return false;
@@ -653,6 +660,7 @@ private:
     }
 
     const std::vector<Node>& nodes_;
+    Parser::Texts strings_;
 };
 
 }  // namespace
@@ -661,11 +669,12 @@ bool ReadHolidayHoursStateText(std::string_view text, HolidayHoursStateDTO& stat
     if (text.empty() || text.size() > json_auto::kMaxTextBytes) return false;
     try {
         std::vector<Node> nodes;
-        // About one value per 12 bytes in a typical state.
-        nodes.reserve(text.size() / 12 + 4);
+        // About one value per 16 bytes in a typical state.
+        nodes.reserve(text.size() / 16 + 4);
         std::string decoded;
-        if (!Parser(text, nodes, decoded).Parse()) return false;
-        return Filler(nodes).State(state);
+        Parser parser(text, nodes, decoded);
+        if (!parser.Parse()) return false;
+        return Filler(nodes, parser.Strings()).State(state);
     } catch (...) {
         return false;
     }

@@ -204,7 +204,7 @@ public:
     void RegisterField(const std::string& key, Reader reader, Writer writer) {
         Table* table = building_;
         if (!table) return;
-        table->keyedWriters.try_emplace(key, WriteEntry{writer, nullptr});
+        table->keyedWriters.try_emplace(key, WriteEntry{writer, nullptr, {}});
         table->keyedReaders.try_emplace(key, ReadEntry{kReadMember, reader});
     }
 
@@ -264,8 +264,7 @@ public:
             for (const auto& [key, entry] : table.keyedWriters) {
                 if (!first) out += ',';
                 first = false;
-                json_auto::AppendQuoted(out, key);
-                out += ':';
+                out += entry.quotedKey;
                 (self_->*entry.text)(out);
             }
             out += '}';
@@ -348,7 +347,7 @@ protected:
         if (Table* table = building_) {
             table->keyedWriters.try_emplace(
                 K.text, WriteEntry{static_cast<Writer>(&IJsonAutoConverterImpl::template WriteKeyed<K, Member>),
-                                   static_cast<TextWriter>(&IJsonAutoConverterImpl::template AppendMember<Member>)});
+                                   static_cast<TextWriter>(&IJsonAutoConverterImpl::template AppendMember<Member>), {}});
             table->keyedReaders.try_emplace(
                 K.text, ReadEntry{kReadMember, static_cast<Reader>(&IJsonAutoConverterImpl::template ReadMember<Member>)});
         }
@@ -382,7 +381,7 @@ protected:
         if (Table* table = building_) table->keyedReaders.try_emplace(key, ReadEntry{mode, reader});
     }
     void RegisterWriter(const std::string& key, Writer writer) {
-        if (Table* table = building_) table->keyedWriters.try_emplace(key, WriteEntry{writer, nullptr});
+        if (Table* table = building_) table->keyedWriters.try_emplace(key, WriteEntry{writer, nullptr, {}});
     }
 
 private:
@@ -390,6 +389,7 @@ private:
     struct WriteEntry {
         Writer writer = nullptr;
         TextWriter text = nullptr;  // null for a writer registered without one
+        std::string quotedKey;      // the key's text and the colon, written once per type
     };
     struct Table {
         std::map<std::string, WriteEntry, std::less<>> keyedWriters;
@@ -415,7 +415,11 @@ private:
             t.valid = t.keyedReaders.empty() != t.positionalReaders.empty() &&
                       t.keyedWriters.empty() != t.positionalWriters.empty();
             t.writesText = true;
-            for (const auto& [key, entry] : t.keyedWriters) t.writesText = t.writesText && entry.text;
+            for (auto& [key, entry] : t.keyedWriters) {
+                t.writesText = t.writesText && entry.text;
+                json_auto::AppendQuoted(entry.quotedKey, key);
+                entry.quotedKey += ':';
+            }
             for (TextWriter text : t.positionalTexts) t.writesText = t.writesText && text;
             return t;
         }();
