@@ -169,6 +169,30 @@ TEST_F(PhoneSyncModelTest, PublishingSendsTheWholeStoreOnlyWhenSomethingChanged)
     EXPECT_TRUE(SentFrom("main").empty());
 }
 
+TEST_F(PhoneSyncModelTest, AnUnchangedBlockIsSentAgainWhenThePeerChangedTheStoreBehindIt) {
+    StartBoth();
+    main->routingBusinessUnanswered.extensionId = Text("ext-7");
+    main->SyncRoutingTypeData(halvo_sipcall_app::kRoutingTypeBusinessUnanswered);
+    Deliver();
+    // The peer empties the id; an empty id leaves this side's block as it was,
+    // so only the store holds the peer's value.
+    InRelayProcess([&] {
+        relay->routingBusinessUnanswered.extensionId = Text();
+        relay->SyncRoutingTypeData(halvo_sipcall_app::kRoutingTypeBusinessUnanswered);
+    });
+    Deliver();
+    ASSERT_EQ(main->routingBusinessUnanswered.extensionId.Get(), Text("ext-7"));
+    Transfer().ClearSentMessages();
+
+    main->SyncRoutingTypeData(halvo_sipcall_app::kRoutingTypeBusinessUnanswered);
+    auto sent = SentFrom("main");
+    ASSERT_EQ(sent.size(), 1u) << "the block differs from the store's";
+    EXPECT_EQ(sent[0]["data"][0]["value"]["extensionId"], Json::Value("ext-7"));
+    Transfer().ClearSentMessages();
+    main->SyncRoutingTypeData(halvo_sipcall_app::kRoutingTypeBusinessUnanswered);
+    EXPECT_TRUE(SentFrom("main").empty());
+}
+
 TEST_F(PhoneSyncModelTest, APublishedForwardTargetAppearsInThePeer) {
     StartBoth();
     RoutingTypeData& mine = main->routingBusinessUnanswered;

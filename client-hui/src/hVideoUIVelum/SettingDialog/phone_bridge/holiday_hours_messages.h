@@ -104,6 +104,10 @@ struct HolidayHoursStateDTO : IJsonAutoConverterImpl<HolidayHoursStateDTO> {
     Registrar stateRegistrar_ = Field<"state", &HolidayHoursStateDTO::state>();
     std::vector<HolidayHourView> holidayHours;
     Registrar holidayHoursRegistrar_ = Field<"holidayHours", &HolidayHoursStateDTO::holidayHours>();
+
+    // Reads the text without JsonCpp (holiday_state_text.h), to the same result
+    // as reading the text's JsonCpp value with FromJson.
+    bool FromJsonString(const std::string& text) override;
 };
 
 struct HolidayHourCheckParams : IJsonAutoConverterImpl<HolidayHourCheckParams> {

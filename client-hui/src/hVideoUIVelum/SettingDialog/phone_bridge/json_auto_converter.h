@@ -204,7 +204,7 @@ public:
     void RegisterField(const std::string& key, Reader reader, Writer writer) {
         Table* table = building_;
         if (!table) return;
-        table->keyedWriters.try_emplace(key, WriteEntry{writer, nullptr});
+        table->keyedWriters.try_emplace(key, WriteEntry{writer, nullptr, {}});
         table->keyedReaders.try_emplace(key, ReadEntry{kReadMember, reader});
     }
 
@@ -216,6 +216,10 @@ public:
         self_ = dynamic_cast<T*>(const_cast<IJsonAutoConverterImpl*>(this));
         return self_ != nullptr;
     }
+
+    // Two messages are equal when their members are: a type that wants ==
+    // defaults its own, and this base and the registrars add nothing to it.
+    bool operator==(const IJsonAutoConverterImpl&) const noexcept { return true; }
 
     Json::Value ToJson() const override {
         Json::Value result;
@@ -260,8 +264,7 @@ public:
             for (const auto& [key, entry] : table.keyedWriters) {
                 if (!first) out += ',';
                 first = false;
-                json_auto::AppendQuoted(out, key);
-                out += ':';
+                out += entry.quotedKey;
                 (self_->*entry.text)(out);
             }
             out += '}';
@@ -326,6 +329,7 @@ protected:
         Registrar() = default;
         Registrar(const Registrar&) noexcept {}
         Registrar& operator=(const Registrar&) noexcept { return *this; }
+        bool operator==(const Registrar&) const noexcept { return true; }
     };
 
     IJsonAutoConverterImpl() = default;
@@ -343,7 +347,7 @@ protected:
         if (Table* table = building_) {
             table->keyedWriters.try_emplace(
                 K.text, WriteEntry{static_cast<Writer>(&IJsonAutoConverterImpl::template WriteKeyed<K, Member>),
-                                   static_cast<TextWriter>(&IJsonAutoConverterImpl::template AppendMember<Member>)});
+                                   static_cast<TextWriter>(&IJsonAutoConverterImpl::template AppendMember<Member>), {}});
             table->keyedReaders.try_emplace(
                 K.text, ReadEntry{kReadMember, static_cast<Reader>(&IJsonAutoConverterImpl::template ReadMember<Member>)});
         }
@@ -377,7 +381,7 @@ protected:
         if (Table* table = building_) table->keyedReaders.try_emplace(key, ReadEntry{mode, reader});
     }
     void RegisterWriter(const std::string& key, Writer writer) {
-        if (Table* table = building_) table->keyedWriters.try_emplace(key, WriteEntry{writer, nullptr});
+        if (Table* table = building_) table->keyedWriters.try_emplace(key, WriteEntry{writer, nullptr, {}});
     }
 
 private:
@@ -385,6 +389,7 @@ private:
     struct WriteEntry {
         Writer writer = nullptr;
         TextWriter text = nullptr;  // null for a writer registered without one
+        std::string quotedKey;      // the key's text and the colon, written once per type
     };
     struct Table {
         std::map<std::string, WriteEntry, std::less<>> keyedWriters;
@@ -410,7 +415,11 @@ private:
             t.valid = t.keyedReaders.empty() != t.positionalReaders.empty() &&
                       t.keyedWriters.empty() != t.positionalWriters.empty();
             t.writesText = true;
-            for (const auto& [key, entry] : t.keyedWriters) t.writesText = t.writesText && entry.text;
+            for (auto& [key, entry] : t.keyedWriters) {
+                t.writesText = t.writesText && entry.text;
+                json_auto::AppendQuoted(entry.quotedKey, key);
+                entry.quotedKey += ':';
+            }
             for (TextWriter text : t.positionalTexts) t.writesText = t.writesText && text;
             return t;
         }();

@@ -28,6 +28,7 @@ struct CallHandlingVoiceIPCMessage : IJsonAutoConverterImpl<CallHandlingVoiceIPC
     CallHandlingVoiceIPCMessage(CallHandlingVoiceIPCMessage&&) = default;
     CallHandlingVoiceIPCMessage& operator=(const CallHandlingVoiceIPCMessage&) = default;
     CallHandlingVoiceIPCMessage& operator=(CallHandlingVoiceIPCMessage&&) = default;
+    bool operator==(const CallHandlingVoiceIPCMessage&) const = default;
 };
 
 // What happens to the calls of one routing type. Check boxes hold 1 for on.
@@ -128,6 +129,7 @@ struct RoutingTypeDataIPCMessage : IJsonAutoConverterImpl<RoutingTypeDataIPCMess
     RoutingTypeDataIPCMessage(RoutingTypeDataIPCMessage&&) = default;
     RoutingTypeDataIPCMessage& operator=(const RoutingTypeDataIPCMessage&) = default;
     RoutingTypeDataIPCMessage& operator=(RoutingTypeDataIPCMessage&&) = default;
+    bool operator==(const RoutingTypeDataIPCMessage&) const = default;
 };
 
 // One country of the phone-number country list.

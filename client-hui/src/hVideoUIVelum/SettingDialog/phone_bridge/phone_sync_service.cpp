@@ -101,7 +101,21 @@ void PhoneSyncServiceImpl::SendAllData() {
 
 void PhoneSyncServiceImpl::SetData(const PhoneSyncServiceData& data) { StoreData(data, Source::kLocal); }
 
-void PhoneSyncServiceImpl::RemoveData(std::uint32_t key) { store_.erase(static_cast<std::int32_t>(key)); }
+void PhoneSyncServiceImpl::RemoveData(std::uint32_t key) {
+    if (store_.erase(static_cast<std::int32_t>(key)) != 0) revision_ = NextRevision();
+}
+
+bool PhoneSyncServiceImpl::Holds(std::uint32_t key, const Json::Value& value) const {
+    const auto it = store_.find(static_cast<std::int32_t>(key));
+    return it != store_.end() && it->second.value == value;
+}
+
+std::uint64_t PhoneSyncServiceImpl::NextRevision() {
+    // Drawn from one process-wide sequence and never reset: a service created
+    // where a destroyed one lived must not meet a revision seen on the old one.
+    static std::uint64_t last = 0;
+    return ++last;
+}
 
 std::optional<Json::Value> PhoneSyncServiceImpl::GetData(std::uint32_t key) const {
     const auto it = store_.find(static_cast<std::int32_t>(key));
@@ -129,6 +143,7 @@ void PhoneSyncServiceImpl::StoreData(const PhoneSyncServiceData& data, Source so
     }
     if (it != store_.end() && it->second.value == checked.value) return;
     store_[key] = checked;
+    revision_ = NextRevision();
     if (source == Source::kLocal) SendAllData();
     else dataSignal_(checked);
 }

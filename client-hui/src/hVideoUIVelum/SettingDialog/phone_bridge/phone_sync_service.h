@@ -66,6 +66,12 @@ public:
     virtual void SetData(const PhoneSyncServiceData& data) = 0;
     virtual void RemoveData(std::uint32_t key) = 0;
     virtual std::optional<Json::Value> GetData(std::uint32_t key) const = 0;
+    // True when the store holds exactly value under key.
+    virtual bool Holds(std::uint32_t key, const Json::Value& value) const = 0;
+    // Changes whenever a stored value changes; no two services ever share one,
+    // so a caller that saw the store hold a value knows it still does while
+    // the revision stays.
+    virtual std::uint64_t StoreRevision() const = 0;
     virtual DataSignalType& DataSignal() = 0;
     virtual void RequestSync() = 0;
     virtual void SendAllData() = 0;
@@ -99,6 +105,8 @@ public:
     void SetData(const PhoneSyncServiceData& data) override;
     void RemoveData(std::uint32_t key) override;
     std::optional<Json::Value> GetData(std::uint32_t key) const override;
+    bool Holds(std::uint32_t key, const Json::Value& value) const override;
+    std::uint64_t StoreRevision() const override { return revision_; }
     DataSignalType& DataSignal() override { return dataSignal_; }
     void RequestSync() override;
     void SendAllData() override;
@@ -121,6 +129,8 @@ private:
     DataSignalType dataSignal_;
     // Keys compare as signed numbers, as the peer's store does.
     std::map<std::int32_t, PhoneSyncServiceData> store_;
+    std::uint64_t revision_ = NextRevision();
+    static std::uint64_t NextRevision();
 };
 
 }  // namespace hui

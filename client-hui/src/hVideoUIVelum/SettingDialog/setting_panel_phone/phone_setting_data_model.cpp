@@ -1,5 +1,6 @@
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_greeting_files.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_sync_sent_blocks.h"
 
 #include <algorithm>
 #include <cctype>

@@ -551,6 +551,10 @@ public:
 
     // Phone sync. The service lives on for the process; the model takes no reference.
     hui::HUISyncService* _phoneSyncService = nullptr;
+    // Each routing block as last handed to the sync, and whether the store
+    // kept it: an unchanged block is compared, not built into JSON again.
+    struct SentRoutingBlocks;
+    std::unique_ptr<SentRoutingBlocks> _sentRoutingBlocks;
     signals2::connection _phoneSyncDataConnection;
     signals2::connection _phoneSyncEventConnection;
     Text _phoneSyncPeerName;

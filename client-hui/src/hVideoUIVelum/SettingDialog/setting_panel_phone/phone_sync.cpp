@@ -16,6 +16,7 @@
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/new_setting_panel_phone_view_helper.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_sync_sent_blocks.h"
 
 using halvo_sipcall_app::RoutingAction;
 using halvo_sipcall_app::RoutingType;
@@ -344,8 +345,16 @@ void CPhoneSettingDataModel::SyncRoutingTypeData(RoutingType type) {
     m.saveForwardExtensionActivityIndicator = block.saveForwardExtensionActivityIndicator.Get();
     hui::PhoneSyncServiceData data;
     data.key = static_cast<std::uint32_t>(type) - 1;
+    // A block the store still holds as it was last handed over would change
+    // nothing there: it is neither built into JSON nor compared as JSON.
+    if (!_sentRoutingBlocks) _sentRoutingBlocks = std::make_unique<SentRoutingBlocks>();
+    SentRoutingBlocks::Block& sent = _sentRoutingBlocks->blocks[data.key];
+    if (sent.held && sent.revision == _phoneSyncService->StoreRevision() && sent.message == m) return;
     data.value = m.ToJson();
     _phoneSyncService->SetData(data);
+    sent.held = _phoneSyncService->Holds(data.key, data.value);
+    sent.revision = _phoneSyncService->StoreRevision();
+    sent.message = std::move(m);
 }
 
 void CPhoneSettingDataModel::SyncCallHandlingPhoneNumberCountries(
