@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 void ReplaceFirst(std::string& text, const std::string& what, const std::string& with) {
     auto pos = text.find(what);

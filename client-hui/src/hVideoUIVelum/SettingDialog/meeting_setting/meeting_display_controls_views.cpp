@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kEventWhoCanUnmute = 49;
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 SettingToggleView ToggleRow(const std::string& title, BoolSettingItemState& item, const char* infoKey = nullptr) {
     SettingToggleView row(title);

@@ -14,7 +14,7 @@ using hui::kUnbounded;
 
 namespace {
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 hui::View Toggle(const char* key, BoolSettingItemState& item) {
     SettingToggleView row(Res(key));

@@ -18,7 +18,7 @@ namespace {
 constexpr int kEventReportProblem = 145;
 constexpr int kEventTestMeeting = 146;
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 // The panel's rows take shares of its width where the settings window's use points.
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 SettingToggleView Toggle(const char* key, BoolSettingItemState& item, const char* telemetryId, const char* itemId = "") {
     SettingToggleView row(Res(key));

@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr hpref::hPolicyId kAlertMaskPolicy = 847;
+constexpr hpref::hPolicyId kAccessibilityAlertMask = 847;
 constexpr const char kAllAlertsOnText[] = "9223372036854775807";
 constexpr int kEventRestoreAlerts = 165;
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 CAccessibilitySettingDataModel* Model() { return CAccessibilitySettingDataModel::GetInstance(); }
 
@@ -49,7 +49,7 @@ constexpr const char* kPresetTelemetryIds[CAccessibilitySettingDataModel::kPrese
 }  // namespace
 
 void SettingPanelAccessibility::onButtonRestore() {
-    Vek::UpdateUserSettingAsString(kAlertMaskPolicy, Vek::CStringT<char>(kAllAlertsOnText), 1, nullptr);
+    Vek::UpdateUserSettingAsString(kAccessibilityAlertMask, Vek::CStringT<char>(kAllAlertsOnText), 1, nullptr);
     HUIClientMgr::NotifyEvent(HUINewSettingEvent(kEventRestoreAlerts));
     for (const auto& alert : Model()->ReaderAlerts()) alert.state->SetWithoutNotify(true);
 }

@@ -29,7 +29,7 @@ constexpr int kEventSmartRecord = 69;
 constexpr int kEventSmartUpdate = 70;
 constexpr int kEventSmartSettings = 71;
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 CAudioPanelDataModel* Model() { return CAudioPanelDataModel::GetInstance(); }
 CAudioPanelViewHelper* Helper() { return CAudioPanelViewHelper::GetInstance(); }

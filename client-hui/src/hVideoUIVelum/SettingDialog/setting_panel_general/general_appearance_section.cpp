@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 struct AppearanceOption {
     int value;

@@ -35,7 +35,7 @@ constexpr hpref::hPolicyId kNavigationBarPolicy = 95;
 
 void SendEvent(int event) { HUIClientMgr::NotifyEvent(static_cast<HUINewSettingEvent>(event)); }
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 }  // namespace
 

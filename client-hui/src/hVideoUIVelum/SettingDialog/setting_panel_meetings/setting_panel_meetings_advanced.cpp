@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string Res(const std::string& key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 hui::Text Heading(const std::string& text, const std::string& id) {
     return hui::Text(text).typography(hui::Text::sectionTitle).color(hui::textStrongerNeutral).borderRadius(4).id(id);

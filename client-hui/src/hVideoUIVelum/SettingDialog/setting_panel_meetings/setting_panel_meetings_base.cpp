@@ -26,7 +26,7 @@ constexpr int kEventSkinTone = 46;
 constexpr int kEventManageWallpaper = 48;
 constexpr int kEventWhoCanUnmute = 49;
 
-std::string Res(const std::string& key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 void SendEvent(int event) { HUIClientMgr::NotifyEvent(HUINewSettingEvent(event)); }
 

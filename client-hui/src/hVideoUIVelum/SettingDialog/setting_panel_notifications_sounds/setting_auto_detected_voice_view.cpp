@@ -18,7 +18,7 @@ namespace {
 constexpr const char kScrollViewId[] = "notification.scrollView";
 constexpr const char kDetectionRowId[] = "noti.autoDetectedVoiceActivityView";
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 }  // namespace
 

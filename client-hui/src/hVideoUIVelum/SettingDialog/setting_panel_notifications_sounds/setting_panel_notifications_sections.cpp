@@ -35,7 +35,7 @@ constexpr int kEventOpenSystemSettings = 240;
 const std::string kHoverToken = "state/state-subtle-neutral-hover";
 const Layout::EdgeInsets kRowInsets{8, 8, 8, 8};
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 void Send(int event) { HUIClientMgr::NotifyEvent(HUINewSettingEvent(event)); }
 

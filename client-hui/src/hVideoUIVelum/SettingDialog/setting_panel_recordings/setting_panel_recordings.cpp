@@ -23,7 +23,7 @@ namespace {
 constexpr int kEventOpenFolder = 178;
 constexpr int kEventChangeFolder = 179;
 
-std::string Res(const std::string& key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 hui::TelemetryModule Module(bool inMeeting) { return (inMeeting ? hui::meetingWindowModule : hui::settingsWindowModule); }
 

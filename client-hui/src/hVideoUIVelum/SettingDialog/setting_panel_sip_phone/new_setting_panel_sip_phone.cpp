@@ -23,7 +23,7 @@ constexpr int kEventReportProblem = 107;
 constexpr int kEventRingtones = 110;
 constexpr hpref::hPolicyId kHideReportProblem = 119;
 
-std::string Res(const std::string& key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 hui::View DetailRow(const std::string& label, hui::State<std::string> value) {
     return hui::HorizontalStack{

@@ -13,7 +13,7 @@ namespace {
 // The column header's fill; the design system's inverse neutral token.
 constexpr const char* kInverseNeutral = "inverse/inverse-neutral";
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 }  // namespace
 

@@ -21,7 +21,7 @@ namespace {
 constexpr int kEventResetLeftSidebar = 190;
 constexpr int kEventBlockedUsers = 194;
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 CTeamChatSettingDataModel& Model() { return *CTeamChatSettingDataModel::GetInstance(); }
 

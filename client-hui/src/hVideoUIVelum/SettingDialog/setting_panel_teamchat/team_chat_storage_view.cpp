@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kUnavailableSessions = "Unavailable Sessions";
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 // Every "%@" of the learn-more text takes the subject.
 std::string LearnMoreAboutAll(const std::string& subject) {

@@ -21,7 +21,7 @@ constexpr int kEventCopy = 141;
 constexpr int kEventReportProblem = 145;
 constexpr int kEventTestMeeting = 146;
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 hui::View Label(const std::string& text) {
     return hui::Text(text)
