@@ -4,6 +4,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/ConfAction/conf_action_host_owner_view.h"
 #include "hVideoUIVelum/ConfAction/hui_conf_user_action_manager.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/setting_widgets/labeled_arrow_item.h"
 #include "hVideoUIVelum/SettingDialog/setting_widgets/setting_toggle_view.h"
 #include "hVideoUIVelum/SettingDialog/setting_widgets/theme_item_view.h"

@@ -7,6 +7,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hUIModule/hUIModule/hui_help_links.h"
 #include "hUIModule/hUIModule/hui_setting_queries.h"
 #include "hUIModule/theme_mgr.h"

@@ -8,6 +8,7 @@
 #include <hUI/tokens.h>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hUIModule/hUIModule/hui_setting_queries.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_panel_view_helper.h"

@@ -9,6 +9,7 @@
 #include <vekbase/vek_string.h>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/setting_statistics/setting_statistics_controller.h"
 #include "hVideoUIVelum/SettingDialog/setting_statistics/statistics_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_statistics/statistics_rows.h"
