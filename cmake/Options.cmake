@@ -39,6 +39,28 @@ if(HUI_HAVE_LLD)
 endif()
 install(TARGETS hui_build_options EXPORT hUIClientTargets)
 
+# A unity build compiles a target's sources in batches, one object per batch.
+# With the sanitizers each object carries its own copy of the check data of
+# every inline and template function it emits, and the loader relocates all
+# of it at each process start: fewer objects make a smaller library that
+# starts faster, and compile faster from a cold cache. File-local names
+# (anonymous namespaces, statics, macros) then share a translation unit with
+# the other sources of their batch: they must be unique within the target.
+option(HUI_UNITY_BUILD "Compile the library, the stand-ins and the fake host in batches" OFF)
+set(HUI_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per object in a unity build")
+function(hui_unity_build target)
+  if(NOT HUI_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HUI_UNITY_BATCH_SIZE})
+  # g++ warns about a class with a member of a file-local type unless the
+  # class is in the main source file, which a batched source never is.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # hui_platform_library(name SOURCES...): a shared stand-in for a host library,
 # with its public headers under include/.
 function(hui_platform_library name)
@@ -49,6 +71,7 @@ function(hui_platform_library name)
     $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/hUIClient/platform>)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE hui_build_options)
+  hui_unity_build(${name})
   install(TARGETS ${name} EXPORT hUIClientTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})

@@ -2,7 +2,8 @@
 # run-fuzz.sh build CLANGXX SOURCE_DIR BUILD_DIR TARGET...
 #   Configures a clang build with HUI_FUZZ=ON in BUILD_DIR and builds the
 #   targets in one go (FUZZ_JOBS jobs, default: half the processors, as the
-#   test programs run beside it).
+#   test programs run beside it), batched as the calling build is
+#   (HUI_UNITY_BUILD, HUI_UNITY_BATCH_SIZE).
 # run-fuzz.sh run BUILD_DIR TARGET SEED_CORPUS [DICT]
 #   Runs TARGET from that build on a copy of SEED_CORPUS for FUZZ_SECONDS
 #   (default 20).
@@ -30,7 +31,8 @@ if [[ "$mode" == build ]]; then
   # build; the fuzz targets themselves raise this to -O1 (fuzz/CMakeLists.txt).
   flags="-O0 -g1 -fno-omit-frame-pointer -fsanitize=address,fuzzer-no-link"
   cmake -S "$src" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_BUILD_TYPE= \
-    -DCMAKE_CXX_FLAGS="$flags" -DHUI_FUZZ=ON -DHUI_BUILD_TESTS=OFF -DHUI_SANITIZE=OFF >"$build/configure.log" \
+    -DCMAKE_CXX_FLAGS="$flags" -DHUI_FUZZ=ON -DHUI_BUILD_TESTS=OFF -DHUI_SANITIZE=OFF \
+    -DHUI_UNITY_BUILD="${HUI_UNITY_BUILD:-OFF}" -DHUI_UNITY_BATCH_SIZE="${HUI_UNITY_BATCH_SIZE:-8}" >"$build/configure.log" \
     || { cat "$build/configure.log"; exit 1; }
   jobs=$(( $(nproc) / 2 )); ((jobs > 0)) || jobs=1
   exec cmake --build "$build" -j"${FUZZ_JOBS:-$jobs}" --target "$@"

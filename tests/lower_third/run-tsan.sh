@@ -3,7 +3,8 @@
 #   Builds the lower-third tests with ThreadSanitizer in BUILD_DIR, a build
 #   folder of their own (AddressSanitizer excludes it: HUI_SANITIZE=OFF), with
 #   TSAN_JOBS jobs (default: half the cores, as the other tests run beside
-#   it), and runs them. Unoptimised, with
+#   it), batched as the calling build is (HUI_UNITY_BUILD,
+#   HUI_UNITY_BATCH_SIZE), and runs them. Unoptimised, with
 #   line tables only: the build is the cost, the tests are small.
 # Exit 77 (skipped) when a threaded probe built with ThreadSanitizer cannot
 # run on this machine.
@@ -28,7 +29,8 @@ fi
 flags="-fsanitize=thread -O0"
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread \
-  -DHUI_SANITIZE=OFF -DHUI_BUILD_TESTS=ON -DHUI_TSAN_BUILD=ON >"$build/configure.log" \
+  -DHUI_SANITIZE=OFF -DHUI_BUILD_TESTS=ON -DHUI_TSAN_BUILD=ON \
+  -DHUI_UNITY_BUILD="${HUI_UNITY_BUILD:-OFF}" -DHUI_UNITY_BATCH_SIZE="${HUI_UNITY_BATCH_SIZE:-8}" >"$build/configure.log" \
   || { cat "$build/configure.log"; exit 1; }
 jobs=$(( $(nproc) / 2 )); ((jobs > 0)) || jobs=1
 cmake --build "$build" -j"${TSAN_JOBS:-$jobs}" --target lower_third_tests

@@ -9,12 +9,12 @@ namespace logging {
 
 namespace {
 
-std::mutex& SinkMutex() {
+std::mutex& RefusedSinkMutex() {
     static std::mutex mu;
     return mu;
 }
 
-RefusedInputSink& Sink() {
+RefusedInputSink& RefusedSink() {
     static RefusedInputSink sink;
     return sink;
 }
@@ -28,8 +28,8 @@ void ReportRefusedInput(std::string_view source, std::string_view reason) {
     HUI_LOG(LOG_WARNING) << "[RefusedInput] " << EscapeForLog(record.source) << ": " << EscapeForLog(record.reason);
     RefusedInputSink sink;
     {
-        std::lock_guard<std::mutex> lock(SinkMutex());
-        sink = Sink();
+        std::lock_guard<std::mutex> lock(RefusedSinkMutex());
+        sink = RefusedSink();
     }
     if (!sink) return;
     try {
@@ -40,9 +40,9 @@ void ReportRefusedInput(std::string_view source, std::string_view reason) {
 }
 
 RefusedInputSink SetRefusedInputSink(RefusedInputSink sink) {
-    std::lock_guard<std::mutex> lock(SinkMutex());
-    RefusedInputSink previous = std::move(Sink());
-    Sink() = std::move(sink);
+    std::lock_guard<std::mutex> lock(RefusedSinkMutex());
+    RefusedInputSink previous = std::move(RefusedSink());
+    RefusedSink() = std::move(sink);
     return previous;
 }
 

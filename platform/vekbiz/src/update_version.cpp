@@ -6,7 +6,7 @@
 #include <vekbiz/vekbiz_fake.h>
 
 namespace {
-std::mutex& M() {
+std::mutex& UpdateVersionMutex() {
     static std::mutex m;
     return m;
 }
@@ -19,7 +19,7 @@ std::set<std::string>& Allowed() {
 namespace Vek {
 
 bool IsAllowUpdateVersion(const CStringT<char>& version) {
-    std::lock_guard lock(M());
+    std::lock_guard lock(UpdateVersionMutex());
     return Allowed().count(ToStd(version)) != 0;
 }
 
@@ -28,7 +28,7 @@ bool IsAllowUpdateVersion(const CStringT<char>& version) {
 namespace vekbiz_fake::update_version {
 
 void SetAllowed(const std::string& version, bool allowed) {
-    std::lock_guard lock(M());
+    std::lock_guard lock(UpdateVersionMutex());
     if (allowed) {
         Allowed().insert(version);
     } else {
@@ -37,7 +37,7 @@ void SetAllowed(const std::string& version, bool allowed) {
 }
 
 void Reset() {
-    std::lock_guard lock(M());
+    std::lock_guard lock(UpdateVersionMutex());
     Allowed().clear();
 }
 

@@ -5,7 +5,7 @@
 namespace fake_host {
 
 namespace {
-std::string Flag(bool v) { return v ? "true" : "false"; }
+std::string BoolText(bool v) { return v ? "true" : "false"; }
 }  // namespace
 
 bool FakeLeaveFlowSink::InterceptLeaveEvent(int reason) {
@@ -38,7 +38,7 @@ bool FakeLeaveFlowSink::WantsChatPromotion() {
     return answers_.wantsChatPromotion;
 }
 
-void FakeLeaveFlowSink::ShowHostFollowUp(bool show) { Add("ShowHostFollowUp(" + Flag(show) + ")"); }
+void FakeLeaveFlowSink::ShowHostFollowUp(bool show) { Add("ShowHostFollowUp(" + BoolText(show) + ")"); }
 void FakeLeaveFlowSink::OnLeaveFlowNotice() { Add("OnLeaveFlowNotice"); }
 void FakeLeaveFlowSink::OnLeaveReasonThree() { Add("OnLeaveReasonThree"); }
 void FakeLeaveFlowSink::OnMeetingLeft() { Add("OnMeetingLeft"); }
@@ -56,11 +56,11 @@ std::int32_t FakePTAlertDialogSink::GetConnectedAppCount(const PTAlertDialogMode
 }
 
 void FakePTAlertDialogSink::OnAlertDialogResult(bool closeConnectedApps) {
-    Add("OnAlertDialogResult(" + Flag(closeConnectedApps) + ")");
+    Add("OnAlertDialogResult(" + BoolText(closeConnectedApps) + ")");
 }
 
 void FakePTAlertDialogSink::OnAutoEndAlertDialogResult(bool dontAutoEnd) {
-    Add("OnAutoEndAlertDialogResult(" + Flag(dontAutoEnd) + ")");
+    Add("OnAutoEndAlertDialogResult(" + BoolText(dontAutoEnd) + ")");
 }
 
 Vek::CStringT<char> FakePTAccountService::GetStringOption(const Vek::CStringT<char>& name) {

@@ -6,7 +6,7 @@
 #include "hUIModule/hResString.h"
 
 namespace {
-constexpr float kCardWidth = 432;   // points
+constexpr float kDownloadCardWidth = 432;   // points
 constexpr float kQrCodeSize = 123;  // points
 constexpr float kBadgeHeight = 28;  // points
 constexpr float kBadgePadding = 2;  // points on every side
@@ -27,7 +27,7 @@ hui::View DownloadMobileAppView::Build() {
     return hui::VerticalStack{BuildHeader(), BuildContent()}
         .borderRadius(12)
         .background(std::string(hui::fillDefault))
-        .width(kCardWidth);
+        .width(kDownloadCardWidth);
 }
 
 hui::View DownloadMobileAppView::BuildHeader() {

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
+std::string TrimmedMessage(const std::string& text) {
     const char* blanks = " \t\r\n";
     const auto start = text.find_first_not_of(blanks);
     if (start == std::string::npos) return std::string();
@@ -55,7 +55,7 @@ void LeaveMsgModel::initializeStateHandler() {
 
 void LeaveMsgModel::UpdateSubmitEnabled() {
     const bool contact = contactStatus.Get() == hui::Checkbox::checked;
-    submitEnabled = !Trimmed(comment.Get()).empty() && (!contact || !emailErrorShown.Get());
+    submitEnabled = !TrimmedMessage(comment.Get()).empty() && (!contact || !emailErrorShown.Get());
 }
 
 void LeaveMsgModel::OnEmailEdited(const std::string& text) {
@@ -77,7 +77,7 @@ void LeaveMsgModel::OnEmailEdited(const std::string& text) {
 void LeaveMsgModel::Submit() {
     IKTPTAppAPI* api = GetPTAppAPI();
     if (!api) return;
-    const std::string text = Trimmed(comment.Get());
+    const std::string text = TrimmedMessage(comment.Get());
     if (text.empty()) return;
     PTFeedbackFields fields;
     fields["quality"] = Vek::FromStd(text);

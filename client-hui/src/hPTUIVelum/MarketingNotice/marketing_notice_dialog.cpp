@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr float kCardWidth = 600;     // points
+constexpr float kNoticeCardWidth = 600;     // points
 constexpr float kMediaWidth = 600;    // points
 constexpr float kMediaHeight = 338;   // points
 constexpr float kPlaySpotSize = 67;   // points
@@ -142,5 +142,5 @@ hui::View MarketingNoticeDialogView::Build() {
         .spacing(0)
         .background(std::string(hui::bgDefault))
         .borderRadius(8)
-        .width(kCardWidth);
+        .width(kNoticeCardWidth);
 }

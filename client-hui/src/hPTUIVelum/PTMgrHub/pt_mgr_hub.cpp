@@ -13,7 +13,7 @@ namespace {
 constexpr const char kVersionDialogLogo[] = "halvo_suite_login_logo.svg";
 
 template <class T>
-void DeleteField(T*& field) {
+void DeleteHubField(T*& field) {
     T* doomed = field;
     field = nullptr;
     delete doomed;
@@ -22,8 +22,8 @@ void DeleteField(T*& field) {
 }  // namespace
 
 PTDialogHub::~PTDialogHub() {
-    DeleteField(versionDialogController_);
-    DeleteField(downloadMobileAppController_);
+    DeleteHubField(versionDialogController_);
+    DeleteHubField(downloadMobileAppController_);
 }
 
 IDownloadMobileAppController* PTDialogHub::GetDownloadMobileAppController() {
@@ -47,9 +47,9 @@ void PTDialogHub::CloseAllDialogs() {
 }
 
 PTMgrHub::~PTMgrHub() {
-    DeleteField(leaveMeetingMgrHub_);
-    DeleteField(loginMgr_);
-    DeleteField(dialogHub_);
+    DeleteHubField(leaveMeetingMgrHub_);
+    DeleteHubField(loginMgr_);
+    DeleteHubField(dialogHub_);
 }
 
 void PTMgrHub::Init() {
@@ -65,9 +65,9 @@ void PTMgrHub::Uninit() {
     HUI_LOG(logging::LOG_INFO) << "[PTMgrHub::Uninit] Uninitializing PTMgrHub";
     if (leaveMeetingMgrHub_) {
         leaveMeetingMgrHub_->Uninit();
-        DeleteField(leaveMeetingMgrHub_);
+        DeleteHubField(leaveMeetingMgrHub_);
     }
-    DeleteField(dialogHub_);
+    DeleteHubField(dialogHub_);
 }
 
 IPTDialogHub* PTMgrHub::GetPTDialogHub() {

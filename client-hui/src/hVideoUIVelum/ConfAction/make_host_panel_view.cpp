@@ -4,12 +4,13 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/ConfAction/conf_action_host_owner_view.h"
 #include "hVideoUIVelum/ConfAction/hui_conf_user_action_manager.h"
 
 namespace {
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 void ReplaceFirst(std::string& text, const std::string& what, const std::string& with) {
     auto pos = text.find(what);

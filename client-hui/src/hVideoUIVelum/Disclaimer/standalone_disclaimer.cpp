@@ -15,8 +15,8 @@ namespace uui = ns_hv_conf_universal_ui;
 
 namespace {
 
-constexpr std::uint32_t kDisclaimerWindowStyle = 0x10100;
-constexpr int kWindowOption5 = 5;
+constexpr std::uint32_t kStandaloneWindowStyle = 0x10100;
+constexpr int kStandaloneWindowOption5 = 5;
 
 uui::IUuiStandaloneDisclaimerApi* StandaloneApi() {
     uui::IHvConfUniversalUi* root = GetConfUniversalUi();
@@ -179,7 +179,7 @@ void StandaloneDisclaimerMgr::CreateStandaloneWindow(const uui::UuiCustomDisclai
     model->UpdateFromUiInfo(info);
 
     hui::HUIWindow::WindowData data;
-    data.styleFlags = kDisclaimerWindowStyle;
+    data.styleFlags = kStandaloneWindowStyle;
     data.width = NAN;
     data.height = NAN;
     std::shared_ptr<hui::HUIWindow> window = hui::HUIWindow::Create(data);
@@ -188,7 +188,7 @@ void StandaloneDisclaimerMgr::CreateStandaloneWindow(const uui::UuiCustomDisclai
         return;
     }
     window->SetContent(StandaloneDisclaimerView(model));
-    window->SetOption(kWindowOption5);
+    window->SetOption(kStandaloneWindowOption5);
     window->SetTitle(model->title.Get());
     window->SetDarkMode(model->darkMode.Get());
     Entry& entry = entries_[id];

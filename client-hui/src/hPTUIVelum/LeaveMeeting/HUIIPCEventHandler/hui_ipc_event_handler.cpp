@@ -20,7 +20,7 @@ namespace {
 PendingFeedbackRecord* g_pendingFeedback = nullptr;
 HUIIPCEventHandler* g_handler = nullptr;
 
-ILeaveMeetingMgrHub* LeaveHub() {
+ILeaveMeetingMgrHub* IpcLeaveHub() {
     IPTMgrHub* hub = HUIClientMgr::getInstance()->GetPTMgrHub();
     return hub ? hub->GetLeaveMeetingMgrHub() : nullptr;
 }
@@ -48,7 +48,7 @@ bool IsPostMeetingEnabled() {
 }
 
 bool IsFeedbackOrBadExperienceVisible() {
-    ILeaveMeetingMgrHub* hub = LeaveHub();
+    ILeaveMeetingMgrHub* hub = IpcLeaveHub();
     IFeedbackDialogMgr* feedback = hub ? hub->GetFeedbackDialogMgr() : nullptr;
     if (!feedback) return false;
     return feedback->IsBadExperienceVisible() || feedback->IsFeedbackDialogVisible();
@@ -123,7 +123,7 @@ void HUIIPCEventHandler::OnPTAppMessage(int event, int, const void* data) {
         case kPTAppMessageFeedbackIPC: {
             const auto* record = static_cast<const PTIPCKeyValue*>(data);
             if (!record || !EqualsNoCase(Vek::ToStd(record->key), "IPC_SendFeedback_Key")) break;
-            ILeaveMeetingMgrHub* hub = LeaveHub();
+            ILeaveMeetingMgrHub* hub = IpcLeaveHub();
             if (ILeaveMsgDialogMgr* msg = hub ? hub->GetLeaveMsgDialogMgr() : nullptr) {
                 msg->ShowLeaveMsgDialog(Vek::ToStd(record->value));
             }

@@ -11,6 +11,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/meeting_setting/meeting_sub_pages.h"
 #include "hVideoUIVelum/SettingDialog/meeting_setting_mgr.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kEventWhoCanUnmute = 49;
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 SettingToggleView ToggleRow(const std::string& title, BoolSettingItemState& item, const char* infoKey = nullptr) {
     SettingToggleView row(title);

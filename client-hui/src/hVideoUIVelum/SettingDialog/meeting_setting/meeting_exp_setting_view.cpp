@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/setting_widgets/labeled_arrow_item.h"
 #include "hVideoUIVelum/SettingDialog/setting_widgets/setting_toggle_view.h"
 #include "hVideoUIVelum/SettingDialog/setting_widgets/theme_item_view.h"
@@ -14,7 +15,7 @@ using hui::kUnbounded;
 
 namespace {
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 hui::View Toggle(const char* key, BoolSettingItemState& item) {
     SettingToggleView row(Res(key));

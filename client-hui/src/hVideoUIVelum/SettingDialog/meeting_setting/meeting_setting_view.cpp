@@ -41,7 +41,7 @@ void SwitchTo(MeetingSettingType page) {
     if (CMeetingSettingMgr* m = GetMeetingSettingMgr()) m->SetCurrentPage(page);
 }
 
-void GoBack() {
+void GoBackFromSettings() {
     CMeetingSettingMgr* m = GetMeetingSettingMgr();
     if (!m) return;
     const int p = m->currentPageState.Get();
@@ -86,7 +86,7 @@ hui::View CMeetingSettingView::Build() {
     bar.leftIsBack = m->backArrowState;
     bar.popButtonVisible = false;
     bar.docked = m->closeButtonVisibleState;
-    bar.onLeftClick = GoBack;
+    bar.onLeftClick = GoBackFromSettings;
     bar.onClose = Close;
     bar.leftButtonFocused = m->forwardNavigationState;
 

@@ -8,6 +8,7 @@
 #include <host/hui_events.h>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/setting_statistics/setting_statistics_controller.h"
 #include "hVideoUIVelum/SettingDialog/setting_statistics/statistics_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_statistics/statistics_rows.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr int kEventReportProblem = 145;
 constexpr int kEventTestMeeting = 146;
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 // The panel's rows take shares of its width where the settings window's use points.
 

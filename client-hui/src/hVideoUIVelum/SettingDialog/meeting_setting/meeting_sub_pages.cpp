@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/meeting_setting_mgr.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_panel_meetings_base.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 SettingToggleView Toggle(const char* key, BoolSettingItemState& item, const char* telemetryId, const char* itemId = "") {
     SettingToggleView row(Res(key));

@@ -8,6 +8,7 @@
 #include <hUI/hui.h>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/meeting_setting/meeting_sub_pages.h"
 #include "hVideoUIVelum/SettingDialog/meeting_setting_mgr.h"
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"
@@ -21,11 +22,11 @@ using hui::kUnbounded;
 
 constexpr hui::TelemetryModule kSelfViewTelemetryModule = hui::meetingWindowModule;
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 CMeetingSettingDataModel& Meetings() { return *CMeetingSettingDataModel::GetInstance(); }
 
-SettingToggleView Toggle(const std::string& title, BoolSettingItemState& item, const char* rowName) {
+SettingToggleView VideoToggle(const std::string& title, BoolSettingItemState& item, const char* rowName) {
     SettingToggleView row(title);
     row.BindItemStates(item);
     row.compactInsets = true;
@@ -95,14 +96,14 @@ hui::View MyVideoSettingView::Build() {
     CMeetingSettingDataModel& model = Meetings();
     // The conference offers either the self-view modes or only hiding.
     hui::View selfView = hui::Conditional(model.selfViewModeItem.visible, SelfViewChoice(model.selfViewModeItem),
-                                          Toggle(Res("LN_HUIST_Hide_Your_Own_Video_819462"), model.hideMyVideoItem,
+                                          VideoToggle(Res("LN_HUIST_Hide_Your_Own_Video_819462"), model.hideMyVideoItem,
                                                  "MeetHideMyVideo"));
     SettingToggleView stopOnLock =
-        Toggle(Res("LN_HUIST_Stop_Audio_And_Video_819462"), model.stopOnLockItem, "MeetStopOnLock");
+        VideoToggle(Res("LN_HUIST_Stop_Audio_And_Video_819462"), model.stopOnLockItem, "MeetStopOnLock");
     stopOnLock.tooltip = Res("LN_HUIST_When_Your_Display_819462");
     return hui::ScrollView(hui::VerticalStack{
                                selfView,
-                               Toggle(Res("LN_HUIST_Show_Me_AS_819462"), model.showMeAsSpeakerItem, "MeetShowAsSpeaker"),
+                               VideoToggle(Res("LN_HUIST_Show_Me_AS_819462"), model.showMeAsSpeakerItem, "MeetShowAsSpeaker"),
                                stopOnLock,
                            })
         .accessibilityName(Res("LN_MyVideo_60628"))

@@ -11,6 +11,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hUIModule/theme_mgr.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_accessibility/accessibility_setting_data_model.h"
@@ -18,11 +19,11 @@
 
 namespace {
 
-constexpr hpref::hPolicyId kAlertMaskPolicy = 847;
+constexpr hpref::hPolicyId kAccessibilityAlertMask = 847;
 constexpr const char kAllAlertsOnText[] = "9223372036854775807";
 constexpr int kEventRestoreAlerts = 165;
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 CAccessibilitySettingDataModel* Model() { return CAccessibilitySettingDataModel::GetInstance(); }
 
@@ -49,7 +50,7 @@ constexpr const char* kPresetTelemetryIds[CAccessibilitySettingDataModel::kPrese
 }  // namespace
 
 void SettingPanelAccessibility::onButtonRestore() {
-    Vek::UpdateUserSettingAsString(kAlertMaskPolicy, Vek::CStringT<char>(kAllAlertsOnText), 1, nullptr);
+    Vek::UpdateUserSettingAsString(kAccessibilityAlertMask, Vek::CStringT<char>(kAllAlertsOnText), 1, nullptr);
     HUIClientMgr::NotifyEvent(HUINewSettingEvent(kEventRestoreAlerts));
     for (const auto& alert : Model()->ReaderAlerts()) alert.state->SetWithoutNotify(true);
 }

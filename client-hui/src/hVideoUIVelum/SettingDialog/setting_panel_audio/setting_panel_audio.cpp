@@ -7,6 +7,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hUIModule/hUIModule/hui_help_links.h"
 #include "hUIModule/hUIModule/hui_setting_queries.h"
 #include "hUIModule/theme_mgr.h"
@@ -29,7 +30,7 @@ constexpr int kEventSmartRecord = 69;
 constexpr int kEventSmartUpdate = 70;
 constexpr int kEventSmartSettings = 71;
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 CAudioPanelDataModel* Model() { return CAudioPanelDataModel::GetInstance(); }
 CAudioPanelViewHelper* Helper() { return CAudioPanelViewHelper::GetInstance(); }

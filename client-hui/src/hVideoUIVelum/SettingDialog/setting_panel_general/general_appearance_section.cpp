@@ -9,6 +9,7 @@
 #include <hUI/tokens.h>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_general/general_setting_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_general/setting_panel_general_fields.h"
 #include "hVideoUIVelum/SettingDialog/setting_widgets/appearance_option_view.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 struct AppearanceOption {
     int value;

@@ -14,6 +14,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/setting_component_string.h"
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_general/general_panel_view_helper.h"
@@ -35,7 +36,7 @@ constexpr hpref::hPolicyId kNavigationBarPolicy = 95;
 
 void SendEvent(int event) { HUIClientMgr::NotifyEvent(static_cast<HUINewSettingEvent>(event)); }
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 }  // namespace
 

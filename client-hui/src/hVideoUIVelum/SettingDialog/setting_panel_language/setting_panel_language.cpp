@@ -7,6 +7,7 @@
 #include <hUI/tokens.h>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/meeting_setting_mgr.h"
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_language/language_host.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr hui::TelemetryModule kInMeetingModule = hui::meetingWindowModule;
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 hui::View Dropdown(const hui::State<std::list<std::string>>& names, const hui::State<int>& index,
                    const hui::State<bool>& enabled) {
@@ -40,7 +41,7 @@ hui::View Toggle(const std::string& title, const hui::State<bool>& on, const hui
 }
 
 // The names of the ids and the row of the current one (row 0 when absent).
-int NamesAndRow(IConfLanguageAPI& conf, const uui::LanguageSelectorInfo& info, std::list<std::string>& names) {
+int LanguageNamesAndRow(IConfLanguageAPI& conf, const uui::LanguageSelectorInfo& info, std::list<std::string>& names) {
     int row = -1;
     for (std::size_t i = 0; i < info.languageIds.size(); ++i) {
         names.push_back(conf.GetLanguageName(info.languageIds[i]).str());
@@ -144,8 +145,8 @@ void SettingPanelLanguageAdvanced::RefreshState() {
     IConfLanguageAPI* conf = GetActiveLanguageConf();
     if (!conf) return;
     std::list<std::string> primaryNames, secondaryNames;
-    const int primaryRow = NamesAndRow(*conf, p, primaryNames);
-    const int secondaryRow = NamesAndRow(*conf, s, secondaryNames);
+    const int primaryRow = LanguageNamesAndRow(*conf, p, primaryNames);
+    const int secondaryRow = LanguageNamesAndRow(*conf, s, secondaryNames);
     primarySpeakingLanguageNames.SetWithoutNotify(std::move(primaryNames));
     secondarySpeakingLanguageNames.SetWithoutNotify(std::move(secondaryNames));
     primarySpeakingLanguageIndex.SetWithoutNotify(primaryRow);

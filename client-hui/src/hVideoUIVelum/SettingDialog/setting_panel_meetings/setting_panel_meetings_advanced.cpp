@@ -8,6 +8,7 @@
 #include <hUI/tokens.h>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hUIModule/hUIModule/hui_setting_queries.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_panel_view_helper.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-std::string Res(const std::string& key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 hui::Text Heading(const std::string& text, const std::string& id) {
     return hui::Text(text).typography(hui::Text::sectionTitle).color(hui::textStrongerNeutral).borderRadius(4).id(id);

@@ -11,6 +11,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_panel_view_helper.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_setting_data_model.h"
@@ -28,13 +29,7 @@ constexpr int kEventSkinTone = 46;
 constexpr int kEventManageWallpaper = 48;
 constexpr int kEventWhoCanUnmute = 49;
 
-// The localised text of key. The look-up takes a std::string: the key goes
-// through one buffer kept for the purpose instead of a new string per text.
-std::string Res(std::string_view key) {
-    thread_local std::string buffer;
-    buffer.assign(key);
-    return hResString::LoadResString(buffer);
-}
+using hres::Res;
 
 void SendEvent(int event) { HUIClientMgr::NotifyEvent(HUINewSettingEvent(event)); }
 

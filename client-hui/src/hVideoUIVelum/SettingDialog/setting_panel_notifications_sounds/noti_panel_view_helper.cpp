@@ -14,7 +14,7 @@ namespace {
 constexpr int kChatWindowOptionHidden = 2;
 constexpr std::uint64_t kTeamChatOffBit = std::uint64_t(1) << 14;
 
-CNotifSoundsSettingDataModel* Model() { return CNotifSoundsSettingDataModel::GetInstanceIfExists(); }
+CNotifSoundsSettingDataModel* NotifModelIfExists() { return CNotifSoundsSettingDataModel::GetInstanceIfExists(); }
 
 // The messenger's chat options object, or null.
 IPTMessenger* Messenger() {
@@ -49,7 +49,7 @@ void CNotiPanelViewHelper::ReleaseInstance() {
 CNotiPanelViewHelper::~CNotiPanelViewHelper() = default;
 
 void CNotiPanelViewHelper::initializeState() {
-    CNotifSoundsSettingDataModel* m = Model();
+    CNotifSoundsSettingDataModel* m = NotifModelIfExists();
     if (!m) return;
     if (dndStartTimes.Get().empty()) m->SetDNDTimeIndices(17, 0, 9, 0, false);
     subPageIndex.Set(QueryConfContextFlag251() ? 0 : 1);
@@ -72,7 +72,7 @@ void CNotiPanelViewHelper::initializeState() {
 }
 
 void CNotiPanelViewHelper::initializeStateHandler() {
-    if (CNotifSoundsSettingDataModel* m = Model()) AttachModel(*m);
+    if (CNotifSoundsSettingDataModel* m = NotifModelIfExists()) AttachModel(*m);
 }
 
 void CNotiPanelViewHelper::AttachModel(CNotifSoundsSettingDataModel& m) {
@@ -87,7 +87,7 @@ void CNotiPanelViewHelper::AttachModel(CNotifSoundsSettingDataModel& m) {
     // A flag the team chat rule keeps off: set back at once.
     auto keepOffWithoutTeamChat = [](hui::State<bool> visible) {
         return [visible](bool v) mutable {
-            CNotifSoundsSettingDataModel* model = Model();
+            CNotifSoundsSettingDataModel* model = NotifModelIfExists();
             if (model && !model->teamChatEnabled.Get() && v) visible.Set(false);
         };
     };
@@ -100,7 +100,7 @@ void CNotiPanelViewHelper::AttachModel(CNotifSoundsSettingDataModel& m) {
     observe(m.chatWindowOptionHidden, [this](bool) { UpdateOpenNewChatWindowVisible(); });
     observe(m.hideChatNotificationsItem.visible, keepOffWithoutTeamChat(m.hideChatNotificationsItem.visible));
     observe(m.openNewChatWindowItem.visible, [visible = m.openNewChatWindowItem.visible](bool v) mutable {
-        CNotifSoundsSettingDataModel* model = Model();
+        CNotifSoundsSettingDataModel* model = NotifModelIfExists();
         if (model && v && (!model->teamChatEnabled.Get() || model->chatWindowOptionHidden.Get())) visible.Set(false);
     });
     observe(m.showMessagePreviewItem.visible, keepOffWithoutTeamChat(m.showMessagePreviewItem.visible));
@@ -119,7 +119,7 @@ void CNotiPanelViewHelper::AttachModel(CNotifSoundsSettingDataModel& m) {
     for (const hui::State<bool>* s : {&dndVisible, &phoneChatGroupVisible, &chatWindowGroupVisible})
         observe(*s, [this](bool) { UpdateDividers(); });
     observe(imAvailable, [this](bool) {
-        CNotifSoundsSettingDataModel* model = Model();
+        CNotifSoundsSettingDataModel* model = NotifModelIfExists();
         if (model && model->activityCenterAllowed.Get()) activityCenterVisible.Set(imAvailable.Get());
     });
     observe(m.activityCenterAllowed, [this](bool v) { activityCenterVisible.Set(v ? imAvailable.Get() : false); });
@@ -135,7 +135,7 @@ void CNotiPanelViewHelper::DetachModel(const CNotifSoundsSettingDataModel& m) {
 }
 
 void CNotiPanelViewHelper::ApplyTeamChatVisibility() {
-    CNotifSoundsSettingDataModel* m = Model();
+    CNotifSoundsSettingDataModel* m = NotifModelIfExists();
     if (!m) return;
     UpdateOpenNewChatWindowVisible();
     const bool t = m->teamChatEnabled.Get();
@@ -147,13 +147,13 @@ void CNotiPanelViewHelper::ApplyTeamChatVisibility() {
 }
 
 void CNotiPanelViewHelper::UpdateOpenNewChatWindowVisible() {
-    CNotifSoundsSettingDataModel* m = Model();
+    CNotifSoundsSettingDataModel* m = NotifModelIfExists();
     if (!m) return;
     m->openNewChatWindowItem.visible.Set(m->teamChatEnabled.Get() && !m->chatWindowOptionHidden.Get());
 }
 
 void CNotiPanelViewHelper::UpdatePhoneChatGroupVisible() {
-    CNotifSoundsSettingDataModel* m = Model();
+    CNotifSoundsSettingDataModel* m = NotifModelIfExists();
     if (!m) return;
     phoneChatGroupVisible.Set(m->hideChatNotificationsItem.visible.Get() ||
                               m->incomingCallNotificationItem.visible.Get() ||
@@ -162,7 +162,7 @@ void CNotiPanelViewHelper::UpdatePhoneChatGroupVisible() {
 }
 
 void CNotiPanelViewHelper::UpdateChatWindowGroupVisible() {
-    CNotifSoundsSettingDataModel* m = Model();
+    CNotifSoundsSettingDataModel* m = NotifModelIfExists();
     if (!m) return;
     chatWindowGroupVisible.Set(m->openNewChatWindowItem.visible.Get() || m->showMessagePreviewItem.visible.Get() ||
                                m->silenceWhenSharingItem.visible.Get());
@@ -176,7 +176,7 @@ void CNotiPanelViewHelper::UpdateDividers() {
 }
 
 void CNotiPanelViewHelper::UpdateChatSectionVisible() {
-    CNotifSoundsSettingDataModel* m = Model();
+    CNotifSoundsSettingDataModel* m = NotifModelIfExists();
     if (!m) return;
     bool chatAllowed = true;
     if (IPTMessenger* messenger = Messenger()) {
@@ -188,7 +188,7 @@ void CNotiPanelViewHelper::UpdateChatSectionVisible() {
 }
 
 void CNotiPanelViewHelper::UpdateIMFeatures() {
-    CNotifSoundsSettingDataModel* m = Model();
+    CNotifSoundsSettingDataModel* m = NotifModelIfExists();
     if (!m) return;
     imAvailable.Set(QueryActiveContextFlag352());
     if (m->activityCenterAllowed.Get()) activityCenterVisible.Set(imAvailable.Get());

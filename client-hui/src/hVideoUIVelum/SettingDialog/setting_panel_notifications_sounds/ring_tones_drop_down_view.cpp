@@ -20,7 +20,7 @@ constexpr const char kPauseIcon[] = "IconRingPause.svg";
 constexpr int kEventRingtoneSaved = 223;
 constexpr int kContactButtonEventBase = 214;
 
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+bool RingToneEqualsIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
@@ -56,7 +56,7 @@ void RingTonesDropDownView::MakeOwnStates() {
 void RingTonesDropDownView::RebuildOptions() {
     std::list<std::string> list;
     for (const auto& tone : ringtones.Get()) {
-        if (type == Model::kVideoCall && EqualsIgnoringCase(tone.id.str(), "10")) continue;
+        if (type == Model::kVideoCall && RingToneEqualsIgnoringCase(tone.id.str(), "10")) continue;
         list.push_back(tone.name.str());
     }
     if (Model::GetInstance()->ringtonesNotDownloaded.Get()) list.push_back(loadingText);

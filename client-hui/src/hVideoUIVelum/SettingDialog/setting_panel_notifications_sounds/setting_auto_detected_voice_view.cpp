@@ -7,6 +7,7 @@
 #include <hUI/tokens.h>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hUIModule/hUIModule/hui_setting_queries.h"
 #include "hVideoUIVelum/SettingDialog/setting_component_string.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/noti_panel_view_helper.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr const char kScrollViewId[] = "notification.scrollView";
 constexpr const char kDetectionRowId[] = "noti.autoDetectedVoiceActivityView";
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/setting_component_string.h"
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/noti_panel_view_helper.h"
@@ -20,9 +21,9 @@ namespace {
 
 constexpr int kEventActivityCenterManage = 239;
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
-CNotifSoundsSettingDataModel* Model() { return CNotifSoundsSettingDataModel::GetInstance(); }
+CNotifSoundsSettingDataModel* NotifModel() { return CNotifSoundsSettingDataModel::GetInstance(); }
 CNotiPanelViewHelper* Helper() { return CNotiPanelViewHelper::GetInstance(); }
 
 // The first "%@" of the learn-more text takes the subject; a text without one stays as it is.
@@ -45,7 +46,7 @@ Stack& CardStyle(Stack& stack, float padding) {
 }  // namespace
 
 hui::View SettingPanelNotifications::Build() {
-    CNotifSoundsSettingDataModel* m = Model();
+    CNotifSoundsSettingDataModel* m = NotifModel();
     m->Initialize();
     m->UpdateRingtoneList();
     CNotiPanelViewHelper* helper = Helper();
@@ -108,7 +109,7 @@ hui::View SettingPanelNotifications::GetActivityCenterView() {
 }
 
 hui::View SettingPanelNotifications::GetOtherView() {
-    CNotifSoundsSettingDataModel* m = Model();
+    CNotifSoundsSettingDataModel* m = NotifModel();
     const std::string title = Res("LN_HUIST_Other_Notifications_819462");
     const std::string header = Res("LN_HUIST_Contact_Center_819462");
     const std::string group = Res("LN_HUIST_Contact_Center_Notification_819462");
@@ -157,7 +158,7 @@ hui::View SettingPanelNotifications::GetOtherView() {
 
 hui::View SettingPanelNotifications::GetLogoutView(SettingPanelNotifications& panel) {
     (void)panel;
-    CNotifSoundsSettingDataModel* m = Model();
+    CNotifSoundsSettingDataModel* m = NotifModel();
     const std::string title = Res("LN_HUIST_Desktop_Notifications_819462");
     const std::string header = Res("LN_HUIST_Send_Desktop_Notifications_819462");
 

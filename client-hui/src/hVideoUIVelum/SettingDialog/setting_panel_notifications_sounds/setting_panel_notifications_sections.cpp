@@ -12,6 +12,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/noti_panel_view_helper.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/notif_sounds_setting_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/ring_tones_drop_down_view.h"
@@ -35,7 +36,7 @@ constexpr int kEventOpenSystemSettings = 240;
 const std::string kHoverToken = "state/state-subtle-neutral-hover";
 const Layout::EdgeInsets kRowInsets{8, 8, 8, 8};
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 void Send(int event) { HUIClientMgr::NotifyEvent(HUINewSettingEvent(event)); }
 

@@ -43,7 +43,7 @@ constexpr int kPhoneVersionCopyEvent = 249;
 // Hides the problem report button.
 constexpr hpref::hPolicyId kHideReportProblemPolicy = 119;
 
-const std::string kStrong = hui::textStrongerNeutral;
+const std::string kSectionsStrong = hui::textStrongerNeutral;
 const std::string kNeutral = hui::textNeutral;
 
 void SendEvent(int event) { HUIClientMgr::NotifyEvent(static_cast<HUINewSettingEvent>(event)); }
@@ -69,7 +69,7 @@ std::string ReplaceFirst(std::string pattern, const std::string& placeholder, co
 }
 
 hui::Text SectionTitle(const std::string& text) {
-    return hui::Text(text).typography(hui::Text::display3).color(kStrong).borderRadius(4);
+    return hui::Text(text).typography(hui::Text::display3).color(kSectionsStrong).borderRadius(4);
 }
 
 hui::VerticalStack SectionCard(std::vector<hui::View> rows) {
@@ -131,7 +131,7 @@ hui::View SettingPhoneEmergAddrView::Build() {
             LinkSends(event));
     };
     auto header = hui::HorizontalStack(
-                      {hui::Text(title).typography(hui::Text::bodyLargeBold).color(kStrong).id("setting.item.").borderRadius(4),
+                      {hui::Text(title).typography(hui::Text::bodyLargeBold).color(kSectionsStrong).id("setting.item.").borderRadius(4),
                        hui::HorizontalStack({hui::Badge(b_.statusText).badgeStyle(hui::Badge::plainBadge),
                                              InformationButton(model->emergencyAddressSummary)
                                                  .visible(helper->hasEmergencyAddressSummary)
@@ -153,7 +153,7 @@ hui::View SettingPhoneEmergAddrView::Build() {
                      .visible(helper->emergencyRow2Flag);
     auto details = hui::VerticalStack({hui::Text(model->emergencyAddressText)
                                            .typography(hui::Text::itemTitle)
-                                           .color(kStrong)
+                                           .color(kSectionsStrong)
                                            .visible(b_.addressShown)
                                            .accessibilityName(addressAccessibilityName_)
                                            .forceFocusable(),
@@ -212,7 +212,7 @@ hui::View SettingPhoneLocationView::Build() {
                       .padding(8)
                       .visible(helper->locationSectionFlag)
                       .id("setting.item.PhoneLocationStatus");
-    return hui::VerticalStack({hui::Text(title).typography(hui::Text::sectionTitle).color(kStrong).padding(8), toggle, status})
+    return hui::VerticalStack({hui::Text(title).typography(hui::Text::sectionTitle).color(kSectionsStrong).padding(8), toggle, status})
         .accessibilityGroupName(title)
         .percentWidth(1.f)
         .id("setting.item.PhoneLocation");
@@ -297,7 +297,7 @@ hui::View SettingPhoneRingtoneSetupView::Build() {
     row.telemetryId = "1cm6pvii";
     row.telemetryModule = hui::settingsWindowModule;
     row.onClick = [] { SendEvent(kRingtoneSetupEvent); };
-    return hui::VerticalStack({hui::Text(title).typography(hui::Text::display3).color(kStrong),
+    return hui::VerticalStack({hui::Text(title).typography(hui::Text::display3).color(kSectionsStrong),
                                SectionCard({row}).accessibilityGroupName(title)})
         .spacing(12)
         .id("phone.ringtoneView");
@@ -328,7 +328,7 @@ hui::View SettingPhoneAudioEntryView::Build() {
     row.idIsFull = true;
     row.id = "setting.item.PhoneAudioManage";
     row.onClick = [] { CPhoneSettingDataModel::GetInstance()->EnterPhoneAudioSettingsPage(); };
-    return hui::VerticalStack({hui::Text(LoadPhoneAudioSettingsTitle()).typography(hui::Text::display3).color(kStrong),
+    return hui::VerticalStack({hui::Text(LoadPhoneAudioSettingsTitle()).typography(hui::Text::display3).color(kSectionsStrong),
                                SectionCard({row})})
         .spacing(12)
         .id("setting.item.PhoneAudio");
@@ -412,7 +412,7 @@ hui::View SettingPhoneTextMessagingView::Build() {
     const std::string description = hResString::LoadResString("LN_HUIST_SMS_Auto_Reply_Desc_1332120");
     const std::string newLabel = hResString::LoadResString("LN_HUIST_SMS_Auto_Reply_New_1332120");
     const std::string manage = hResString::LoadResString("LN_Manage_467888");
-    auto text = hui::VerticalStack({hui::HorizontalStack({hui::Text(title).typography(hui::Text::body).color(kStrong),
+    auto text = hui::VerticalStack({hui::HorizontalStack({hui::Text(title).typography(hui::Text::body).color(kSectionsStrong),
                                                           hui::Badge().badgeStyle(hui::Badge::newBadge)})
                                         .spacing(4)
                                         .alignItems(Layout::Alignment::centred),
@@ -502,7 +502,7 @@ hui::View SettingPhoneDelegation::Build() {
                                       hui::Link(description).color(kNeutral).typography(hui::Text::itemDescription).onLinkClicked(
                                           [](hui::Link::DestType, const std::string&) { OpenDelegationSettings(); })})
                       .spacing(4);
-    auto names = hui::VerticalStack({hui::Text(namesHeading).typography(hui::Text::itemTitle).color(kStrong),
+    auto names = hui::VerticalStack({hui::Text(namesHeading).typography(hui::Text::itemTitle).color(kSectionsStrong),
                                      hui::Text(delegateNames_).typography(hui::Text::itemDescription).color(kNeutral)})
                      .spacing(4)
                      .padding(8)

@@ -16,7 +16,7 @@ namespace {
 constexpr int kSetMessageEvent = 115;
 constexpr int kEditMessageEvent = 116;
 constexpr int kDeleteMessageEvent = 117;
-const std::string kStrong = "textStrongerNeutral";
+const std::string kAutoReplyStrong = "textStrongerNeutral";
 
 void SendPeriodEvent(std::int32_t kind, int event) {
     HUIClientSettingEventParam param;
@@ -124,7 +124,7 @@ hui::View SettingPhoneSmsAutoReplyItem::Build() {
                       .padding(0)
                       .popover(BuildPopoverTextView(toggleTooltip_))
                       .popoverTriggerMode(hui::Bind<hui::PopoverTriggerMode>(trigger));
-    auto header = hui::HorizontalStack({hui::HorizontalStack({hui::Text(title_).typography(hui::Text::itemTitle).color(kStrong).maxWidth(436.0f),
+    auto header = hui::HorizontalStack({hui::HorizontalStack({hui::Text(title_).typography(hui::Text::itemTitle).color(kAutoReplyStrong).maxWidth(436.0f),
                                                               info})
                                             .spacing(4)
                                             .alignItems(Layout::Alignment::centred),
@@ -135,7 +135,7 @@ hui::View SettingPhoneSmsAutoReplyItem::Build() {
                       .percentWidth(hui::kFullWidth);
     auto text = hui::HorizontalStack({hui::Text(message)
                                           .typography(hui::Text::itemTitle)
-                                          .color(kStrong)
+                                          .color(kAutoReplyStrong)
                                           .maxWidth(504.0f)
                                           .padding(13, 14, 13, 14)
                                           .accessibilityFocusable(false)

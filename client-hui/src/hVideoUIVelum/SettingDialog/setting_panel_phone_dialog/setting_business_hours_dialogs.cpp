@@ -13,7 +13,7 @@ namespace {
 
 using CustomHours = CPhoneSettingDataModel::CustomHours;
 
-struct DialogTexts {
+struct HoursDialogTexts {
     std::string title = hResString::LoadResString("LN_HUIST_Business_Hours_917148");
     std::string allWeek = hResString::LoadResString("LN_HUIST_24x7_Text_917148");
     std::string custom = hResString::LoadResString("LN_HUIST_Custom_Hours_917148");
@@ -21,8 +21,8 @@ struct DialogTexts {
     std::string save = hResString::LoadResString("Save");
 };
 
-const DialogTexts& Texts() {
-    static const DialogTexts texts;
+const HoursDialogTexts& HoursTexts() {
+    static const HoursDialogTexts texts;
     return texts;
 }
 
@@ -51,7 +51,7 @@ void SettingBusinessHoursDialog::Save() {
 }
 
 hui::View SettingBusinessHoursDialog::Build() {
-    const DialogTexts& texts = Texts();
+    const HoursDialogTexts& texts = HoursTexts();
     auto* model = CPhoneSettingDataModel::GetInstance();
 
     // A day that is not open shows the default times, whatever the model holds for it.

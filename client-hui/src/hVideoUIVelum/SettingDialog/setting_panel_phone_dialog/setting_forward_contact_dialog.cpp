@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Texts {
+struct ForwardTexts {
     std::string title = hResString::LoadResString("LN_HUIST_Forward_To_External_Contact_917148");
     std::string label = hResString::LoadResString("LN_HUIST_Forward_To_917148");
     std::string pressOne = hResString::LoadResString("LN_HUIST_Send_Unanswered_Calls_To_My_Voicemail_917148");
@@ -19,8 +19,8 @@ struct Texts {
     std::string cancel = hResString::LoadResString("Cancel");
 };
 
-const Texts& DialogTexts() {
-    static const Texts texts;
+const ForwardTexts& ForwardDialogTexts() {
+    static const ForwardTexts texts;
     return texts;
 }
 
@@ -99,7 +99,7 @@ void SettingForwardContactDialog::Cancel() {
 }
 
 hui::View SettingForwardContactDialog::Build() {
-    const Texts& t = DialogTexts();
+    const ForwardTexts& t = ForwardDialogTexts();
     UpdateContactOptions();
     SelectSavedContact();
     contacts.SetUpdate(nullptr);

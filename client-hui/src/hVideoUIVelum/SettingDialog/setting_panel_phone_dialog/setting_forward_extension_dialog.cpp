@@ -13,7 +13,7 @@
 
 namespace {
 
-struct Texts {
+struct ExtensionTexts {
     std::string title = hResString::LoadResString("LN_HUIST_Forward_To_Another_Extension_917148");
     std::string label = hResString::LoadResString("LN_HUIST_Forward_To_917148");
     std::string search = hResString::LoadResString("LN_HUIST_Search_By_Name_Email_Extension_917148");
@@ -31,8 +31,8 @@ struct Texts {
     std::string cancel = hResString::LoadResString("Cancel");
 };
 
-const Texts& DialogTexts() {
-    static const Texts texts;
+const ExtensionTexts& ExtensionDialogTexts() {
+    static const ExtensionTexts texts;
     return texts;
 }
 
@@ -141,7 +141,7 @@ void SettingForwardExtensionDialog::Cancel() {
 }
 
 hui::View SettingForwardExtensionDialog::Build() {
-    const Texts& t = DialogTexts();
+    const ExtensionTexts& t = ExtensionDialogTexts();
     const std::string info = hResString::LoadResString("LN_HUIST_UnansweredCall_ForwardingVoicemail_Info_961188");
     UpdateContinueEnabled();
     SelectKindOfSavedLevel(savedExtensionLevel.Get());

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Texts {
+struct NumberTexts {
     std::string title = hResString::LoadResString("LN_HUIST_Forward_To_External_Number_917148");
     std::string country = hResString::LoadResString("LN_HUIST_Country_Region_917148");
     std::string number = hResString::LoadResString("LN_Phone_Phone_Number_597888");
@@ -27,8 +27,8 @@ struct Texts {
     std::string cancel = hResString::LoadResString("Cancel");
 };
 
-const Texts& DialogTexts() {
-    static const Texts texts;
+const NumberTexts& NumberDialogTexts() {
+    static const NumberTexts texts;
     return texts;
 }
 
@@ -118,7 +118,7 @@ void SettingForwardNumberDialog::Continue() {
 void SettingForwardNumberDialog::Cancel() { CPhoneSettingDataModel::GetInstance()->CloseDialog(hui::kDialogForwardNumber); }
 
 hui::View SettingForwardNumberDialog::Build() {
-    const Texts& t = DialogTexts();
+    const NumberTexts& t = NumberDialogTexts();
     UpdateCountryOptions();
     SelectStoredCountry();
 

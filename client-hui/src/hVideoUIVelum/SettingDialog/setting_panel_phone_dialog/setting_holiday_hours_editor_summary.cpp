@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kOrdinalSlots[] = {kHolidayStrFirst, kHolidayStrFirst + 1, kHolidayStrFirst + 2,
                                          kHolidayStrFirst + 3, kHolidayStrLast};
 constexpr int kLastDayOption = 31;
-constexpr int kLastOrdinalIndex = 4;
+constexpr int kSummaryLastOrdinal = 4;
 constexpr int kSummaryOccurrences = 730;
 // February has 29 days in the day lists, whatever the year.
 constexpr int kAnyLeapYear = 2000;
@@ -53,10 +53,10 @@ void SettingHolidayHoursEditorDialog::UpdateCustomRecurrenceText() {
             pattern = names.empty() ? FormatHolidayText(s[kHolidayStrEveryNWeeks], n)
                                     : FormatHolidayText(s[kHolidayStrEveryNWeeksOn], n, names);
     } else if (f == 2 || f == 3) {
-        const int nth = std::clamp(nthIndex.Get(), 0, kLastOrdinalIndex);
+        const int nth = std::clamp(nthIndex.Get(), 0, kSummaryLastOrdinal);
         const std::string& ordinal = s[kOrdinalSlots[nth]];
         const std::string weekday = GetWeekdayName(weekdayIndex.Get(), 0);
-        const bool last = nthIndex.Get() >= kLastOrdinalIndex;
+        const bool last = nthIndex.Get() >= kSummaryLastOrdinal;
         const bool onTheWeekday = onMode.Get() == 1;
         if (f == 3) {
             const int monthNumber = std::clamp(monthIndex.Get(), 0, 11) + 1;

@@ -24,17 +24,17 @@ namespace {
 constexpr const char* kWeekdayNames[] = {"sunday",   "monday", "tuesday", "wednesday",
                                          "thursday", "friday", "saturday"};
 constexpr int kNthWeekdayValues[] = {1, 2, 3, 4, -1};
-constexpr int kLastDayOption = 31;
+constexpr int kValidationLastDay = 31;
 // Occurrences the duration is checked against.
 constexpr int kGapCheckOccurrences = 365;
 // February has 29 days in the day lists, whatever the year.
-constexpr int kAnyLeapYear = 2000;
+constexpr int kValidationLeapYear = 2000;
 
-bool Ticked(const hui::State<hui::Checkbox::Status>& box) { return box.Get() == hui::Checkbox::checked; }
+bool IsTicked(const hui::State<hui::Checkbox::Status>& box) { return box.Get() == hui::Checkbox::checked; }
 
 void AppendWeekdayIfChecked(std::vector<std::string>& list, const hui::State<hui::Checkbox::Status>& status,
                             const char* name) {
-    if (Ticked(status)) list.emplace_back(name);
+    if (IsTicked(status)) list.emplace_back(name);
 }
 
 std::string FormatAllDayDraftTime(const HolidayYmd& ymd, bool isEnd) {
@@ -162,7 +162,7 @@ bool SettingHolidayHoursEditorDialog::BuildDraftTimes(std::string& startTime, st
         endHour = startHour;
         endMinute = startMinute;
     }
-    if (Ticked(allDayCheck)) {
+    if (IsTicked(allDayCheck)) {
         startTime = FormatAllDayDraftTime(start, false);
         if (endTime) *endTime = FormatAllDayDraftTime(end, true);
     } else {
@@ -174,7 +174,7 @@ bool SettingHolidayHoursEditorDialog::BuildDraftTimes(std::string& startTime, st
 
 std::string SettingHolidayHoursEditorDialog::FormatRecurrenceUntilTime(const HolidayYmd& until) const {
     if (!IsValidYmdFields(until)) return {};
-    if (Ticked(allDayCheck)) return FormatAllDayDraftTime(until, true);
+    if (IsTicked(allDayCheck)) return FormatAllDayDraftTime(until, true);
     const HolidayHoursUiDataModel& m = HolidayHoursUiDataModel::GetInstance();
     // A daily rule ends at the holiday's end time, the others at its start time.
     const bool daily = frequency.Get() == 0;
@@ -191,7 +191,7 @@ std::string SettingHolidayHoursEditorDialog::FormatRecurrenceUntilTime(const Hol
 HolidayRecurrence SettingHolidayHoursEditorDialog::BuildHolidayRecurrence(const HolidayYmd& start) const {
     using namespace halvo_sipcall_app;
     HolidayRecurrence r;
-    if (!Ticked(recurringCheck)) return r;
+    if (!IsTicked(recurringCheck)) return r;
     r.interval = 1;
     if (IsCustomRecurrence()) {
         // Never past the input's own range: the occurrences are stepped by it.
@@ -211,10 +211,10 @@ HolidayRecurrence SettingHolidayHoursEditorDialog::BuildHolidayRecurrence(const 
                 r.nthWeekday = kNthWeekdayValues[std::clamp(nthIndex.Get(), 0, 4)];
             } else if (yearly) {
                 r.kind = kHolidayYearlyOnDate;
-                r.dayOfMonth = std::clamp(dayIndex.Get() + 1, 1, DaysInHolidayMonth(kAnyLeapYear, r.month));
+                r.dayOfMonth = std::clamp(dayIndex.Get() + 1, 1, DaysInHolidayMonth(kValidationLeapYear, r.month));
             } else {
                 r.kind = kHolidayMonthlyOnDay;
-                r.dayOfMonth = dayIndex.Get() == kLastDayOption ? -1 : dayIndex.Get() + 1;
+                r.dayOfMonth = dayIndex.Get() == kValidationLastDay ? -1 : dayIndex.Get() + 1;
             }
         }
         if (endsChoice.Get() == 2) {
@@ -268,10 +268,10 @@ void SettingHolidayHoursEditorDialog::ValidateEditor() {
     const HolidayHoursStrings& s = GetHolidayHoursStrings();
     const std::string& startText = m.startText.Get();
     const std::string& endText = m.endText.Get();
-    const bool recurring = Ticked(recurringCheck);
+    const bool recurring = IsTicked(recurringCheck);
     const bool kindValid = !recurring || GetSelectedPatternKind() != kHolidayPatternNone;
     const bool custom = IsCustomRecurrence();
-    const bool allDay = Ticked(allDayCheck);
+    const bool allDay = IsTicked(allDayCheck);
     const std::string name = TrimHolidayName(holidayName.Get());
     std::string dateError, patternError;
 
@@ -299,7 +299,7 @@ void SettingHolidayHoursEditorDialog::ValidateEditor() {
     // The custom block's own fields.
     bool weekdayMissing = false, intervalInvalid = false, countInvalid = false, untilInvalid = false;
     if (custom) {
-        weekdayMissing = frequency.Get() == 1 && std::none_of(weekdayChecks.begin(), weekdayChecks.end(), Ticked);
+        weekdayMissing = frequency.Get() == 1 && std::none_of(weekdayChecks.begin(), weekdayChecks.end(), IsTicked);
         if (weekdayMissing) patternError = s[kHolidayStrSelectAtLeastOneWeekday];
         intervalInvalid = GetIntervalValue() <= 0 || GetIntervalValue() > intervalMax.Get();
         countInvalid = endsChoice.Get() == 2 && GetOccurrenceCount() == 0;
@@ -349,7 +349,7 @@ void SettingHolidayHoursEditorDialog::SaveEditor() {
     halvo_sipcall_app::HolidayHourDraft draft;
     draft.startTime = startTime;
     draft.endTime = endTime;
-    draft.allDay = Ticked(allDayCheck);
+    draft.allDay = IsTicked(allDayCheck);
     draft.description = name;
     draft.recurrence = BuildHolidayRecurrence(start);
 

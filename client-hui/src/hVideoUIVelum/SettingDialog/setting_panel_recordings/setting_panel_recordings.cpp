@@ -10,6 +10,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hUIModule/theme_mgr.h"
 #include "hVideoUIVelum/SettingDialog/meeting_setting_mgr.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kEventOpenFolder = 178;
 constexpr int kEventChangeFolder = 179;
 
-std::string Res(const std::string& key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 hui::TelemetryModule Module(bool inMeeting) { return (inMeeting ? hui::meetingWindowModule : hui::settingsWindowModule); }
 

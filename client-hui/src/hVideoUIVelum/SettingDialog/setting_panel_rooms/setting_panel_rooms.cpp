@@ -7,6 +7,7 @@
 #include <hUI/tokens.h>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/setting_component_string.h"
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_rooms/rooms_setting_data_model.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-std::string Res(const std::string& key) { return hResString::LoadResString(key); }
+using hres::Res;
 
-hui::TelemetryModule Module(bool inMeeting) { return (inMeeting ? hui::meetingWindowModule : hui::settingsWindowModule); }
+hui::TelemetryModule RoomsModule(bool inMeeting) { return (inMeeting ? hui::meetingWindowModule : hui::settingsWindowModule); }
 
 std::list<std::string> MeetingConnectionOptions() {
     return {Res("LN_HUIST_Ask_Me_Every_Time_Connect_Meeting_1135991"), Res("LN_HUIST_Auto_Connect_To_HR_Meeting_1135991"),
@@ -29,11 +30,11 @@ std::list<std::string> RoomConnectionOptions() {
             Res("LN_HUIST_Disconnect_From_Halvo_Room_1135991")};
 }
 
-hui::Text SectionTitle(const std::string& title, const std::string& id) {
+hui::Text RoomsSectionTitle(const std::string& title, const std::string& id) {
     return hui::Text(title).typography(hui::Text::sectionTitle).color(hui::textStrongerNeutral).borderRadius(4).id(id);
 }
 
-hui::VerticalStack Box(hui::VerticalStack box, const std::string& groupName) {
+hui::VerticalStack RoomsBox(hui::VerticalStack box, const std::string& groupName) {
     box.accessibilityGroupName(groupName)
         .padding(8)
         .border(hui::borderSubtleNeutral)
@@ -53,7 +54,7 @@ hui::VerticalStack ChoiceBlock(const std::string& label, std::list<std::string> 
                         .dropdownSize(hui::Dropdown::panelRow)
                         .accessibilityName(label)
                         .telemetryId(telemetryId)
-                        .telemetryModule(Module(inMeeting));
+                        .telemetryModule(RoomsModule(inMeeting));
     if (inMeeting) dropdown.percentWidth(1.f);
     else dropdown.width(320.f);
     return hui::VerticalStack{
@@ -98,7 +99,7 @@ hui::View SettingPanelRooms::RoomIconRow(bool withId) {
             .accessibilityName(title)
             .padding(0, 2, 0, 0)
             .telemetryId("fmgkxna6")
-            .telemetryModule(Module(inMeeting)),
+            .telemetryModule(RoomsModule(inMeeting)),
     }
                    .justifyContent(Layout::JustifyContent::spaceBetween)
                    .percentWidth(1.f)
@@ -122,7 +123,7 @@ hui::View SettingPanelRooms::GetHalvoRoomsView() {
     SettingToggleView detection(Res("LN_HUIST_Rooms_Auto_Detect_In_Meeting_1327764"));
     detection.on = m->useAutoDetection;
     detection.telemetryId = "9i88zzc2";
-    detection.telemetryModule = Module(false);
+    detection.telemetryModule = RoomsModule(false);
 
     CSettingComponentString* texts = CSettingComponentString::GetInstance();
     auto info = hui::IconButton(hui::IconButton::kInformationIcon)
@@ -135,7 +136,7 @@ hui::View SettingPanelRooms::GetHalvoRoomsView() {
     SettingToggleView companion(Res("LN_HUIST_Automatically_Enable_819462"), std::string());
     companion.BindItemStates(m->companionAudioItem);
     companion.telemetryId = "340c3jg2";
-    companion.telemetryModule = Module(false);
+    companion.telemetryModule = RoomsModule(false);
 
     auto meetingChoice = ChoiceBlock(Res("LN_HUIST_Rooms_When_Transfer_A_Meeting_1327764"), MeetingConnectionOptions(),
                                      m->meetingConnectionBehavior.value, "3w6ymq14", false);
@@ -145,12 +146,12 @@ hui::View SettingPanelRooms::GetHalvoRoomsView() {
         block->spacing(8).padding(8).borderRadius(4).percentWidth(1.f).id("setting.item.");
 
     return hui::VerticalStack{
-        SectionTitle(iconTitle, "setting.item.RoomIcon"),
-        Box(hui::VerticalStack{RoomIconRow(true)}, iconTitle),
-        SectionTitle(detectionTitle, "setting.item.RoomDetection"),
-        Box(hui::VerticalStack{detection}, detectionTitle),
-        hui::HorizontalStack{SectionTitle(connectionTitle, "setting.item.RoomConnection"), info}.spacing(4).alignItems(Layout::Alignment::centred),
-        Box(hui::VerticalStack{meetingChoice, roomChoice,
+        RoomsSectionTitle(iconTitle, "setting.item.RoomIcon"),
+        RoomsBox(hui::VerticalStack{RoomIconRow(true)}, iconTitle),
+        RoomsSectionTitle(detectionTitle, "setting.item.RoomDetection"),
+        RoomsBox(hui::VerticalStack{detection}, detectionTitle),
+        hui::HorizontalStack{RoomsSectionTitle(connectionTitle, "setting.item.RoomConnection"), info}.spacing(4).alignItems(Layout::Alignment::centred),
+        RoomsBox(hui::VerticalStack{meetingChoice, roomChoice,
                                hui::Divider().padding(8).visible(m->companionAudioItem.visible), companion},
             connectionTitle),
     }
@@ -167,7 +168,7 @@ hui::View SettingPanelRooms::GetHalvoRoomsMeetingView() {
     detection.on = m->useAutoDetection;
     detection.compactInsets = inMeeting;
     detection.telemetryId = "9i88zzc2";
-    detection.telemetryModule = Module(true);
+    detection.telemetryModule = RoomsModule(true);
 
     auto modes = hui::RadioButtonGroup(
                      m->pairRoomMode.value,
@@ -175,12 +176,12 @@ hui::View SettingPanelRooms::GetHalvoRoomsMeetingView() {
                          hui::RadioButton(Res("LN_Main_Tab_HRC_Setting_Show_Pair_Room_Radio_Button_Always_775584"), 0)
                              .accessibilityName(iconTitle)
                              .telemetryId("yg8qgaej")
-                             .telemetryModule(Module(true)),
+                             .telemetryModule(RoomsModule(true)),
                          hui::RadioButton(
                              Res("LN_Main_Tab_HRC_Setting_Show_Pair_Room_Radio_Button_Only_Detected_775584"), 1)
                              .accessibilityName(iconTitle)
                              .telemetryId("yf4oh9df")
-                             .telemetryModule(Module(true)),
+                             .telemetryModule(RoomsModule(true)),
                      }})
                      .padding(8, 0, 8, 0)
                      .visible(m->showPairRoomOptions);

@@ -8,6 +8,7 @@
 #include <hUI/tokens.h>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hUIModule/theme_mgr.h"
 #include "hVideoUIVelum/SettingDialog/meeting_setting_mgr.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_share_screen/share_setting_data_model.h"
@@ -16,9 +17,9 @@
 
 namespace {
 
-std::string Res(const std::string& key) { return hResString::LoadResString(key); }
+using hres::Res;
 
-hui::TelemetryModule Module(bool inMeeting) { return (inMeeting ? hui::meetingWindowModule : hui::settingsWindowModule); }
+hui::TelemetryModule ShareModule(bool inMeeting) { return (inMeeting ? hui::meetingWindowModule : hui::settingsWindowModule); }
 
 // A section: its title over a framed box of rows.
 hui::View Section(const std::string& title, hui::View heading, hui::VerticalStack box) {
@@ -34,7 +35,7 @@ hui::View Section(const std::string& title, hui::View heading, hui::VerticalStac
         .spacing(12);
 }
 
-hui::Text SectionTitle(const std::string& title, bool inMeeting) {
+hui::Text ShareSectionTitle(const std::string& title, bool inMeeting) {
     return hui::Text(title)
         .typography(inMeeting ? hui::Text::body : hui::Text::pageTitle)
         .color(hui::textStrongerNeutral);
@@ -57,7 +58,7 @@ SettingToggleView InfoToggle(const std::string& titleKey, const std::string& inf
     toggle.tooltip = Res(infoKey);
     toggle.id = item;
     toggle.telemetryId = telemetryId;
-    toggle.telemetryModule = Module(inMeeting);
+    toggle.telemetryModule = ShareModule(inMeeting);
     return toggle;
 }
 
@@ -76,7 +77,7 @@ hui::View SettingPanelShareScreen::Build() {
 
 hui::View SettingPanelShareScreenBase::Build() {
     CSettingShareDataModel* m = CSettingShareDataModel::GetInstance();
-    const hui::TelemetryModule module = Module(inMeeting);
+    const hui::TelemetryModule module = ShareModule(inMeeting);
 
     // When others share.
     const std::string othersTitle = Res("LN_HUIST_When_Others_Share_819462");
@@ -90,7 +91,7 @@ hui::View SettingPanelShareScreenBase::Build() {
                                  "ShareSideBySide", "w8166hwc", inMeeting);
     sideBySide.BindItemStates(m->_sideBySideItem);
     hui::View others = Section(othersTitle,
-                               SectionTitle(othersTitle, inMeeting).borderRadius(4).id("setting.item.ShareSettingsOthers"),
+                               ShareSectionTitle(othersTitle, inMeeting).borderRadius(4).id("setting.item.ShareSettingsOthers"),
                                hui::VerticalStack{windowSize, scaleToFit, sideBySide});
 
     // When I share.
@@ -115,7 +116,7 @@ hui::View SettingPanelShareScreenBase::Build() {
                        .telemetryId("t7ijonid")
                        .telemetryModule(module);
     auto ownWindowsGroup = hui::VerticalStack{ownWindows, toolbar}.spacing(4).visible(m->_showOwnWindowsItem.visible);
-    hui::View self = Section(selfTitle, SectionTitle(selfTitle, inMeeting).borderRadius(4).id("setting.item.ShareSettingsSelf"),
+    hui::View self = Section(selfTitle, ShareSectionTitle(selfTitle, inMeeting).borderRadius(4).id("setting.item.ShareSettingsSelf"),
                              hui::VerticalStack{windowsShared, greenBorder, ownWindowsGroup});
 
     // The share button.
@@ -124,7 +125,7 @@ hui::View SettingPanelShareScreenBase::Build() {
                                "LN_HUIST_Share_Entire_Desktop_819462", m->_shareButtonMeetingItem);
     auto buttonRooms = Radio("LN_HUIST_Share_Button_Behavior_HR_819462", "LN_HUIST_Preview_Available_Content_819462",
                              "LN_HUIST_Share_Entire_Desktop_819462", m->_shareButtonRoomsItem);
-    hui::View shareButton = Section(buttonTitle, SectionTitle(buttonTitle, inMeeting),
+    hui::View shareButton = Section(buttonTitle, ShareSectionTitle(buttonTitle, inMeeting),
                                     hui::VerticalStack{buttonMeeting, hui::Conditional(!inMeeting, buttonRooms)});
 
     hui::Bind<bool> shown = advancedShown;

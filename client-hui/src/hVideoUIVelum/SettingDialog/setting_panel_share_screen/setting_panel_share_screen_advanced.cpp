@@ -8,6 +8,7 @@
 #include <hUI/tokens.h>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hUIModule/hUIModule/hui_help_links.h"
 #include "hUIModule/theme_mgr.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_share_screen/setting_panel_share_screen.h"
@@ -19,9 +20,9 @@
 
 namespace {
 
-std::string Res(const std::string& key) { return hResString::LoadResString(key); }
+using hres::Res;
 
-hui::VerticalStack Box(hui::VerticalStack box, const std::string& groupName) {
+hui::VerticalStack AdvancedBox(hui::VerticalStack box, const std::string& groupName) {
     box.padding(8)
         .border(hui::borderSubtleNeutral)
         .borderWidth(1)
@@ -118,7 +119,7 @@ hui::View HardwareBox(CSettingShareDataModel* m, hui::TelemetryModule module) {
     video.idIsFull = true;
     video.telemetryId = "xms6qbb1";
     video.telemetryModule = module;
-    return Box(hui::VerticalStack{hui::VerticalStack{heading}.padding(8), video}, title).accessibilityHelp(description);
+    return AdvancedBox(hui::VerticalStack{hui::VerticalStack{heading}.padding(8), video}, title).accessibilityHelp(description);
 }
 
 }  // namespace
@@ -156,7 +157,7 @@ hui::View SettingPanelShareScreenAdvanced::Build() {
     tcp.telemetryId = "byz9nozr";
     tcp.telemetryModule = module;
 
-    auto shareBox = Box(
+    auto shareBox = AdvancedBox(
         hui::VerticalStack{
             hui::Text(shareTitle)
                 .typography(hui::Text::sectionTitle)

@@ -8,6 +8,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hUIModule/hUIModule/hui_help_links.h"
 #include "hVideoUIVelum/SettingDialog/setting_component_string.h"
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"
@@ -23,7 +24,7 @@ constexpr int kEventReportProblem = 107;
 constexpr int kEventRingtones = 110;
 constexpr hpref::hPolicyId kHideReportProblem = 119;
 
-std::string Res(const std::string& key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 hui::View DetailRow(const std::string& label, hui::State<std::string> value) {
     return hui::HorizontalStack{

@@ -7,13 +7,14 @@
 #include <hUI/tokens.h>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 
 namespace {
 
 // The column header's fill; the design system's inverse neutral token.
 constexpr const char* kInverseNeutral = "inverse/inverse-neutral";
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 }  // namespace
 

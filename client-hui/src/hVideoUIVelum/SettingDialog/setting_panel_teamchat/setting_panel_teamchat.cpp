@@ -9,6 +9,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/setting_component_string.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_panel_view_helper.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_setting_data_model.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kEventResetLeftSidebar = 190;
 constexpr int kEventBlockedUsers = 194;
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 CTeamChatSettingDataModel& Model() { return *CTeamChatSettingDataModel::GetInstance(); }
 

@@ -8,6 +8,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_teamchat/setting_panel_teamchat.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_panel_view_helper.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_teamchat/team_chat_setting_data_model.h"
@@ -17,9 +18,9 @@
 
 namespace {
 
-constexpr int kEventBlockedUsers = 194;
+constexpr int kBadgeEventBlockedUsers = 194;
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 // Writes the hover colour into a row's background state while the pointer is over it.
 std::function<void(bool)> HoverInto(hui::State<std::string> background) {
@@ -213,7 +214,7 @@ hui::View SettingPanelTeamChatDisabled::BuildChatPreferencesGroup() {
     CTeamChatSettingDataModel& m = *CTeamChatSettingDataModel::GetInstance();
     SettingButtonView blocked(Res("Blocked Users"), Res("LN_Manage_467888"));
     blocked.visible = m.blockedUsersVisible;
-    blocked.onClick = [] { HUIClientMgr::NotifyEvent(HUINewSettingEvent(kEventBlockedUsers)); };
+    blocked.onClick = [] { HUIClientMgr::NotifyEvent(HUINewSettingEvent(kBadgeEventBlockedUsers)); };
     return hui::VerticalStack{blocked}
         .id("teamChat.disabledView")
         .percentWidth(1.f)

@@ -8,6 +8,7 @@
 #include <hUI/tokens.h>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/setting_component_string.h"
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_teamchat/setting_panel_teamchat.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr const char* kUnavailableSessions = "Unavailable Sessions";
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 // Every "%@" of the learn-more text takes the subject.
 std::string LearnMoreAboutAll(const std::string& subject) {

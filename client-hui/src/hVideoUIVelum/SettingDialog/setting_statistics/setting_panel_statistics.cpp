@@ -9,6 +9,7 @@
 #include <vekbase/vek_string.h>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/setting_statistics/setting_statistics_controller.h"
 #include "hVideoUIVelum/SettingDialog/setting_statistics/statistics_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_statistics/statistics_rows.h"
@@ -21,7 +22,7 @@ constexpr int kEventCopy = 141;
 constexpr int kEventReportProblem = 145;
 constexpr int kEventTestMeeting = 146;
 
-std::string Res(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 hui::View Label(const std::string& text) {
     return hui::Text(text)

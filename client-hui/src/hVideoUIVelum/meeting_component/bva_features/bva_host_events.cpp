@@ -11,7 +11,7 @@ namespace uui = ns_hv_conf_universal_ui;
 #define BVA_LOG(sev) HUI_LOG(sev) << "[MeetingBvaFeaturesManager] "
 
 namespace {
-bool Checked(const hui::State<hui::Checkbox::Status>& s) { return s.Get() == hui::Checkbox::checked; }
+bool HostEventChecked(const hui::State<hui::Checkbox::Status>& s) { return s.Get() == hui::Checkbox::checked; }
 }  // namespace
 
 void MeetingBvaFeaturesManager::OnBvaHappMsgRecevied(int message) {
@@ -145,7 +145,7 @@ void MeetingBvaFeaturesManager::OnReceiveSwitchBVARequest(const uui::ReceiveSwit
         r->_summary._first._status.SetUpdate([this](const hui::Checkbox::Status& s) { ApplyRequestTranscriptRule(s); });
         r->_questions._status.SetUpdate([this] { UpdateRequestToStartConfirmEnabled(); });
         r->_summary._second._status.SetUpdate([this, r](const hui::Checkbox::Status& s) {
-            if (!Checked(r->_summary._first._status)) r->_summary._first._status.Set(s);
+            if (!HostEventChecked(r->_summary._first._status)) r->_summary._first._status.Set(s);
         });
         r->_requestText.SetUpdate([r](const std::string& t) { r->_requestTextVisible.Set(!t.empty()); });
         r->_message.SetUpdate([r](const std::string& t) { r->_messageVisible.Set(!t.empty()); });
@@ -199,7 +199,7 @@ void MeetingBvaFeaturesManager::UpdateRequestToStartConfirmEnabled() {
     const bool q = r->_questions._visible.Get();
     const bool s = r->_summary._first._visible.Get();
     if (q && s) {
-        r->_confirmEnabled.Set(Checked(r->_questions._status) || Checked(r->_summary._first._status));
+        r->_confirmEnabled.Set(HostEventChecked(r->_questions._status) || HostEventChecked(r->_summary._first._status));
     } else if (q) {
         r->_questions._status.SetWithoutNotify(hui::Checkbox::checked);
         r->_confirmEnabled.Set(true);
@@ -298,7 +298,7 @@ void MeetingBvaFeaturesManager::OnQuestionsStatusChanged(hui::Checkbox::Status s
         }
         return;
     }
-    if (_chkSummary._first._visible.Get() && Checked(_chkSummary._first._status))
+    if (_chkSummary._first._visible.Get() && HostEventChecked(_chkSummary._first._status))
         ShowDialogWindow(kStopQuestions);
     else
         OnStopBravaClicked();
@@ -327,7 +327,7 @@ void MeetingBvaFeaturesManager::OnSummaryStatusChanged(hui::Checkbox::Status s) 
         ShowDialogWindow(kRequestHostToStartSummary);
         return;
     }
-    if (_chkQuestions._visible.Get() && Checked(_chkQuestions._status))
+    if (_chkQuestions._visible.Get() && HostEventChecked(_chkQuestions._status))
         ShowDialogWindow(kStopSummary);
     else
         OnStopBravaClicked();

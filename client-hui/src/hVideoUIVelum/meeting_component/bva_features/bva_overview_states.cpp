@@ -20,7 +20,7 @@ std::string ReplaceAll(std::string s, const std::string& from, const std::string
     return s;
 }
 
-bool Checked(const hui::State<hui::Checkbox::Status>& s) { return s.Get() == hui::Checkbox::checked; }
+bool OverviewStateChecked(const hui::State<hui::Checkbox::Status>& s) { return s.Get() == hui::Checkbox::checked; }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void MeetingBvaFeaturesManager::initializeStateHandler() {
     _chkSummary._second._enabled.SetUpdate([this] { RefreshSummaryTranscriptOption(); });
     _chkSummary._subStatus.SetUpdate([this](const hui::Checkbox::Status& s) {
         _chkSummary._second._status.SetWithoutNotify(s);
-        if (!_bvaOn.Get() && !Checked(_chkSummary._first._status)) _chkSummary._first._status.Set(s);
+        if (!_bvaOn.Get() && !OverviewStateChecked(_chkSummary._first._status)) _chkSummary._first._status.Set(s);
     });
     _isHost.SetUpdate([this] {
         CloseAllDialogWindows(true);
@@ -227,7 +227,7 @@ void MeetingBvaFeaturesManager::UpdateBvaOverviewView(const uui::BvaStatusInfo& 
 
     _optionsEnabled.Set((_btnStart._visible.Get() ? _startClickable : true) &&
                         (_btnAskToStart._visible.Get() ? _askToStartClickable : true));
-    _chkSummary._second._enabled.SetWithoutNotify(Checked(_chkSummary._first._status) && _chkSummary._transcriptAllowed);
+    _chkSummary._second._enabled.SetWithoutNotify(OverviewStateChecked(_chkSummary._first._status) && _chkSummary._transcriptAllowed);
 
     const bool questionsShown = _chkQuestions._visible.Get();
     const bool summaryShown = _chkSummary._first._visible.Get();
@@ -241,7 +241,7 @@ void MeetingBvaFeaturesManager::UpdateBvaOverviewView(const uui::BvaStatusInfo& 
         _chkQuestions._status.SetWithoutNotify(ToStatus(_canStartQuestions.Get() && questionsShown));
         _chkSummary._first._status.SetWithoutNotify(ToStatus(_canStartSummary.Get() && summaryShown));
         _chkSummary._second._status.SetWithoutNotify(ToStatus(
-            _canStartSummary.Get() && Checked(_chkSummary._first._status) && _chkSummary._transcriptDefaultOn));
+            _canStartSummary.Get() && OverviewStateChecked(_chkSummary._first._status) && _chkSummary._transcriptDefaultOn));
     } else {
         _chkQuestions._status.SetWithoutNotify(ToStatus(questionsShown));
         _chkSummary._first._status.SetWithoutNotify(ToStatus(summaryShown));
@@ -332,11 +332,11 @@ void MeetingBvaFeaturesManager::RefreshSummaryTranscriptOption() {
     const bool canStart = _canStartSummary.Get();
     const bool on = _summaryOn.Get();
     const bool locked = _chkSummary._transcriptLocked;
-    const bool checked = Checked(_chkSummary._first._status);
+    const bool checked = OverviewStateChecked(_chkSummary._first._status);
     _chkSummary._subVisible.Set(offered && (canStart || on || locked || _requestsDisabled.Get()));
     bool v;
     if (_bvaOn.Get())
-        v = Checked(_chkSummary._second._status) || locked;
+        v = OverviewStateChecked(_chkSummary._second._status) || locked;
     else if (canStart)
         v = checked && _chkSummary._transcriptDefaultOn;
     else
@@ -355,8 +355,8 @@ void MeetingBvaFeaturesManager::RefreshSummaryTranscriptOption() {
 
 void MeetingBvaFeaturesManager::RefreshStartRowsEnabled() {
     if (_bvaOn.Get()) return;
-    const bool q = _chkQuestions._visible.Get() && Checked(_chkQuestions._status);
-    const bool m = _chkSummary._first._visible.Get() && Checked(_chkSummary._first._status);
+    const bool q = _chkQuestions._visible.Get() && OverviewStateChecked(_chkQuestions._status);
+    const bool m = _chkSummary._first._visible.Get() && OverviewStateChecked(_chkSummary._first._status);
     if (_btnStart._visible.Get())
         _btnStart._enabled.Set(((_canStartQuestions.Get() && q) || (_canStartSummary.Get() && m)) ? _btnStart._savedEnabled
                                                                                                 : false);

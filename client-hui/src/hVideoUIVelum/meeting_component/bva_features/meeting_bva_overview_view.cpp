@@ -11,8 +11,8 @@ namespace uui = ns_hv_conf_universal_ui;
 
 namespace {
 
-constexpr Layout::Alignment kCentred = Layout::Alignment::centred;
-constexpr hui::PopoverDirection kPopoverBelow = hui::popoverBelow;
+constexpr Layout::Alignment kOverviewCentred = Layout::Alignment::centred;
+constexpr hui::PopoverDirection kOverviewPopoverBelow = hui::popoverBelow;
 
 bool Checked(const hui::State<hui::Checkbox::Status>& s) { return s.Get() == hui::Checkbox::checked; }
 
@@ -39,7 +39,7 @@ hui::View ActionRow(LabelItemState& row, const hui::State<std::string>* tip,
                     const std::function<void()>& onClick) {
     auto body = [&](const std::vector<std::string>& backgrounds) {
         return hui::Pressable(hui::HorizontalStack{hui::Text(row._text).typography(hui::Text::itemTitle).color(look.textColor)}
-                                  .alignItems(kCentred)
+                                  .alignItems(kOverviewCentred)
                                   .justifyContent(Layout::JustifyContent::centred)
                                   .percentWidth(hui::kFullWidth)
                                   .height(41.f))
@@ -61,7 +61,7 @@ hui::View ActionRow(LabelItemState& row, const hui::State<std::string>* tip,
                         .onClick(onClick)
                         .percentWidth(hui::kFullWidth)
                         .padding(0, 0, 0, bottom)
-                        .popoverDirection(kPopoverBelow)
+                        .popoverDirection(kOverviewPopoverBelow)
                         .popoverArrow(false);
     if (tip && tipMode) {
         disabled.popover(TipText(*tip)).popoverTriggerMode(hui::Bind<hui::PopoverTriggerMode>(*tipMode));
@@ -85,7 +85,7 @@ hui::View OptionRow(CheckboxItemState& item, bool standalone) {
                                     hui::Checkbox(item._status, std::string(" "))
                                         .accessibilityName(item._text)
                                         .forceFocusable()}
-                   .alignItems(kCentred)
+                   .alignItems(kOverviewCentred)
                    .percentWidth(hui::kFullWidth);
     if (!standalone) return row;
     return row.padding(12, 12, 2, 12)
@@ -122,7 +122,7 @@ hui::View MeetingBvaOverviewView::Build() {
                                                     .padding(16)
                                                     .maxWidth(320.f)})
                     .popoverCanFocus(true)
-                    .popoverDirection(kPopoverBelow)
+                    .popoverDirection(kOverviewPopoverBelow)
                     .onPopoverShown([m] { m->OnPanelPopoverShown(kOverviewPanel); })
                     .onPopoverMouseEnter([m] { m->OnPanelPopoverMouseEntered(kOverviewPanel); })
                     .onPopoverHidden([m] { m->OnPanelPopoverHidden(kOverviewPanel); })
@@ -144,7 +144,7 @@ hui::View MeetingBvaOverviewView::Build() {
             .accessibilityName(m->_settingsAccessibilityName)
             .visible(m->_settingsVisible)
             .onClick([this] { SettingsClicked(); })}
-                         .alignItems(kCentred)
+                         .alignItems(kOverviewCentred)
                          .padding(8, 6, 8, 6)
                          .percentWidth(hui::kFullWidth);
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string L(const char* key) { return hResString::LoadResString(key); }
+std::string CardText(const char* key) { return hResString::LoadResString(key); }
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -37,20 +37,20 @@ std::string MeetingInfoCard::CleanTopic(const std::string& topic) {
 void MeetingInfoCard::UpdateLinksDivider() { showLinksDivider = showViewDetails.Get() || showHostTools.Get(); }
 
 hui::View MeetingInfoCard::Build() {
-    const std::string topicName = L("Meeting Topic:");
-    const std::string inviteTitle = L("LN_Invite_Link_155923");
-    const std::string passcodeTitle = L("LN_Passcode_171909");
-    const std::string numericTitle = L("LN_Meeting_Info_Numeric_Pass_624069");
-    const std::string hostTitle = L("Host");
-    const std::string participantTitle = L("Participant ID");
-    const std::string viewDetailsText = L("LN_View_Meeting_Details_1328004");
-    const std::string hostToolsText = L("LN_Host_Tools_634357");
-    const std::string eventPageTitle = L("LN_Event_Page_167535");
-    const std::string enhancedTitle = L("LN_Meeting_Info_Enhanced_Media_1247414");
-    const std::string enhancedValue = L("LN_Enhanced_211916");
-    const std::string saveText = L("Save");
-    const std::string cancelText = L("Cancel");
-    const std::string sensitivityTitle = L("LN_Sensitivity_1233581");
+    const std::string topicName = CardText("Meeting Topic:");
+    const std::string inviteTitle = CardText("LN_Invite_Link_155923");
+    const std::string passcodeTitle = CardText("LN_Passcode_171909");
+    const std::string numericTitle = CardText("LN_Meeting_Info_Numeric_Pass_624069");
+    const std::string hostTitle = CardText("Host");
+    const std::string participantTitle = CardText("Participant ID");
+    const std::string viewDetailsText = CardText("LN_View_Meeting_Details_1328004");
+    const std::string hostToolsText = CardText("LN_Host_Tools_634357");
+    const std::string eventPageTitle = CardText("LN_Event_Page_167535");
+    const std::string enhancedTitle = CardText("LN_Meeting_Info_Enhanced_Media_1247414");
+    const std::string enhancedValue = CardText("LN_Enhanced_211916");
+    const std::string saveText = CardText("Save");
+    const std::string cancelText = CardText("Cancel");
+    const std::string sensitivityTitle = CardText("LN_Sensitivity_1233581");
 
     CMeetingInfoMgr* mgr = GetMeetingInfoMgr();
     if (!mgr) {
