@@ -11,10 +11,10 @@
 
 namespace {
 
-const std::string kStrong = "textStrongerNeutral";
-const std::string kNeutral = "textNeutral";
+const std::string kBlocklistStrong = "textStrongerNeutral";
+const std::string kBlocklistNeutral = "textNeutral";
 
-struct Texts {
+struct BlocklistTextSet {
     std::string title = hResString::LoadResString("LN_HUIST_Blocklist_819462");
     std::string subtitle = hResString::LoadResString("LN_HUIST_Blocklist_Subtitle_819462");
     std::string add = hResString::LoadResString("LN_Add_819462");
@@ -28,8 +28,8 @@ struct Texts {
 };
 
 // Loaded once per process, on first use.
-const Texts& BlocklistTexts() {
-    static const Texts texts;
+const BlocklistTextSet& BlocklistTexts() {
+    static const BlocklistTextSet texts;
     return texts;
 }
 
@@ -94,7 +94,7 @@ void SettingPhoneBlocklistManage::OnBlockListChanged(const halvo_sipcall_app::Ve
 }
 
 std::string SettingPhoneBlocklistManage::MatchTypeText(std::int32_t matchType) {
-    const Texts& t = BlocklistTexts();
+    const BlocklistTextSet& t = BlocklistTexts();
     switch (matchType) {
         case 1: return t.prefix;
         case 2: return t.shortCode;
@@ -136,7 +136,7 @@ void SettingPhoneBlocklistManage::PublishBlockedItems() {
 }
 
 hui::View SettingPhoneBlocklistManage::Build() {
-    const Texts& t = BlocklistTexts();
+    const BlocklistTextSet& t = BlocklistTexts();
     auto* model = CPhoneSettingDataModel::GetInstance();
     if (pageFlag_.Get()) RegisterBlockServiceSink();
     pageFlag_.SetUpdate([this](bool shown) {
@@ -152,8 +152,8 @@ hui::View SettingPhoneBlocklistManage::Build() {
                  .accessibilityName(t.back)
                  .id("setting.item.PhoneBlocklistBack")
                  .onClick([] { CPhoneSettingDataModel::GetInstance()->showBlocklistManage.Set(false); }),
-             hui::VerticalStack({hui::Text(t.title).typography(hui::Text::display3).color(kStrong),
-                                 hui::Text(t.subtitle).typography(hui::Text::subtitle).color(kNeutral)})
+             hui::VerticalStack({hui::Text(t.title).typography(hui::Text::display3).color(kBlocklistStrong),
+                                 hui::Text(t.subtitle).typography(hui::Text::subtitle).color(kBlocklistNeutral)})
                  .spacing(4)
                  .padding(8, 0, 0, 0),
              hui::Spacer(),
@@ -177,7 +177,7 @@ hui::View SettingPhoneBlocklistManage::Build() {
                     .borderWidth(1)
                     .borderRadius(8)
                     .padding(0, 0, 0, 40);
-    auto empty = hui::VerticalStack({hui::Text(t.empty).typography(hui::Text::body).color(kNeutral).alignment(Layout::Alignment::centred)})
+    auto empty = hui::VerticalStack({hui::Text(t.empty).typography(hui::Text::body).color(kBlocklistNeutral).alignment(Layout::Alignment::centred)})
                      .height(488.0f)
                      .percentWidth(hui::kFullWidth)
                      .justifyContent(Layout::JustifyContent::centred)
@@ -197,13 +197,13 @@ hui::View SettingPhoneBlocklistManage::Build() {
 }
 
 hui::View SettingPhoneBlockedItemView::Build() {
-    const Texts& t = BlocklistTexts();
+    const BlocklistTextSet& t = BlocklistTexts();
     const auto item = item_.value_or(CPhoneSettingDataModel::BlockedItem());
     const bool named = !item.name.empty();
     std::vector<hui::View> texts;
-    if (named) texts.push_back(hui::Text(item.name).typography(hui::Text::itemTitle).color(kStrong));
-    texts.push_back(hui::Text(item.displayText).typography(named ? hui::Text::itemDescription : hui::Text::itemTitle).color(named ? kNeutral : kStrong));
-    texts.push_back(hui::Text(item.matchTypeText).typography(hui::Text::itemDescription).color(kNeutral));
+    if (named) texts.push_back(hui::Text(item.name).typography(hui::Text::itemTitle).color(kBlocklistStrong));
+    texts.push_back(hui::Text(item.displayText).typography(named ? hui::Text::itemDescription : hui::Text::itemTitle).color(named ? kBlocklistNeutral : kBlocklistStrong));
+    texts.push_back(hui::Text(item.matchTypeText).typography(hui::Text::itemDescription).color(kBlocklistNeutral));
     std::vector<hui::View> row = {
         hui::VerticalStack(std::move(texts)).spacing(0).alignItems(Layout::Alignment::leading).maxWidth(360.0f).padding(0, 12, 0, 0),
         hui::Spacer()};
