@@ -85,12 +85,20 @@ public:
     template <class F>
     Calc(std::in_place_t, F&& fn) : fn_(std::make_shared<Fn<std::decay_t<F>>>(std::forward<F>(fn))) {}
     R operator()() const { return fn_->Call(); }
+    // Computes now and keeps the value with the computation (shared by the
+    // copies of this calc) until the next such call, so that a binding can
+    // be read in place.
+    const R& Latest() const {
+        fn_->last.emplace(fn_->Call());
+        return *fn_->last;
+    }
 
 private:
     // The computation and its captures in one shared object.
     struct FnBase {
         virtual ~FnBase() = default;
         virtual R Call() const = 0;
+        mutable std::optional<R> last;
     };
     template <class F>
     struct Fn final : FnBase {
@@ -207,6 +215,56 @@ private:
 namespace detail {
 template <class T>
 class BindProp;
+
+// A constant text kept for the life of the process, so that bindings,
+// descriptions and nodes share one copy. Null for a long text or once the
+// table is full, so that texts made at run time cannot grow it without end.
+const std::string* LastingText(const std::string& text);
+
+// The constant a binding holds.
+template <class T>
+class ConstantValue {
+public:
+    template <class... A>
+    explicit ConstantValue(std::in_place_t, A&&... args) : value_(std::forward<A>(args)...) {}
+    const T& Get() const { return value_; }
+    void Set(const T& v) { value_ = v; }
+    any AsAny() const { return any(value_); }
+
+private:
+    T value_;
+};
+
+// A text is held by address when the table of lasting texts keeps it, so
+// that copying the binding (into a widget's copy, a capture, a property)
+// copies no text. A text written later is the binding's own.
+template <>
+class ConstantValue<std::string> {
+public:
+    explicit ConstantValue(std::in_place_t) {}
+    explicit ConstantValue(std::in_place_t, const std::string& v) : lasting_(Keep(v)) {
+        if (!lasting_) own_ = v;
+    }
+    explicit ConstantValue(std::in_place_t, std::string&& v) : lasting_(Keep(v)) {
+        if (!lasting_) own_ = std::move(v);
+    }
+    const std::string& Get() const { return lasting_ ? *lasting_ : own_; }
+    void Set(const std::string& v) {
+        lasting_ = nullptr;
+        own_ = v;
+    }
+    any AsAny() const {
+        if (const std::string* kept = lasting_ ? lasting_ : Keep(own_)) return any::Lasting(kept);
+        return any(own_);
+    }
+
+private:
+    static const std::string* Keep(const std::string& v) { return v.empty() ? nullptr : LastingText(v); }
+
+    const std::string* lasting_ = nullptr;
+    std::string own_;
+};
+
 }  // namespace detail
 
 template <class T>
@@ -270,20 +328,20 @@ private:
 template <class T>
 class Bind {
 public:
-    Bind() : source_(T{}) {}
-    Bind(const T& value) : source_(value) {}
-    Bind(T&& value) : source_(std::move(value)) {}
+    Bind() : source_(std::in_place_index<0>, std::in_place, T{}) {}
+    Bind(const T& value) : source_(std::in_place_index<0>, std::in_place, value) {}
+    Bind(T&& value) : source_(std::in_place_index<0>, std::in_place, std::move(value)) {}
     template <class U>
         requires(!std::is_same_v<std::decay_t<U>, T> && !std::is_same_v<std::decay_t<U>, Bind> &&
                  !std::is_same_v<std::decay_t<U>, State<T>> && !std::is_same_v<std::decay_t<U>, Derived<T>> &&
                  std::is_constructible_v<T, U &&>)
-    Bind(U&& value) : source_(T(std::forward<U>(value))) {}
-    Bind(const State<T>& state) : source_(state) {}
-    Bind(const Derived<T>& derived) : source_(derived) {}
-    Bind(const Calc<T>& c) : source_(c) {}
+    Bind(U&& value) : source_(std::in_place_index<0>, std::in_place, T(std::forward<U>(value))) {}
+    Bind(const State<T>& state) : source_(std::in_place_index<1>, state) {}
+    Bind(const Derived<T>& derived) : source_(std::in_place_index<3>, derived) {}
+    Bind(const Calc<T>& c) : source_(std::in_place_index<2>, c) {}
     template <class R>
         requires(std::is_convertible_v<R, T> && !std::is_same_v<R, T>)
-    Bind(const Calc<R>& c) : source_(Calc<T>([c] { return T(c()); })) {}
+    Bind(const Calc<R>& c) : source_(std::in_place_index<2>, Calc<T>([c] { return T(c()); })) {}
 
     Bind(const Bind& o) : source_(o.source_) {}
     Bind& operator=(const Bind& o) {
@@ -300,11 +358,13 @@ public:
         return *this;
     }
 
-    T Get() const {
+    // The bound value, read in place: a computed value's result stays with
+    // its computation until the next read of it.
+    const T& Get() const {
         switch (source_.index()) {
-            case 0: return std::get<0>(source_);
+            case 0: return std::get<0>(source_).Get();
             case 1: return std::get<1>(source_).Get();
-            case 2: return std::get<2>(source_)();
+            case 2: return std::get<2>(source_).Latest();
             default: return std::get<3>(source_).Get();
         }
     }
@@ -319,7 +379,7 @@ public:
     // constant is replaced; a computed value cannot be written (false).
     bool Write(const T& v) {
         switch (source_.index()) {
-            case 0: std::get<0>(source_) = v; return true;
+            case 0: std::get<0>(source_).Set(v); return true;
             case 1: std::get<1>(source_).Set(v); return true;
             default: return false;
         }
@@ -347,7 +407,7 @@ private:
     friend class detail::BindProp;
     void FollowInto(Subscription& sub, any* out) const {
         switch (source_.index()) {
-            case 0: *out = any(std::get<0>(source_)); return;
+            case 0: *out = std::get<0>(source_).AsAny(); return;
             case 2: {
                 auto watch = std::make_shared<FollowCalc>(std::get<2>(source_), out);
                 watch->Start();
@@ -370,6 +430,7 @@ public:
             if (detail::ReadTracker::Active()) detail::ReadTracker::Record(*core);
             return (*core)->AsAny();
         }
+        if (const auto* constant = std::get_if<0>(&source_)) return constant->AsAny();
         return any(Get());
     }
 
@@ -430,7 +491,7 @@ private:
         return nullptr;
     }
 
-    std::variant<T, State<T>, Calc<T>, Derived<T>> source_;
+    std::variant<detail::ConstantValue<T>, State<T>, Calc<T>, Derived<T>> source_;
     CalcWatchSet calcUpdates_;
 };
 

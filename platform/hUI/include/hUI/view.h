@@ -160,17 +160,14 @@ private:
     Bind<T> bind_;
 };
 
-// A constant text kept for the life of the process, so that descriptions and
-// nodes share one copy. Null for a long text or once the table is full, so
-// that texts made at run time cannot grow it without end.
-const std::string* LastingText(const std::string& text);
-
+// A constant as a toolkit value: a text the table of lasting texts keeps
+// (LastingText, hUI/bind.h) by address, anything else as a copy.
 template <class T>
-any ConstantAny(T value) {
+any ConstantAny(const T& value) {
     if constexpr (std::is_same_v<T, std::string>) {
         if (const std::string* kept = LastingText(value)) return any::Lasting(kept);
     }
-    return any(std::move(value));
+    return any(value);
 }
 
 // What one property of a view is bound to. A constant is held as a value
@@ -183,7 +180,7 @@ public:
     static PropValue Of(Bind<T> b) {
         PropValue p;
         if (b.IsConstant()) {
-            p.constant() = ConstantAny<T>(b.Get());
+            p.constant() = b.GetAny();  // a kept text by address, without a copy
         } else if (const State<T>* s = b.GetState()) {
             p.SetSource(s->Core(), &kStateOps<T>);
         } else {
@@ -857,10 +854,13 @@ public:
     // An empty view: mounts to nothing.
     View() : ViewSetters(EmptyDesc()) {}
     View(const ViewCore& other) : ViewSetters(other.d_) {}
-    template <class T>
-        requires std::is_base_of_v<CustomViewBase, T>
-    View(const T& custom) : ViewSetters("Custom") {
-        d_->custom = std::make_shared<T>(custom);
+    // A custom view: the description keeps it as its prototype, moved in
+    // when the caller gives it up (a widget built for one place is not
+    // copied on its way into the description).
+    template <class T, class C = std::remove_cvref_t<T>>
+        requires std::is_base_of_v<CustomViewBase, C>
+    View(T&& custom) : ViewSetters("Custom") {
+        d_->custom = std::make_shared<C>(std::forward<T>(custom));
     }
     bool IsEmpty() const { return d_->kind == EmptyDesc()->kind; }
 

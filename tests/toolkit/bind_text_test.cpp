@@ -1,0 +1,87 @@
+// How a binding holds and hands out its value: constant texts are shared,
+// not copied, reads are in place and stay current, and a custom view given
+// up by its caller goes into its description without a copy.
+#include <gtest/gtest.h>
+
+#include <hUI/hui.h>
+#include <vekbase/run_loop.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+TEST(BindTextTest, ConstantTextsAreSharedAndAWriteTouchesOnlyItsBinding) {
+    const hui::Bind<std::string> label(std::string("Show meeting timer"));
+    const hui::Bind<std::string> copy = label;
+    // One text in the lasting table, read in place by every copy.
+    EXPECT_EQ(&label.Get(), hui::detail::LastingText("Show meeting timer"));
+    EXPECT_EQ(&copy.Get(), &label.Get());
+    EXPECT_EQ(label.GetAny().get_if<std::string>(), &label.Get());
+
+    hui::Bind<std::string> written = label;
+    EXPECT_TRUE(written.Write("Hide meeting timer"));
+    EXPECT_EQ(written.Get(), "Hide meeting timer");
+    EXPECT_EQ(label.Get(), "Show meeting timer");
+
+    // A text too long for the table is the binding's own, and copies agree.
+    const std::string longText(300, 'x');
+    const hui::Bind<std::string> held(longText);
+    const hui::Bind<std::string> heldCopy = held;
+    EXPECT_EQ(heldCopy.Get(), longText);
+    EXPECT_NE(&heldCopy.Get(), &held.Get());
+    EXPECT_EQ(hui::Bind<std::string>().Get(), "");
+}
+
+TEST(BindTextTest, ReadsInPlaceFollowTheirStateAndComputation) {
+    Vek::RunLoop::Main().Reset();
+    hui::State<std::string> name("Ada");
+    const hui::Bind<std::string> state(name);
+    const std::string& read = state.Get();
+    name = "Byron";
+    EXPECT_EQ(read, "Byron");  // the state's own value, not a copy
+
+    int runs = 0;
+    const hui::Bind<std::string> greeting(hui::calc([name, &runs] {
+        ++runs;
+        return "Hello " + name.Get();
+    }));
+    const hui::Bind<std::string> sameCalc = greeting;
+    EXPECT_EQ(greeting.Get(), "Hello Byron");
+    name = "Cleo";
+    // Every read computes again: the kept result is never stale.
+    EXPECT_EQ(sameCalc.Get(), "Hello Cleo");
+    EXPECT_EQ(greeting.Get(), "Hello Cleo");
+    EXPECT_EQ(runs, 3);
+    auto tree = hui::Mount(hui::Text(greeting));
+    name = "Dora";
+    EXPECT_EQ(tree->Root()->Text(), "Hello Dora");
+    EXPECT_EQ(greeting.Get(), "Hello Dora");
+}
+
+struct CountedView : hui::CustomView<CountedView> {
+    static inline int copies = 0;
+    std::string title = "Counted";
+    CountedView() = default;
+    CountedView(const CountedView& o) : hui::CustomView<CountedView>(o), title(o.title) { ++copies; }
+    CountedView(CountedView&&) = default;
+    hui::View Build() override { return hui::Text(title); }
+};
+
+TEST(BindTextTest, ACustomViewGivenUpIsMovedIntoItsDescription) {
+    Vek::RunLoop::Main().Reset();
+    CountedView::copies = 0;
+    hui::View moved{CountedView()};
+    EXPECT_EQ(CountedView::copies, 0);
+    CountedView kept;
+    kept.title = "Kept";
+    hui::View copied(kept);
+    EXPECT_EQ(CountedView::copies, 1);
+    EXPECT_EQ(kept.title, "Kept");  // the caller's widget is left as it was
+    auto one = hui::Mount(moved);
+    auto two = hui::Mount(copied);
+    EXPECT_NE(one->FindByText("Counted"), nullptr);
+    EXPECT_NE(two->FindByText("Kept"), nullptr);
+}
+
+}  // namespace
