@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hUIModule/hUIModule/hui_setting_queries.h"
 #include "hVideoUIVelum/AlertDialog/alert_dialog_text.h"
 #include "hVideoUIVelum/meeting_component/encryption/meeting_encryption_manager.h"
@@ -16,7 +17,7 @@ namespace uui = ns_hv_conf_universal_ui;
 
 namespace {
 
-std::string SecurityText(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 }  // namespace
 
@@ -71,12 +72,12 @@ std::vector<std::string> CodeGroups(const std::string& code) {
 }
 
 std::string CodeTimeText(std::uint64_t seconds) {
-    if (seconds < 60) return SecurityText("LN_Security_Code_Second_203013");
-    if (seconds < 120) return SecurityText("LN_Security_Code_Minute_203013");
+    if (seconds < 60) return Res("LN_Security_Code_Second_203013");
+    if (seconds < 120) return Res("LN_Security_Code_Minute_203013");
     if (seconds <= 3599)
-        return ReplacePlaceholders(SecurityText("LN_Security_Code_Minutes_203013"), {{"%ld", std::to_string(seconds / 60)}});
-    if (seconds <= 7199) return SecurityText("LN_Security_Code_Hour_203013");
-    return ReplacePlaceholders(SecurityText("LN_Security_Code_Hours_203013"), {{"%ld", std::to_string(seconds / 3600)}});
+        return ReplacePlaceholders(Res("LN_Security_Code_Minutes_203013"), {{"%ld", std::to_string(seconds / 60)}});
+    if (seconds <= 7199) return Res("LN_Security_Code_Hour_203013");
+    return ReplacePlaceholders(Res("LN_Security_Code_Hours_203013"), {{"%ld", std::to_string(seconds / 3600)}});
 }
 
 }  // namespace encryption_text
@@ -85,13 +86,13 @@ using encryption_text::NeutraliseLinkMarkup;
 using encryption_text::ReplacePlaceholders;
 
 void MeetingEncryptionManager::UpdateEncryptionStatus(const uui::EncryptionStatusInfo& info) {
-    titleText = SecurityText(info.endToEndOn ? "LN_Toolbar_E2EE_Encryption_Title_1060393"
+    titleText = Res(info.endToEndOn ? "LN_Toolbar_E2EE_Encryption_Title_1060393"
                                   : "LN_Toolbar_Meeting_Info_Encryption_Title_1060393");
     titleVisible = info.kind != 0 && info.kind != 4;
     const char* kindKey = "LN_NonE2e_Enhanced_211916";
     if (info.endToEndOn && info.kind == 2) kindKey = "LN_E2e_Encrypted_211916";
     if (info.endToEndOn && info.kind == 3) kindKey = "LN_PQe2e_Encrypted_211916";
-    encryptionKindText = SecurityText(kindKey);
+    encryptionKindText = Res(kindKey);
     encryptionSectionVisible = info.sectionShown != 0;
     verifyVisible = info.canVerify != 0;
     learnMoreVisible = info.learnMoreShown != 0;
@@ -99,15 +100,15 @@ void MeetingEncryptionManager::UpdateEncryptionStatus(const uui::EncryptionStatu
     unencryptedCountVisible = info.unencryptedPresent != 0 && info.unencryptedCount != 0;
     unencryptedCountText =
         info.unencryptedCount < 2
-            ? SecurityText("LN_Unencrypted_Single_Count_211916")
-            : ReplacePlaceholders(SecurityText("LN_Unencrypted_Count_211916"), {{"%ld", std::to_string(info.unencryptedCount)}});
+            ? Res("LN_Unencrypted_Single_Count_211916")
+            : ReplacePlaceholders(Res("LN_Unencrypted_Count_211916"), {{"%ld", std::to_string(info.unencryptedCount)}});
 }
 
 void MeetingEncryptionManager::UpdateAuthenticationInfo(const uui::AuthenticationFlags& flags) {
     authSectionVisible = flags.sectionShown != 0;
     authEnableSettingVisible = flags.enableSettingShown != 0;
     authenticateVisible = flags.authenticateShown != 0;
-    authStateText = SecurityText(flags.authenticated ? "On" : "Off");
+    authStateText = Res(flags.authenticated ? "On" : "Off");
 }
 
 namespace {
@@ -123,7 +124,7 @@ std::string DataCenterSentence(const uui::DataCenterInfo& info) {
         case uui::CONF_DC_REGION_TYPE_PUBLIC: {
             std::vector<std::pair<std::string, std::string>> with;
             if (info.firstFlag) {
-                const std::string s = SecurityText(text3.empty() ? "LN_HUIST_You_Are_Connected_22_819462"
+                const std::string s = Res(text3.empty() ? "LN_HUIST_You_Are_Connected_22_819462"
                                                       : "LN_HUIST_You_Are_Connected_33_819462");
                 if (!text1.empty()) with.emplace_back("@1", text1);
                 if (!names.empty()) with.emplace_back("@2", names.front());
@@ -132,26 +133,26 @@ std::string DataCenterSentence(const uui::DataCenterInfo& info) {
             }
             if (names.empty()) return std::string();
             if (names.size() == 1)
-                return ReplacePlaceholders(SecurityText("LN_HUIST_You_Are_Connected_2_819462"), {{"@1", text1}, {"@2", names[0]}});
+                return ReplacePlaceholders(Res("LN_HUIST_You_Are_Connected_2_819462"), {{"@1", text1}, {"@2", names[0]}});
             std::string leading;
             for (std::size_t i = 0; i + 1 < names.size(); ++i) leading += (i ? "," : "") + names[i];
-            return ReplacePlaceholders(SecurityText("LN_HUIST_You_Are_Connected_3_819462"),
+            return ReplacePlaceholders(Res("LN_HUIST_You_Are_Connected_3_819462"),
                                        {{"@1", text1}, {"@2", leading}, {"@3", names.back()}});
         }
         case uui::CONF_DC_REGION_TYPE_HYBRID: {
             if (!GetActiveConfContext()) return std::string();
             if (QueryConfContextFlag128()) return info.hybridSentence.str();
-            if (!info.firstFlag) return SecurityText("LN_Security_Connect_Halvo_On_Premise_Data_Center_151956");
+            if (!info.firstFlag) return Res("LN_Security_Connect_Halvo_On_Premise_Data_Center_151956");
             const std::string controller = NeutraliseLinkMarkup(info.controllerName.str());
             if (!controller.empty() && info.showController) {
-                const std::string s = SecurityText("LN_Security_Connect_Controlled_By_Host_959483");
+                const std::string s = Res("LN_Security_Connect_Controlled_By_Host_959483");
                 if (s.find("%@") == std::string::npos) return std::string();
                 return ReplacePlaceholders(s, {{"%@", controller}});
             }
-            return SecurityText("LN_Security_Connect_Controlled_By_Host_435564");
+            return Res("LN_Security_Connect_Controlled_By_Host_435564");
         }
         case uui::CONF_DC_REGION_TYPE_ONPREM:
-            return SecurityText("LN_Security_Connect_On_Premise_Data_Center_151956");
+            return Res("LN_Security_Connect_On_Premise_Data_Center_151956");
         default:
             return std::string();
     }
@@ -178,7 +179,7 @@ void MeetingEncryptionManager::UpdateDataCenterInfo(const uui::DataCenterInfo& i
         dataCenterLinkVisible = false;
         return;
     }
-    dataCenterLinkText = sentence + "([" + SecurityText("LN_SettingsLearnMore_167323") + "])";
+    dataCenterLinkText = sentence + "([" + Res("LN_SettingsLearnMore_167323") + "])";
     dataCenterTextVisible = false;
     dataCenterLinkVisible = true;
 }
@@ -190,16 +191,16 @@ void MeetingEncryptionManager::UpdateSecurityCode(const uui::SecurityCodeInfo& i
     if (info.twoLines) {
         codeLinesVisible = true;
         codeMessageVisible = false;
-        codeLine1Text = SecurityText(breakout ? "LN_Toolbar_Meeting_Info_Encryption_Code_BO_1_1060393"
+        codeLine1Text = Res(breakout ? "LN_Toolbar_Meeting_Info_Encryption_Code_BO_1_1060393"
                                    : "LN_Toolbar_Meeting_Info_Encryption_Code_Meeting_1_1060393");
-        codeLine2Text = SecurityText(breakout ? "LN_Toolbar_Meeting_Info_Encryption_Code_BO_2_1060393"
+        codeLine2Text = Res(breakout ? "LN_Toolbar_Meeting_Info_Encryption_Code_BO_2_1060393"
                                    : "LN_Toolbar_Meeting_Info_Encryption_Code_Meeting_2_1060393");
         codeMessageText = std::string();
     } else {
         codeLinesVisible = false;
         codeMessageVisible = true;
         codeMessageText =
-            ReplacePlaceholders(SecurityText(breakout ? "LN_E2e_Encryption_Message_331603" : "LN_E2e_Main_Encryption_Message_331603"),
+            ReplacePlaceholders(Res(breakout ? "LN_E2e_Encryption_Message_331603" : "LN_E2e_Main_Encryption_Message_331603"),
                                 {{"%@", info.name.str()}});
         codeLine1Text = std::string();
         codeLine2Text = std::string();
@@ -219,7 +220,7 @@ void MeetingEncryptionManager::UpdateUnencryptedExceptions(const uui::Unencrypte
         return;
     }
     std::vector<hui::any> lines;
-    if (info.livestream) lines.emplace_back(std::string("- ") + SecurityText("LN_Unencrypted_Livestream_211916"));
+    if (info.livestream) lines.emplace_back(std::string("- ") + Res("LN_Unencrypted_Livestream_211916"));
     AppendUnencryptedEntries(info.entries, lines);
     if (info.includeSecondList) AppendUnencryptedEntries(info.secondEntries, lines);
     unencryptedLines = lines;
@@ -239,7 +240,7 @@ void MeetingEncryptionManager::AppendUnencryptedEntries(const std::vector<uui::U
         const std::string name = entry.name.str();
         if (name.empty()) continue;
         const int index = (entry.audio ? 1 : 0) + (entry.video ? 2 : 0) + (entry.share ? 4 : 0);
-        const std::string sentence = kSentences[index] ? SecurityText(kSentences[index]) : std::string();
+        const std::string sentence = kSentences[index] ? Res(kSentences[index]) : std::string();
         const std::string line =
             sentence.find("%@") == std::string::npos ? name : ReplacePlaceholders(sentence, {{"%@", name}});
         lines.emplace_back(std::string("- ") + line);
@@ -256,7 +257,7 @@ void MeetingEncryptionManager::UpdateDeepfakeInfo(const uui::DeepfakeDetectionIn
     deepfakeExceptionsPresent = info.exceptionsPresent != 0;
     const std::string count = std::to_string(info.exceptionCount);
     // Never a printf format: the translation's "%s" takes the count as plain text.
-    deepfakeExceptionsText = FillTemplate(SecurityText("LN_Deepfake_Participant_Exceptions_1161823"), count);
+    deepfakeExceptionsText = FillTemplate(Res("LN_Deepfake_Participant_Exceptions_1161823"), count);
     deepfakeViewButtonName = "View " + count + " participant exceptions";
     deepfakeViewButtonVisible = info.viewButtonShown != 0;
 }

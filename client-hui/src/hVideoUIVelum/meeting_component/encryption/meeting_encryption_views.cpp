@@ -5,6 +5,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hUIModule/hUIModule/hui_safe_link.h"
 #include "hUIModule/hui_video_mgr_hub.h"
 #include "hVideoUIVelum/meeting_component/encryption/meeting_encryption_manager.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr hui::Text::Typography kTitle = hui::Text::sectionTitle;  // 19
 constexpr hui::Text::Typography kBody = hui::Text::itemTitle;      // 22
 
-std::string L(const char* key) { return hResString::LoadResString(key); }
+using hres::Res;
 
 std::string Token(const char* token) { return std::string(token); }
 
@@ -47,7 +48,7 @@ hui::View PageFrame(hui::View stack, MeetingEncryptionManager* mgr) {
 
 hui::View BackButton(MeetingEncryptionManager* mgr, hui::State<std::string> background,
                      std::function<void(MeetingEncryptionManager*)> afterBack) {
-    const std::string back = L("Back");
+    const std::string back = Res("Back");
     auto button = hui::HorizontalStack{hui::Image(std::string("_VelumIcon_ChevronLeftSmall")).size(16, 16),
                                        hui::Text(back).typography(kBody).color(Token(hui::textStrongerNeutral))}
                       .alignItems(Layout::Alignment::centred)
@@ -81,18 +82,18 @@ hui::View MeetingEncryptionInnerView::Build() {
 hui::View MeetingEncryptionInfoView::Build() {
     MeetingEncryptionManager* mgr = mgr_;
     if (!mgr) return hui::View();
-    const std::string encryption = L("LN_Encryption_171867");
-    const std::string verify = L("LN_Verify_109148");
-    const std::string learnMore = L("LN_SettingsLearnMore_167323");
-    const std::string authenticate = L("LN_IDP_authenticate_button_291878");
-    const std::string enableSetting = L("LN_Authenticate_Enable_Setting_460147");
-    const std::string deepfakeOn = L("LN_Deepfake_Detection_On_1161823");
-    const std::string notSupported = L("LN_Deepfake_Checking_NotSupport_Desc_1161823");
-    const std::string checking = L("LN_Deepfake_Checking_Desc_1161823");
-    const std::string tip = L("LN_Deepfake_Encryption_Info_Tip_1161823");
-    const std::string viewButton = L("LN_Deepfake_View_Btn_1161823");
-    const std::string report = L("LN_Security_Report_147465");
-    const std::string securityOption = L("LN_Toolbar_Meeting_Info_Encryption_Security_1060393");
+    const std::string encryption = Res("LN_Encryption_171867");
+    const std::string verify = Res("LN_Verify_109148");
+    const std::string learnMore = Res("LN_SettingsLearnMore_167323");
+    const std::string authenticate = Res("LN_IDP_authenticate_button_291878");
+    const std::string enableSetting = Res("LN_Authenticate_Enable_Setting_460147");
+    const std::string deepfakeOn = Res("LN_Deepfake_Detection_On_1161823");
+    const std::string notSupported = Res("LN_Deepfake_Checking_NotSupport_Desc_1161823");
+    const std::string checking = Res("LN_Deepfake_Checking_Desc_1161823");
+    const std::string tip = Res("LN_Deepfake_Encryption_Info_Tip_1161823");
+    const std::string viewButton = Res("LN_Deepfake_View_Btn_1161823");
+    const std::string report = Res("LN_Security_Report_147465");
+    const std::string securityOption = Res("LN_Toolbar_Meeting_Info_Encryption_Security_1060393");
 
     auto text = [](hui::Bind<std::string> t, hui::Text::Typography typography, const char* color) {
         return hui::Text(std::move(t)).typography(typography).color(Token(color));
@@ -330,7 +331,7 @@ hui::View MeetingEncryptionCodeVerifyView::Build() {
     };
     hui::View page =
         hui::VerticalStack{
-            hui::Text(L("LN_E2e_Encryption_Title_171867"))
+            hui::Text(Res("LN_E2e_Encryption_Title_171867"))
                 .typography(kTitle)
                 .color(Token(hui::textStrongerNeutral))
                 .padding(8, 6, 18, 6)
@@ -369,7 +370,7 @@ hui::View MeetingEncryptionExceptionView::Build() {
     });
     hui::View page =
         hui::VerticalStack{
-            hui::Text(L("LN_Unencrypted_Title_211916"))
+            hui::Text(Res("LN_Unencrypted_Title_211916"))
                 .typography(kTitle)
                 .color(Token(hui::textStrongerNeutral))
                 .padding(8, 6, 18, 6)
