@@ -8,42 +8,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "hVideoUIVelum/SettingDialog/phone_bridge/holiday_hours_messages.h"
-#include "hVideoUIVelum/SettingDialog/phone_bridge/json_auto_converter.h"
-
-namespace {
+#include "test_support/holiday_state_oracle.h"
 
 using halvo_sipcall_app::HolidayHoursStateDTO;
-
-bool ReadThroughJsonCpp(const std::string& text, HolidayHoursStateDTO& state) {
-    if (text.empty()) return false;
-    Json::Value value;
-    return json_auto::ParseText(text, value) && state.FromJson(value);
-}
-
-HolidayHoursStateDTO FilledState() {
-    HolidayHoursStateDTO state;
-    state.state = halvo_sipcall_app::HolidayHoursStatus(3);
-    halvo_sipcall_app::HolidayHourView view;
-    view.holidayHourId = "kept";
-    view.draft.description = "kept";
-    view.draft.recurrence.weekdays = {"monday"};
-    view.draft.recurrence.interval = 9;
-    view.canEdit = true;
-    state.holidayHours = {view, view};
-    return state;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 1 << 16) return 0;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    static const HolidayHoursStateDTO filled = FilledState();
+    static const HolidayHoursStateDTO filled = test_support::FilledHolidayState();
     for (const HolidayHoursStateDTO* start : {static_cast<const HolidayHoursStateDTO*>(nullptr), &filled}) {
         HolidayHoursStateDTO expected = start ? *start : HolidayHoursStateDTO();
         HolidayHoursStateDTO got = expected;
-        const bool expectedOk = ReadThroughJsonCpp(text, expected);
+        const bool expectedOk = test_support::ReadHolidayStateThroughJsonCpp(text, expected);
         const bool ok = got.FromJsonString(text);
         if (ok != expectedOk || got.ToJsonString() != expected.ToJsonString()) {
             std::fprintf(stderr, "holiday_state_fuzzer: the text reader gives %s, JsonCpp's value %s%s\n%s\n%s\n",

@@ -8,29 +8,12 @@
 
 #include <hVideoUIVelum/SettingDialog/phone_bridge/holiday_hours_messages.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/json_auto_converter.h>
+#include <test_support/holiday_state_oracle.h>
 
 namespace {
 
 using halvo_sipcall_app::HolidayHourView;
 using halvo_sipcall_app::HolidayHoursStateDTO;
-
-// Reading the text as FromJsonString did before it had a reader of its own.
-bool ReadThroughJsonCpp(const std::string& text, HolidayHoursStateDTO& state) {
-    if (text.empty()) return false;
-    Json::Value value;
-    return json_auto::ParseText(text, value) && state.FromJson(value);
-}
-
-HolidayHoursStateDTO FilledState() {
-    HolidayHoursStateDTO state;
-    state.state = halvo_sipcall_app::HolidayHoursStatus(3);
-    HolidayHourView view;
-    view.holidayHourId = "kept";
-    view.draft.recurrence.weekdays = {"monday"};
-    view.canEdit = true;
-    state.holidayHours = {view, view};
-    return state;
-}
 
 std::string Nested(int depth, const std::string& inner) {
     return std::string(static_cast<std::size_t>(depth), '[') + inner + std::string(static_cast<std::size_t>(depth), ']');
@@ -116,9 +99,9 @@ TEST(HolidayStateTextTest, ReadsEveryTextAsJsonCppsValueReadsIt) {
     };
     for (const std::string& text : texts) {
         for (bool filled : {false, true}) {
-            HolidayHoursStateDTO expected = filled ? FilledState() : HolidayHoursStateDTO();
+            HolidayHoursStateDTO expected = filled ? test_support::FilledHolidayState() : HolidayHoursStateDTO();
             HolidayHoursStateDTO got = expected;
-            const bool expectedOk = ReadThroughJsonCpp(text, expected);
+            const bool expectedOk = test_support::ReadHolidayStateThroughJsonCpp(text, expected);
             EXPECT_EQ(got.FromJsonString(text), expectedOk) << text.substr(0, 200) << (filled ? " (filled)" : "");
             EXPECT_EQ(got.ToJsonString(), expected.ToJsonString()) << text.substr(0, 200) << (filled ? " (filled)" : "");
         }
