@@ -3,6 +3,7 @@
 #include <hUI/mount.h>
 #include <hUI/popover_close.h>
 #include <hUI/print_escape.h>
+#include <hUI/tree_memory.h>
 
 #include "tree_arena.h"
 
@@ -134,6 +135,43 @@ std::vector<std::weak_ptr<Node>>& OpenedPopoverAnchors() {
 struct Mounter {
     static TreeArena* ArenaOf(MountedTree* tree) { return tree ? tree->arena_.get() : nullptr; }
 
+    static void MeasureDesc(const detail::ViewDesc& d, std::set<const detail::ViewDesc*>& seen, TreeMemory& out) {
+        if (!seen.insert(&d).second) return;
+        ++out.descriptions;
+        ++out.propsPerDescription[d.props.size()];
+        std::size_t constants = 0;
+        for (const auto& e : d.props) constants += e.value.IsConstant() ? 1 : 0;
+        ++out.constantPropsPerDescription[constants];
+        ++out.handlersPerDescription[d.handlers.size()];
+        ++out.childrenPerDescription[d.children.size()];
+        if (d.selector) ++out.descriptionsWithSelector;
+        if (d.list) ++out.descriptionsWithList;
+        if (d.custom) ++out.descriptionsWithCustom;
+        if (d.popover) ++out.descriptionsWithPopover;
+        for (const View& c : d.children) MeasureDesc(c.Desc(), seen, out);
+        for (const auto& [v, view] : d.branches) MeasureDesc(view.Desc(), seen, out);
+    }
+    static void MeasureNode(const Node& n, std::set<const detail::ViewDesc*>& seen, TreeMemory& out) {
+        ++out.nodes;
+        if (n.arena_) ++out.nodesInArena;
+        if (!n.subs_.Empty()) ++out.nodesWithWatchers;
+        if (!n.extra_.empty()) ++out.nodesWithExtraProps;
+        if (n.custom_) ++out.nodesWithCustom;
+        if (n.loop_) ++out.nodesWithLoop;
+        if (n.desc_->selector) ++out.nodesWithBranch;
+        MeasureDesc(*n.desc_, seen, out);
+        for (const auto& c : n.children_)
+            if (c) MeasureNode(*c, seen, out);
+        if (n.popover_) MeasureNode(*n.popover_, seen, out);
+    }
+    static TreeMemory Measure(const MountedTree& tree) {
+        TreeMemory out;
+        if (tree.arena_) tree.arena_->Measure(out);
+        std::set<const detail::ViewDesc*> seen;
+        if (tree.root_) MeasureNode(*tree.root_, seen, out);
+        return out;
+    }
+
     static std::shared_ptr<Node> Mount(const View& view, Node* parent, MountedTree* tree) {
         const auto& descPtr = view.DescPtr();
         const detail::ViewDesc& desc = *descPtr;
@@ -144,7 +182,7 @@ struct Mounter {
         TreeArena::Scope arenaScope(ArenaOf(tree));
         std::shared_ptr<Node> node;
         if (tree && tree->arena_) {
-            node = std::allocate_shared<Node>(ArenaAllocator<Node>(tree->arena_), Node::Key{});
+            node = std::allocate_shared<Node>(ArenaAllocator<Node>(tree->arena_, ArenaUse::node), Node::Key{});
             node->arena_ = tree->arena_.get();
         } else {
             node = std::make_shared<Node>(Node::Key{});
@@ -402,7 +440,7 @@ Node::~Node() {
 void Node::AllocateSlots(std::size_t count) {
     boundCount_ = count;
     if (!count) return;
-    void* memory = arena_ ? arena_->Allocate(count * sizeof(PropSlot), alignof(PropSlot))
+    void* memory = arena_ ? arena_->Allocate(count * sizeof(PropSlot), alignof(PropSlot), ArenaUse::slots)
                           : ::operator new(count * sizeof(PropSlot));
     bound_ = static_cast<PropSlot*>(memory);
     for (std::size_t i = 0; i < count; ++i) ::new (static_cast<void*>(bound_ + i)) PropSlot{nullptr, any()};
@@ -412,7 +450,7 @@ void Node::ReleaseSlots() {
     if (!bound_) return;
     for (std::size_t i = 0; i < boundCount_; ++i) bound_[i].~PropSlot();
     if (arena_) {
-        arena_->Deallocate(bound_, boundCount_ * sizeof(PropSlot), alignof(PropSlot));
+        arena_->Deallocate(bound_, boundCount_ * sizeof(PropSlot), alignof(PropSlot), ArenaUse::slots);
     } else {
         ::operator delete(bound_);
     }
@@ -770,6 +808,8 @@ Node* MountedTree::FocusedNode() const {
 }
 
 std::vector<MountedTree*> MountedTree::LiveTrees() { return Registry(); }
+
+TreeMemory MeasureTree(const MountedTree& tree) { return Mounter::Measure(tree); }
 
 std::unique_ptr<MountedTree> Mount(View view) { return std::make_unique<MountedTree>(std::move(view)); }
 
