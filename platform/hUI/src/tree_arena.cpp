@@ -122,30 +122,51 @@ namespace detail {
 
 std::shared_ptr<ViewDesc> NewDesc() {
     if (TreeArena* arena = TreeArena::Current())
-        return std::allocate_shared<ViewDesc>(ArenaAllocator<ViewDesc>(arena->shared_from_this(), ArenaUse::description));
+        return std::allocate_shared<ViewDesc>(ArenaAllocator<ViewDesc, ArenaUse::description>(arena->shared_from_this()));
     return std::make_shared<ViewDesc>();
 }
 
 std::shared_ptr<ViewDesc> NewDesc(const ViewDesc& copy) {
     if (TreeArena* arena = TreeArena::Current())
-        return std::allocate_shared<ViewDesc>(ArenaAllocator<ViewDesc>(arena->shared_from_this(), ArenaUse::description), copy);
+        return std::allocate_shared<ViewDesc>(ArenaAllocator<ViewDesc, ArenaUse::description>(arena->shared_from_this()), copy);
     return std::make_shared<ViewDesc>(copy);
 }
 
-void* SpillAllocate(std::size_t bytes, std::shared_ptr<TreeArena>& arena) {
+// A spilled block starts with the arena it came from (null: the heap), which
+// it keeps alive; the 16 bytes keep what follows aligned for max_align_t.
+namespace {
+struct SpillHeader {
+    std::shared_ptr<TreeArena> arena;
+};
+static_assert(sizeof(SpillHeader) == alignof(std::max_align_t), "the header keeps blocks aligned");
+SpillHeader* HeaderOf(void* p) {
+    return std::launder(reinterpret_cast<SpillHeader*>(static_cast<unsigned char*>(p) - sizeof(SpillHeader)));
+}
+}  // namespace
+
+void* SpillAllocate(std::size_t bytes, ArenaUse use) {
+    const std::size_t total = bytes + sizeof(SpillHeader);
+    std::shared_ptr<TreeArena> arena;
+    void* block;
     if (TreeArena* current = TreeArena::Current()) {
         arena = current->shared_from_this();
-        return arena->Allocate(bytes, alignof(std::max_align_t), ArenaUse::spill);
+        block = arena->Allocate(total, alignof(std::max_align_t), use);
+    } else {
+        block = ::operator new(total);
     }
-    arena.reset();
-    return ::operator new(bytes);
+    ::new (block) SpillHeader{std::move(arena)};
+    return static_cast<unsigned char*>(block) + sizeof(SpillHeader);
 }
 
-void SpillRelease(void* p, std::size_t bytes, const std::shared_ptr<TreeArena>& arena) {
+void SpillRelease(void* p, std::size_t bytes, ArenaUse use) {
+    SpillHeader* header = HeaderOf(p);
+    // The block may hold the last reference to its arena: release it first.
+    std::shared_ptr<TreeArena> arena = std::move(header->arena);
+    header->~SpillHeader();
     if (arena) {
-        arena->Deallocate(p, bytes, alignof(std::max_align_t), ArenaUse::spill);
+        arena->Deallocate(header, bytes + sizeof(SpillHeader), alignof(std::max_align_t), use);
     } else {
-        ::operator delete(p);
+        ::operator delete(static_cast<void*>(header));
     }
 }
 

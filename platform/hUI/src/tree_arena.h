@@ -77,21 +77,26 @@ private:
 };
 
 // Every block's owner (a node's or a description's control block) holds a
-// copy, so the arena outlives its blocks and any weak pointer to them.
-template <class T>
+// copy, so the arena outlives its blocks and any weak pointer to them. What
+// the blocks hold is in the type, so that the copy costs no more than the
+// arena's pointer.
+template <class T, ArenaUse Use = ArenaUse::other>
 struct ArenaAllocator {
     using value_type = T;
-    explicit ArenaAllocator(std::shared_ptr<TreeArena> a, ArenaUse u = ArenaUse::other) : arena(std::move(a)), use(u) {}
     template <class U>
-    ArenaAllocator(const ArenaAllocator<U>& o) : arena(o.arena), use(o.use) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T), use)); }
-    void deallocate(T* p, std::size_t n) { arena->Deallocate(p, n * sizeof(T), alignof(T), use); }
+    struct rebind {
+        using other = ArenaAllocator<U, Use>;
+    };
+    explicit ArenaAllocator(std::shared_ptr<TreeArena> a) : arena(std::move(a)) {}
     template <class U>
-    friend bool operator==(const ArenaAllocator& a, const ArenaAllocator<U>& b) {
+    ArenaAllocator(const ArenaAllocator<U, Use>& o) : arena(o.arena) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T), Use)); }
+    void deallocate(T* p, std::size_t n) { arena->Deallocate(p, n * sizeof(T), alignof(T), Use); }
+    template <class U>
+    friend bool operator==(const ArenaAllocator& a, const ArenaAllocator<U, Use>& b) {
         return a.arena == b.arena;
     }
     std::shared_ptr<TreeArena> arena;
-    ArenaUse use;
 };
 
 }  // namespace hui
