@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@
 #include <json/json.h>
 
 #include <hUI/hui.h>
+#include <hUI/tree_memory.h>
 #include <hUIModule/HUIClientMgr.h>
 #include <hUIModule/json_page/json_page_format.h>
 #include <hVideoUIVelum/Disclaimer/consolidated_disclaimer.h>
@@ -152,6 +154,40 @@ void BM_JsonCppParse256(benchmark::State& state) {
 }
 BENCHMARK(BM_JsonCppParse256);
 
+// Where a mounted tree's arena bytes are, and how its descriptions are shaped.
+void PrintTreeMemory(const char* title, const hui::MountedTree& tree) {
+    const hui::TreeMemory m = hui::MeasureTree(tree);
+    std::fprintf(stderr, "\n%s, tree arena: %zu bytes held (%zu in %zu chunks, %zu in large blocks)\n", title,
+                 m.heldBytes, m.chunkBytes, m.chunks, m.largeBytes);
+    std::fprintf(stderr, "  blocks    bytes  requested  live: what\n");
+    std::size_t live = 0;
+    for (std::size_t u = 0; u < static_cast<std::size_t>(hui::ArenaUse::count); ++u) {
+        const auto& b = m.live[u];
+        live += b.bytes;
+        if (b.blocks)
+            std::fprintf(stderr, "%8zu %8zu %10zu  %s\n", b.blocks, b.bytes, b.requested,
+                         hui::ArenaUseName(static_cast<hui::ArenaUse>(u)));
+    }
+    std::fprintf(stderr, "  live %zu; free blocks %zu; chunk tail %zu; chunk headers %zu\n", live, m.freeBytes,
+                 m.tailBytes, m.headerBytes);
+    std::fprintf(stderr, "  %zu nodes (%zu with watchers, %zu with a side block, %zu with extra properties, %zu custom, "
+                 "%zu loops, %zu conditionals); %zu descriptions (%zu with a side block, %zu selectors, %zu lists, "
+                 "%zu custom, %zu popovers)\n",
+                 m.nodes, m.nodesWithWatchers, m.nodesWithRare, m.nodesWithExtraProps, m.nodesWithCustom,
+                 m.nodesWithLoop, m.nodesWithBranch, m.descriptions, m.descriptionsWithRare,
+                 m.descriptionsWithSelector, m.descriptionsWithList, m.descriptionsWithCustom,
+                 m.descriptionsWithPopover);
+    auto histogram = [](const char* name, const std::map<std::size_t, std::size_t>& h) {
+        std::fprintf(stderr, "  %s:", name);
+        for (const auto& [n, count] : h) std::fprintf(stderr, " %zu:%zu", n, count);
+        std::fprintf(stderr, "\n");
+    };
+    histogram("properties per description", m.propsPerDescription);
+    histogram("constant properties per description", m.constantPropsPerDescription);
+    histogram("handlers per description", m.handlersPerDescription);
+    histogram("children per description", m.childrenPerDescription);
+}
+
 void BM_MeetingsPageBuildAndMount(benchmark::State& state) {
     World world;
     // One mount first, so that models made on first use are not counted.
@@ -165,6 +201,7 @@ void BM_MeetingsPageBuildAndMount(benchmark::State& state) {
     world.host.RunPending();
     alloc_count::on = false;
     alloc_sites::Report("meetings page build and mount", static_cast<double>(nodes));
+    if (alloc_sites::Enabled()) PrintTreeMemory("meetings page", *counted);
     const double calls = static_cast<double>(alloc_count::calls.load());
     const double allocated = static_cast<double>(alloc_count::allocated.load());
     const double held = static_cast<double>(alloc_count::held.load());

@@ -211,4 +211,54 @@ TEST_F(DescriptionMemoryTest, ViewsDescribedWhileMountingOutliveTheirTree) {
     EXPECT_EQ(prototype.kept->size(), 1u);  // built in the new tree, kept past it as well
 }
 
+// Conditionals' branches, popovers and custom prototypes sit in a block of
+// their own, made on first use: a copy that gains, replaces or drops one
+// leaves the view it was copied from as it was.
+TEST_F(DescriptionMemoryTest, ACopyChangesItsRareMembersAlone) {
+    hui::State<int> page(1);
+    const hui::MultiConditional pages(page, {{0, hui::Text("zero")}, {1, hui::Text("one")}});
+    hui::MultiConditional morePages = pages;
+    morePages.add(1, hui::Text("first")).add(2, hui::Text("two"));
+    const hui::View plain = hui::BasicButton("plain").id("b");
+    const hui::View withPopover = hui::View(plain).popover(hui::View(hui::Text("inside").id("in")));
+    const hui::View withoutAgain = hui::View(withPopover).popover(std::function<hui::View()>());
+
+    auto tree = hui::Mount(hui::VerticalStack{hui::VerticalStack{pages}.id("p"), hui::VerticalStack{morePages}.id("m"),
+                                              plain, hui::View(withPopover).id("w"), hui::View(withoutAgain).id("x")});
+    auto shows = [&](const char* id) { return hui::PrintNode(*tree->FindById(id)); };
+    EXPECT_EQ(shows("p"), "VerticalStack#p\n  Text \"one\"\n");
+    EXPECT_EQ(shows("m"), "VerticalStack#m\n  Text \"first\"\n");
+    page = 2;
+    EXPECT_EQ(shows("p"), "VerticalStack#p\n");
+    EXPECT_EQ(shows("m"), "VerticalStack#m\n  Text \"two\"\n");
+
+    EXPECT_FALSE(tree->FindById("b")->HasPopover());
+    EXPECT_FALSE(tree->FindById("x")->HasPopover());
+    ASSERT_TRUE(tree->FindById("w")->OpenPopover());
+    EXPECT_NE(tree->FindById("in"), nullptr);
+}
+
+// A node reads its constants from the shared description; what it sets on
+// one for itself (a custom view hiding itself) is its own.
+struct HidesItsFirstCopy : hui::CustomView<HidesItsFirstCopy> {
+    std::shared_ptr<int> built = std::make_shared<int>(0);
+    hui::View Build() override {
+        SetHidden(++*built == 1);
+        return hui::Text("body");
+    }
+};
+
+TEST_F(DescriptionMemoryTest, WhatANodeSetsOnAConstantStaysInThatNode) {
+    const hui::View view = hui::View(HidesItsFirstCopy()).hidden(false).id("c");
+    auto first = hui::Mount(view);
+    auto second = hui::Mount(view);
+    EXPECT_FALSE(first->Root()->IsShown());
+    EXPECT_TRUE(second->Root()->IsShown());
+    EXPECT_TRUE(first->Root()->Get(hui::props::kHidden));
+    EXPECT_FALSE(second->Root()->Get(hui::props::kHidden));
+    std::size_t hiddenEntries = 0;
+    for (const auto& [key, value] : first->Root()->Props()) hiddenEntries += key->SameName(hui::props::kHidden) ? 1 : 0;
+    EXPECT_EQ(hiddenEntries, 1u);
+}
+
 }  // namespace

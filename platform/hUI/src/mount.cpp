@@ -3,6 +3,7 @@
 #include <hUI/mount.h>
 #include <hUI/popover_close.h>
 #include <hUI/print_escape.h>
+#include <hUI/tree_memory.h>
 
 #include "tree_arena.h"
 
@@ -130,9 +131,74 @@ std::vector<std::weak_ptr<Node>>& OpenedPopoverAnchors() {
 
 }  // namespace
 
+struct Node::Rare {
+    std::vector<PropSlot> extra;  // properties without a binding
+    std::shared_ptr<CustomViewBase> custom;
+    int branch = -1;                         // conditionals: the branch shown
+    std::unique_ptr<detail::LoopRows> loop;  // loops: the rows shown
+    std::shared_ptr<Node> popover;
+};
+
+namespace {
+const detail::ViewDescRare* RareOf(const detail::ViewDesc& d) { return d.Rare(); }
+bool HasPopoverBuilder(const detail::ViewDesc& d) { return d.Rare() && d.Rare()->popover; }
+// Whether a property has a slot of its own in its node: a bound value, which
+// watchers write, and the id observer, which shows nothing.
+bool HasSlot(const detail::PropEntry& e) { return !e.value.IsConstant() || e.key->SameName(props::kIdObserver); }
+}  // namespace
+
 // Builds and maintains nodes from view descriptions.
 struct Mounter {
+    static Node* PopoverOf(const Node* n) { return n->rare_ ? n->rare_->popover.get() : nullptr; }
+    // Keeps a watch while the node is mounted; a watch of a constant is empty.
+    static void Keep(Node* n, Subscription&& sub) {
+        if (!sub.Empty()) n->Subs().Absorb(std::move(sub));
+    }
+
     static TreeArena* ArenaOf(MountedTree* tree) { return tree ? tree->arena_.get() : nullptr; }
+
+    static void MeasureDesc(const detail::ViewDesc& d, std::set<const detail::ViewDesc*>& seen, TreeMemory& out) {
+        if (!seen.insert(&d).second) return;
+        ++out.descriptions;
+        ++out.propsPerDescription[d.props.size()];
+        std::size_t constants = 0;
+        for (const auto& e : d.props) constants += e.value.IsConstant() ? 1 : 0;
+        ++out.constantPropsPerDescription[constants];
+        ++out.handlersPerDescription[d.handlers.size()];
+        ++out.childrenPerDescription[d.children.size()];
+        for (const View& c : d.children) MeasureDesc(c.Desc(), seen, out);
+        const detail::ViewDescRare* r = d.Rare();
+        if (!r) return;
+        ++out.descriptionsWithRare;
+        if (r->selector) ++out.descriptionsWithSelector;
+        if (r->list) ++out.descriptionsWithList;
+        if (r->custom) ++out.descriptionsWithCustom;
+        if (r->popover) ++out.descriptionsWithPopover;
+        for (const auto& [v, view] : r->branches) MeasureDesc(view.Desc(), seen, out);
+    }
+    static void MeasureNode(const Node& n, std::set<const detail::ViewDesc*>& seen, TreeMemory& out) {
+        ++out.nodes;
+        if (n.arena_) ++out.nodesInArena;
+        if (n.subs_ && !n.subs_->Empty()) ++out.nodesWithWatchers;
+        if (n.rare_) {
+            ++out.nodesWithRare;
+            if (!n.rare_->extra.empty()) ++out.nodesWithExtraProps;
+            if (n.rare_->custom) ++out.nodesWithCustom;
+            if (n.rare_->loop) ++out.nodesWithLoop;
+            if (n.rare_->branch >= 0) ++out.nodesWithBranch;
+        }
+        MeasureDesc(*n.desc_, seen, out);
+        for (const auto& c : n.children_)
+            if (c) MeasureNode(*c, seen, out);
+        if (Node* p = PopoverOf(&n)) MeasureNode(*p, seen, out);
+    }
+    static TreeMemory Measure(const MountedTree& tree) {
+        TreeMemory out;
+        if (tree.arena_) tree.arena_->Measure(out);
+        std::set<const detail::ViewDesc*> seen;
+        if (tree.root_) MeasureNode(*tree.root_, seen, out);
+        return out;
+    }
 
     static std::shared_ptr<Node> Mount(const View& view, Node* parent, MountedTree* tree) {
         const auto& descPtr = view.DescPtr();
@@ -144,7 +210,7 @@ struct Mounter {
         TreeArena::Scope arenaScope(ArenaOf(tree));
         std::shared_ptr<Node> node;
         if (tree && tree->arena_) {
-            node = std::allocate_shared<Node>(ArenaAllocator<Node>(tree->arena_), Node::Key{});
+            node = std::allocate_shared<Node>(ArenaAllocator<Node, ArenaUse::node>(tree->arena_), Node::Key{});
             node->arena_ = tree->arena_.get();
         } else {
             node = std::make_shared<Node>(Node::Key{});
@@ -156,40 +222,48 @@ struct Mounter {
         n->parent_ = parent;
         n->tree_ = tree;
 
-        n->AllocateSlots(desc.props.size());
+        std::size_t slots = 0;
         std::size_t watched = 0;
-        for (const detail::PropEntry& e : desc.props) watched += e.value.IsConstant() ? 0 : 1;
-        if (watched) n->subs_.Reserve(watched);
+        for (const detail::PropEntry& e : desc.props) {
+            slots += HasSlot(e) ? 1 : 0;
+            watched += e.value.IsConstant() ? 0 : 1;
+        }
+        n->AllocateSlots(slots);
+        Subscription* subs = watched ? &n->Subs() : nullptr;
+        if (subs) subs->Reserve(watched);
         std::size_t i = 0;
         for (const detail::PropEntry& e : desc.props) {
+            if (!HasSlot(e)) continue;
             Node::PropSlot& slot = n->bound_[i++];
             slot.key = e.key;
             if (e.key->SameName(props::kIdObserver)) {
                 Raise([value = e.value, id = n->RuntimeId()] { value.Write(any(id)); });
                 continue;
             }
-            e.value.FollowInto(n->subs_, &slot.value);
+            e.value.FollowInto(*subs, &slot.value);
         }
 
-        if (desc.custom || desc.kind == CustomKind()) {
-            n->custom_ = desc.custom ? desc.custom->CloneView() : nullptr;
-            if (n->custom_) {
-                View built = n->custom_->Build();
-                if (n->custom_->IsHidden()) {
+        const detail::ViewDescRare* rare = RareOf(desc);
+        if ((rare && rare->custom) || desc.kind == CustomKind()) {
+            if (rare && rare->custom) {
+                Node::Rare& own = n->MutRare();
+                own.custom = rare->custom->CloneView();
+                View built = own.custom->Build();
+                if (own.custom->IsHidden()) {
                     if (any* hidden = n->FindMutable(props::kHidden.Name()))
                         *hidden = any(true);
                     else
-                        n->extra_.push_back({&props::kHidden, any(true)});
+                        n->MutRare().extra.push_back({&props::kHidden, any(true)});
                 }
                 if (auto child = Mount(built, n, tree)) n->children_.push_back(child);
             }
-        } else if (desc.selector) {
+        } else if (rare && rare->selector) {
             ShowBranch(n, true);
-            n->subs_.Absorb(n->desc_->selector->Watch([n] { ShowBranch(n, false); }));
-        } else if (desc.list) {
-            n->loop_ = desc.list->Start();
+            Keep(n, rare->selector->Watch([n] { ShowBranch(n, false); }));
+        } else if (rare && rare->list) {
+            n->MutRare().loop = rare->list->Start();
             UpdateLoop(n, true);
-            n->subs_.Absorb(desc.list->Watch([n] { UpdateLoop(n, false); }));
+            Keep(n, rare->list->Watch([n] { UpdateLoop(n, false); }));
         } else {
             n->children_.reserve(desc.children.size());
             for (const auto& child : desc.children)
@@ -198,7 +272,7 @@ struct Mounter {
         n->mounted_ = true;
         n->hearsDisappear_ = n->HasHandler(events::kDisappear);
         if (n->HasHandler(events::kAppear)) Raise([node] { node->Fire(events::kAppear); });
-        if (desc.popover && n->PropOr(props::kPopoverAutoShow, false)) WatchAutoShow(n);
+        if (HasPopoverBuilder(desc) && n->PropOr(props::kPopoverAutoShow, false)) WatchAutoShow(n);
         return node;
     }
 
@@ -208,7 +282,7 @@ struct Mounter {
         std::weak_ptr<Node> weak = n->shared_from_this();
         Raise([weak] { AutoShow(weak); });
         if (const auto* flag = detail::FindProp(*n->desc_, props::kPopoverShown)) {
-            n->subs_.Absorb(flag->Watch([weak] {
+            Keep(n, flag->Watch([weak] {
                 TreeChange change;
                 Raise([weak] { AutoShow(weak); });
             }));
@@ -216,15 +290,16 @@ struct Mounter {
     }
     static void AutoShow(const std::weak_ptr<Node>& weak) {
         std::shared_ptr<Node> node = weak.lock();
-        if (!node || !node->mounted_ || node->popover_) return;
+        if (!node || !node->mounted_ || PopoverOf(node.get())) return;
         if (const auto* flag = detail::FindProp(*node->desc_, props::kPopoverShown))
             if (flag->Get().value_or(false)) return;
         node->OpenPopover();
     }
 
     static int SelectedBranch(Node* n) {
-        const auto& sel = n->desc_->selector;
-        if (!sel) return -1;
+        const detail::ViewDescRare* rare = RareOf(*n->desc_);
+        if (!rare || !rare->selector) return -1;
+        const auto& sel = rare->selector;
         any v = sel->Get();
         if (const bool* b = v.get_if<bool>()) return *b ? 1 : 0;
         return v.value_or(0);
@@ -236,11 +311,12 @@ struct Mounter {
         TreeChange change;
         UpdateOnce(n->updating_, n->dirty_, [&] {
             const int branch = SelectedBranch(n);
-            if (initial || branch != n->branch_) {
+            Node::Rare& own = n->MutRare();
+            if (initial || branch != own.branch) {
                 auto old = std::move(n->children_);
                 n->children_.clear();
                 for (auto& c : old) Retire(std::move(c));
-                n->branch_ = branch;
+                n->MutRare().branch = branch;
                 if (const View* shown = detail::FindBranch(*n->desc_, branch))
                     if (auto c = Mount(*shown, n, n->tree_)) n->children_.push_back(c);
             }
@@ -258,7 +334,8 @@ struct Mounter {
         TreeArena::Scope arenaScope(ArenaOf(n->tree_));
         UpdateOnce(n->updating_, n->dirty_, [&] {
             std::vector<std::size_t> from;
-            n->loop_->Match(from);
+            detail::LoopRows& loop = *n->rare_->loop;
+            loop.Match(from);
             auto old = std::move(n->children_);
             n->children_.clear();
             std::vector<std::shared_ptr<Node>> rows(from.size());
@@ -271,9 +348,9 @@ struct Mounter {
             for (std::size_t j = 0; j < old.size(); ++j)
                 if (!taken[j]) Retire(std::move(old[j]));
             for (std::size_t i = 0; i < from.size(); ++i)
-                if (from[i] == detail::LoopRows::kNew) rows[i] = Mount(n->loop_->Build(i), n, n->tree_);
+                if (from[i] == detail::LoopRows::kNew) rows[i] = Mount(loop.Build(i), n, n->tree_);
             n->children_ = std::move(rows);
-            n->loop_->Commit();
+            loop.Commit();
             return initial || n->mounted_;
         });
     }
@@ -301,8 +378,8 @@ struct Mounter {
         if (!n->mounted_) return;
         TreeChange change;
         n->mounted_ = false;
-        n->subs_.Reset();
-        if (n->popover_) Unmount(n->popover_.get());
+        if (n->subs_) n->subs_->Reset();
+        if (Node* popover = PopoverOf(n)) Unmount(popover);
         const auto& children = n->children_;
         for (std::size_t i = 0; i < children.size(); ++i) {
             if (i + kAhead < children.size() && children[i + kAhead]) PrefetchNode(children[i + kAhead].get());
@@ -340,21 +417,24 @@ struct Mounter {
         PopupContext context([owner = std::weak_ptr<Node>(n->shared_from_this()), opened] {
             std::shared_ptr<Node> node = owner.lock();
             std::shared_ptr<Node> popover = opened->lock();
-            if (node && popover && node->popover_ == popover) node->ClosePopover();
+            if (node && popover && PopoverOf(node.get()) == popover.get()) node->ClosePopover();
         });
         {
             TreeArena::Scope arenaScope(ArenaOf(n->tree_));
-            n->popover_ = Mount(n->desc_->popover(context), n, n->tree_);
+            // The builder may drop this node's view: the description stays while it runs.
+            const auto keepDesc = n->desc_;
+            auto popover = Mount(keepDesc->Rare()->popover(context), n, n->tree_);
+            if (popover || n->rare_) n->MutRare().popover = std::move(popover);
         }
-        *opened = n->popover_;
-        if (n->popover_) {
+        *opened = n->rare_ ? n->rare_->popover : nullptr;
+        if (PopoverOf(n)) {
             auto& anchors = OpenedPopoverAnchors();
             std::erase_if(anchors, [n](const std::weak_ptr<Node>& w) { return w.lock().get() == n; });
             anchors.push_back(n->weak_from_this());
         }
-        if (n->popover_ && n->HasHandler(events::kPopoverShown))
+        if (PopoverOf(n) && n->HasHandler(events::kPopoverShown))
             Raise([node = n->shared_from_this()] { node->Fire(events::kPopoverShown); });
-        return n->popover_ != nullptr;
+        return PopoverOf(n) != nullptr;
     }
     // The user presses target: every open popover of its tree whose policy
     // closes on outside presses closes, unless target is its anchor or lies
@@ -363,7 +443,7 @@ struct Mounter {
         auto& anchors = OpenedPopoverAnchors();
         std::erase_if(anchors, [](const std::weak_ptr<Node>& w) {
             auto a = w.lock();
-            return !a || !a->mounted_ || !a->popover_;
+            return !a || !a->mounted_ || !PopoverOf(a.get());
         });
         if (anchors.empty() || !target->tree_) return;
         std::vector<std::shared_ptr<Node>> closing;
@@ -372,16 +452,16 @@ struct Mounter {
             if (a.get() == target || a->tree_ != target->tree_) continue;
             if (a->PropOr(kPopoverClosePolicy, 0) != kPopoverClosesOnOutsidePress) continue;
             bool inside = false;
-            for (const Node* p = target; p && !inside; p = p->parent_) inside = p == a->popover_.get();
+            for (const Node* p = target; p && !inside; p = p->parent_) inside = p == PopoverOf(a.get());
             if (!inside) closing.push_back(std::move(a));
         }
         for (auto& a : closing) ClosePopover(a.get());
     }
     static void ClosePopover(Node* n) {
         TreeChange change;
-        const bool wasOpen = n->popover_ != nullptr;
-        if (n->popover_) Retire(std::move(n->popover_));
-        n->popover_.reset();
+        const bool wasOpen = PopoverOf(n) != nullptr;
+        if (wasOpen) Retire(std::move(n->rare_->popover));
+        if (n->rare_) n->rare_->popover.reset();
         if (wasOpen && n->mounted_ && n->HasHandler(events::kPopoverHidden))
             Raise([node = n->shared_from_this()] { node->Fire(events::kPopoverHidden); });
     }
@@ -390,19 +470,53 @@ struct Mounter {
 Node::Node(Key) {}
 
 Node::~Node() {
-    subs_.Reset();
+    if (subs_) subs_->Reset();
     ReleaseSlots();
     // In the order the members would go, children last.
-    popover_.reset();
-    loop_.reset();
-    custom_.reset();
+    if (rare_) {
+        rare_->popover.reset();
+        rare_->loop.reset();
+        rare_->custom.reset();
+    }
     Mounter::ReleaseChildren(this);
+    DeleteSide(rare_);
+    DeleteSide(subs_);
 }
 
+template <class T>
+T* Node::NewSide() {
+    void* memory = arena_ ? arena_->Allocate(sizeof(T), alignof(T), ArenaUse::side) : ::operator new(sizeof(T));
+    return ::new (memory) T();
+}
+
+template <class T>
+void Node::DeleteSide(T*& p) {
+    if (!p) return;
+    p->~T();
+    if (arena_) {
+        arena_->Deallocate(p, sizeof(T), alignof(T), ArenaUse::side);
+    } else {
+        ::operator delete(static_cast<void*>(p));
+    }
+    p = nullptr;
+}
+
+Node::Rare& Node::MutRare() {
+    if (!rare_) rare_ = NewSide<Rare>();
+    return *rare_;
+}
+
+Subscription& Node::Subs() {
+    if (!subs_) subs_ = NewSide<Subscription>();
+    return *subs_;
+}
+
+CustomViewBase* Node::Custom() const { return rare_ ? rare_->custom.get() : nullptr; }
+
 void Node::AllocateSlots(std::size_t count) {
-    boundCount_ = count;
+    boundCount_ = static_cast<std::uint32_t>(count);
     if (!count) return;
-    void* memory = arena_ ? arena_->Allocate(count * sizeof(PropSlot), alignof(PropSlot))
+    void* memory = arena_ ? arena_->Allocate(count * sizeof(PropSlot), alignof(PropSlot), ArenaUse::slots)
                           : ::operator new(count * sizeof(PropSlot));
     bound_ = static_cast<PropSlot*>(memory);
     for (std::size_t i = 0; i < count; ++i) ::new (static_cast<void*>(bound_ + i)) PropSlot{nullptr, any()};
@@ -412,7 +526,7 @@ void Node::ReleaseSlots() {
     if (!bound_) return;
     for (std::size_t i = 0; i < boundCount_; ++i) bound_[i].~PropSlot();
     if (arena_) {
-        arena_->Deallocate(bound_, boundCount_ * sizeof(PropSlot), alignof(PropSlot));
+        arena_->Deallocate(bound_, boundCount_ * sizeof(PropSlot), alignof(PropSlot), ArenaUse::slots);
     } else {
         ::operator delete(bound_);
     }
@@ -424,15 +538,37 @@ const std::string& Node::Kind() const { return *desc_->kind; }
 
 std::string Node::RuntimeId() const { return std::string(kRuntimeIdPrefix) + std::to_string(serial_); }
 
+// A property's value: a bound one's slot, then one set without a binding
+// (it may stand in for a constant), then a constant in the description.
 const any* Node::Find(std::string_view name) const {
     for (std::size_t i = 0; i < boundCount_; ++i)
         if (bound_[i].key->Name() == name) return &bound_[i].value;
-    for (const auto& p : extra_)
-        if (p.key->Name() == name) return &p.value;
+    if (rare_)
+        for (const auto& p : rare_->extra)
+            if (p.key->Name() == name) return &p.value;
+    const detail::ViewDesc& desc = *desc_;
+    const std::size_t at = detail::PropPlace(desc, name);
+    if (at < desc.props.size() && desc.props[at].key->Name() == name && !HasSlot(desc.props[at]))
+        return desc.props[at].value.ConstantIf();
     return nullptr;
 }
 
-any* Node::FindMutable(std::string_view name) { return const_cast<any*>(Find(name)); }
+// A constant of the description is shared: the node writes its own copy.
+any* Node::FindMutable(std::string_view name) {
+    for (std::size_t i = 0; i < boundCount_; ++i)
+        if (bound_[i].key->Name() == name) return &bound_[i].value;
+    if (rare_)
+        for (auto& p : rare_->extra)
+            if (p.key->Name() == name) return &p.value;
+    const detail::ViewDesc& desc = *desc_;
+    const std::size_t at = detail::PropPlace(desc, name);
+    if (at < desc.props.size() && desc.props[at].key->Name() == name && !HasSlot(desc.props[at])) {
+        auto& extra = MutRare().extra;
+        extra.push_back({desc.props[at].key, *desc.props[at].value.ConstantIf()});
+        return &extra.back().value;
+    }
+    return nullptr;
+}
 
 const detail::PropValue* Node::BindingOf(std::string_view name) const {
     return detail::FindProp(*desc_, name);
@@ -440,9 +576,17 @@ const detail::PropValue* Node::BindingOf(std::string_view name) const {
 
 std::vector<std::pair<const PropKey*, const any*>> Node::Props() const {
     std::vector<std::pair<const PropKey*, const any*>> out;
-    out.reserve(boundCount_ + extra_.size());
+    out.reserve(desc_->props.size() + (rare_ ? rare_->extra.size() : 0));
     for (std::size_t i = 0; i < boundCount_; ++i) out.emplace_back(bound_[i].key, &bound_[i].value);
-    for (const auto& p : extra_) out.emplace_back(p.key, &p.value);
+    if (rare_)
+        for (const auto& p : rare_->extra) out.emplace_back(p.key, &p.value);
+    for (const detail::PropEntry& e : desc_->props) {
+        if (HasSlot(e)) continue;
+        const bool shadowed = rare_ && std::any_of(rare_->extra.begin(), rare_->extra.end(), [&](const PropSlot& p) {
+                                  return p.key->Name() == e.key->Name();
+                              });
+        if (!shadowed) out.emplace_back(e.key, e.value.ConstantIf());
+    }
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first->Name() < b.first->Name(); });
     return out;
 }
@@ -503,7 +647,7 @@ bool Node::HasHandlerNamed(std::string_view event) const {
     return h && *h;
 }
 
-bool Node::HasPopover() const { return static_cast<bool>(desc_->popover); }
+bool Node::HasPopover() const { return HasPopoverBuilder(*desc_); }
 
 bool Node::IsFocused() const { return mounted_ && tree_ && tree_->FocusedNode() == this; }
 
@@ -535,7 +679,7 @@ bool Node::WriteUserValue(const PropKey& key, const any& value) {
         if (!sameType) return false;
         *slot = value;
     } else {
-        extra_.push_back({&key, value});
+        MutRare().extra.push_back({&key, value});
     }
     return true;
 }
@@ -555,7 +699,7 @@ bool Node::Click() {
 void Node::CloseOwningMenu() {
     // The menu is the popover of the control that opened it.
     for (Node* n = this; n && n->parent_; n = n->parent_) {
-        if (n->parent_->popover_.get() == n && n->Kind() == "Menu") {
+        if (Mounter::PopoverOf(n->parent_) == n && n->Kind() == "Menu") {
             detail::DispatchScope scope;
             n->parent_->ClosePopover();
             return;
@@ -687,26 +831,26 @@ bool Node::Clear() {
 }
 
 bool Node::OpenPopover() {
-    if (!desc_->popover || !mounted_ || !IsShown()) return false;
-    if (popover_) return true;
+    if (!HasPopoverBuilder(*desc_) || !mounted_ || !IsShown()) return false;
+    if (Mounter::PopoverOf(this)) return true;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
     return Mounter::OpenPopover(this);
 }
 
 void Node::ClosePopover() {
-    if (popover_) Mounter::ClosePopover(this);
+    if (Mounter::PopoverOf(this)) Mounter::ClosePopover(this);
 }
 
-Node* Node::Popover() const { return popover_.get(); }
+Node* Node::Popover() const { return Mounter::PopoverOf(this); }
 
 Node* Node::FindFirst(const std::function<bool(const Node&)>& pred) {
     if (pred(*this)) return this;
     for (auto& c : children_)
         if (c)
             if (Node* f = c->FindFirst(pred)) return f;
-    if (popover_)
-        if (Node* f = popover_->FindFirst(pred)) return f;
+    if (Node* popover = Popover())
+        if (Node* f = popover->FindFirst(pred)) return f;
     return nullptr;
 }
 
@@ -716,7 +860,7 @@ std::vector<Node*> Node::FindAll(const std::function<bool(const Node&)>& pred) {
         if (pred(*n)) out.push_back(n);
         for (auto& c : n->children_)
             if (c) walk(c.get());
-        if (n->popover_) walk(n->popover_.get());
+        if (Node* popover = n->Popover()) walk(popover);
     };
     walk(this);
     return out;
@@ -770,6 +914,8 @@ Node* MountedTree::FocusedNode() const {
 }
 
 std::vector<MountedTree*> MountedTree::LiveTrees() { return Registry(); }
+
+TreeMemory MeasureTree(const MountedTree& tree) { return Mounter::Measure(tree); }
 
 std::unique_ptr<MountedTree> Mount(View view) { return std::make_unique<MountedTree>(std::move(view)); }
 

@@ -18,14 +18,19 @@ TreeArena::~TreeArena() {
     }
 }
 
-void* TreeArena::Allocate(std::size_t bytes, std::size_t align) {
+void* TreeArena::Allocate(std::size_t bytes, std::size_t align, ArenaUse use) {
     if (bytes == 0) bytes = 1;
     if (align > kGrain) return ::operator new(bytes, std::align_val_t(align));
+    Live& live = live_[static_cast<std::size_t>(use)];
+    ++live.blocks;
+    live.requested += bytes;
     if (bytes > kMaxSmall) {
+        live.bytes += bytes;
         held_ += bytes;
         return ::operator new(bytes);
     }
     const std::size_t c = ClassOf(bytes);
+    live.bytes += c * kGrain;
     if (FreeBlock* b = free_[c]) {
         free_[c] = b->next;
         return b;
@@ -33,13 +38,17 @@ void* TreeArena::Allocate(std::size_t bytes, std::size_t align) {
     return Cut(c * kGrain);
 }
 
-void TreeArena::Deallocate(void* p, std::size_t bytes, std::size_t align) {
+void TreeArena::Deallocate(void* p, std::size_t bytes, std::size_t align, ArenaUse use) {
     if (!p) return;
     if (bytes == 0) bytes = 1;
     if (align > kGrain) {
         ::operator delete(p, std::align_val_t(align));
         return;
     }
+    Live& live = live_[static_cast<std::size_t>(use)];
+    --live.blocks;
+    live.requested -= bytes;
+    live.bytes -= bytes > kMaxSmall ? bytes : ClassOf(bytes) * kGrain;
     if (bytes > kMaxSmall) {
         held_ -= bytes;
         ::operator delete(p);
@@ -71,8 +80,37 @@ void TreeArena::NewChunk(std::size_t atLeast) {
     auto* memory = static_cast<unsigned char*>(::operator new(bytes));
     chunks_ = ::new (static_cast<void*>(memory)) Chunk{chunks_, bytes};
     held_ += bytes;
+    ++chunkCount_;
     cursor_ = memory + header;
     end_ = memory + bytes;
+}
+
+void TreeArena::Measure(TreeMemory& out) const {
+    out.heldBytes = held_;
+    out.chunks = chunkCount_;
+    out.chunkBytes = 0;
+    for (const Chunk* c = chunks_; c; c = c->previous) out.chunkBytes += c->bytes;
+    out.largeBytes = held_ - out.chunkBytes;
+    for (std::size_t u = 0; u < static_cast<std::size_t>(ArenaUse::count); ++u)
+        out.live[u] = {live_[u].blocks, live_[u].bytes, live_[u].requested};
+    out.freeBytes = 0;
+    for (std::size_t c = 0; c <= kMaxSmall / kGrain; ++c)
+        for (const FreeBlock* b = free_[c]; b; b = b->next) out.freeBytes += c * kGrain;
+    out.tailBytes = static_cast<std::size_t>(end_ - cursor_);
+    out.headerBytes = chunkCount_ * ClassOf(sizeof(Chunk)) * kGrain;
+}
+
+const char* ArenaUseName(ArenaUse use) {
+    switch (use) {
+        case ArenaUse::node: return "nodes";
+        case ArenaUse::description: return "descriptions";
+        case ArenaUse::slots: return "property slots";
+        case ArenaUse::spill: return "spilled properties and handlers";
+        case ArenaUse::side: return "side blocks";
+        case ArenaUse::other: return "other";
+        case ArenaUse::count: break;
+    }
+    return "?";
 }
 
 TreeArena* TreeArena::Current() { return current; }
@@ -84,30 +122,51 @@ namespace detail {
 
 std::shared_ptr<ViewDesc> NewDesc() {
     if (TreeArena* arena = TreeArena::Current())
-        return std::allocate_shared<ViewDesc>(ArenaAllocator<ViewDesc>(arena->shared_from_this()));
+        return std::allocate_shared<ViewDesc>(ArenaAllocator<ViewDesc, ArenaUse::description>(arena->shared_from_this()));
     return std::make_shared<ViewDesc>();
 }
 
 std::shared_ptr<ViewDesc> NewDesc(const ViewDesc& copy) {
     if (TreeArena* arena = TreeArena::Current())
-        return std::allocate_shared<ViewDesc>(ArenaAllocator<ViewDesc>(arena->shared_from_this()), copy);
+        return std::allocate_shared<ViewDesc>(ArenaAllocator<ViewDesc, ArenaUse::description>(arena->shared_from_this()), copy);
     return std::make_shared<ViewDesc>(copy);
 }
 
-void* SpillAllocate(std::size_t bytes, std::shared_ptr<TreeArena>& arena) {
+// A spilled block starts with the arena it came from (null: the heap), which
+// it keeps alive; the 16 bytes keep what follows aligned for max_align_t.
+namespace {
+struct SpillHeader {
+    std::shared_ptr<TreeArena> arena;
+};
+static_assert(sizeof(SpillHeader) == alignof(std::max_align_t), "the header keeps blocks aligned");
+SpillHeader* HeaderOf(void* p) {
+    return std::launder(reinterpret_cast<SpillHeader*>(static_cast<unsigned char*>(p) - sizeof(SpillHeader)));
+}
+}  // namespace
+
+void* SpillAllocate(std::size_t bytes, ArenaUse use) {
+    const std::size_t total = bytes + sizeof(SpillHeader);
+    std::shared_ptr<TreeArena> arena;
+    void* block;
     if (TreeArena* current = TreeArena::Current()) {
         arena = current->shared_from_this();
-        return arena->Allocate(bytes, alignof(std::max_align_t));
+        block = arena->Allocate(total, alignof(std::max_align_t), use);
+    } else {
+        block = ::operator new(total);
     }
-    arena.reset();
-    return ::operator new(bytes);
+    ::new (block) SpillHeader{std::move(arena)};
+    return static_cast<unsigned char*>(block) + sizeof(SpillHeader);
 }
 
-void SpillRelease(void* p, std::size_t bytes, const std::shared_ptr<TreeArena>& arena) {
+void SpillRelease(void* p, std::size_t bytes, ArenaUse use) {
+    SpillHeader* header = HeaderOf(p);
+    // The block may hold the last reference to its arena: release it first.
+    std::shared_ptr<TreeArena> arena = std::move(header->arena);
+    header->~SpillHeader();
     if (arena) {
-        arena->Deallocate(p, bytes, alignof(std::max_align_t));
+        arena->Deallocate(header, bytes + sizeof(SpillHeader), alignof(std::max_align_t), use);
     } else {
-        ::operator delete(p);
+        ::operator delete(static_cast<void*>(header));
     }
 }
 

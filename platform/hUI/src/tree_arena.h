@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <memory>
 
+#include <hUI/tree_memory.h>
+
 namespace hui {
 
 // Blocks are cut from chunks that grow from 1 KB to 16 KB, so a small tree
@@ -19,11 +21,13 @@ public:
     TreeArena(const TreeArena&) = delete;
     TreeArena& operator=(const TreeArena&) = delete;
 
-    void* Allocate(std::size_t bytes, std::size_t align);
-    void Deallocate(void* p, std::size_t bytes, std::size_t align);
+    void* Allocate(std::size_t bytes, std::size_t align, ArenaUse use = ArenaUse::other);
+    void Deallocate(void* p, std::size_t bytes, std::size_t align, ArenaUse use = ArenaUse::other);
 
     // The bytes it holds from the heap, chunks and large blocks together.
     std::size_t HeldBytes() const { return held_; }
+    // Where those bytes are: live blocks by use, free blocks, chunk tails.
+    void Measure(TreeMemory& out) const;
 
     // The arena of the tree being mounted on this thread, or null. Views
     // described while a tree mounts take their descriptions from it.
@@ -63,20 +67,33 @@ private:
     Chunk* chunks_ = nullptr;
     std::size_t nextChunk_ = kFirstChunk;
     std::size_t held_ = 0;
+    std::size_t chunkCount_ = 0;
+    struct Live {
+        std::size_t blocks = 0;
+        std::size_t bytes = 0;      // as cut: whole size classes
+        std::size_t requested = 0;  // as asked for
+    };
+    Live live_[static_cast<std::size_t>(ArenaUse::count)];
 };
 
 // Every block's owner (a node's or a description's control block) holds a
-// copy, so the arena outlives its blocks and any weak pointer to them.
-template <class T>
+// copy, so the arena outlives its blocks and any weak pointer to them. What
+// the blocks hold is in the type, so that the copy costs no more than the
+// arena's pointer.
+template <class T, ArenaUse Use = ArenaUse::other>
 struct ArenaAllocator {
     using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = ArenaAllocator<U, Use>;
+    };
     explicit ArenaAllocator(std::shared_ptr<TreeArena> a) : arena(std::move(a)) {}
     template <class U>
-    ArenaAllocator(const ArenaAllocator<U>& o) : arena(o.arena) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T))); }
-    void deallocate(T* p, std::size_t n) { arena->Deallocate(p, n * sizeof(T), alignof(T)); }
+    ArenaAllocator(const ArenaAllocator<U, Use>& o) : arena(o.arena) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T), Use)); }
+    void deallocate(T* p, std::size_t n) { arena->Deallocate(p, n * sizeof(T), alignof(T), Use); }
     template <class U>
-    friend bool operator==(const ArenaAllocator& a, const ArenaAllocator<U>& b) {
+    friend bool operator==(const ArenaAllocator& a, const ArenaAllocator<U, Use>& b) {
         return a.arena == b.arena;
     }
     std::shared_ptr<TreeArena> arena;

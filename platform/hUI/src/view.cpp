@@ -56,19 +56,40 @@ const std::string* LastingText(const std::string& text) {
 }
 
 const View* FindBranch(const ViewDesc& desc, int value) {
-    for (const auto& [v, view] : desc.branches)
+    if (!desc.Rare()) return nullptr;
+    for (const auto& [v, view] : desc.Rare()->branches)
         if (v == value) return &view;
     return nullptr;
 }
 
 void SetBranch(ViewDesc& desc, int value, View view) {
-    auto it = std::lower_bound(desc.branches.begin(), desc.branches.end(), value,
+    auto& branches = desc.MutRare().branches;
+    auto it = std::lower_bound(branches.begin(), branches.end(), value,
                                [](const auto& b, int v) { return b.first < v; });
-    if (it != desc.branches.end() && it->first == value) {
+    if (it != branches.end() && it->first == value) {
         it->second = std::move(view);
     } else {
-        desc.branches.emplace(it, value, std::move(view));
+        branches.insert(static_cast<std::size_t>(it - branches.begin()), {value, std::move(view)});
     }
+}
+
+void SetCustom(ViewDesc& desc, std::shared_ptr<const CustomViewBase> prototype) {
+    desc.MutRare().custom = std::move(prototype);
+}
+
+ViewDescRare* NewRare(const ViewDescRare* copy) {
+    void* memory = SpillAllocate(sizeof(ViewDescRare), ArenaUse::side);
+    try {
+        return copy ? ::new (memory) ViewDescRare(*copy) : ::new (memory) ViewDescRare();
+    } catch (...) {
+        SpillRelease(memory, sizeof(ViewDescRare), ArenaUse::side);
+        throw;
+    }
+}
+
+void DeleteRare(ViewDescRare* rare) {
+    rare->~ViewDescRare();
+    SpillRelease(rare, sizeof(ViewDescRare), ArenaUse::side);
 }
 }  // namespace detail
 

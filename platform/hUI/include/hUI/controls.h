@@ -26,7 +26,13 @@ public:
 
 protected:
     ContainerView(std::string_view kind, std::vector<View> children) : ViewSetters<D>(kind) {
-        this->d_->children = std::move(children);
+        auto& own = this->d_->children;
+        own.reserve(children.size());
+        for (View& child : children) own.push_back(std::move(child));
+    }
+    // Straight into the description: no vector on the way.
+    ContainerView(std::string_view kind, std::initializer_list<View> children) : ViewSetters<D>(kind) {
+        this->d_->children.assign(children.begin(), children.end());
     }
 };
 
@@ -76,10 +82,10 @@ public:
 class Conditional : public ViewSetters<Conditional> {
 public:
     Conditional(Bind<bool> condition, View whenTrue, View whenFalse = View()) : ViewSetters("Conditional") {
-        d_->selector = detail::MakeProp<bool>(std::move(condition));
-        d_->branches.reserve(2);
-        d_->branches.emplace_back(0, std::move(whenFalse));
-        d_->branches.emplace_back(1, std::move(whenTrue));
+        detail::ViewDescRare& rare = d_->MutRare();
+        rare.selector = detail::MakeProp<bool>(std::move(condition));
+        rare.branches.push_back({0, std::move(whenFalse)});
+        rare.branches.push_back({1, std::move(whenTrue)});
     }
 };
 
@@ -87,9 +93,10 @@ public:
 class MultiConditional : public ViewSetters<MultiConditional> {
 public:
     MultiConditional(Bind<int> value, std::map<int, View> cases) : ViewSetters("MultiConditional") {
-        d_->selector = detail::MakeProp<int>(std::move(value));
-        d_->branches.reserve(cases.size());
-        for (auto& [v, view] : cases) d_->branches.emplace_back(v, std::move(view));
+        detail::ViewDescRare& rare = d_->MutRare();
+        rare.selector = detail::MakeProp<int>(std::move(value));
+        rare.branches.reserve(cases.size());
+        for (auto& [v, view] : cases) rare.branches.push_back({v, std::move(view)});
     }
     MultiConditional& add(int value, View view) {
         detail::SetBranch(Mut(), value, std::move(view));
@@ -303,7 +310,7 @@ class LoopBase : public ViewSetters<D> {
 protected:
     template <class T, class KeyFn, class F>
     LoopBase(std::string_view kind, const TypedListModel<T>& model, KeyFn key, F builder) : ViewSetters<D>(kind) {
-        this->d_->list = std::make_shared<detail::TypedListBinding<T, KeyFn, F>>(model.Items(), std::move(key),
+        this->d_->MutRare().list = std::make_shared<detail::TypedListBinding<T, KeyFn, F>>(model.Items(), std::move(key),
                                                                                   std::move(builder));
     }
 };

@@ -121,7 +121,7 @@ private:
         });
         auto rowBuilder = [parts](const Slot& slot) { return View(parts->builder(slot.item, slot.index)); };
         auto key = [](const Slot& slot) { return slot.index; };
-        Mut().list = std::make_shared<detail::TypedListBinding<Slot, decltype(key), decltype(rowBuilder)>>(
+        Mut().MutRare().list = std::make_shared<detail::TypedListBinding<Slot, decltype(key), decltype(rowBuilder)>>(
             Bind<std::vector<Slot>>(window), key, rowBuilder);
         prop(props::kCellHeight, parts->cellHeight);
         prop(props::kScrollOffset, Bind<float>(calc([parts, scroll, viewport] {

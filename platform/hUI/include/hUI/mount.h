@@ -93,7 +93,7 @@ public:
     MountedTree* Tree() const { return tree_; }
     // The toolkit's own copy of the custom view this node shows (the live
     // one, which Build ran on); null for other nodes.
-    CustomViewBase* Custom() const { return custom_.get(); }
+    CustomViewBase* Custom() const;
 
     // Shown: own visible/hidden flags and every ancestor's.
     bool IsShown() const;
@@ -162,26 +162,35 @@ private:
     bool FireNamed(std::string_view event, const any& payload);
     void AllocateSlots(std::size_t count);
     void ReleaseSlots();
+    // The members few nodes use (mount.cpp): properties set without a
+    // binding, a custom view's copy, a conditional's branch, a loop's rows,
+    // an open popover. Made on first use, from the tree's arena.
+    struct Rare;
+    Rare& MutRare();
+    // The watches that keep the node current, made with the first of them.
+    Subscription& Subs();
+    template <class T>
+    T* NewSide();
+    template <class T>
+    void DeleteSide(T*& p);
 
     const ControlBehavior* behavior_ = nullptr;
     std::uint64_t serial_ = 0;
     TreeArena* arena_ = nullptr;              // of its tree: holds this node and its slots
     std::shared_ptr<detail::ViewDesc> desc_;  // shared with the view: holds the bindings
-    PropSlot* bound_ = nullptr;               // one per bound property; watchers write in place
-    std::size_t boundCount_ = 0;
-    std::vector<PropSlot> extra_;             // properties without a binding
-    std::vector<std::shared_ptr<Node>> children_;
-    Node* parent_ = nullptr;
-    MountedTree* tree_ = nullptr;
+    // One per property bound to a state or a computation; watchers write in
+    // place. Constants are read from the description.
+    PropSlot* bound_ = nullptr;
+    std::uint32_t boundCount_ = 0;
     bool mounted_ = false;
     bool updating_ = false;                   // a branch or loop update is running
     bool dirty_ = false;                      // and another was asked for meanwhile
     bool hearsDisappear_ = false;             // has a disappear handler: known at mount, so unmounting reads no description
-    Subscription subs_;
-    std::shared_ptr<CustomViewBase> custom_;
-    int branch_ = -1;                         // conditionals: the branch shown
-    std::unique_ptr<detail::LoopRows> loop_;  // loops: the rows shown
-    std::shared_ptr<Node> popover_;
+    std::vector<std::shared_ptr<Node>> children_;
+    Node* parent_ = nullptr;
+    MountedTree* tree_ = nullptr;
+    Subscription* subs_ = nullptr;
+    Rare* rare_ = nullptr;
 };
 
 struct PrintOptions {

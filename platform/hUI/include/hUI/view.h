@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@
 #include <hUI/bind.h>
 #include <hUI/props.h>
 #include <hUI/state.h>
+#include <hUI/tree_memory.h>
 #include <vekbase/check.h>
 
 namespace Layout {
@@ -225,6 +227,8 @@ public:
 
     bool IsConstant() const { return ops_ == nullptr; }
     bool IsState() const { return ops_ && ops_->state; }
+    // The constant itself, read in place; null for a bound value.
+    const any* ConstantIf() const { return ops_ ? nullptr : &constant(); }
     any Get() const { return ops_ ? ops_->get(source()) : constant(); }
     Subscription Watch(std::function<void()> fn) const {
         return ops_ ? ops_->watch(source(), std::move(fn)) : Subscription();
@@ -320,16 +324,35 @@ PropValue MakeProp(Bind<T> b) {
     return PropValue::Of<T>(std::move(b));
 }
 
-// Where a SmallVec's elements go once they outgrow it: the arena of the
-// tree being mounted (kept alive by *arena), else the heap.
-void* SpillAllocate(std::size_t bytes, std::shared_ptr<TreeArena>& arena);
-void SpillRelease(void* p, std::size_t bytes, const std::shared_ptr<TreeArena>& arena);
+// A block for what a description holds outside itself (a SmallVec's
+// elements once they outgrow it, its rare members): from the arena of the
+// tree being mounted, else from the heap. The block remembers where it came
+// from and keeps that arena alive, so its owner needs no pointer to it.
+void* SpillAllocate(std::size_t bytes, ArenaUse use = ArenaUse::spill);
+void SpillRelease(void* p, std::size_t bytes, ArenaUse use = ArenaUse::spill);
 
-// A vector that keeps its first N elements inside its owner, so a small
-// description needs no allocation for them; more go to one block.
+template <std::size_t Bytes, std::size_t Align>
+struct InlineBytes {
+    alignas(Align) unsigned char bytes[Bytes];
+};
+template <std::size_t Align>
+struct InlineBytes<0, Align> {};
+// No inline elements ask nothing of T, which may still be incomplete.
 template <class T, std::size_t N>
+struct InlineFor {
+    using type = InlineBytes<N * sizeof(T), alignof(T)>;
+};
+template <class T>
+struct InlineFor<T, 0> {
+    using type = InlineBytes<0, 1>;
+};
+
+// A vector that keeps its first N elements inside its owner (none: it costs
+// its owner two words) and more in one block, which starts at First
+// elements and then doubles.
+template <class T, std::size_t N, std::size_t First = (N ? 2 * N : 1)>
 class SmallVec {
-    static_assert(alignof(T) <= alignof(std::max_align_t), "blocks are aligned for max_align_t only");
+    static_assert(First > N, "the first block holds more than the inline elements");
 
 public:
     SmallVec() = default;
@@ -357,9 +380,16 @@ public:
     const T& operator[](std::size_t i) const { return data()[i]; }
 
     void push_back(T v) { insert(size_, std::move(v)); }
+    void reserve(std::size_t capacity) { Reserve(capacity); }
+    template <class It>
+    void assign(It first, It last) {
+        clear();
+        Reserve(static_cast<std::size_t>(std::distance(first, last)));
+        for (; first != last; ++first) push_back(T(*first));
+    }
     // Inserts v before element pos (0..size()).
     void insert(std::size_t pos, T v) {
-        if (size_ == Capacity()) Reserve(2 * Capacity());
+        if (size_ == Capacity()) Reserve(heap_ ? 2 * Capacity() : First);
         T* d = data();
         if (pos == size_) {
             ::new (static_cast<void*>(d + size_)) T(std::move(v));
@@ -375,39 +405,48 @@ public:
         for (std::size_t i = 0; i < size_; ++i) d[i].~T();
         size_ = 0;
         if (heap_) {
-            SpillRelease(heap_, capacity_ * sizeof(T), arena_);
+            SpillRelease(heap_, capacity_ * sizeof(T));
             heap_ = nullptr;
             capacity_ = 0;
-            arena_.reset();
         }
     }
 
 private:
-    T* Inline() { return std::launder(reinterpret_cast<T*>(inline_)); }
-    const T* Inline() const { return std::launder(reinterpret_cast<const T*>(inline_)); }
+    T* Inline() {
+        if constexpr (N == 0) {
+            return nullptr;
+        } else {
+            return std::launder(reinterpret_cast<T*>(inline_.bytes));
+        }
+    }
+    const T* Inline() const {
+        if constexpr (N == 0) {
+            return nullptr;
+        } else {
+            return std::launder(reinterpret_cast<const T*>(inline_.bytes));
+        }
+    }
     T* data() { return heap_ ? heap_ : Inline(); }
     const T* data() const { return heap_ ? heap_ : Inline(); }
     std::size_t Capacity() const { return heap_ ? capacity_ : N; }
     void Reserve(std::size_t capacity) {
+        static_assert(alignof(T) <= alignof(std::max_align_t), "blocks are aligned for max_align_t only");
         if (capacity <= Capacity()) return;
-        std::shared_ptr<TreeArena> arena;
-        T* moved = static_cast<T*>(SpillAllocate(capacity * sizeof(T), arena));
+        T* moved = static_cast<T*>(SpillAllocate(capacity * sizeof(T)));
         T* d = data();
         for (std::size_t i = 0; i < size_; ++i) {
             ::new (static_cast<void*>(moved + i)) T(std::move(d[i]));
             d[i].~T();
         }
-        if (heap_) SpillRelease(heap_, capacity_ * sizeof(T), arena_);
+        if (heap_) SpillRelease(heap_, capacity_ * sizeof(T));
         heap_ = moved;
         capacity_ = static_cast<std::uint32_t>(capacity);
-        arena_ = std::move(arena);
     }
 
     T* heap_ = nullptr;  // in use once the elements outgrow the inline ones
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = 0;
-    std::shared_ptr<TreeArena> arena_;  // where heap_ comes from; null: the heap
-    alignas(T) unsigned char inline_[N * sizeof(T)];
+    [[no_unique_address]] typename InlineFor<T, N>::type inline_;
 };
 
 // The rows of one mounted loop, kept by the typed side of the loop.
@@ -560,23 +599,46 @@ struct HandlerEntry {
     Handler handler;
 };
 
+// The members few descriptions use (ViewDescRare, below View), in one block
+// made when first set and copied with its description.
+struct ViewDescRare;
+ViewDescRare* NewRare(const ViewDescRare* copy);
+void DeleteRare(ViewDescRare* rare);
+class RareBlock {
+public:
+    RareBlock() = default;
+    RareBlock(const RareBlock& o) : p_(o.p_ ? NewRare(o.p_) : nullptr) {}
+    RareBlock& operator=(const RareBlock&) = delete;
+    ~RareBlock() {
+        if (p_) DeleteRare(p_);
+    }
+    const ViewDescRare* get() const { return p_; }
+    ViewDescRare& Mut() {
+        if (!p_) p_ = NewRare(nullptr);
+        return *p_;
+    }
+
+private:
+    ViewDescRare* p_ = nullptr;
+};
+
 // A view's description. It is shared by the copies of the view and by the
-// nodes mounted from it, and holds no allocation of its own for up to four
-// properties and one handler.
+// nodes mounted from it. Its properties and handlers are in one block each
+// (from the arena of the tree being mounted, like most descriptions): most
+// descriptions have none, and those that have some have from two to ten;
+// children likewise. What few use is in the side block.
 struct ViewDesc {
     const std::string* kind = nullptr;  // interned (InternKind)
-    SmallVec<PropEntry, 4> props;       // by key name, in ascending order
-    std::vector<View> children;
-    SmallVec<HandlerEntry, 1> handlers;
-    // Conditional: branches 1 (true) and 0 (false); MultiConditional: by value.
-    std::optional<PropValue> selector;
-    std::vector<std::pair<int, View>> branches;  // by value, ascending
-    // Loops.
-    std::shared_ptr<ListBinding> list;
-    // Custom views: the prototype the toolkit copies when it mounts.
-    std::shared_ptr<const CustomViewBase> custom;
-    // Popover content, built when the popover opens.
-    std::function<View(PopupContext&)> popover;
+    SmallVec<PropEntry, 0, 4> props;    // by key name, in ascending order
+    SmallVec<HandlerEntry, 0> handlers;
+    SmallVec<View, 0, 2> children;
+
+    // Null when none of the rare members was set.
+    const ViewDescRare* Rare() const { return rare_.get(); }
+    ViewDescRare& MutRare() { return rare_.Mut(); }
+
+private:
+    RareBlock rare_;
 };
 
 // A view kind kept for the life of the process.
@@ -634,6 +696,8 @@ inline void SetHandler(ViewDesc& desc, std::string_view event, Handler handler) 
 
 const View* FindBranch(const ViewDesc& desc, int value);
 void SetBranch(ViewDesc& desc, int value, View view);
+// The prototype a custom view's description keeps.
+void SetCustom(ViewDesc& desc, std::shared_ptr<const CustomViewBase> prototype);
 
 }  // namespace detail
 
@@ -860,7 +924,7 @@ public:
     template <class T, class C = std::remove_cvref_t<T>>
         requires std::is_base_of_v<CustomViewBase, C>
     View(T&& custom) : ViewSetters("Custom") {
-        d_->custom = std::make_shared<C>(std::forward<T>(custom));
+        detail::SetCustom(*d_, std::make_shared<C>(std::forward<T>(custom)));
     }
     bool IsEmpty() const { return d_->kind == EmptyDesc()->kind; }
 
@@ -880,24 +944,40 @@ private:
     detail::ViewDesc& MutableDesc() { return Mut(); }
 };
 
+namespace detail {
+// What few descriptions use: a conditional's selector and branches, a loop's
+// list, a custom view's prototype, a popover's builder.
+struct ViewDescRare {
+    // Conditional: branches 1 (true) and 0 (false); MultiConditional: by value.
+    std::optional<PropValue> selector;
+    SmallVec<std::pair<int, View>, 2> branches;  // by value, ascending
+    // Loops.
+    std::shared_ptr<ListBinding> list;
+    // Custom views: the prototype the toolkit copies when it mounts.
+    std::shared_ptr<const CustomViewBase> custom;
+    // Popover content, built when the popover opens.
+    std::function<View(PopupContext&)> popover;
+};
+}  // namespace detail
+
 inline View View::OfCustom(const CustomViewBase& prototype) {
     View v = OfKind("Custom");
-    v.Mut().custom = prototype.CloneView();
+    detail::SetCustom(v.Mut(), prototype.CloneView());
     return v;
 }
 
 template <class D>
 D& ViewSetters<D>::popover(View content) {
-    Mut().popover = [content](PopupContext&) { return content; };
+    Mut().MutRare().popover = [content](PopupContext&) { return content; };
     return self();
 }
 
 template <class D>
 D& ViewSetters<D>::popover(std::function<View()> builder) {
     if (!builder) {
-        Mut().popover = nullptr;
+        if (Desc().Rare()) Mut().MutRare().popover = nullptr;
     } else {
-        Mut().popover = [builder = std::move(builder)](PopupContext&) { return builder(); };
+        Mut().MutRare().popover = [builder = std::move(builder)](PopupContext&) { return builder(); };
     }
     return self();
 }
@@ -905,9 +985,9 @@ D& ViewSetters<D>::popover(std::function<View()> builder) {
 template <class D>
 D& ViewSetters<D>::popover(PopupContentBuilder builder) {
     if (!builder) {
-        Mut().popover = nullptr;
+        if (Desc().Rare()) Mut().MutRare().popover = nullptr;
     } else {
-        Mut().popover = [builder = std::move(builder)](PopupContext& context) {
+        Mut().MutRare().popover = [builder = std::move(builder)](PopupContext& context) {
             std::shared_ptr<View> content = builder(context);
             return content ? *content : View();
         };
