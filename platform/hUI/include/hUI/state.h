@@ -48,10 +48,11 @@ std::int64_t SlotBytesInUse();
 // Callbacks in installation order, removed in constant time through the slot
 // Add returned. The list may change while it runs: removed slots are skipped
 // (their function is kept until the run ends, as it may be the one running),
-// slots added during a run wait for the next one. Dead slots are dropped
-// between runs: a dead stretch at the front (a tree torn down in the order it
-// was mounted) goes without touching a live slot, holes elsewhere are closed
-// up once they are as many as the live slots.
+// slots added during a run wait for the next one. Between runs a removed slot
+// leaves at once: the list's live stretch starts at its first live slot and
+// ends at its last, so removing slots from either end (a tree torn down in
+// the order it was mounted, or the other way) touches no other slot; holes
+// inside the stretch are closed up once they are as many as the live slots.
 template <class Fn>
 class SlotList {
 public:
@@ -65,13 +66,13 @@ public:
     SlotList(const SlotList&) = delete;
     SlotList& operator=(const SlotList&) = delete;
     ~SlotList() {
-        for (std::uint32_t i = 0; i < size_; ++i)
+        for (std::uint32_t i = head_; i < size_; ++i)
             if (slots_[i]) Destroy(slots_[i]);
         ::operator delete(slots_);
     }
 
     Slot* Add(Fn fn) {
-        if (size_ == capacity_) Grow(capacity_ ? 2 * capacity_ : 4);
+        if (size_ == capacity_) MakeRoom();
         void* memory = AllocateSlot(sizeof(Slot));
         Slot* slot = ::new (memory) Slot{std::move(fn), base_ + size_, true};
         slots_[size_++] = slot;
@@ -86,7 +87,7 @@ public:
         HUI_DCHECK(slot->alive, "slot removed twice");
         if (!slot->alive) return;
         const std::uint32_t at = slot->index - base_;
-        const bool inThisList = slot->index >= base_ && at < size_ && slots_[at] == slot;
+        const bool inThisList = slot->index >= base_ && at >= head_ && at < size_ && slots_[at] == slot;
         HUI_DCHECK(inThisList, "slot removed from a list it is not in");
         if (!inThisList) return;
         slot->alive = false;
@@ -95,10 +96,9 @@ public:
             ++removedWhileRunning_;
             return;
         }
-        slots_[at] = nullptr;
-        ++dead_;
         // Out of the list at once; its function goes last, as destroying it
         // may add or remove slots.
+        Forget(at);
         MaybeCompact();
         Destroy(slot);
     }
@@ -109,9 +109,9 @@ public:
     template <class Call, class Stop>
     void Run(Call&& call, Stop&& stop) {
         const std::uint32_t n = size_;
-        if (n == 0) return;
+        if (n == head_) return;
         RunGuard guard(*this);
-        for (std::uint32_t i = 0; i < n; ++i) {
+        for (std::uint32_t i = head_; i < n; ++i) {
             Slot* s = slots_[i];
             if (!s || !s->alive) continue;
             call(s->fn);
@@ -127,17 +127,61 @@ private:
         }
         SlotList& list;
     };
+    static constexpr std::uint32_t kBaseLimit = 1u << 31;
+    static constexpr std::uint32_t kKeptCapacity = 16;  // an emptied list keeps a small array
 
     static void Destroy(Slot* s) {
         s->~Slot();
         FreeSlot(s, sizeof(Slot));
     }
-    void Grow(std::uint32_t capacity) {
-        auto** grown = static_cast<Slot**>(::operator new(capacity * sizeof(Slot*)));
-        for (std::uint32_t i = 0; i < size_; ++i) grown[i] = slots_[i];
+    // Every slot keeps its place: the list may be running.
+    void Reallocate(std::uint32_t capacity) {
+        auto** moved = static_cast<Slot**>(::operator new(capacity * sizeof(Slot*)));
+        for (std::uint32_t i = head_; i < size_; ++i) moved[i] = slots_[i];
         ::operator delete(slots_);
-        slots_ = grown;
+        slots_ = moved;
         capacity_ = capacity;
+    }
+    // Room for one more at the end: the live stretch moves to the front when
+    // removals left at least half the array before it, the array grows
+    // otherwise. Positions stay put while the list runs.
+    void MakeRoom() {
+        if (running_ == 0 && head_ > 0 && head_ >= size_ / 2 && base_ < kBaseLimit - head_) {
+            for (std::uint32_t i = head_; i < size_; ++i) slots_[i - head_] = slots_[i];
+            size_ -= head_;
+            base_ += head_;
+            head_ = 0;
+            return;
+        }
+        if (running_ == 0 && base_ >= kBaseLimit) Renumber();
+        Reallocate(capacity_ ? 2 * capacity_ : 4);
+    }
+    // The slot at this place leaves the array.
+    void Forget(std::uint32_t at) {
+        slots_[at] = nullptr;
+        if (at == head_) {
+            ++head_;
+            while (head_ < size_ && !slots_[head_]) {
+                ++head_;
+                --dead_;
+            }
+        } else if (at + 1 == size_) {
+            --size_;
+            while (!slots_[size_ - 1]) {
+                --size_;
+                --dead_;
+            }
+        } else {
+            ++dead_;
+        }
+        if (head_ == size_) {
+            head_ = size_ = base_ = 0;
+            if (capacity_ > kKeptCapacity) {
+                ::operator delete(slots_);
+                slots_ = nullptr;
+                capacity_ = 0;
+            }
+        }
     }
     // Releases the slots removed during the runs that just ended. Their
     // functions may remove more: those wait, as in a run, for the next pass.
@@ -145,58 +189,40 @@ private:
         while (removedWhileRunning_ > 0) {
             removedWhileRunning_ = 0;
             ++running_;
-            for (std::uint32_t i = 0; i < size_; ++i) {
+            for (std::uint32_t i = head_; i < size_; ++i) {
                 Slot* s = slots_[i];
                 if (!s || s->alive) continue;
-                slots_[i] = nullptr;
-                ++dead_;
+                Forget(i);
                 Destroy(s);
             }
             --running_;
         }
         MaybeCompact();
     }
+    // Numbers the live slots from 0 at the front of the array.
+    void Renumber() {
+        std::uint32_t to = 0;
+        for (std::uint32_t from = head_; from < size_; ++from) {
+            if (!slots_[from]) continue;
+            slots_[from]->index = to;
+            slots_[to++] = slots_[from];
+        }
+        size_ = to;
+        head_ = dead_ = base_ = 0;
+    }
     void MaybeCompact() {
         if (running_ > 0 || dead_ < 16 || dead_ < live_) return;
-        if (live_ == 0) {
-            ::operator delete(slots_);
-            slots_ = nullptr;
-            size_ = capacity_ = base_ = dead_ = 0;
-            return;
-        }
-        std::uint32_t lead = 0;
-        while (!slots_[lead]) ++lead;  // a live slot ends the stretch
-        constexpr std::uint32_t kBaseLimit = 1u << 31;
-        if (lead >= dead_ / 2 && base_ < kBaseLimit - lead) {
-            // Indices count from the base: the slots keep theirs.
-            for (std::uint32_t i = lead; i < size_; ++i) slots_[i - lead] = slots_[i];
-            size_ -= lead;
-            dead_ -= lead;
-            base_ += lead;
-            while (!slots_[size_ - 1]) {
-                --size_;
-                --dead_;
-            }
-        } else {
-            std::uint32_t to = 0;
-            for (std::uint32_t from = 0; from < size_; ++from) {
-                if (!slots_[from]) continue;
-                slots_[from]->index = to;
-                slots_[to++] = slots_[from];
-            }
-            size_ = to;
-            dead_ = 0;
-            base_ = 0;
-        }
-        if (capacity_ > 64 && size_ < capacity_ / 4) Grow(2 * size_);
+        Renumber();
+        if (capacity_ > 64 && size_ > 0 && size_ < capacity_ / 4) Reallocate(2 * size_);  // renumbered: from the front
     }
 
-    Slot** slots_ = nullptr;  // null where a slot was removed
+    Slot** slots_ = nullptr;  // [head_, size_): the live stretch, null where a slot was removed
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = 0;
+    std::uint32_t head_ = 0;
     std::uint32_t base_ = 0;     // index of slots_[0]
     std::uint32_t live_ = 0;
-    std::uint32_t dead_ = 0;     // nulls in slots_
+    std::uint32_t dead_ = 0;     // nulls in the live stretch
     std::uint32_t removedWhileRunning_ = 0;  // dead but kept until the runs end
     std::uint32_t running_ = 0;
 };
