@@ -196,6 +196,9 @@ void BM_MeetingsPageBuildAndMount(benchmark::State& state) {
     alloc_count::calls = 0;
     alloc_count::allocated = 0;
     alloc_count::held = 0;
+    // Watcher and function slots come from chunks cut once: what the page
+    // holds of them is counted by the toolkit.
+    const auto slotsBefore = hui::detail::SlotBytesInUse();
     alloc_count::on = true;
     auto counted = hui::Mount(SettingPanelMeetings());
     world.host.RunPending();
@@ -204,7 +207,8 @@ void BM_MeetingsPageBuildAndMount(benchmark::State& state) {
     if (alloc_sites::Enabled()) PrintTreeMemory("meetings page", *counted);
     const double calls = static_cast<double>(alloc_count::calls.load());
     const double allocated = static_cast<double>(alloc_count::allocated.load());
-    const double held = static_cast<double>(alloc_count::held.load());
+    const double slots = static_cast<double>(hui::detail::SlotBytesInUse() - slotsBefore);
+    const double held = static_cast<double>(alloc_count::held.load()) + slots;
     counted.reset();
     for (auto _ : state) {
         auto tree = hui::Mount(SettingPanelMeetings());
@@ -214,6 +218,7 @@ void BM_MeetingsPageBuildAndMount(benchmark::State& state) {
     hui_demo::FindPage("meetings")->release();
     state.counters["nodes"] = static_cast<double>(nodes);
     state.counters["mounted_bytes"] = held;
+    state.counters["slot_bytes"] = slots;
     state.counters["allocated_bytes"] = allocated;
     // Building the page's descriptions and mounting them, per node mounted.
     state.counters["allocations_per_node"] = nodes ? calls / static_cast<double>(nodes) : 0;

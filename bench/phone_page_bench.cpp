@@ -56,12 +56,13 @@ void BM_PhonePageBuildAndMount(benchmark::State& state) {
     }
     alloc_count::allocated = 0;
     alloc_count::held = 0;
+    const auto slotsBefore = hui::detail::SlotBytesInUse();  // watcher slots: counted by the toolkit
     alloc_count::on = true;
     auto counted = hui::Mount(hui_demo::BuildPhonePageWithSections());
     host.RunPending();
     alloc_count::on = false;
     const double allocated = static_cast<double>(alloc_count::allocated.load());
-    const double held = static_cast<double>(alloc_count::held.load());
+    const double held = static_cast<double>(alloc_count::held.load() + hui::detail::SlotBytesInUse() - slotsBefore);
     counted.reset();
     for (auto _ : state) {
         auto tree = hui::Mount(hui_demo::BuildPhonePageWithSections());

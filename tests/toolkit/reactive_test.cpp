@@ -5,6 +5,8 @@
 #include <hUI/hui.h>
 #include <vekbase/run_loop.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,100 @@ TEST(Subscription, WatchersRemovedWhileTheListRunsAreSkipped) {
     subs.clear();
     dropper.Reset();
     EXPECT_EQ(s.WatcherCount(), 0u);
+}
+
+// A state's watchers removed in the orders teardowns and list updates remove
+// them, with new ones added between: after each step a set reaches exactly
+// the watchers still there, in the order they were added.
+TEST(Subscription, AnyOrderOfRemovalLeavesTheRestRunningInOrder) {
+    constexpr int kWatchers = 80;
+    struct Order {
+        const char* name;
+        std::vector<int> removed;  // positions, in the order removed
+    };
+    std::vector<Order> orders{{"front to back", {}}, {"back to front", {}}, {"odd, then even", {}},
+                              {"from the middle out", {}}};
+    for (int i = 0; i < kWatchers; ++i) {
+        orders[0].removed.push_back(i);
+        orders[1].removed.push_back(kWatchers - 1 - i);
+        orders[2].removed.push_back(i < kWatchers / 2 ? 2 * i + 1 : 2 * (i - kWatchers / 2));
+        orders[3].removed.push_back(i % 2 ? kWatchers / 2 + (i + 1) / 2 - 1 : kWatchers / 2 - 1 - i / 2);
+    }
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.name);
+        hui::State<int> s(0);
+        std::vector<int> heard;
+        std::vector<hui::Subscription> subs;
+        std::vector<int> expected;  // the positions still watching, in the order added
+        for (int i = 0; i < kWatchers; ++i) {
+            subs.push_back(hui::Bind<int>(s).Watch([&heard, i] { heard.push_back(i); }));
+            expected.push_back(i);
+        }
+        int next = kWatchers;
+        for (std::size_t step = 0; step < order.removed.size(); ++step) {
+            const int gone = order.removed[step];
+            subs[static_cast<std::size_t>(gone)].Reset();
+            expected.erase(std::find(expected.begin(), expected.end(), gone));
+            if (step % 20 == 19) {  // one added now and then: it runs last
+                subs.push_back(hui::Bind<int>(s).Watch([&heard, n = next] { heard.push_back(n); }));
+                expected.push_back(next++);
+            }
+            heard.clear();
+            s = s.Get() + 1;
+            ASSERT_EQ(heard, expected) << "after removing " << gone;
+            ASSERT_EQ(s.WatcherCount(), expected.size());
+        }
+        subs.clear();
+        EXPECT_EQ(s.WatcherCount(), 0u);
+        // The emptied list takes new watchers as a new one would.
+        int runs = 0;
+        hui::Subscription again = hui::Bind<int>(s).Watch([&] { ++runs; });
+        s = -1;
+        EXPECT_EQ(runs, 1);
+    }
+}
+
+// A watcher that drops most of the others and itself while the list runs:
+// those it dropped are released once the run ends, and the list goes on
+// working with what is left and what is added.
+TEST(Subscription, AWatcherDroppingItselfAndMostOthersWhileRunning) {
+    hui::State<int> s(0);
+    std::vector<hui::Subscription> subs(60);
+    int runs = 0;
+    for (std::size_t i = 0; i < subs.size(); ++i) {
+        subs[i] = hui::Bind<int>(s).Watch([&, i] {
+            ++runs;
+            if (i != 5) return;
+            for (std::size_t j = 0; j < subs.size(); ++j)
+                if (j % 10 != 9) subs[j].Reset();
+        });
+    }
+    s = 1;
+    EXPECT_EQ(runs, 6 + 6) << "the first six ran, then the survivors after the dropper";
+    EXPECT_EQ(s.WatcherCount(), 6u);
+    runs = 0;
+    subs.push_back(hui::Bind<int>(s).Watch([&] { runs += 100; }));
+    s = 2;
+    EXPECT_EQ(runs, 6 + 100);
+    subs.clear();
+    EXPECT_EQ(s.WatcherCount(), 0u);
+}
+
+// The state's last handle destroyed by its own function during a set: the
+// set runs to its end on the value it stored, and the functions the handle
+// installed after that one are gone with it.
+TEST(State, AFunctionDroppingTheLastHandleDuringASet) {
+    auto only = std::make_unique<hui::State<std::string>>(std::string("a"));
+    std::vector<std::string> seen;
+    hui::Subscription watch = hui::Bind<std::string>(*only).Watch([&] { seen.push_back("watcher"); });
+    only->SetUpdate([&](const std::string& v) {
+        seen.push_back(v);
+        only.reset();
+    });
+    only->SetUpdate([&](const std::string& v) { seen.push_back(v + "!"); });
+    EXPECT_TRUE(only->Set("b"));
+    EXPECT_EQ(only, nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"watcher", "b"}));
 }
 
 }  // namespace

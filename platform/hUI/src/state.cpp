@@ -1,6 +1,10 @@
 #include <hUI/state.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+#include <vector>
 
 namespace hui::detail {
 
@@ -10,12 +14,81 @@ thread_local int dispatchDepth = 0;
 thread_local std::vector<std::shared_ptr<void>>* deferred = nullptr;
 }  // namespace
 
-std::pmr::memory_resource& SlotPool() {
-    // Kept for the life of the process: states in static storage release
-    // their slots after every other static is gone.
-    static auto* pool = new std::pmr::synchronized_pool_resource();
-    return *pool;
+namespace {
+
+// Slot blocks by size, in steps of 8 bytes: a watcher's or a function's slot
+// (a std::function, its place and its flag) is 40.
+constexpr std::size_t kSlotStep = 8;
+constexpr std::size_t kSlotClasses = 16;
+constexpr std::size_t kSlotChunkBytes = 4096;
+
+struct FreeSlotBlock {
+    FreeSlotBlock* next;
+};
+
+// Plain data, so a thread's cache needs no guard or destructor.
+struct SlotCache {
+    FreeSlotBlock* free[kSlotClasses];
+    std::int64_t inUse;
+};
+thread_local SlotCache slotCache;
+
+// Every chunk ever cut, kept for the life of the process: a slot may be
+// freed after its thread ended, or by a static destroyed after all others.
+std::mutex& SlotChunksMutex() {
+    static auto* mutex = new std::mutex();
+    return *mutex;
 }
+std::vector<void*>& SlotChunks() {
+    static auto* chunks = new std::vector<void*>();
+    return *chunks;
+}
+
+FreeSlotBlock* CutSlotChunk(std::size_t blockSize) {
+    void* chunk = std::malloc(kSlotChunkBytes);
+    if (!chunk) throw std::bad_alloc();
+    {
+        std::lock_guard<std::mutex> lock(SlotChunksMutex());
+        SlotChunks().push_back(chunk);
+    }
+    auto* bytes = static_cast<char*>(chunk);
+    FreeSlotBlock* head = nullptr;
+    for (std::size_t at = kSlotChunkBytes / blockSize * blockSize; at >= blockSize; at -= blockSize) {
+        auto* block = reinterpret_cast<FreeSlotBlock*>(bytes + at - blockSize);
+        block->next = head;
+        head = block;
+    }
+    return head;
+}
+
+}  // namespace
+
+void* AllocateSlot(std::size_t size) {
+    const std::size_t step = (size + kSlotStep - 1) / kSlotStep;
+    if (step == 0 || step > kSlotClasses) return ::operator new(size);
+    SlotCache& cache = slotCache;
+    FreeSlotBlock*& head = cache.free[step - 1];
+    if (!head) head = CutSlotChunk(step * kSlotStep);
+    FreeSlotBlock* block = head;
+    head = block->next;
+    cache.inUse += static_cast<std::int64_t>(step * kSlotStep);
+    return block;
+}
+
+void FreeSlot(void* slot, std::size_t size) noexcept {
+    const std::size_t step = (size + kSlotStep - 1) / kSlotStep;
+    if (step == 0 || step > kSlotClasses) {
+        ::operator delete(slot);
+        return;
+    }
+    SlotCache& cache = slotCache;
+    auto* block = static_cast<FreeSlotBlock*>(slot);
+    block->next = cache.free[step - 1];
+    cache.free[step - 1] = block;
+    cache.inUse -= static_cast<std::int64_t>(step * kSlotStep);
+}
+
+std::int64_t SlotBytesInUse() { return slotCache.inUse; }
 
 ReadTracker::ReadTracker() : previous_(currentTracker) { currentTracker = this; }
 

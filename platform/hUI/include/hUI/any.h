@@ -59,6 +59,12 @@ class any {
     static constexpr bool kInline = std::is_trivially_copyable_v<T> && sizeof(T) <= 16 && alignof(T) <= 8;
 
 public:
+    // Whether a T is held inline (copying it allocates nothing).
+    template <class T>
+    static constexpr bool HoldsInline() {
+        return kInline<T>;
+    }
+
     any() noexcept {}
     template <class T, class D = std::decay_t<T>>
         requires(!std::is_same_v<D, any>)

@@ -21,7 +21,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <memory_resource>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -36,41 +35,49 @@ namespace detail {
 
 class PropValue;
 
-// Where every slot list's slots come from: one pool, so that following a
-// state costs no allocation of its own.
-std::pmr::memory_resource& SlotPool();
+// Where slot lists' slots come from: per-thread free lists of small blocks
+// cut from chunks of a few KB, so following a state costs no heap call of its
+// own and no lock. A block freed on another thread joins that thread's list;
+// chunks are kept for the life of the process.
+void* AllocateSlot(std::size_t size);
+void FreeSlot(void* slot, std::size_t size) noexcept;
+// Bytes of slots this thread handed out and has not taken back (a memory
+// figure that counts what the chunks' heap calls do not show).
+std::int64_t SlotBytesInUse();
 
 // Callbacks in installation order, removed in constant time through the slot
 // Add returned. The list may change while it runs: removed slots are skipped
 // (their function is kept until the run ends, as it may be the one running),
-// slots added during a run wait for the next one. Dead slots are compacted
-// between runs.
+// slots added during a run wait for the next one. Between runs a removed slot
+// leaves at once: the list's live stretch starts at its first live slot and
+// ends at its last, so removing slots from either end (a tree torn down in
+// the order it was mounted, or the other way) touches no other slot; holes
+// inside the stretch are closed up once they are as many as the live slots.
 template <class Fn>
 class SlotList {
 public:
     struct Slot {
         Fn fn;
+        std::uint32_t index = 0;  // place in the list, counted from the list's base
         bool alive = true;
-        std::size_t index = 0;  // place in the list, kept current by compaction
     };
-    struct SlotDelete {
-        void operator()(Slot* s) const {
-            s->~Slot();
-            SlotPool().deallocate(s, sizeof(Slot), alignof(Slot));
-        }
-    };
-    using SlotPtr = std::unique_ptr<Slot, SlotDelete>;
 
     SlotList() = default;
     SlotList(const SlotList&) = delete;
     SlotList& operator=(const SlotList&) = delete;
+    ~SlotList() {
+        for (std::uint32_t i = head_; i < size_; ++i)
+            if (slots_[i]) Destroy(slots_[i]);
+        ::operator delete(slots_);
+    }
 
     Slot* Add(Fn fn) {
-        void* memory = SlotPool().allocate(sizeof(Slot), alignof(Slot));
-        SlotPtr slot(::new (memory) Slot{std::move(fn), true, slots_.size()});
-        slots_.push_back(std::move(slot));
+        if (size_ == capacity_) MakeRoom();
+        void* memory = AllocateSlot(sizeof(Slot));
+        Slot* slot = ::new (memory) Slot{std::move(fn), base_ + size_, true};
+        slots_[size_++] = slot;
         ++live_;
-        return slots_.back().get();
+        return slot;
     }
     // The slot must come from this list and not have been removed; a null
     // slot is nothing to remove. A broken rule fails a check and changes
@@ -79,20 +86,21 @@ public:
         if (!slot) return;
         HUI_DCHECK(slot->alive, "slot removed twice");
         if (!slot->alive) return;
-        const bool inThisList = slot->index < slots_.size() && slots_[slot->index].get() == slot;
+        const std::uint32_t at = slot->index - base_;
+        const bool inThisList = slot->index >= base_ && at >= head_ && at < size_ && slots_[at] == slot;
         HUI_DCHECK(inThisList, "slot removed from a list it is not in");
         if (!inThisList) return;
         slot->alive = false;
         --live_;
-        ++dead_;
         if (running_ > 0) {
-            removedWhileRunning_.push_back(slot);
+            ++removedWhileRunning_;
             return;
         }
         // Out of the list at once; its function goes last, as destroying it
         // may add or remove slots.
-        SlotPtr gone = std::move(slots_[slot->index]);
+        Forget(at);
         MaybeCompact();
+        Destroy(slot);
     }
     std::size_t Count() const { return live_; }
 
@@ -100,11 +108,11 @@ public:
     // says the run is out of date.
     template <class Call, class Stop>
     void Run(Call&& call, Stop&& stop) {
-        const std::size_t n = slots_.size();
-        if (n == 0) return;
+        const std::uint32_t n = size_;
+        if (n == head_) return;
         RunGuard guard(*this);
-        for (std::size_t i = 0; i < n; ++i) {
-            Slot* s = slots_[i].get();
+        for (std::uint32_t i = head_; i < n; ++i) {
+            Slot* s = slots_[i];
             if (!s || !s->alive) continue;
             call(s->fn);
             if (stop()) break;
@@ -115,36 +123,108 @@ private:
     struct RunGuard {
         explicit RunGuard(SlotList& l) : list(l) { ++list.running_; }
         ~RunGuard() {
-            if (--list.running_ == 0 && !list.removedWhileRunning_.empty()) list.ReleaseRemoved();
+            if (--list.running_ == 0 && list.removedWhileRunning_ > 0) list.ReleaseRemoved();
         }
         SlotList& list;
     };
+    static constexpr std::uint32_t kBaseLimit = 1u << 31;
+    static constexpr std::uint32_t kKeptCapacity = 16;  // an emptied list keeps a small array
 
+    static void Destroy(Slot* s) {
+        s->~Slot();
+        FreeSlot(s, sizeof(Slot));
+    }
+    // Every slot keeps its place: the list may be running.
+    void Reallocate(std::uint32_t capacity) {
+        auto** moved = static_cast<Slot**>(::operator new(capacity * sizeof(Slot*)));
+        for (std::uint32_t i = head_; i < size_; ++i) moved[i] = slots_[i];
+        ::operator delete(slots_);
+        slots_ = moved;
+        capacity_ = capacity;
+    }
+    // Room for one more at the end: the live stretch moves to the front when
+    // removals left at least half the array before it, the array grows
+    // otherwise. Positions stay put while the list runs.
+    void MakeRoom() {
+        if (running_ == 0 && head_ > 0 && head_ >= size_ / 2 && base_ < kBaseLimit - head_) {
+            for (std::uint32_t i = head_; i < size_; ++i) slots_[i - head_] = slots_[i];
+            size_ -= head_;
+            base_ += head_;
+            head_ = 0;
+            return;
+        }
+        if (running_ == 0 && base_ >= kBaseLimit) Renumber();
+        Reallocate(capacity_ ? 2 * capacity_ : 4);
+    }
+    // The slot at this place leaves the array.
+    void Forget(std::uint32_t at) {
+        slots_[at] = nullptr;
+        if (at == head_) {
+            ++head_;
+            while (head_ < size_ && !slots_[head_]) {
+                ++head_;
+                --dead_;
+            }
+        } else if (at + 1 == size_) {
+            --size_;
+            while (!slots_[size_ - 1]) {
+                --size_;
+                --dead_;
+            }
+        } else {
+            ++dead_;
+        }
+        if (head_ == size_) {
+            head_ = size_ = base_ = 0;
+            if (capacity_ > kKeptCapacity) {
+                ::operator delete(slots_);
+                slots_ = nullptr;
+                capacity_ = 0;
+            }
+        }
+    }
+    // Releases the slots removed during the runs that just ended. Their
+    // functions may remove more: those wait, as in a run, for the next pass.
     void ReleaseRemoved() {
-        std::vector<SlotPtr> gone;
-        auto removed = std::move(removedWhileRunning_);
-        removedWhileRunning_.clear();
-        for (Slot* s : removed) gone.push_back(std::move(slots_[s->index]));
+        while (removedWhileRunning_ > 0) {
+            removedWhileRunning_ = 0;
+            ++running_;
+            for (std::uint32_t i = head_; i < size_; ++i) {
+                Slot* s = slots_[i];
+                if (!s || s->alive) continue;
+                Forget(i);
+                Destroy(s);
+            }
+            --running_;
+        }
         MaybeCompact();
     }
-    void MaybeCompact() {
-        if (dead_ < 16 || dead_ < live_) return;
-        std::size_t to = 0;
-        for (std::size_t from = 0; from < slots_.size(); ++from) {
+    // Numbers the live slots from 0 at the front of the array.
+    void Renumber() {
+        std::uint32_t to = 0;
+        for (std::uint32_t from = head_; from < size_; ++from) {
             if (!slots_[from]) continue;
             slots_[from]->index = to;
-            if (to != from) slots_[to] = std::move(slots_[from]);
-            ++to;
+            slots_[to++] = slots_[from];
         }
-        slots_.resize(to);
-        dead_ = 0;
+        size_ = to;
+        head_ = dead_ = base_ = 0;
+    }
+    void MaybeCompact() {
+        if (running_ > 0 || dead_ < 16 || dead_ < live_) return;
+        Renumber();
+        if (capacity_ > 64 && size_ > 0 && size_ < capacity_ / 4) Reallocate(2 * size_);  // renumbered: from the front
     }
 
-    std::vector<SlotPtr> slots_;  // null where a slot was removed
-    std::vector<Slot*> removedWhileRunning_;
-    std::size_t live_ = 0;
-    std::size_t dead_ = 0;
-    int running_ = 0;
+    Slot** slots_ = nullptr;  // [head_, size_): the live stretch, null where a slot was removed
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
+    std::uint32_t head_ = 0;
+    std::uint32_t base_ = 0;     // index of slots_[0]
+    std::uint32_t live_ = 0;
+    std::uint32_t dead_ = 0;     // nulls in the live stretch
+    std::uint32_t removedWhileRunning_ = 0;  // dead but kept until the runs end
+    std::uint32_t running_ = 0;
 };
 
 using WatcherList = SlotList<std::function<void()>>;
@@ -227,8 +307,16 @@ bool ValuesEqual(const T& a, const T& b) {
     }
 }
 
+// A state's value with its watchers and functions. Whoever sets it holds a
+// strong reference for the time of the set, as a function may drop the last
+// handle: the core keeps no reference to itself.
 template <class T>
-class StateCore final : public StateNode, public std::enable_shared_from_this<StateCore<T>> {
+class StateCore final : public StateNode {
+    // A value the toolkit holds inline is made afresh on each read; any other
+    // is shared by the reads until the next set.
+    static constexpr bool kShared = !any::HoldsInline<T>();
+    struct NoCache {};
+
 public:
     using FnList = SlotList<std::function<void(const T&)>>;
 
@@ -242,12 +330,11 @@ public:
     bool Assign(const T& v, bool notify) {
         if (ValuesEqual(value, v)) return false;
         value = v;
-        cached_.reset();
+        if constexpr (kShared) cached_.reset();
         Publish(notify);
         return true;
     }
     void Publish(bool notify) {
-        auto keep = this->shared_from_this();  // a function may drop the last handle
         const std::uint64_t generation = NextGeneration();
         DispatchScope scope;
         if (!RunWatchers(generation)) return;
@@ -260,14 +347,18 @@ public:
         viewUpdates.Run(call, stale);
         if (notify && !stale()) updates.Run(call, stale);
     }
-    // The value as a toolkit value; copies share it until the next set.
-    const any& AsAny() {
-        if (!cached_.has_value()) cached_ = any(value);
-        return cached_;
+    // The value as a toolkit value; a shared one is kept until the next set.
+    std::conditional_t<kShared, const any&, any> AsAny() {
+        if constexpr (kShared) {
+            if (!cached_.has_value()) cached_ = any(value);
+            return cached_;
+        } else {
+            return any(value);
+        }
     }
 
 private:
-    any cached_;
+    [[no_unique_address]] std::conditional_t<kShared, any, NoCache> cached_;
 };
 
 }  // namespace detail
@@ -312,12 +403,13 @@ public:
         Set(T(std::forward<U>(v)));
         return *this;
     }
-    bool Set(const T& v) { return core_->Assign(v, true); }
+    // The core is held for the set: a function may destroy this handle.
+    bool Set(const T& v) { return std::shared_ptr(core_)->Assign(v, true); }
     // Quiet assignment: bound views follow, update functions do not run.
-    bool SetWithoutNotify(const T& v) { return core_->Assign(v, false); }
+    bool SetWithoutNotify(const T& v) { return std::shared_ptr(core_)->Assign(v, false); }
     // Runs bound views and update functions as a notifying set would, with
     // the value the state holds.
-    void Notify() { core_->Publish(true); }
+    void Notify() { std::shared_ptr(core_)->Publish(true); }
 
     const T& Get() const {
         if (detail::ReadTracker::Active()) detail::ReadTracker::Record(core_);

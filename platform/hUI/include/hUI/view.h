@@ -282,7 +282,8 @@ private:
         const T* v = value.get_if<T>();
         HUI_DCHECK(v, "property written with a value of another type");
         if (!v) return false;
-        static_cast<StateCore<T>*>(s.get())->Assign(*v, true);
+        const Source keep = s;  // the set may drop the description that holds s
+        static_cast<StateCore<T>*>(keep.get())->Assign(*v, true);
         return true;
     }
     static const PropBinding& Computed(const Source& s) { return *static_cast<const PropBinding*>(s.get()); }
