@@ -18,8 +18,8 @@ using namespace halvo_sipcall_app;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-HolidayHourView Holiday(const std::string& id, const std::string& name, const std::string& start,
-                        const std::string& end, bool allDay = false) {
+HolidayHourView ListedHoliday(const std::string& id, const std::string& name, const std::string& start,
+                              const std::string& end, bool allDay = false) {
     HolidayHourView view;
     view.holidayHourId = id;
     view.draft.description = name;
@@ -31,7 +31,7 @@ HolidayHourView Holiday(const std::string& id, const std::string& name, const st
 
 std::vector<HolidayHourView> Many(int n) {
     std::vector<HolidayHourView> out;
-    for (int i = 0; i < n; ++i) out.push_back(Holiday("h" + std::to_string(i), "Day", "2027-02-01", "2027-02-01", true));
+    for (int i = 0; i < n; ++i) out.push_back(ListedHoliday("h" + std::to_string(i), "Day", "2027-02-01", "2027-02-01", true));
     return out;
 }
 
@@ -82,14 +82,14 @@ TEST_F(HolidayListTest, ShowsTheEmptyViewThenRowsThatFollowTheState) {
     EXPECT_TRUE(list->FindByText("No holidays scheduled yet")->IsShown());
     EXPECT_TRUE(list->FindById("holidayHoursDialog.add")->IsEnabled());
 
-    auto yearly = Holiday("y", "New Year", "2027-01-01", "2027-01-01", true);
+    auto yearly = ListedHoliday("y", "New Year", "2027-01-01", "2027-01-01", true);
     yearly.draft.recurrence.kind = kHolidayYearlyOnDate;
     yearly.draft.recurrence.month = 1;
     yearly.draft.recurrence.dayOfMonth = 1;
     yearly.draft.recurrence.count = 2;
-    auto admin = Holiday("a", "Site day", "2027-05-01 09:00:00", "2027-05-01 09:00:00");
+    auto admin = ListedHoliday("a", "Site day", "2027-05-01 09:00:00", "2027-05-01 09:00:00");
     admin.source = HolidayHourSource(2);
-    Publish({Holiday("old", "Old", "2025-12-24 09:00:00", "2025-12-24 17:30:00"), yearly, admin});
+    Publish({ListedHoliday("old", "Old", "2025-12-24 09:00:00", "2025-12-24 17:30:00"), yearly, admin});
     ASSERT_FALSE(list->FindById("holidayHoursDialog.empty"));
 
     EXPECT_THAT(Shown(Row("old")), ElementsAre("Ended", "Old", "Edit", "Delete",
@@ -103,12 +103,12 @@ TEST_F(HolidayListTest, ShowsTheEmptyViewThenRowsThatFollowTheState) {
     EXPECT_FALSE(DividerShown(Row("a")));
 
     // Another state while open: the last row changes, and so does the divider.
-    Publish({Holiday("old", "Old", "2025-12-24 09:00:00", "2025-12-24 17:30:00"), yearly});
+    Publish({ListedHoliday("old", "Old", "2025-12-24 09:00:00", "2025-12-24 17:30:00"), yearly});
     EXPECT_FALSE(Row("a"));
     EXPECT_FALSE(DividerShown(Row("y")));
 
     // Rows with empty ids: only the very last one has no divider.
-    Publish({Holiday("", "One", "2027-01-01", "", true), Holiday("", "Two", "2027-01-02", "", true)});
+    Publish({ListedHoliday("", "One", "2027-01-01", "", true), ListedHoliday("", "Two", "2027-01-02", "", true)});
     std::vector<bool> dividers;
     for (hui::Node* d : List()->FindAll([](const hui::Node& n) { return n.Kind() == "Divider"; }))
         dividers.push_back(d->IsShown());
@@ -141,12 +141,12 @@ TEST_F(HolidayListTest, AddPreparesANewHolidayFromTheWallClock) {
 }
 
 TEST_F(HolidayListTest, EditStartsFromTheHolidaysOwnTimesAndRule) {
-    auto weekly = Holiday("w", "Gym", "2026-01-05 18:00:00", "2026-01-05 19:30:00");
+    auto weekly = ListedHoliday("w", "Gym", "2026-01-05 18:00:00", "2026-01-05 19:30:00");
     weekly.draft.recurrence.kind = kHolidayWeekly;
     weekly.draft.recurrence.weekdays = {"monday"};
     weekly.occurrence.startTime = "2026-03-02 18:00:00";  // the row shows the next one
     weekly.occurrence.endTime = "2026-03-02 19:30:00";
-    Publish({weekly, Holiday("d", "Bare", "2025-07-04", ""), Holiday("u", "Odd", "soon", "later")});
+    Publish({weekly, ListedHoliday("d", "Bare", "2025-07-04", ""), ListedHoliday("u", "Odd", "soon", "later")});
     hui::MountedTree* list = Open();
 
     struct Case {
@@ -178,7 +178,7 @@ TEST_F(HolidayListTest, EditStartsFromTheHolidaysOwnTimesAndRule) {
 }
 
 TEST_F(HolidayListTest, AnEditOfAHolidayGoneFromTheStateUsesTheRow) {
-    auto gone = Holiday("g", "Gone", "2026-01-05 18:00:00", "2026-01-05 19:00:00");
+    auto gone = ListedHoliday("g", "Gone", "2026-01-05 18:00:00", "2026-01-05 19:00:00");
     gone.draft.recurrence.kind = kHolidayDaily;
     HolidayHoursStateDTO shown;
     shown.holidayHours = {gone};
@@ -193,7 +193,7 @@ TEST_F(HolidayListTest, AnEditOfAHolidayGoneFromTheStateUsesTheRow) {
 }
 
 TEST_F(HolidayListTest, DeleteAsksThenRemovesThroughThePhoneApplication) {
-    Publish({Holiday("h1", "May Day", "2027-05-01", "", true)});
+    Publish({ListedHoliday("h1", "May Day", "2027-05-01", "", true)});
     Open();
     ASSERT_TRUE(Row("h1")->FindById("holidayRow.delete")->Click());
     host.RunPending();
@@ -222,7 +222,7 @@ TEST_F(HolidayListTest, AddFollowsTheLiveLimitAndKindSevenCannotBeEdited) {
     EXPECT_FALSE(add->Click());
     EXPECT_FALSE(Model().DialogWindow(hui::kDialogHolidayHoursEditor));
 
-    auto odd = Holiday("k7", "Shown once", "2027-01-01", "", true);
+    auto odd = ListedHoliday("k7", "Shown once", "2027-01-01", "", true);
     odd.draft.recurrence.kind = kHolidayShownWithoutRecurrence;
     auto list99 = Many(98);
     list99.push_back(odd);

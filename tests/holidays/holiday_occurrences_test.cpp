@@ -17,7 +17,7 @@ namespace {
 using namespace halvo_sipcall_app;
 using ::testing::ElementsAreArray;
 
-struct Rule {
+struct OccurrenceRule {
     int kind = 0;
     int interval = 1;
     std::vector<std::string> weekdays;
@@ -44,7 +44,7 @@ std::string Text(const HolidayDateTime& t) {
     return buffer;
 }
 
-std::vector<std::string> Expand(const Rule& rule, const std::string& start, int max, bool allDay = false) {
+std::vector<std::string> Expand(const OccurrenceRule& rule, const std::string& start, int max, bool allDay = false) {
     HolidayDateTime from;
     EXPECT_TRUE(ParseHolidayMoment(start, from)) << start;
     std::vector<std::string> out;
@@ -60,7 +60,7 @@ protected:
 TEST_F(HolidayOccurrencesTest, EveryKindExpandsWithinItsBounds) {
     struct Case {
         const char* what;
-        Rule rule;
+        OccurrenceRule rule;
         std::string start;
         int max;
         std::vector<std::string> expected;
@@ -124,8 +124,8 @@ TEST_F(HolidayOccurrencesTest, ASeriesOverADaylightSavingChangeKeepsItsLocalTime
                 ElementsAreArray({"2026-10-25 09:00", "2026-11-01 09:00"}));
 }
 
-HolidayHourView Holiday(const std::string& id, const std::string& name, const std::string& start,
-                        const std::string& end, const Rule& rule = {}) {
+HolidayHourView RuledHoliday(const std::string& id, const std::string& name, const std::string& start,
+                             const std::string& end, const OccurrenceRule& rule = {}) {
     HolidayHourView view;
     view.holidayHourId = id;
     view.draft.description = name;
@@ -143,45 +143,45 @@ TEST_F(HolidayOccurrencesTest, EntriesCarryTheirTextsFlagsAndExpiry) {
         std::string recurrenceText, kindText;
         bool recurring, expired, setByAdmin, canEdit, canDelete;
     };
-    HolidayHourView admin = Holiday("a", "Site day", "2026-05-01 00:00:00", "");
+    HolidayHourView admin = RuledHoliday("a", "Site day", "2026-05-01 00:00:00", "");
     admin.source = HolidayHourSource(1);
-    HolidayHourView flagged = Holiday("f", "Flagged", "2026-05-01 00:00:00", "", {.kind = 5, .month = 5, .dayOfMonth = 1});
+    HolidayHourView flagged = RuledHoliday("f", "Flagged", "2026-05-01 00:00:00", "", {.kind = 5, .month = 5, .dayOfMonth = 1});
     flagged.expired = true;
-    HolidayHourView shown = Holiday("o", "Shown", "2027-05-01 09:00:00", "2027-05-01 10:00:00");
+    HolidayHourView shown = RuledHoliday("o", "Shown", "2027-05-01 09:00:00", "2027-05-01 10:00:00");
     shown.occurrence.startTime = "2025-05-01 09:00:00";  // the occurrence's times come first
     shown.occurrence.endTime = "2025-05-01 10:00:00";
     const Case cases[] = {
-        {"ended yesterday", Holiday("1", "Old", "2025-12-31", "2025-12-31"), "", "", false, true, false, true, true},
-        {"a bare end date lasts until 23:59:59", Holiday("2", "Today", "2026-01-01", "2026-01-01"), "", "", false,
+        {"ended yesterday", RuledHoliday("1", "Old", "2025-12-31", "2025-12-31"), "", "", false, true, false, true, true},
+        {"a bare end date lasts until 23:59:59", RuledHoliday("2", "Today", "2026-01-01", "2026-01-01"), "", "", false,
          false, false, true, true},
-        {"timed end passed", Holiday("3", "Eve", "2025-12-31 18:00:00", "2025-12-31 23:00:00"), "", "", false, true,
+        {"timed end passed", RuledHoliday("3", "Eve", "2025-12-31 18:00:00", "2025-12-31 23:00:00"), "", "", false, true,
          false, true, true},
         {"occurrence over", shown, "", "", false, true, false, true, true},
-        {"daily, three times", Holiday("4", "Trip", "2026-01-05 09:00:00", "2026-01-05 17:00:00", {.kind = 1, .count = 3}),
+        {"daily, three times", RuledHoliday("4", "Trip", "2026-01-05 09:00:00", "2026-01-05 17:00:00", {.kind = 1, .count = 3}),
          "Daily, 3 times, until Jan 7, 2026", "Daily", true, false, false, true, true},
         {"every two weeks until a date",
-         Holiday("5", "Swim", "2026-01-07 10:00:00", "",
+         RuledHoliday("5", "Swim", "2026-01-07 10:00:00", "",
                  {.kind = 2, .interval = 2, .weekdays = {"wednesday", "monday"}, .until = "2026-02-01"}),
          "Every 2 weeks on Monday, Wednesday, until Jan 21, 2026", "Weekly", true, false, false, true, true},
-        {"workdays once", Holiday("6", "Work", "2026-01-05 09:00:00", "",
+        {"workdays once", RuledHoliday("6", "Work", "2026-01-05 09:00:00", "",
                                   {.kind = 2, .weekdays = {"monday", "tuesday", "wednesday", "thursday", "friday"}, .count = 1}),
          "Every weekday, once, until Jan 5, 2026", "Weekly", true, false, false, true, true},
         {"the 730th yearly date of an open series",
-         Holiday("7", "Xmas", "2026-12-25 00:00:00", "", {.kind = 5, .month = 12, .dayOfMonth = 25}),
+         RuledHoliday("7", "Xmas", "2026-12-25 00:00:00", "", {.kind = 5, .month = 12, .dayOfMonth = 25}),
          "Annually on December 25, until Dec 25, 2755", "Annually", true, false, false, true, true},
         {"fifth Monday: the description alone",
-         Holiday("8", "Odd", "2026-01-05 00:00:00", "", {.kind = 4, .weekdays = {"monday"}, .nthWeekday = 5}),
+         RuledHoliday("8", "Odd", "2026-01-05 00:00:00", "", {.kind = 4, .weekdays = {"monday"}, .nthWeekday = 5}),
          "Monthly on the fifth Monday", "Monthly", true, false, false, true, true},
         {"last day every 3 months ending on a date",
-         Holiday("9", "Close", "2026-01-31 00:00:00", "", {.kind = 3, .interval = 3, .dayOfMonth = -1, .until = "2026-08-01"}),
+         RuledHoliday("9", "Close", "2026-01-31 00:00:00", "", {.kind = 3, .interval = 3, .dayOfMonth = -1, .until = "2026-08-01"}),
          "Every 3 months on the last day, until Jul 31, 2026", "Monthly", true, false, false, true, true},
-        {"no start: the until date", Holiday("10", "Loose", "", "", {.kind = 1, .until = "2026-03-01"}),
+        {"no start: the until date", RuledHoliday("10", "Loose", "", "", {.kind = 1, .until = "2026-03-01"}),
          "Daily, until Mar 1, 2026", "Daily", true, false, false, true, true},
-        {"unreadable start: the count", Holiday("11", "Bad", "soon", "", {.kind = 1, .interval = 3, .count = 4}),
+        {"unreadable start: the count", RuledHoliday("11", "Bad", "soon", "", {.kind = 1, .interval = 3, .count = 4}),
          "Every 3 days, 4 times", "Daily", true, false, false, true, true},
-        {"unknown kind", Holiday("12", "New", "2026-01-05 00:00:00", "", {.kind = 9}), "Custom", "", true, false, false,
+        {"unknown kind", RuledHoliday("12", "New", "2026-01-05 00:00:00", "", {.kind = 9}), "Custom", "", true, false, false,
          true, true},
-        {"kind 7 is deletable, not editable", Holiday("13", "Odd", "2026-05-01", "", {.kind = 7}), "", "", false, false,
+        {"kind 7 is deletable, not editable", RuledHoliday("13", "Odd", "2026-05-01", "", {.kind = 7}), "", "", false, false,
          false, false, true},
         {"set by an admin", admin, "", "", false, false, true, false, false},
         {"recurring: only the service's flag expires it", flagged, "Annually on May 1, until May 1, 2755", "Annually", true,
@@ -208,7 +208,7 @@ TEST_F(HolidayOccurrencesTest, EntriesCarryTheirTextsFlagsAndExpiry) {
 }
 
 TEST_F(HolidayOccurrencesTest, DescriptionsForEveryRuleShape) {
-    const std::pair<Rule, std::string> cases[] = {
+    const std::pair<OccurrenceRule, std::string> cases[] = {
         {{.kind = 1, .interval = 4}, "Every 4 days"},
         {{.kind = 2}, "Weekly"},
         {{.kind = 2, .interval = 3}, "Every 3 weeks"},

@@ -16,7 +16,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-struct RecordingDelegate : IHostToolPanelDelegate {
+struct NavigationRecordingDelegate : IHostToolPanelDelegate {
     std::vector<std::string> calls;
     CMeetingHostControlMgr* mgr = nullptr;
     void OnPageChanged(int page) override {
@@ -43,7 +43,7 @@ protected:
 
     fake_host::FakeHost host;
     CMeetingHostControlMgr mgr;
-    RecordingDelegate delegate;
+    NavigationRecordingDelegate delegate;
 };
 
 TEST(HostToolPageTitle, EachPageHasItsTitle) {

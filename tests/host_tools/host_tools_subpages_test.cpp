@@ -18,7 +18,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Option = ns_hv_conf_universal_ui::HostToolOptionState;
+using SubpageOption = ns_hv_conf_universal_ui::HostToolOptionState;
 using Choice = ns_hv_conf_universal_ui::HostToolChoiceState;
 using Tools = fake_host::FakeHostToolWindowLogic;
 
@@ -174,25 +174,25 @@ TEST_F(HostToolsSubPages, ScreenSharingLocksAndTheShareWarning) {
 TEST_F(HostToolsSubPages, OptionRowsOfWhiteboardDocsAndApps) {
     struct Case {
         const char* name;
-        std::function<void(Tools&, const Option&)> answer;
+        std::function<void(Tools&, const SubpageOption&)> answer;
         std::function<SettingToggleItemStates&(CMeetingHostControlMgr&)> row;
         std::string sent;
         bool followsEnabled;
     };
 #define TOGGLE(member) [](CMeetingHostControlMgr& m) -> SettingToggleItemStates& { return m.member; }
     const Case cases[] = {
-        {"WhiteboardShare", [](Tools& t, const Option& o) { t.Whiteboard().SetOption("share", o); },
+        {"WhiteboardShare", [](Tools& t, const SubpageOption& o) { t.Whiteboard().SetOption("share", o); },
          TOGGLE(whiteboardShareOption), "whiteboard set share = false", true},
-        {"WhiteboardFacilitate", [](Tools& t, const Option& o) { t.Whiteboard().SetOption("facilitate", o); },
+        {"WhiteboardFacilitate", [](Tools& t, const SubpageOption& o) { t.Whiteboard().SetOption("facilitate", o); },
          TOGGLE(whiteboardFacilitateOption), "whiteboard set facilitate = false", true},
-        {"Docs", [](Tools& t, const Option& o) { t.Docs().SetOption("share", o); }, TOGGLE(docsOption),
+        {"Docs", [](Tools& t, const SubpageOption& o) { t.Docs().SetOption("share", o); }, TOGGLE(docsOption),
          "docs set share = false", true},
         // The apps rows take visible and checked only.
-        {"AppsTimers", [](Tools& t, const Option& o) { t.Apps().SetOption("timers", o); }, TOGGLE(appsTimersOption),
+        {"AppsTimers", [](Tools& t, const SubpageOption& o) { t.Apps().SetOption("timers", o); }, TOGGLE(appsTimersOption),
          "apps set timers = false", false},
     };
 #undef TOGGLE
-    for (const Case& c : cases) c.answer(Host(), Option{1, 0, 1, 0});
+    for (const Case& c : cases) c.answer(Host(), SubpageOption{1, 0, 1, 0});
     Mgr().Init();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,11 +219,11 @@ TEST_F(HostToolsSubPages, OptionRowsOfWhiteboardDocsAndApps) {
 }
 
 TEST_F(HostToolsSubPages, RealtimeContentAppsAreReadBackAfterTheChange) {
-    Host().Apps().SetOption("realtime", Option{1, 1, 0, 0});
+    Host().Apps().SetOption("realtime", SubpageOption{1, 1, 0, 0});
     Mgr().Init();
     EXPECT_FALSE(Mgr().appsRealtimeContentOption.value.Get());
     // The host refuses: it still answers off, and now hides the row.
-    Host().Apps().SetOption("realtime", Option{0, 1, 0, 0});
+    Host().Apps().SetOption("realtime", SubpageOption{0, 1, 0, 0});
     Mgr().appsRealtimeContentOption.value = true;
     EXPECT_THAT(Sent(), ElementsAre("apps set realtime = true"));
     EXPECT_FALSE(Mgr().appsRealtimeContentOption.value.Get());
@@ -239,9 +239,9 @@ ns_hv_conf_universal_ui::HostToolCaptionLanguages Languages(const std::string& c
 }
 
 TEST_F(HostToolsSubPages, CaptionOptionsLanguageAndGroups) {
-    Host().Captions().SetOption(1, Option{1, 1, 1, 0});
-    Host().Captions().SetOption(2, Option{1, 1, 1, 0});  // shown inverted
-    Host().Captions().SetOption(3, Option{0, 1, 0, 0});
+    Host().Captions().SetOption(1, SubpageOption{1, 1, 1, 0});
+    Host().Captions().SetOption(2, SubpageOption{1, 1, 1, 0});  // shown inverted
+    Host().Captions().SetOption(3, SubpageOption{0, 1, 0, 0});
     Host().Captions().SetLanguages(Languages("German", {"English", "German"}));
     Mgr().Init();
     EXPECT_TRUE(Mgr().captionsOption.value.Get());
@@ -283,7 +283,7 @@ TEST_F(HostToolsSubPages, CaptionOptionsLanguageAndGroups) {
     EXPECT_FALSE(Mgr().captionsAssignShown.Get());
     EXPECT_TRUE(Mgr().captionsThirdPartyShown.Get());
     EXPECT_TRUE(Mgr().captionsDividerShown.Get());
-    for (int id : {1, 2}) Host().Captions().SetOption(id, Option{0, 1, 0, 0});
+    for (int id : {1, 2}) Host().Captions().SetOption(id, SubpageOption{0, 1, 0, 0});
     Host().Captions().SetLanguages({0, 1, {}, {}});
     Mgr().OnCaptionsOptionsUpdated();
     Mgr().OnCaptionsLanguageUpdated();
@@ -312,8 +312,8 @@ TEST_F(HostToolsSubPages, MyNotesAudienceVisibilityAndTips) {
         SCOPED_TRACE(c.name);
         conf.DefaultInst().Context().SetWebinar(c.webinar);
         Host().MyNotes().SetEnabled(c.enabled);
-        Host().MyNotes().SetOption(27, Option{1, 1, c.transcribeChecked, 0});
-        Host().MyNotes().SetOption(30, Option{1, 1, 1, 0});
+        Host().MyNotes().SetOption(27, SubpageOption{1, 1, c.transcribeChecked, 0});
+        Host().MyNotes().SetOption(30, SubpageOption{1, 1, 1, 0});
         Host().MyNotes().SetAudience(Choice{1, 1, 2, {1, 2}, 0});
         Mgr().Init();
         EXPECT_EQ(Mgr().transcribeMeetingsOption.visible.Get(), c.meetingsRow);
@@ -339,7 +339,7 @@ TEST_F(HostToolsSubPages, MyNotesAudienceVisibilityAndTips) {
                                     "my notes set audience = 1"));
 
     // Locks: reason 3 is the administrator's text; the audience tip names the chosen entry.
-    Host().MyNotes().SetOption(27, Option{1, 1, 1, 3});
+    Host().MyNotes().SetOption(27, SubpageOption{1, 1, 1, 3});
     Host().MyNotes().SetAudience(Choice{1, 1, 2, {1, 2}, 3});
     Mgr().OnHostToolRefresh();  // my notes are re-read with every host-tool refresh
     EXPECT_TRUE(Mgr().transcribeMeetingsOption.lockTipShown.Get());
@@ -351,7 +351,7 @@ TEST_F(HostToolsSubPages, MyNotesAudienceVisibilityAndTips) {
               Text("LN_BVA_Notes_All_Participants_Including_Outside_Your_Account_1301354"));
     // Another reason takes the lock-reason text; an unknown one shows no tip.
     Host().MyNotes().SetAudience(Choice{1, 1, 5, {1, 2}, 2});
-    Host().MyNotes().SetOption(27, Option{1, 1, 1, 9});
+    Host().MyNotes().SetOption(27, SubpageOption{1, 1, 1, 9});
     Mgr().OnMyNotesPanelUpdated();
     EXPECT_EQ(Mgr().notesAudienceTipText.Get(), Text("LN_Specific_Request_Setting_700813"));
     EXPECT_EQ(Mgr().notesAudienceLabel.Get(), "");  // the host's value has no entry
@@ -360,7 +360,7 @@ TEST_F(HostToolsSubPages, MyNotesAudienceVisibilityAndTips) {
     EXPECT_EQ(Sent().size(), 4u);
 
     // Without the transcription rows there is no divider.
-    Host().MyNotes().SetOption(27, Option{0, 1, 1, 0});
+    Host().MyNotes().SetOption(27, SubpageOption{0, 1, 1, 0});
     Mgr().OnMyNotesPanelUpdated();
     EXPECT_FALSE(Mgr().notesDividerShown.Get());
 }

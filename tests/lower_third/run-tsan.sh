@@ -26,6 +26,10 @@ if ! "$cxx" -fsanitize=thread -pthread "$probe.cpp" -o "$probe" >"$probe.log" 2>
   echo "run-tsan: a ThreadSanitizer program cannot run here, skipping"
   exit 77
 fi
+# A folder configured with another compiler is configured afresh.
+if [[ -f "$build/CMakeCache.txt" ]] && ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=$cxx\$" "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 flags="-fsanitize=thread -O0"
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread \

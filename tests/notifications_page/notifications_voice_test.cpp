@@ -18,7 +18,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using App = Model::OsRecordingAppItem;
 
-constexpr const char kProducts[] =
+constexpr const char kVoiceProducts[] =
     R"({"products": [
         {"key": "halvo", "name": "Halvo", "default_black": false, "default_black_unauthenticated": false},
         {"key": "chrome", "name": "Chrome", "default_black": true},
@@ -86,7 +86,7 @@ TEST_F(NotificationsVoiceTest, AppsFollowSignInChoicesAndTheNotesService) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        host.SeedString(151, kProducts);
+        host.SeedString(151, kVoiceProducts);
         c.arrange(*this);
         Model& m = Initialized();
         EXPECT_EQ(Apps(m), c.apps);
@@ -102,7 +102,7 @@ TEST_F(NotificationsVoiceTest, AppsFollowSignInChoicesAndTheNotesService) {
 }
 
 TEST_F(NotificationsVoiceTest, ChromeNameTellsWhatItIncludes) {
-    host.SeedString(151, kProducts);
+    host.SeedString(151, kVoiceProducts);
     Model& m = Initialized();
     const App* chrome = m.autoDetectedVoiceApps.Get()[1].get_if<App>();
     ASSERT_NE(chrome, nullptr);

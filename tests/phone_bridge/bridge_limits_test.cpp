@@ -32,7 +32,7 @@ namespace {
 
 using namespace halvo_sipcall_app;
 
-constexpr char kState[] = "phone.holiday_hours.state";
+constexpr char kLimitsState[] = "phone.holiday_hours.state";
 
 // Bytes the program holds on the heap now.
 std::size_t AllocatedBytes() {
@@ -59,7 +59,7 @@ protected:
         host.RunPending();
     }
     void PublishText(const std::string& valueText) {
-        phone.Send(84, FakePhoneApplication::Envelope(kState, ParseJson("[" + valueText + "]")));
+        phone.Send(84, FakePhoneApplication::Envelope(kLimitsState, ParseJson("[" + valueText + "]")));
         host.RunPending();
     }
 
@@ -158,7 +158,7 @@ TEST_F(BridgeLimitsTest, AStreamOfMessagesLeavesTheRetainedMemoryFlat) {
         for (int i = 0; i < count; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);
             if (k % 2 == 0) {
-                phone.Send(84, FakePhoneApplication::Envelope(kState, ParseJson("[" + values[k / 2 % values.size()] + "]")));
+                phone.Send(84, FakePhoneApplication::Envelope(kLimitsState, ParseJson("[" + values[k / 2 % values.size()] + "]")));
             } else {
                 phone.Send(84, texts[k / 2 % texts.size()]);
             }

@@ -14,7 +14,7 @@ using namespace halvo_sipcall_app;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-Json::Value Parse(const std::string& text) {
+Json::Value ParseHolidayJson(const std::string& text) {
     Json::Value v;
     EXPECT_TRUE(json_auto::ParseText(text, v)) << text;
     return v;
@@ -30,10 +30,10 @@ TEST(HolidayHoursMessagesTest, FreshObjectsWriteEveryMemberWithItsDefault) {
               R"({"count":0,"dayOfMonth":0,"interval":1,"kind":0,"month":0,"nthWeekday":0,"until":"","weekdays":null})");
     EXPECT_EQ(HolidayOccurrence().ToJsonString(), R"({"endTime":"","startTime":""})");
     EXPECT_EQ(HolidayHourDraft().ToJson(),
-              Parse(R"({"allDay":false,"description":"","endTime":"","startTime":"","recurrence":)" +
+              ParseHolidayJson(R"({"allDay":false,"description":"","endTime":"","startTime":"","recurrence":)" +
                     HolidayRecurrence().ToJsonString() + "}"));
     EXPECT_EQ(HolidayHourView().ToJson(),
-              Parse(R"({"holidayHourId":"","draft":)" + HolidayHourDraft().ToJsonString() +
+              ParseHolidayJson(R"({"holidayHourId":"","draft":)" + HolidayHourDraft().ToJsonString() +
                     R"(,"expired":false,"occurrence":{"startTime":"","endTime":""},"source":0,)"
                     R"("inheritedFrom":"","overridden":false,"canEdit":false,"canDelete":false})"));
     EXPECT_EQ(HolidayHoursStateDTO().ToJsonString(), R"({"holidayHours":null,"state":0})");

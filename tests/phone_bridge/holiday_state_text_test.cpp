@@ -15,7 +15,7 @@ namespace {
 using halvo_sipcall_app::HolidayHourView;
 using halvo_sipcall_app::HolidayHoursStateDTO;
 
-std::string Nested(int depth, const std::string& inner) {
+std::string NestedAround(int depth, const std::string& inner) {
     return std::string(static_cast<std::size_t>(depth), '[') + inner + std::string(static_cast<std::size_t>(depth), ']');
 }
 
@@ -90,10 +90,10 @@ TEST(HolidayStateTextTest, ReadsEveryTextAsJsonCppsValueReadsIt) {
         // Roots other than an object.
         "null", "nullx", "[]", "[1]", "5", "\"x\"", "true", " ", "", "}",
         // Nesting: 32 levels are read, 33 are not.
-        R"({"other":)" + Nested(31, "") + "}", R"({"other":)" + Nested(32, "") + "}",
-        R"({"other":)" + Nested(30, "1") + "}", R"({"other":)" + Nested(31, "1") + "}",
-        R"({"holidayHours":[{"draft":{"recurrence":{"x":)" + Nested(27, "") + "}}}]}",
-        R"({"holidayHours":[{"draft":{"recurrence":{"x":)" + Nested(28, "") + "}}}]}",
+        R"({"other":)" + NestedAround(31, "") + "}", R"({"other":)" + NestedAround(32, "") + "}",
+        R"({"other":)" + NestedAround(30, "1") + "}", R"({"other":)" + NestedAround(31, "1") + "}",
+        R"({"holidayHours":[{"draft":{"recurrence":{"x":)" + NestedAround(27, "") + "}}}]}",
+        R"({"holidayHours":[{"draft":{"recurrence":{"x":)" + NestedAround(28, "") + "}}}]}",
         // Beyond the longest text read.
         R"({"state":1,"x":")" + std::string(json_auto::kMaxTextBytes, 'a') + "\"}",
     };

@@ -44,7 +44,7 @@ struct Probe : IJsonAutoConverterImpl<Probe> {
     Registrar innersRegistrar_ = Field<"inners", &Probe::inners>();
 };
 
-Json::Value Parse(const std::string& text) {
+Json::Value ParseConverterJson(const std::string& text) {
     Json::Value v;
     EXPECT_TRUE(json_auto::ParseText(text, v)) << text;
     return v;
@@ -90,20 +90,20 @@ TEST(JsonAutoConverterTest, IntegerReaderTable) {
     }
 }
 
-struct BoolCase {
+struct ConverterBoolCase {
     const char* json;
     bool accepted;
     bool result;  // from a member that starts true
 };
 
 TEST(JsonAutoConverterTest, BoolReaderTable) {
-    const BoolCase cases[] = {
+    const ConverterBoolCase cases[] = {
         {"true", true, true},   {"false", true, false}, {"2", true, true},      {"1", true, true},
         {"0", true, false},     {"null", true, false},  {"0.0", true, false},   {"4294967296", true, true},
         {"-1", false, true},    {"-0.5", false, true},  {"\"true\"", false, true}, {"[true]", false, true},
         {"{}", false, true},
     };
-    for (const BoolCase& c : cases) {
+    for (const ConverterBoolCase& c : cases) {
         Probe probe;
         probe.flag = true;
         EXPECT_EQ(ReadMember(probe, "flag", c.json), c.accepted) << c.json;
@@ -208,9 +208,9 @@ TEST(JsonAutoConverterTest, WritesEveryMemberCompactlyInKeyOrderWithEmptyListsAs
     probe.numbers = {1, 2};
     probe.inners.resize(1);
     const Json::Value v = probe.ToJson();
-    EXPECT_EQ(v["names"], Parse(R"(["a"])"));
-    EXPECT_EQ(v["numbers"], Parse("[1,2]"));
-    EXPECT_EQ(v["inners"], Parse(R"([{"label":"x","weight":1}])"));
+    EXPECT_EQ(v["names"], ParseConverterJson(R"(["a"])"));
+    EXPECT_EQ(v["numbers"], ParseConverterJson("[1,2]"));
+    EXPECT_EQ(v["inners"], ParseConverterJson(R"([{"label":"x","weight":1}])"));
 
     // Reading back the null lists of a fresh object gives the same empty lists.
     Probe back;
@@ -256,7 +256,7 @@ TEST(JsonAutoConverterTest, TextsThatDoNotParseAndObjectsWithoutTheMembers) {
     for (const char* text : {"null", "{}", R"({"unknown":1,"Text":"case differs"})", "[1,2]", "3", "\"text\""}) {
         Probe p;
         const bool object = text[0] == 'n' || text[0] == '{';
-        EXPECT_EQ(p.FromJson(Parse(text)), object) << text;
+        EXPECT_EQ(p.FromJson(ParseConverterJson(text)), object) << text;
         EXPECT_EQ(p.text, "default") << text;
         EXPECT_EQ(p.number, 7) << text;
     }
@@ -379,11 +379,11 @@ TEST(JsonAutoConverterTest, InvalidObjectsConvertToNothing) {
     for (IJsonAutoConverter* object : invalid) {
         EXPECT_TRUE(object->ToJson().isNull());
         EXPECT_EQ(object->ToJsonString(), "");
-        EXPECT_FALSE(object->FromJson(Parse(R"({"a":"x","label":"y"})")));
+        EXPECT_FALSE(object->FromJson(ParseConverterJson(R"({"a":"x","label":"y"})")));
         EXPECT_FALSE(object->FromJsonString(R"({"a":"x"})"));
-        Json::Value target = Parse(R"({"kept":1})");
+        Json::Value target = ParseConverterJson(R"({"kept":1})");
         object->WriteJson(target);
-        EXPECT_EQ(target, Parse(R"({"kept":1})"));
+        EXPECT_EQ(target, ParseConverterJson(R"({"kept":1})"));
     }
     EXPECT_EQ(both.a, "");
 }
@@ -401,19 +401,19 @@ TEST(JsonAutoConverterTest, FirstRegistrationOfAKeyWinsAndWriteJsonKeepsOtherMem
     EXPECT_EQ(twice.first, "read");
     EXPECT_EQ(twice.second, "2");
 
-    Json::Value target = Parse(R"({"key":"old","other":true})");
+    Json::Value target = ParseConverterJson(R"({"key":"old","other":true})");
     twice.WriteJson(target);
-    EXPECT_EQ(target, Parse(R"({"key":"read","other":true})"));
+    EXPECT_EQ(target, ParseConverterJson(R"({"key":"read","other":true})"));
     // A value that cannot hold members is left alone rather than thrown at.
-    Json::Value array = Parse("[1]");
+    Json::Value array = ParseConverterJson("[1]");
     twice.WriteJson(array);
-    EXPECT_EQ(array, Parse("[1]"));
+    EXPECT_EQ(array, ParseConverterJson("[1]"));
 }
 
 TEST(JsonAutoConverterTest, PresenceTestNeedsAnObjectWithTheMember) {
-    EXPECT_TRUE(isMemberWithValidFormat(Parse(R"({"a":null})"), "a"));
-    EXPECT_FALSE(isMemberWithValidFormat(Parse(R"({"a":1})"), "b"));
-    EXPECT_FALSE(isMemberWithValidFormat(Parse(R"(["a"])"), "a"));
+    EXPECT_TRUE(isMemberWithValidFormat(ParseConverterJson(R"({"a":null})"), "a"));
+    EXPECT_FALSE(isMemberWithValidFormat(ParseConverterJson(R"({"a":1})"), "b"));
+    EXPECT_FALSE(isMemberWithValidFormat(ParseConverterJson(R"(["a"])"), "a"));
     EXPECT_FALSE(isMemberWithValidFormat(Json::Value(), "a"));
     EXPECT_FALSE(isMemberWithValidFormat(Json::Value("a"), "a"));
 }

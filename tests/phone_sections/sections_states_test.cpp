@@ -13,7 +13,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const std::string kEmergency = "setting.item.PhoneEmergencyAddress";
+const std::string kEmergencySection = "setting.item.PhoneEmergencyAddress";
 
 TEST_F(PhoneSectionsTest, EmergencyFlagsFollowTheRecordsAndFlags) {
     struct Case {
@@ -49,26 +49,26 @@ TEST_F(PhoneSectionsTest, EmergencyFlagsFollowTheRecordsAndFlags) {
         EXPECT_EQ(h.emergencyRow3Flag.Get(), c.r3);
         EXPECT_EQ(h.emergencyRow4Flag.Get(), c.r4);
         EXPECT_EQ(h.emergencyAddressSectionFlag.Get(), c.section);
-        EXPECT_EQ(Section(kEmergency)->IsShown(), c.section);
-        EXPECT_EQ(ShownIn(kEmergency, "Link", "Confirm"), c.section && c.confirm);
-        EXPECT_EQ(ShownIn(kEmergency, "Link", "Update"), c.section && c.update);
+        EXPECT_EQ(Section(kEmergencySection)->IsShown(), c.section);
+        EXPECT_EQ(ShownIn(kEmergencySection, "Link", "Confirm"), c.section && c.confirm);
+        EXPECT_EQ(ShownIn(kEmergencySection, "Link", "Update"), c.section && c.update);
     }
 }
 
 TEST_F(PhoneSectionsTest, TheEmergencySectionAsBuiltAndAfterTheHostsLabelUpdate) {
     MountPage();
-    EXPECT_TRUE(Section(kEmergency)->IsShown());
-    EXPECT_TRUE(ShownIn(kEmergency, "Loading"));
-    for (const char* link : {"Add or update", "Update", "Confirm", "Added"}) EXPECT_TRUE(ShownIn(kEmergency, "Link", link));
-    EXPECT_FALSE(ShownIn(kEmergency, "Badge")) << "status shown is false at construction";
-    EXPECT_TRUE(ShownIn(kEmergency, "Text", Model().emergencyAddressText.Get()));
+    EXPECT_TRUE(Section(kEmergencySection)->IsShown());
+    EXPECT_TRUE(ShownIn(kEmergencySection, "Loading"));
+    for (const char* link : {"Add or update", "Update", "Confirm", "Added"}) EXPECT_TRUE(ShownIn(kEmergencySection, "Link", link));
+    EXPECT_FALSE(ShownIn(kEmergencySection, "Badge")) << "status shown is false at construction";
+    EXPECT_TRUE(ShownIn(kEmergencySection, "Text", Model().emergencyAddressText.Get()));
     hui::Node* detail =
-        Section(kEmergency)->FindFirst([](const hui::Node& n) { return n.Kind() == "Text" && n.Text().empty(); });
+        Section(kEmergencySection)->FindFirst([](const hui::Node& n) { return n.Kind() == "Text" && n.Text().empty(); });
     ASSERT_TRUE(detail);
     EXPECT_TRUE(detail->IsShown()) << "the empty detail line";
     NewSettingPanelPhone().UpdateEmergencyAddresssLabel();
     EXPECT_FALSE(detail->IsShown());
-    EXPECT_TRUE(ShownIn(kEmergency, "Text", Model().emergencyAddressText.Get()));
+    EXPECT_TRUE(ShownIn(kEmergencySection, "Text", Model().emergencyAddressText.Get()));
 }
 
 TEST_F(PhoneSectionsTest, TheAddressNamesAndTheInformationButtonFollowTheModel) {
@@ -77,13 +77,13 @@ TEST_F(PhoneSectionsTest, TheAddressNamesAndTheInformationButtonFollowTheModel) 
     m.emergencyAddressTitle.text = std::string("Pending");
     m.emergencyAddressUpdate.text = std::string("Suite 4");
     MountPage();
-    hui::Node* address = In(kEmergency, "Text", m.emergencyAddressText.Get());
-    hui::Node* detail = In(kEmergency, "Text", "Suite 4");
+    hui::Node* address = In(kEmergencySection, "Text", m.emergencyAddressText.Get());
+    hui::Node* detail = In(kEmergencySection, "Text", "Suite 4");
     ASSERT_TRUE(address && detail);
     EXPECT_EQ(address->Get(hui::props::kAccessibilityName), "Emergency Address Pending");
-    auto* info = In(kEmergency, "IconButton");
+    auto* info = In(kEmergencySection, "IconButton");
     EXPECT_FALSE(info->IsShown()) << "no information text";
-    EXPECT_TRUE(ShownIn(kEmergency, "Badge", "Pending"));
+    EXPECT_TRUE(ShownIn(kEmergencySection, "Badge", "Pending"));
 
     m.emergencyAddressTitle.text = std::string("Verified");
     EXPECT_EQ(address->Get(hui::props::kAccessibilityName), "Emergency Address Verified");

@@ -6,7 +6,7 @@
 
 namespace {
 
-Json::Value Parse(const std::string& text) {
+Json::Value ParseMessageJson(const std::string& text) {
     Json::Value v;
     EXPECT_TRUE(json_auto::ParseText(text, v)) << text;
     return v;
@@ -25,7 +25,7 @@ TEST(PhoneSyncMessagesTest, AFreshRoutingMessageWritesEveryMemberWithEmptyListsA
                     (m.isString() && m.asString().empty()))
             << key << " = " << m.toStyledString();
     }
-    EXPECT_EQ(CallHandlingPhoneNumberCountriesIPCMessage().ToJson(), Parse(R"({"countries": null})"));
+    EXPECT_EQ(CallHandlingPhoneNumberCountriesIPCMessage().ToJson(), ParseMessageJson(R"({"countries": null})"));
 }
 
 TEST(PhoneSyncMessagesTest, MembersTravelUnderTheirKeysAndReadBack) {
@@ -40,13 +40,13 @@ TEST(PhoneSyncMessagesTest, MembersTravelUnderTheirKeysAndReadBack) {
     voice.current = true;
     m.voicemailGreetingVoiceDtos = {voice};
     const Json::Value v = m.ToJson();
-    EXPECT_EQ(v["routingActions"], Parse("[12, 0, 50]"));
+    EXPECT_EQ(v["routingActions"], ParseMessageJson("[12, 0, 50]"));
     EXPECT_EQ(v["voicemailGreetingVoiceDtos"],
-              Parse(R"([{"label": "Default", "value": "", "fileId": "f1", "current": true, "url": ""}])"));
+              ParseMessageJson(R"([{"label": "Default", "value": "", "fileId": "f1", "current": true, "url": ""}])"));
     EXPECT_EQ(v["extensionId"], Json::Value("ext-7"));
 
     RoutingTypeDataIPCMessage back;
-    ASSERT_TRUE(back.FromJson(Parse(json_auto::WriteCompact(v))));
+    ASSERT_TRUE(back.FromJson(ParseMessageJson(json_auto::WriteCompact(v))));
     EXPECT_EQ(back.ToJson(), v);
 
     CallHandlingPhoneNumberCountriesIPCMessage countries;
@@ -54,21 +54,21 @@ TEST(PhoneSyncMessagesTest, MembersTravelUnderTheirKeysAndReadBack) {
     one.name = "Norway";
     countries.countries = {one};
     EXPECT_EQ(countries.ToJson(),
-              Parse(R"({"countries": [{"name": "Norway", "countryCode": "", "isoCode": "", "callOutSupported": 0}]})"));
+              ParseMessageJson(R"({"countries": [{"name": "Norway", "countryCode": "", "isoCode": "", "callOutSupported": 0}]})"));
 }
 
 TEST(PhoneSyncMessagesTest, ARefusedElementKeepsTheOnesBeforeIt) {
     CallHandlingPhoneNumberCountriesIPCMessage m;
-    EXPECT_FALSE(m.FromJson(Parse(R"({"countries": [{"name": "a"}, {"name": 5}]})")));
+    EXPECT_FALSE(m.FromJson(ParseMessageJson(R"({"countries": [{"name": "a"}, {"name": 5}]})")));
     ASSERT_EQ(m.countries.size(), 1u);
     EXPECT_EQ(m.countries[0].name, "a");
 
     CallHandlingPhoneNumberCountriesIPCMessage empty;
-    EXPECT_TRUE(empty.FromJson(Parse(R"({"countries": []})")));
+    EXPECT_TRUE(empty.FromJson(ParseMessageJson(R"({"countries": []})")));
     EXPECT_TRUE(empty.countries.empty());
 
     RoutingTypeDataIPCMessage routing;
-    EXPECT_FALSE(routing.FromJson(Parse(R"({"routingActions": [1, "x"], "actionIndex": 3})")));
+    EXPECT_FALSE(routing.FromJson(ParseMessageJson(R"({"routingActions": [1, "x"], "actionIndex": 3})")));
     EXPECT_EQ(routing.routingActions, std::vector<int>{1});
     EXPECT_EQ(routing.actionIndex, 3);
 }

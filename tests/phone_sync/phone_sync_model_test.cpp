@@ -20,7 +20,7 @@ using halvo_sipcall_app::RoutingAction;
 using phone_tests::Options;
 using phone_tests::Text;
 
-Json::Value Parse(const std::string& text) {
+Json::Value ParseModelJson(const std::string& text) {
     Json::Value v;
     EXPECT_TRUE(json_auto::ParseText(text, v)) << text;
     return v;
@@ -91,7 +91,7 @@ protected:
     std::vector<Json::Value> SentFrom(const std::string& process) {
         std::vector<Json::Value> out;
         for (const auto& m : Transfer().SentMessages())
-            if (m.type == 60 && m.process == process) out.push_back(Parse(m.payload));
+            if (m.type == 60 && m.process == process) out.push_back(ParseModelJson(m.payload));
         return out;
     }
     void Deliver() {
@@ -99,11 +99,11 @@ protected:
     }
     // An event as the main process's service sends it.
     void SendFromMain(std::uint32_t code, const std::string& payload) {
-        main->_phoneSyncService->SendEvent({static_cast<hui::PhoneSyncEvent>(code), payload.empty() ? Json::Value() : Parse(payload)});
+        main->_phoneSyncService->SendEvent({static_cast<hui::PhoneSyncEvent>(code), payload.empty() ? Json::Value() : ParseModelJson(payload)});
         Deliver();
     }
     void SendFromRelay(std::uint32_t code, const std::string& payload) {
-        relay->_phoneSyncService->SendEvent({static_cast<hui::PhoneSyncEvent>(code), payload.empty() ? Json::Value() : Parse(payload)});
+        relay->_phoneSyncService->SendEvent({static_cast<hui::PhoneSyncEvent>(code), payload.empty() ? Json::Value() : ParseModelJson(payload)});
         Deliver();
     }
     std::vector<halvo_sipcall_app::VekCallHandlingRoutingEx> RoutingSaves() {
@@ -121,7 +121,7 @@ protected:
 TEST_F(PhoneSyncModelTest, StartingTheSyncAsksOnceAndAnEmptyStoreAnswersWithAnEmptyList) {
     Transfer().SetCurrentProcess("main");
     main->InitPhoneSyncService();
-    EXPECT_EQ(SentFrom("main"), std::vector<Json::Value>{Parse(R"({"sync": true})")});
+    EXPECT_EQ(SentFrom("main"), std::vector<Json::Value>{ParseModelJson(R"({"sync": true})")});
     Deliver();
     Transfer().SetCurrentProcess("phone");
     relay = CPhoneSettingDataModel::CreateRelayModel();
@@ -129,8 +129,8 @@ TEST_F(PhoneSyncModelTest, StartingTheSyncAsksOnceAndAnEmptyStoreAnswersWithAnEm
     relay->InitPhoneSyncService();
     Transfer().SetCurrentProcess("");
     Deliver();
-    EXPECT_EQ(SentFrom("phone"), std::vector<Json::Value>{Parse(R"({"sync": true})")});
-    EXPECT_EQ(SentFrom("main"), std::vector<Json::Value>{Parse(R"({"data": []})")});
+    EXPECT_EQ(SentFrom("phone"), std::vector<Json::Value>{ParseModelJson(R"({"sync": true})")});
+    EXPECT_EQ(SentFrom("main"), std::vector<Json::Value>{ParseModelJson(R"({"data": []})")});
 }
 
 TEST_F(PhoneSyncModelTest, TheRoleIsFixedAtConstruction) {
@@ -259,7 +259,7 @@ TEST_F(PhoneSyncModelTest, AForwardChoiceIsShownByThePeerWithoutASaveOrAnEcho) {
     ASSERT_NE(at, actions.end());
     const int index = static_cast<int>(at - actions.begin());
     mine.actionIndex = index;
-    EXPECT_EQ(SentFrom("main"), std::vector<Json::Value>{Parse(
+    EXPECT_EQ(SentFrom("main"), std::vector<Json::Value>{ParseModelJson(
                                     R"({"event": {"event": 10, "value": {"actionIndexRoutingType": 2, "actionIndex": )" +
                                     std::to_string(index) + "}}}")});
     Transfer().ClearSentMessages();
@@ -339,7 +339,7 @@ TEST_F(PhoneSyncModelTest, TheRelaySideAsksItsPeerForWhatTheHostServes) {
     // Building the relay's page asks the peer for the fax option instead of the host.
     main->faxTabItem.SetCheckedWithoutNotify(true);
     InRelayProcess([&] { relay->initializeState(); });
-    EXPECT_EQ(SentFrom("phone"), std::vector<Json::Value>{Parse(R"({"event": {"event": 5, "value": null}})")});
+    EXPECT_EQ(SentFrom("phone"), std::vector<Json::Value>{ParseModelJson(R"({"event": {"event": 5, "value": null}})")});
     Deliver();
     EXPECT_FALSE(main->faxTabItem.value.Get()) << "the in-process side read the option";
 
@@ -352,9 +352,9 @@ TEST_F(PhoneSyncModelTest, TheRelaySideAsksItsPeerForWhatTheHostServes) {
     });
     EXPECT_EQ(SentFrom("phone"),
               (std::vector<Json::Value>{
-                  Parse(R"({"event": {"event": 7, "value": null}})"),
-                  Parse(R"({"event": {"event": 6, "value": {"addVoicemailSource": 3}}})"),
-                  Parse(R"({"event": {"event": 11, "value": {"deviceType": 2, "deviceId": "r1", "deviceName": "Bell"}}})")}));
+                  ParseModelJson(R"({"event": {"event": 7, "value": null}})"),
+                  ParseModelJson(R"({"event": {"event": 6, "value": {"addVoicemailSource": 3}}})"),
+                  ParseModelJson(R"({"event": {"event": 11, "value": {"deviceType": 2, "deviceId": "r1", "deviceName": "Bell"}}})")}));
     Deliver();
     EXPECT_EQ(RequestNames(), std::vector<std::string>{"RequestCallOverflowPolicy"});
 
@@ -376,7 +376,7 @@ TEST_F(PhoneSyncModelTest, AGreetingTheRelayAsksForIsFetchedByItsPeerAndPlayedWh
         relay->SendIpcEventReqeustPlayGreeting(halvo_sipcall_app::kRoutingTypeClosedBusy, Text("file-9"), Text("custom"));
     });
     EXPECT_EQ(relay->_curPlayType, CPhoneSettingDataModel::kPlayPeerGreeting);
-    EXPECT_EQ(SentFrom("phone"), std::vector<Json::Value>{Parse(
+    EXPECT_EQ(SentFrom("phone"), std::vector<Json::Value>{ParseModelJson(
                                      R"({"event": {"event": 2, "value": {"fileId": "file-9", "customRoutingType": "custom",
                                         "routingType": 3}}})")});
     Transfer().ClearSentMessages();
@@ -394,7 +394,7 @@ TEST_F(PhoneSyncModelTest, AGreetingTheRelayAsksForIsFetchedByItsPeerAndPlayedWh
     Api().PostToListeners([id](auto& l) { l.OnRequestPlayUrlDone(id, 0, Text(), Text("https://files.example/g9")); });
     Deliver();
     EXPECT_EQ(main->_curPlayType, CPhoneSettingDataModel::kPlayNone);
-    EXPECT_EQ(SentFrom("main"), std::vector<Json::Value>{Parse(
+    EXPECT_EQ(SentFrom("main"), std::vector<Json::Value>{ParseModelJson(
                                     R"({"event": {"event": 3, "value": {"url": "https://files.example/g9"}}})")});
     EXPECT_EQ(player->started, std::vector<std::string>{"https://files.example/g9"});
 
@@ -444,7 +444,7 @@ TEST_F(PhoneSyncModelTest, AValueThatDoesNotReadCompletelyIsNotApplied) {
         EXPECT_EQ(relay->routingBusinessBusy.forwardText.Get(), "kept") << value.toStyledString();
         EXPECT_EQ(relay->routingBusinessBusy.actionIndex.Get(), 1);
     }
-    Json::Value countries = Parse(R"({"countries": [{"name": "a"}, {"name": 5}]})");
+    Json::Value countries = ParseModelJson(R"({"countries": [{"name": "a"}, {"name": 5}]})");
     main->_phoneSyncService->SetData({4, countries});
     Deliver();
     EXPECT_TRUE(relay->phoneNumberCountries.Get().empty());

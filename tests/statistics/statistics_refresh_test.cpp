@@ -10,34 +10,34 @@
 namespace statistics_test {
 namespace {
 
-constexpr int kPhoneFigures = 142;
+constexpr int kRefreshPhoneFigures = 142;
 constexpr int kSipPhoneFigures = 143;
 
 TEST_F(StatisticsTest, StartRefreshesAtOnceThenEverySecond) {
     M().selectedTab.Set(4);  // each refresh of the phone tab asks the host once
     M().ToggleTimer(true);
     EXPECT_EQ(host.ProcessInfo().Registrations().size(), 1u);
-    EXPECT_EQ(EventCount(kPhoneFigures), 1u);
+    EXPECT_EQ(EventCount(kRefreshPhoneFigures), 1u);
     host.Advance(999);
-    EXPECT_EQ(EventCount(kPhoneFigures), 1u);
+    EXPECT_EQ(EventCount(kRefreshPhoneFigures), 1u);
     host.Advance(1);
-    EXPECT_EQ(EventCount(kPhoneFigures), 2u);
+    EXPECT_EQ(EventCount(kRefreshPhoneFigures), 2u);
 
     // A second start refreshes at once and restarts the period; no second registration.
     host.Advance(500);
     M().ToggleTimer(true);
-    EXPECT_EQ(EventCount(kPhoneFigures), 3u);
+    EXPECT_EQ(EventCount(kRefreshPhoneFigures), 3u);
     EXPECT_EQ(host.ProcessInfo().Registrations().size(), 1u);
     host.Advance(999);
-    EXPECT_EQ(EventCount(kPhoneFigures), 3u);
+    EXPECT_EQ(EventCount(kRefreshPhoneFigures), 3u);
     host.Advance(1);
-    EXPECT_EQ(EventCount(kPhoneFigures), 4u);
+    EXPECT_EQ(EventCount(kRefreshPhoneFigures), 4u);
 
     M().ToggleTimer(false);
     EXPECT_EQ(host.ProcessInfo().Unregistrations(), host.ProcessInfo().Registrations());
     EXPECT_EQ(C().ProcessInfoHandle(), 0u);
     host.Advance(5000);
-    EXPECT_EQ(EventCount(kPhoneFigures), 4u);
+    EXPECT_EQ(EventCount(kRefreshPhoneFigures), 4u);
     EXPECT_EQ(EventCount(kSipPhoneFigures), 0u);
 }
 
@@ -84,7 +84,7 @@ TEST_F(StatisticsTest, AFailedRegistrationFallsBackToTheComputerRecord) {
 TEST_F(StatisticsTest, EveryBuildStillRefreshesOncePerTabChange) {
     for (int i = 0; i < 100; ++i) Show();
     M().selectedTab.Set(4);
-    EXPECT_EQ(EventCount(kPhoneFigures), 1u);
+    EXPECT_EQ(EventCount(kRefreshPhoneFigures), 1u);
     M().selectedTab.Set(5);
     EXPECT_EQ(EventCount(kSipPhoneFigures), 1u);
     EXPECT_EQ(M().selectedTab.UpdateCount(), 1u);
@@ -101,7 +101,7 @@ TEST_F(StatisticsTest, AReleasedModelIsFollowedByAFreshOne) {
     EXPECT_EQ(M().appCpuText.Get(), "10%");
     // The fresh model's tab changes refresh too, once.
     M().selectedTab.Set(4);
-    EXPECT_EQ(EventCount(kPhoneFigures), 1u);
+    EXPECT_EQ(EventCount(kRefreshPhoneFigures), 1u);
     // The helper follows the fresh model's phone states at the next build.
     Show();
     M().phoneIpAddress.Set("10.0.0.1");
@@ -117,7 +117,7 @@ TEST_F(StatisticsTest, TheMeetingWindowRefreshesWhileItsStatisticsPageIsCurrent)
     M().selectedTab.Set(4);
     mgr->SetCurrentPage(CMeetingSettingMgr::kPageStatistics);
     EXPECT_TRUE(C().IsRunning());
-    EXPECT_EQ(EventCount(kPhoneFigures), 1u);
+    EXPECT_EQ(EventCount(kRefreshPhoneFigures), 1u);
     M().phoneTabVisible.Set(true);
     M().audioSendLatency.Set("5 ms");
     mgr->SetCurrentPage(CMeetingSettingMgr::kPageAudio);

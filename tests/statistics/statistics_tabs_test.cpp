@@ -8,7 +8,7 @@
 namespace statistics_test {
 namespace {
 
-constexpr int kCopy = 141;
+constexpr int kTabsCopy = 141;
 
 class TabsTest : public StatisticsTest {
 public:
@@ -173,7 +173,7 @@ TEST_F(TabsTest, PhoneRegistrationCardAndCopy) {
     M().phoneRegisterId.Set("sip:alice@example.test");
     ASSERT_TRUE(copy->Click());
     std::vector<std::string> copied;
-    for (const auto& e : host.SettingEvents().EventsNumbered(kCopy)) {
+    for (const auto& e : host.SettingEvents().EventsNumbered(kTabsCopy)) {
         copied.push_back(e.value.value_or(Vek::CStringT<char>()).str());
         EXPECT_FALSE(e.extra.has_value());
     }

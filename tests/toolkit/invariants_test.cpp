@@ -61,7 +61,7 @@ public:
 };
 
 // The behaviours' door into a node, opened for these tests.
-struct UserValueDoor : hui::ControlBehavior {
+struct InvariantsValueDoor : hui::ControlBehavior {
     using ControlBehavior::WriteUserValue;
 };
 
@@ -79,8 +79,8 @@ TEST_F(InvariantsTest, APropertyWrittenWithAnotherTypeIsRefused) {
 
     // Unbound: the node keeps the value of the type it first took.
     auto loose = hui::Mount(hui::View::OfKind("TestMistypedToggle"));
-    EXPECT_TRUE(UserValueDoor::WriteUserValue(*loose->Root(), hui::props::kOn, hui::any(true)));
-    EXPECT_FALSE(UserValueDoor::WriteUserValue(*loose->Root(), hui::props::kOn, hui::any(0)));
+    EXPECT_TRUE(InvariantsValueDoor::WriteUserValue(*loose->Root(), hui::props::kOn, hui::any(true)));
+    EXPECT_FALSE(InvariantsValueDoor::WriteUserValue(*loose->Root(), hui::props::kOn, hui::any(0)));
     EXPECT_EQ(loose->Root()->PropOr(hui::props::kOn, false), true);
 
     EXPECT_THAT(checks.Messages(), ElementsAre("property written with a value of another type",

@@ -35,7 +35,7 @@ TEST(PropKeysTest, ReadsAreTypedByTheKey) {
 }
 
 // The behaviours' door into a node, opened for these tests.
-struct UserValueDoor : hui::ControlBehavior {
+struct PropsValueDoor : hui::ControlBehavior {
     using ControlBehavior::WriteUserValue;
 };
 
@@ -49,9 +49,9 @@ TEST(PropKeysTest, ThePrinterAndUserWritesFollowTheRoleOfTheKey) {
     hui::Node* box = tree->FindById("b");
     EXPECT_EQ(box->Get(props::kTypography), 3);
     // Only a user-value key takes a user's write.
-    EXPECT_FALSE(UserValueDoor::WriteUserValue(*box, kKeep, hui::any(false)));
-    EXPECT_FALSE(UserValueDoor::WriteUserValue(*box, props::kTypography, hui::any(4)));
-    EXPECT_TRUE(UserValueDoor::WriteUserValue(*box, props::kFocused, hui::any(true)));
+    EXPECT_FALSE(PropsValueDoor::WriteUserValue(*box, kKeep, hui::any(false)));
+    EXPECT_FALSE(PropsValueDoor::WriteUserValue(*box, props::kTypography, hui::any(4)));
+    EXPECT_TRUE(PropsValueDoor::WriteUserValue(*box, props::kFocused, hui::any(true)));
     EXPECT_EQ(box->Get(props::kTypography), 3);
     EXPECT_TRUE(box->Get(props::kFocused));
 }

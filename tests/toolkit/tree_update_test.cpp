@@ -12,10 +12,10 @@
 
 namespace {
 
-struct Item {
+struct UpdatedItem {
     int id;
     std::string title;
-    bool operator==(const Item&) const = default;
+    bool operator==(const UpdatedItem&) const = default;
 };
 
 class TreeUpdateTest : public ::testing::Test {
@@ -70,11 +70,11 @@ TEST_F(TreeUpdateTest, RowAppendingInAppearIsShownInOrder) {
 
 // A row with state of its own, following its element and position.
 struct CounterRow : hui::CustomView<CounterRow> {
-    hui::Derived<Item> item;
+    hui::Derived<UpdatedItem> item;
     hui::Derived<std::size_t> index;
     std::shared_ptr<int> builds;
     hui::State<int> clicks{0};
-    CounterRow(hui::Derived<Item> i, hui::Derived<std::size_t> at, std::shared_ptr<int> b)
+    CounterRow(hui::Derived<UpdatedItem> i, hui::Derived<std::size_t> at, std::shared_ptr<int> b)
         : item(std::move(i)), index(std::move(at)), builds(std::move(b)) {}
     hui::View Build() override {
         ++*builds;
@@ -91,11 +91,11 @@ struct CounterRow : hui::CustomView<CounterRow> {
 };
 
 TEST_F(TreeUpdateTest, KeyedLoopMovesRowsWithTheirNodesAndState) {
-    hui::State<std::vector<Item>> items(std::vector<Item>{{1, "one"}, {2, "two"}, {3, "three"}});
+    hui::State<std::vector<UpdatedItem>> items(std::vector<UpdatedItem>{{1, "one"}, {2, "two"}, {3, "three"}});
     auto builds = std::make_shared<int>(0);
     auto tree = hui::Mount(hui::VerticalStack{hui::Loop(
-        hui::TypedListModel<Item>(items), [](const Item& i) { return i.id; },
-        [builds](const hui::Derived<Item>& item, const hui::Derived<std::size_t>& index) {
+        hui::TypedListModel<UpdatedItem>(items), [](const UpdatedItem& i) { return i.id; },
+        [builds](const hui::Derived<UpdatedItem>& item, const hui::Derived<std::size_t>& index) {
             return CounterRow(item, index, builds);
         })});
     ASSERT_TRUE(tree->FindById("plus.1")->Click());
@@ -104,13 +104,13 @@ TEST_F(TreeUpdateTest, KeyedLoopMovesRowsWithTheirNodesAndState) {
     std::map<int, hui::Node*> nodes;
     for (int id : {1, 2, 3}) nodes[id] = tree->FindById("label." + std::to_string(id));
 
-    items = std::vector<Item>{{3, "three"}, {2, "two"}, {1, "one"}};
+    items = std::vector<UpdatedItem>{{3, "three"}, {2, "two"}, {1, "one"}};
     EXPECT_EQ(Texts(*tree), (std::vector<std::string>{"0:three:2", "1:two:0", "2:one:1"}));
     for (int id : {1, 2, 3}) EXPECT_EQ(tree->FindById("label." + std::to_string(id)), nodes[id]) << id;
     EXPECT_EQ(*builds, 3);
 
     // A changed element under the same key refreshes its row in place.
-    items = std::vector<Item>{{3, "three"}, {2, "deux"}, {4, "four"}};
+    items = std::vector<UpdatedItem>{{3, "three"}, {2, "deux"}, {4, "four"}};
     EXPECT_EQ(Texts(*tree), (std::vector<std::string>{"0:three:2", "1:deux:0", "2:four:0"}));
     EXPECT_EQ(tree->FindById("label.2"), nodes[2]);
     EXPECT_EQ(tree->FindById("label.1"), nullptr);
@@ -118,11 +118,11 @@ TEST_F(TreeUpdateTest, KeyedLoopMovesRowsWithTheirNodesAndState) {
 }
 
 TEST_F(TreeUpdateTest, KeyedRowsBuiltFromTheirValue) {
-    hui::State<std::vector<Item>> items(std::vector<Item>{{1, "one"}, {2, "two"}, {2, "second two"}});
+    hui::State<std::vector<UpdatedItem>> items(std::vector<UpdatedItem>{{1, "one"}, {2, "two"}, {2, "second two"}});
     int builds = 0;
-    auto tree = hui::Mount(hui::VerticalStack{hui::Loop(hui::TypedListModel<Item>(items),
-                                                        [](const Item& i) { return i.id; },
-                                                        [&](const Item& i) {
+    auto tree = hui::Mount(hui::VerticalStack{hui::Loop(hui::TypedListModel<UpdatedItem>(items),
+                                                        [](const UpdatedItem& i) { return i.id; },
+                                                        [&](const UpdatedItem& i) {
                                                             ++builds;
                                                             return hui::Text(i.title);
                                                         })});
@@ -130,7 +130,7 @@ TEST_F(TreeUpdateTest, KeyedRowsBuiltFromTheirValue) {
     hui::Node* two = tree->FindByText("two");
     // Moved rows are kept; rows sharing a key are matched in order; a row
     // that cannot follow its changed element is built again.
-    items = std::vector<Item>{{2, "two"}, {1, "uno"}, {2, "second two"}};
+    items = std::vector<UpdatedItem>{{2, "two"}, {1, "uno"}, {2, "second two"}};
     EXPECT_EQ(Texts(*tree), (std::vector<std::string>{"two", "uno", "second two"}));
     EXPECT_EQ(tree->FindByText("two"), two);
     EXPECT_NE(tree->FindByText("uno"), one);

@@ -19,7 +19,7 @@ using test_support::OfKind;
 using test_support::ShownTexts;
 using test_support::Str;
 
-constexpr const char* kHover = "state/state-subtle-neutral-hover";
+constexpr const char* kChoiceHover = "state/state-subtle-neutral-hover";
 
 // Radio ----------------------------------------------------------------------
 
@@ -263,7 +263,7 @@ TEST_F(DropDownTest, HoverHighlightsOnlyTheRowUnderThePointer) {
     hui::Node* rowB = b->FindById("setting.item.x");
     EXPECT_EQ(Str(rowA, hui::props::kBackground), "");
     EXPECT_TRUE(rowA->Hover(true));
-    EXPECT_EQ(Str(rowA, hui::props::kBackground), kHover);
+    EXPECT_EQ(Str(rowA, hui::props::kBackground), kChoiceHover);
     EXPECT_EQ(Str(rowB, hui::props::kBackground), "");
     rowA->Hover(false);
     EXPECT_EQ(Str(rowA, hui::props::kBackground), "");

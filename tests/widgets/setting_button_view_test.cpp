@@ -14,7 +14,7 @@ using test_support::OfKind;
 using test_support::Str;
 using widget_tests::WidgetTest;
 
-constexpr const char* kHover = "state/state-subtle-neutral-hover";
+constexpr const char* kButtonHover = "state/state-subtle-neutral-hover";
 
 class ButtonViewTest : public WidgetTest {
 protected:
@@ -139,7 +139,7 @@ TEST_F(ButtonViewTest, HoverClearsOnLeaveAndOnDisappear) {
     hui::Node* row = tree->FindById("setting.item.");
     ASSERT_NE(row, nullptr);
     row->Hover(true);
-    EXPECT_EQ(Str(row, hui::props::kBackground), kHover);
+    EXPECT_EQ(Str(row, hui::props::kBackground), kButtonHover);
     row->Hover(false);
     EXPECT_EQ(Str(row, hui::props::kBackground), "");
     row->Hover(true);
@@ -192,7 +192,7 @@ TEST_F(ButtonViewTest, SecondRowShowsTextsSideBySide) {
     EXPECT_TRUE(button->Click());
     EXPECT_EQ(clicks, 1);
     row->Hover(true);
-    EXPECT_EQ(Str(row, hui::props::kBackground), kHover);
+    EXPECT_EQ(Str(row, hui::props::kBackground), kButtonHover);
     shown = false;
     EXPECT_FALSE(button->IsShown());
 

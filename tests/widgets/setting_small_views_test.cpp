@@ -16,7 +16,7 @@ using test_support::OfKind;
 using test_support::Str;
 using widget_tests::WidgetTest;
 
-constexpr const char* kHover = "state/state-subtle-neutral-hover";
+constexpr const char* kSmallViewHover = "state/state-subtle-neutral-hover";
 
 using BackViewTest = WidgetTest;
 using WarningViewTest = WidgetTest;
@@ -144,7 +144,7 @@ TEST_F(ArrowItemTest, HoverAndClickClearsTheHighlightBeforeTheCallback) {
     EXPECT_EQ(rowId.Get(), row->RuntimeId());
 
     row->Hover(true);
-    EXPECT_EQ(Str(row, hui::props::kBackground), kHover);
+    EXPECT_EQ(Str(row, hui::props::kBackground), kSmallViewHover);
     EXPECT_TRUE(row->Click());
     EXPECT_EQ(backgroundAtClick, std::vector<std::string>{""});
     row->Hover(true);

@@ -70,7 +70,7 @@ std::optional<fake_host::FakePhoneApplication::Call> FindCall(fake_host::FakePho
     return std::nullopt;
 }
 
-bool Answer(fake_host::FakeHost& host, std::ostream& out, const std::vector<std::string>& w, const std::string& rest) {
+bool AnswerPeerCall(fake_host::FakeHost& host, std::ostream& out, const std::vector<std::string>& w, const std::string& rest) {
     auto& phone = Phone(host);
     if (w.size() < 2) {
         out << "  usage: peer " << w[0] << " ID|latest ...\n";
@@ -152,7 +152,7 @@ bool RunPeerCommand(fake_host::FakeHost& host, std::ostream& out, const std::str
             out << "  call " << c.function << " " << c.id << " " << hui::EscapeForPrint(Compact(c.args)) << "\n";
         return true;
     }
-    if (w[0] == "resolve" || w[0] == "reject" || w[0] == "transport") return Answer(host, out, w, rest);
+    if (w[0] == "resolve" || w[0] == "reject" || w[0] == "transport") return AnswerPeerCall(host, out, w, rest);
     if (w[0] == "send" && w.size() >= 3) {
         // As the other process would send it: the text goes out unchecked, the library must cope.
         unsigned int type = 0;

@@ -16,7 +16,7 @@ using M = CPhoneSettingDataModel;
 using Setter = std::function<bool(M&, const std::string&)>;
 
 // "a,b,c": the parts, empty ones dropped.
-std::vector<std::string> Parts(const std::string& value, char separator) {
+std::vector<std::string> SplitSectionValue(const std::string& value, char separator) {
     std::vector<std::string> out;
     std::istringstream in(value);
     for (std::string part; std::getline(in, part, separator);)
@@ -43,7 +43,7 @@ Setter TextOf(std::function<hui::State<std::string>&(M&)> state) {
 Setter Names(std::function<hui::State<std::vector<hui::any>>&(M&)> state) {
     return [state](M& m, const std::string& v) {
         std::vector<hui::any> list;
-        for (const auto& name : Parts(v, ',')) list.emplace_back(name);
+        for (const auto& name : SplitSectionValue(v, ',')) list.emplace_back(name);
         state(m).Set(list);
         return true;
     };
@@ -51,7 +51,7 @@ Setter Names(std::function<hui::State<std::vector<hui::any>>&(M&)> state) {
 
 Setter Options(std::function<hui::State<std::list<std::string>>&(M&)> state) {
     return [state](M& m, const std::string& v) {
-        const auto parts = Parts(v, ',');
+        const auto parts = SplitSectionValue(v, ',');
         state(m).Set(std::list<std::string>(parts.begin(), parts.end()));
         return true;
     };
@@ -60,8 +60,8 @@ Setter Options(std::function<hui::State<std::list<std::string>>&(M&)> state) {
 // "Name|id[|*],...": a star marks the current application.
 std::vector<hui::any> ClickToDialApps(const std::string& v) {
     std::vector<hui::any> list;
-    for (const auto& entry : Parts(v, ',')) {
-        const auto f = Parts(entry, '|');
+    for (const auto& entry : SplitSectionValue(v, ',')) {
+        const auto f = SplitSectionValue(entry, '|');
         M::CallPreferenceInfo info;
         info.displayName = f.size() > 0 ? f[0] : "";
         info.identifier = f.size() > 1 ? f[1] : "";
@@ -74,8 +74,8 @@ std::vector<hui::any> ClickToDialApps(const std::string& v) {
 // "Label|number|id,...".
 std::vector<hui::any> CallOutNumbers(const std::string& v) {
     std::vector<hui::any> list;
-    for (const auto& entry : Parts(v, ',')) {
-        const auto f = Parts(entry, '|');
+    for (const auto& entry : SplitSectionValue(v, ',')) {
+        const auto f = SplitSectionValue(entry, '|');
         list.emplace_back(M::CallOutInfo{f.size() > 0 ? f[0] : "", f.size() > 1 ? f[1] : "", f.size() > 2 ? f[2] : ""});
     }
     return list;

@@ -44,7 +44,7 @@ std::string Spaced(std::string word) {
     return word;
 }
 
-bool OnOff(const std::string& s, bool& out) {
+bool SettingsOnOff(const std::string& s, bool& out) {
     if (s == "on" || s == "true" || s == "1") return out = true, true;
     if (s == "off" || s == "false" || s == "0") return out = false, true;
     return false;
@@ -60,14 +60,14 @@ bool HostShare(DemoHost& host, const std::vector<std::string>& w) {
     int value = 0;
     if (w.size() == 4 && w[1] == "answer" && ToInt(w[3], value)) {
         share.Options().SetAnswer(w[2], value);
-    } else if (w.size() == 4 && w[1] == "lock" && OnOff(w[3], on)) {
+    } else if (w.size() == 4 && w[1] == "lock" && SettingsOnOff(w[3], on)) {
         share.Options().SetLock(w[2], on);
-    } else if (w.size() == 4 && w[1] == "context" && OnOff(w[3], on)) {
+    } else if (w.size() == 4 && w[1] == "context" && SettingsOnOff(w[3], on)) {
         if (w[2] == "high-frame-rate") context.SetHighFrameRateShareEnabled(on);
         else if (w[2] == "filter") context.SetShareFilterOptionAvailable(on);
         else if (w[2] == "hw-accel") context.SetVideoShareHWAccelOptionAvailable(on);
         else return false;
-    } else if (w.size() == 4 && w[1] == "capability" && OnOff(w[3], on)) {
+    } else if (w.size() == 4 && w[1] == "capability" && SettingsOnOff(w[3], on)) {
         if (w[2] == "high-fps") capability.SetHighFpsShareSupported(on);
         else if (w[2] == "full-hd-60") capability.SetFullHD60ShareSupported(on);
         else if (w[2] == "local-4k") capability.SetLocal4KShareSupported(on);
@@ -93,7 +93,7 @@ bool HostRecordings(DemoHost& host, const std::vector<std::string>& w, const std
     } else if (w.size() >= 3 && w[1] == "folder") {
         // The rest of the line as it was typed, blanks included.
         m->UpdateLocalLocalStoragePath(Vek::CStringT<char>(After(rest, 2)));
-    } else if (w.size() == 4 && w[1] == "fixed" && OnOff(w[3], on)) {
+    } else if (w.size() == 4 && w[1] == "fixed" && SettingsOnOff(w[3], on)) {
         conf.RecordingSettings().SetLocalRecordingPathValue(w[2], on);
     } else if (w.size() == 4 && w[1] == "answer" && ToInt(w[3], value)) {
         conf.RecordingSettings().SetAnswer(w[2], value);
@@ -105,9 +105,9 @@ bool HostRecordings(DemoHost& host, const std::vector<std::string>& w, const std
         storage.used = used;
         storage.storageFlag = static_cast<std::int32_t>(flag);
         m->UpdateCloudStorage(storage);
-    } else if (w.size() == 3 && w[1] == "subconf" && OnOff(w[2], on)) {
+    } else if (w.size() == 3 && w[1] == "subconf" && SettingsOnOff(w[2], on)) {
         conf.DefaultInst().Context().SetInSubConference(on);
-    } else if (w.size() == 3 && w[1] == "keep" && OnOff(w[2], on)) {
+    } else if (w.size() == 3 && w[1] == "keep" && SettingsOnOff(w[2], on)) {
         m->UpdateKeepUnconvertedFiles(on);
     } else {
         return false;
@@ -126,7 +126,7 @@ bool HostRooms(DemoHost& host, const std::vector<std::string>& w) {
         profile.SetUserOptionsC(static_cast<std::uint64_t>(c));
     } else if (w.size() == 3 && w[1] == "feature") {
         host.ConfApp().DefaultInst().Context().SetServerFeature("enable_hr_companion_audio", "web", w[2]);
-    } else if (w.size() == 3 && w[1] == "flag251" && OnOff(w[2], on)) {
+    } else if (w.size() == 3 && w[1] == "flag251" && SettingsOnOff(w[2], on)) {
         host.ConfApp().DefaultInst().Context().SetFlag(251, on);
     } else if (w.size() >= 3 && w[1] == "changed") {
         // The policy service reports changed ids (after "policy set ...").
@@ -167,7 +167,7 @@ bool HostSip(const std::vector<std::string>& w, const std::string& rest) {
             return true;
         }
         return false;
-    } else if (w.size() >= 3 && w[1] == "alert" && OnOff(w[2], on)) {
+    } else if (w.size() >= 3 && w[1] == "alert" && SettingsOnOff(w[2], on)) {
         if (w.size() > 3) m->alertText = After(rest, 3);
         m->alertVisible = on;
     } else if (w.size() >= 2 && w[1] == "prefs") {
@@ -185,7 +185,7 @@ bool HostSip(const std::vector<std::string>& w, const std::string& rest) {
             list.push_back(hui::any(info));
         }
         m->callPreferences = list;
-    } else if (w.size() == 3 && w[1] == "location" && OnOff(w[2], on)) {
+    } else if (w.size() == 3 && w[1] == "location" && SettingsOnOff(w[2], on)) {
         m->locationPermissionItem.value.Set(on);
     } else {
         return false;
