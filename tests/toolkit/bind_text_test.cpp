@@ -84,4 +84,48 @@ TEST(BindTextTest, ACustomViewGivenUpIsMovedIntoItsDescription) {
     EXPECT_NE(two->FindByText("Kept"), nullptr);
 }
 
+// A row that counts its builds in what it shows: a copy of a prototype that
+// already built would show a count above one.
+struct CountingRow : hui::CustomView<CountingRow> {
+    static inline int copies = 0;
+    explicit CountingRow(std::string t) : title(std::move(t)) {}
+    CountingRow(const CountingRow& o) : hui::CustomView<CountingRow>(o), title(o.title), builds(o.builds) { ++copies; }
+    CountingRow(CountingRow&&) = default;
+    hui::View Build() override { return hui::Text(title + " " + std::to_string(++builds)); }
+    std::string title;
+    int builds = 0;
+};
+struct RowsPage : hui::CustomView<RowsPage> {
+    explicit RowsPage(hui::State<bool> s) : shown(std::move(s)) {}
+    hui::View Build() override {
+        return hui::VerticalStack{CountingRow("plain"), hui::Conditional(shown, hui::View(CountingRow("branch")))};
+    }
+    hui::State<bool> shown;
+};
+
+TEST(BindTextTest, ARowMountedOnceIsNotCopiedAndOneMountedAgainIsCopiedFresh) {
+    Vek::RunLoop::Main().Reset();
+    CountingRow::copies = 0;
+    hui::State<bool> shown{true};
+    auto tree = hui::Mount(RowsPage(shown));
+    EXPECT_NE(tree->FindByText("plain 1"), nullptr);
+    EXPECT_NE(tree->FindByText("branch 1"), nullptr);
+    EXPECT_EQ(CountingRow::copies, 1);  // the branch only: it can show again
+
+    // Shown again, the branch mounts a fresh copy of its prototype.
+    shown.Set(false);
+    EXPECT_EQ(tree->FindByText("branch 1"), nullptr);
+    shown.Set(true);
+    EXPECT_NE(tree->FindByText("branch 1"), nullptr);
+    EXPECT_EQ(CountingRow::copies, 2);
+
+    // A view its caller keeps mounts a copy each time.
+    const hui::View kept{CountingRow("kept")};
+    auto first = hui::Mount(kept);
+    auto second = hui::Mount(kept);
+    EXPECT_NE(first->FindByText("kept 1"), nullptr);
+    EXPECT_NE(second->FindByText("kept 1"), nullptr);
+    EXPECT_EQ(CountingRow::copies, 4);
+}
+
 }  // namespace

@@ -134,9 +134,13 @@ std::vector<std::weak_ptr<Node>>& OpenedPopoverAnchors() {
 struct Mounter {
     static TreeArena* ArenaOf(MountedTree* tree) { return tree ? tree->arena_.get() : nullptr; }
 
-    static std::shared_ptr<Node> Mount(const View& view, Node* parent, MountedTree* tree) {
+    // sole: only this mount reaches the view (a tree given to the mounter, a
+    // build's own tree) and so, when nothing else holds its description, no
+    // one can mount the description again.
+    static std::shared_ptr<Node> Mount(const View& view, Node* parent, MountedTree* tree, bool sole = false) {
         const auto& descPtr = view.DescPtr();
         const detail::ViewDesc& desc = *descPtr;
+        const bool onlyHere = sole && descPtr.use_count() == 1;
         if (desc.kind == EmptyKind()) return nullptr;
         TreeChange change;
         // Ends before the change runs what it raised: a handler's views are
@@ -172,7 +176,13 @@ struct Mounter {
         }
 
         if (desc.custom || desc.kind == CustomKind()) {
-            n->custom_ = desc.custom ? desc.custom->CloneView() : nullptr;
+            // A description no one can mount again gives the node its
+            // prototype instead of a copy of it.
+            if (onlyHere && desc.custom && desc.custom.use_count() == 1) {
+                n->custom_ = std::const_pointer_cast<CustomViewBase>(desc.custom);
+            } else {
+                n->custom_ = desc.custom ? desc.custom->CloneView() : nullptr;
+            }
             if (n->custom_) {
                 View built = n->custom_->Build();
                 if (n->custom_->IsHidden()) {
@@ -181,7 +191,7 @@ struct Mounter {
                     else
                         n->extra_.push_back({&props::kHidden, any(true)});
                 }
-                if (auto child = Mount(built, n, tree)) n->children_.push_back(child);
+                if (auto child = Mount(built, n, tree, true)) n->children_.push_back(child);
             }
         } else if (desc.selector) {
             ShowBranch(n, true);
@@ -193,7 +203,7 @@ struct Mounter {
         } else {
             n->children_.reserve(desc.children.size());
             for (const auto& child : desc.children)
-                if (auto c = Mount(child, n, tree)) n->children_.push_back(c);
+                if (auto c = Mount(child, n, tree, onlyHere)) n->children_.push_back(c);
         }
         n->mounted_ = true;
         n->hearsDisappear_ = n->HasHandler(events::kDisappear);
@@ -739,7 +749,7 @@ MountedTree::MountedTree(View root) : arena_(std::make_shared<TreeArena>()) {
     Registry().push_back(this);
     detail::DispatchScope scope;
     TreeChange change;
-    root_ = Mounter::Mount(root, nullptr, this);
+    root_ = Mounter::Mount(root, nullptr, this, true);
 }
 
 MountedTree::~MountedTree() {
