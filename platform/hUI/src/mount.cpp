@@ -135,8 +135,10 @@ struct Mounter {
     static TreeArena* ArenaOf(MountedTree* tree) { return tree ? tree->arena_.get() : nullptr; }
 
     // sole: only this mount reaches the view (a tree given to the mounter, a
-    // build's own tree) and so, when nothing else holds its description, no
-    // one can mount the description again.
+    // build's own tree, a loop's new row, a popover's content, each returned
+    // by value) and so, when nothing else holds its description, no one can
+    // mount the description again. A branch is the conditional's to show
+    // again: never sole.
     static std::shared_ptr<Node> Mount(const View& view, Node* parent, MountedTree* tree, bool sole = false) {
         const auto& descPtr = view.DescPtr();
         const detail::ViewDesc& desc = *descPtr;
@@ -281,7 +283,7 @@ struct Mounter {
             for (std::size_t j = 0; j < old.size(); ++j)
                 if (!taken[j]) Retire(std::move(old[j]));
             for (std::size_t i = 0; i < from.size(); ++i)
-                if (from[i] == detail::LoopRows::kNew) rows[i] = Mount(n->loop_->Build(i), n, n->tree_);
+                if (from[i] == detail::LoopRows::kNew) rows[i] = Mount(n->loop_->Build(i), n, n->tree_, true);
             n->children_ = std::move(rows);
             n->loop_->Commit();
             return initial || n->mounted_;
@@ -354,7 +356,7 @@ struct Mounter {
         });
         {
             TreeArena::Scope arenaScope(ArenaOf(n->tree_));
-            n->popover_ = Mount(n->desc_->popover(context), n, n->tree_);
+            n->popover_ = Mount(n->desc_->popover(context), n, n->tree_, true);
         }
         *opened = n->popover_;
         if (n->popover_) {
@@ -405,6 +407,9 @@ Node::~Node() {
     // In the order the members would go, children last.
     popover_.reset();
     loop_.reset();
+    // A custom view the node took from its description goes with the node,
+    // as a copy would.
+    if (custom_ && desc_ && desc_->custom == custom_) desc_->custom.reset();
     custom_.reset();
     Mounter::ReleaseChildren(this);
 }
