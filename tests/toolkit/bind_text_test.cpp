@@ -8,6 +8,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -119,13 +120,28 @@ TEST(BindTextTest, ARowMountedOnceIsNotCopiedAndOneMountedAgainIsCopiedFresh) {
     EXPECT_NE(tree->FindByText("branch 1"), nullptr);
     EXPECT_EQ(CountingRow::copies, 2);
 
+    // A loop's row is built afresh for each new element; a builder's kept
+    // view is copied each time it mounts.
+    const hui::View keptRow{CountingRow("kept row")};
+    hui::State<std::vector<int>> elements(std::vector<int>{1});
+    auto loop = hui::Mount(hui::VerticalStack{hui::Loop(hui::TypedListModel<int>(elements), [&](const int& e) {
+        return e == 1 ? hui::View(CountingRow("row " + std::to_string(e))) : keptRow;
+    })});
+    EXPECT_EQ(CountingRow::copies, 2);
+    elements = std::vector<int>{2};
+    EXPECT_NE(loop->FindByText("kept row 1"), nullptr);
+    EXPECT_EQ(CountingRow::copies, 3);
+    elements = std::vector<int>{1};
+    EXPECT_NE(loop->FindByText("row 1 1"), nullptr);
+    EXPECT_EQ(CountingRow::copies, 3);
+
     // A view its caller keeps mounts a copy each time.
     const hui::View kept{CountingRow("kept")};
     auto first = hui::Mount(kept);
     auto second = hui::Mount(kept);
     EXPECT_NE(first->FindByText("kept 1"), nullptr);
     EXPECT_NE(second->FindByText("kept 1"), nullptr);
-    EXPECT_EQ(CountingRow::copies, 4);
+    EXPECT_EQ(CountingRow::copies, 5);
 }
 
 }  // namespace
