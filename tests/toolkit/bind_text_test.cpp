@@ -144,4 +144,17 @@ TEST(BindTextTest, ARowMountedOnceIsNotCopiedAndOneMountedAgainIsCopiedFresh) {
     EXPECT_EQ(CountingRow::copies, 5);
 }
 
+// A computed binding with an update function of its own, moved onto itself
+// (a swap with itself, say), still reads its computation.
+TEST(BindTextTest, AComputedBindingMovedOntoItselfStaysSound) {
+    Vek::RunLoop::Main().Reset();
+    hui::State<int> n{1};
+    hui::Bind<int> doubled(hui::calc([n] { return n.Get() * 2; }));
+    doubled.SetUpdate([](const int&) {});
+    hui::Bind<int>& same = doubled;
+    doubled = std::move(same);
+    n = 2;
+    EXPECT_EQ(doubled.Get(), 4);
+}
+
 }  // namespace

@@ -403,9 +403,11 @@ public:
     Bind(Bind&&) = default;
     Bind& operator=(Bind&& o) noexcept {
         ClearCalcUpdates();
+        if (this == &o) return *this;
         if (auto* f = std::get_if<4>(&o.source_)) {
             // The other binding keeps the updates it installed.
-            source_.template emplace<2>(f->box->calc);
+            Calc<T> calc = f->box->calc;
+            source_.template emplace<2>(std::move(calc));
         } else {
             source_ = std::move(o.source_);
         }
