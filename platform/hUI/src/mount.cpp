@@ -200,9 +200,15 @@ struct Mounter {
         return out;
     }
 
-    static std::shared_ptr<Node> Mount(const View& view, Node* parent, MountedTree* tree) {
+    // sole: only this mount reaches the view (a tree given to the mounter, a
+    // build's own tree, a loop's new row, a popover's content, each returned
+    // by value) and so, when nothing else holds its description, no one can
+    // mount the description again. A branch is the conditional's to show
+    // again: never sole.
+    static std::shared_ptr<Node> Mount(const View& view, Node* parent, MountedTree* tree, bool sole = false) {
         const auto& descPtr = view.DescPtr();
         const detail::ViewDesc& desc = *descPtr;
+        const bool onlyHere = sole && descPtr.use_count() == 1;
         if (desc.kind == EmptyKind()) return nullptr;
         TreeChange change;
         // Ends before the change runs what it raised: a handler's views are
@@ -247,7 +253,12 @@ struct Mounter {
         if ((rare && rare->custom) || desc.kind == CustomKind()) {
             if (rare && rare->custom) {
                 Node::Rare& own = n->MutRare();
-                own.custom = rare->custom->CloneView();
+                // A description no one can mount again gives the node its
+                // prototype instead of a copy of it.
+                if (onlyHere && rare->custom.use_count() == 1)
+                    own.custom = std::const_pointer_cast<CustomViewBase>(rare->custom);
+                else
+                    own.custom = rare->custom->CloneView();
                 View built = own.custom->Build();
                 if (own.custom->IsHidden()) {
                     if (any* hidden = n->FindMutable(props::kHidden.Name()))
@@ -255,7 +266,7 @@ struct Mounter {
                     else
                         n->MutRare().extra.push_back({&props::kHidden, any(true)});
                 }
-                if (auto child = Mount(built, n, tree)) n->children_.push_back(child);
+                if (auto child = Mount(built, n, tree, true)) n->children_.push_back(child);
             }
         } else if (rare && rare->selector) {
             ShowBranch(n, true);
@@ -267,7 +278,7 @@ struct Mounter {
         } else {
             n->children_.reserve(desc.children.size());
             for (const auto& child : desc.children)
-                if (auto c = Mount(child, n, tree)) n->children_.push_back(c);
+                if (auto c = Mount(child, n, tree, onlyHere)) n->children_.push_back(c);
         }
         n->mounted_ = true;
         n->hearsDisappear_ = n->HasHandler(events::kDisappear);
@@ -348,7 +359,7 @@ struct Mounter {
             for (std::size_t j = 0; j < old.size(); ++j)
                 if (!taken[j]) Retire(std::move(old[j]));
             for (std::size_t i = 0; i < from.size(); ++i)
-                if (from[i] == detail::LoopRows::kNew) rows[i] = Mount(loop.Build(i), n, n->tree_);
+                if (from[i] == detail::LoopRows::kNew) rows[i] = Mount(loop.Build(i), n, n->tree_, true);
             n->children_ = std::move(rows);
             loop.Commit();
             return initial || n->mounted_;
@@ -423,7 +434,7 @@ struct Mounter {
             TreeArena::Scope arenaScope(ArenaOf(n->tree_));
             // The builder may drop this node's view: the description stays while it runs.
             const auto keepDesc = n->desc_;
-            auto popover = Mount(keepDesc->Rare()->popover(context), n, n->tree_);
+            auto popover = Mount(keepDesc->Rare()->popover(context), n, n->tree_, true);
             if (popover || n->rare_) n->MutRare().popover = std::move(popover);
         }
         *opened = n->rare_ ? n->rare_->popover : nullptr;
@@ -476,6 +487,12 @@ Node::~Node() {
     if (rare_) {
         rare_->popover.reset();
         rare_->loop.reset();
+        // A custom view the node took from its description goes with the
+        // node, as a copy would.
+        if (rare_->custom && desc_) {
+            const detail::ViewDescRare* dr = desc_->Rare();
+            if (dr && dr->custom == rare_->custom) desc_->MutRare().custom.reset();
+        }
         rare_->custom.reset();
     }
     Mounter::ReleaseChildren(this);
@@ -883,7 +900,7 @@ MountedTree::MountedTree(View root) : arena_(std::make_shared<TreeArena>()) {
     Registry().push_back(this);
     detail::DispatchScope scope;
     TreeChange change;
-    root_ = Mounter::Mount(root, nullptr, this);
+    root_ = Mounter::Mount(root, nullptr, this, true);
 }
 
 MountedTree::~MountedTree() {

@@ -221,48 +221,94 @@ class BindProp;
 // table is full, so that texts made at run time cannot grow it without end.
 const std::string* LastingText(const std::string& text);
 
-// The constant a binding holds.
+// The constant a binding holds: a value of up to 24 bytes in place, a larger
+// one in one shared holder that a write replaces, so that copies of the
+// binding share it and a reference read from one copy stays valid.
 template <class T>
 class ConstantValue {
+    static constexpr bool kInPlace = sizeof(T) <= 24 && alignof(T) <= 8;
+
 public:
     template <class... A>
-    explicit ConstantValue(std::in_place_t, A&&... args) : value_(std::forward<A>(args)...) {}
-    const T& Get() const { return value_; }
-    void Set(const T& v) { value_ = v; }
-    any AsAny() const { return any(value_); }
+    explicit ConstantValue(std::in_place_t, A&&... args) : value_(Make(std::forward<A>(args)...)) {}
+    const T& Get() const {
+        if constexpr (kInPlace) {
+            return value_;
+        } else {
+            return value_ ? *value_ : Default();
+        }
+    }
+    void Set(const T& v) { value_ = Make(v); }
+    any AsAny() const { return any(Get()); }
 
 private:
-    T value_;
+    using Held = std::conditional_t<kInPlace, T, std::shared_ptr<const T>>;
+    template <class... A>
+    static Held Make(A&&... args) {
+        if constexpr (kInPlace) {
+            return T(std::forward<A>(args)...);
+        } else {
+            return std::make_shared<const T>(std::forward<A>(args)...);
+        }
+    }
+    // What a moved-from holder reads.
+    static const T& Default()
+        requires(!kInPlace)
+    {
+        static const T* value = new T();
+        return *value;
+    }
+
+    Held value_;
 };
 
-// A text is held by address when the table of lasting texts keeps it, so
-// that copying the binding (into a widget's copy, a capture, a property)
-// copies no text. A text written later is the binding's own.
+// A text is held by address when the table of lasting texts keeps it (the
+// empty text included), so that copying the binding (into a widget's copy, a
+// capture, a property) copies no text; any other text is the binding's own,
+// behind one pointer.
 template <>
 class ConstantValue<std::string> {
 public:
     explicit ConstantValue(std::in_place_t) {}
-    explicit ConstantValue(std::in_place_t, const std::string& v) : lasting_(Keep(v)) {
-        if (!lasting_) own_ = v;
+    explicit ConstantValue(std::in_place_t, const std::string& v) { Take(v); }
+    explicit ConstantValue(std::in_place_t, std::string&& v) { Take(std::move(v)); }
+    ConstantValue(const ConstantValue& o)
+        : lasting_(o.lasting_), own_(o.own_ ? std::make_unique<std::string>(*o.own_) : nullptr) {}
+    ConstantValue& operator=(const ConstantValue& o) {
+        if (this != &o) *this = ConstantValue(o);
+        return *this;
     }
-    explicit ConstantValue(std::in_place_t, std::string&& v) : lasting_(Keep(v)) {
-        if (!lasting_) own_ = std::move(v);
-    }
-    const std::string& Get() const { return lasting_ ? *lasting_ : own_; }
+    ConstantValue(ConstantValue&&) noexcept = default;
+    ConstantValue& operator=(ConstantValue&&) noexcept = default;
+    const std::string& Get() const { return own_ ? *own_ : *lasting_; }
     void Set(const std::string& v) {
-        lasting_ = nullptr;
-        own_ = v;
+        own_.reset();
+        lasting_ = &Empty();
+        Take(v);
     }
     any AsAny() const {
-        if (const std::string* kept = lasting_ ? lasting_ : Keep(own_)) return any::Lasting(kept);
-        return any(own_);
+        if (!own_) return any::Lasting(lasting_);
+        if (const std::string* kept = LastingText(*own_)) return any::Lasting(kept);
+        return any(*own_);
     }
 
 private:
-    static const std::string* Keep(const std::string& v) { return v.empty() ? nullptr : LastingText(v); }
+    static const std::string& Empty() {
+        static const std::string* empty = new std::string();
+        return *empty;
+    }
+    template <class S>
+    void Take(S&& v) {
+        if (v.empty()) return;
+        if (const std::string* kept = LastingText(v)) {
+            lasting_ = kept;
+        } else {
+            own_ = std::make_unique<std::string>(std::forward<S>(v));
+        }
+    }
 
-    const std::string* lasting_ = nullptr;
-    std::string own_;
+    const std::string* lasting_ = &Empty();
+    std::unique_ptr<std::string> own_;
 };
 
 }  // namespace detail
@@ -302,12 +348,10 @@ private:
     struct Computation final : detail::CalcWatchBase {
         explicit Computation(F f) : fn(std::move(f)) {}
         void Evaluate() override { next.emplace(fn()); }
-        void Changed() override {
-            if (auto core = target.lock()) core->Assign(*next, true);
-        }
+        void Changed() override { target->Assign(*next, true); }
         F fn;
         std::optional<T> next;
-        std::weak_ptr<detail::StateCore<T>> target;
+        std::shared_ptr<detail::StateCore<T>> target;
     };
     template <class F>
     State<T> Init(F fn) {
@@ -316,19 +360,22 @@ private:
         auto computation = std::make_shared<Computation<F>>(std::move(fn));
         computation->Start();
         State<T> state(std::move(*computation->next));
-        computation->target = state.Core();
-        watch_ = std::move(computation);
+        computation->target = state.core_;
+        // The handle's core is owned through the computation, which owns the
+        // core: every copy of the handle (and every binding made from one)
+        // keeps the computation running, with no pointer of its own. The
+        // core holds nothing of the computation's, so this makes no cycle.
+        state.core_ = std::shared_ptr<detail::StateCore<T>>(computation, computation->target.get());
         return state;
     }
 
-    std::shared_ptr<detail::CalcWatchBase> watch_;
     State<T> state_;
 };
 
 template <class T>
 class Bind {
 public:
-    Bind() : source_(std::in_place_index<0>, std::in_place, T{}) {}
+    Bind() : source_(std::in_place_index<0>, std::in_place) {}
     Bind(const T& value) : source_(std::in_place_index<0>, std::in_place, value) {}
     Bind(T&& value) : source_(std::in_place_index<0>, std::in_place, std::move(value)) {}
     template <class U>
@@ -343,18 +390,27 @@ public:
         requires(std::is_convertible_v<R, T> && !std::is_same_v<R, T>)
     Bind(const Calc<R>& c) : source_(std::in_place_index<2>, Calc<T>([c] { return T(c()); })) {}
 
+    // A copy binds the same value; update functions stay with the binding
+    // that installed them.
     Bind(const Bind& o) : source_(o.source_) {}
     Bind& operator=(const Bind& o) {
         if (this != &o) {
-            calcUpdates_.Clear();
+            ClearCalcUpdates();
             source_ = o.source_;
         }
         return *this;
     }
     Bind(Bind&&) = default;
     Bind& operator=(Bind&& o) noexcept {
-        calcUpdates_.Clear();
-        source_ = std::move(o.source_);
+        ClearCalcUpdates();
+        if (this == &o) return *this;
+        if (auto* f = std::get_if<4>(&o.source_)) {
+            // The other binding keeps the updates it installed.
+            Calc<T> calc = f->box->calc;
+            source_.template emplace<2>(std::move(calc));
+        } else {
+            source_ = std::move(o.source_);
+        }
         return *this;
     }
 
@@ -364,8 +420,8 @@ public:
         switch (source_.index()) {
             case 0: return std::get<0>(source_).Get();
             case 1: return std::get<1>(source_).Get();
-            case 2: return std::get<2>(source_).Latest();
-            default: return std::get<3>(source_).Get();
+            case 3: return std::get<3>(source_).Get();
+            default: return CalcOf()->Latest();
         }
     }
 
@@ -390,9 +446,8 @@ public:
         Subscription sub;
         if (auto* core = FollowedCore()) {
             sub.Add(*core, std::move(fn));
-        } else if (source_.index() == 2) {
-            auto c = std::get<2>(source_);
-            auto watch = std::make_shared<detail::CalcWatch>([c] { (void)c(); }, std::move(fn));
+        } else if (const Calc<T>* calc = CalcOf()) {
+            auto watch = std::make_shared<detail::CalcWatch>([c = *calc] { (void)c(); }, std::move(fn));
             watch->Start();
             sub.Keep(std::move(watch));
         }
@@ -406,20 +461,16 @@ private:
     template <class>
     friend class detail::BindProp;
     void FollowInto(Subscription& sub, any* out) const {
-        switch (source_.index()) {
-            case 0: *out = std::get<0>(source_).AsAny(); return;
-            case 2: {
-                auto watch = std::make_shared<FollowCalc>(std::get<2>(source_), out);
-                watch->Start();
-                sub.Keep(std::move(watch));
-                return;
-            }
-            default: {
-                detail::StateCore<T>* core = FollowedCore()->get();
-                *out = core->AsAny();
-                sub.Add(*FollowedCore(), [out, core] { *out = core->AsAny(); });
-                return;
-            }
+        if (source_.index() == 0) {
+            *out = std::get<0>(source_).AsAny();
+        } else if (const Calc<T>* calc = CalcOf()) {
+            auto watch = std::make_shared<FollowCalc>(*calc, out);
+            watch->Start();
+            sub.Keep(std::move(watch));
+        } else {
+            detail::StateCore<T>* core = FollowedCore()->get();
+            *out = core->AsAny();
+            sub.Add(*FollowedCore(), [out, core] { *out = core->AsAny(); });
         }
     }
 
@@ -448,7 +499,7 @@ public:
             return;
         }
         if constexpr (std::is_same_v<std::decay_t<F>, std::nullptr_t>) {
-            calcUpdates_.Clear();
+            ClearCalcUpdates();
         } else {
             std::function<void(const T&)> f;
             if constexpr (std::is_invocable_v<F, const T&>) {
@@ -458,11 +509,17 @@ public:
                 if (g) f = [g](const T&) { g(); };
             }
             if (!f) {
-                calcUpdates_.Clear();
+                ClearCalcUpdates();
                 return;
             }
             if (!IsComputed()) return;
-            auto c = std::get<2>(source_);
+            // The calc moves into a holder of its own, with this binding's
+            // update functions.
+            if (auto* plain = std::get_if<2>(&source_)) {
+                Calc<T> c = std::move(*plain);
+                source_.template emplace<4>(std::move(c));
+            }
+            auto c = std::get<4>(source_).box->calc;
             auto last = std::make_shared<T>(c());
             auto now = std::make_shared<T>(*last);
             auto w = std::make_shared<detail::CalcWatch>([c, now] { *now = c(); }, [last, now, f] {
@@ -471,7 +528,7 @@ public:
                 f(*now);
             });
             w->Start();
-            calcUpdates_.Add(std::move(w));
+            std::get<4>(source_).box->updates.Add(std::move(w));
         }
     }
 
@@ -484,15 +541,44 @@ private:
         Calc<T> calc;
         any* out;
     };
+    // A calc with update functions this binding installed. A copy binds the
+    // same calc and starts without any.
+    struct FollowedCalc {
+        struct Box {
+            Calc<T> calc;
+            CalcWatchSet updates;
+        };
+        explicit FollowedCalc(Calc<T> c) : box(std::make_unique<Box>(Box{std::move(c), {}})) {}
+        FollowedCalc(const FollowedCalc& o) : FollowedCalc(o.box->calc) {}
+        FollowedCalc& operator=(const FollowedCalc& o) {
+            if (box) {
+                box->calc = o.box->calc;
+            } else {
+                box = std::make_unique<Box>(Box{o.box->calc, {}});
+            }
+            return *this;
+        }
+        FollowedCalc(FollowedCalc&&) noexcept = default;
+        FollowedCalc& operator=(FollowedCalc&&) noexcept = default;
+        std::unique_ptr<Box> box;
+    };
 
+    void ClearCalcUpdates() {
+        if (auto* f = std::get_if<4>(&source_); f && f->box) f->box->updates.Clear();
+    }
+    const Calc<T>* CalcOf() const {
+        if (auto* c = std::get_if<2>(&source_)) return c;
+        if (auto* f = std::get_if<4>(&source_); f && f->box) return &f->box->calc;
+        return nullptr;
+    }
     const std::shared_ptr<detail::StateCore<T>>* FollowedCore() const {
         if (auto* s = std::get_if<1>(&source_)) return &s->Core();
         if (auto* d = std::get_if<3>(&source_)) return &d->Core();
         return nullptr;
     }
 
-    std::variant<detail::ConstantValue<T>, State<T>, Calc<T>, Derived<T>> source_;
-    CalcWatchSet calcUpdates_;
+    // Each alternative is at most three words: a binding is four.
+    std::variant<detail::ConstantValue<T>, State<T>, Calc<T>, Derived<T>, FollowedCalc> source_;
 };
 
 }  // namespace hui

@@ -8,17 +8,36 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/setting_component_string.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_meetings/meeting_panel_view_helper.h"
 #include "hVideoUIVelum/SettingDialog/setting_widgets/widget_support.h"
 
 namespace {
 
+using hres::Res;
+
 constexpr int kAllMeetings = 3;
 
 constexpr int kEventAppAutoOpen = 43;
 constexpr int kEventAppsBack = 45;
 constexpr int kEventMarketplace = 50;
+
+// The row's localised texts, by what they say.
+constexpr const char* kLockedByAdmin = "LN_Locked_By_Admin_1044325";
+constexpr const char* kInternalSetByAdmin = "LN_On_For_Internal_Meeting_Set_By_Admin_1044325";
+constexpr const char* kInternalLocked = "LN_On_For_Internal_Meeting_Locked_By_Admin_1044325";
+constexpr const char* kExternalSetByAdmin = "LN_On_For_External_Meeting_Set_By_Admin_1044325";
+constexpr const char* kExternalLocked = "LN_On_For_External_Meeting_Locked_By_Admin_1044325";
+constexpr const char* kAllMeetingsOn = "LN_On_For_All_Meeting_1044325";
+constexpr const char* kInternalOn = "LN_On_For_Internal_Meeting_1044325";
+constexpr const char* kExternalOn = "LN_On_For_External_Meeting_1044325";
+constexpr const char* kAppOff = "Off";
+constexpr const char* kSetByAdmin = "LN_Set_By_Admin_1044325";
+constexpr const char* kModifiedByUser = "LN_Modified_1044325";
+constexpr const char* kAppChecked = "checked";
+constexpr const char* kAppUnchecked = "LN_Unchecked_386882";
+constexpr const char* kAppSelected = "LN_AU_ACC_Selected_484710";
 
 // Spoken once the toolkit is idle, so it does not cut into the control's own
 // announcement.
@@ -61,20 +80,6 @@ SettingAppItemToggleView::~SettingAppItemToggleView() {
 }
 
 hui::View SettingAppItemToggleView::Build() {
-    lockedByAdminText = hResString::LoadResString("LN_Locked_By_Admin_1044325");
-    internalSetByAdminText = hResString::LoadResString("LN_On_For_Internal_Meeting_Set_By_Admin_1044325");
-    internalLockedText = hResString::LoadResString("LN_On_For_Internal_Meeting_Locked_By_Admin_1044325");
-    externalSetByAdminText = hResString::LoadResString("LN_On_For_External_Meeting_Set_By_Admin_1044325");
-    externalLockedText = hResString::LoadResString("LN_On_For_External_Meeting_Locked_By_Admin_1044325");
-    allMeetingsText = hResString::LoadResString("LN_On_For_All_Meeting_1044325");
-    internalText = hResString::LoadResString("LN_On_For_Internal_Meeting_1044325");
-    externalText = hResString::LoadResString("LN_On_For_External_Meeting_1044325");
-    offText = hResString::LoadResString("Off");
-    setByAdminText = hResString::LoadResString("LN_Set_By_Admin_1044325");
-    modifiedText = hResString::LoadResString("LN_Modified_1044325");
-    checkedText = hResString::LoadResString("checked");
-    uncheckedText = hResString::LoadResString("LN_Unchecked_386882");
-    selectedText = hResString::LoadResString("LN_AU_ACC_Selected_484710");
 
     // The handlers belong to this copy's own handles: they go with it, and a
     // second build replaces rather than adds them.
@@ -89,13 +94,13 @@ hui::View SettingAppItemToggleView::Build() {
         switch (webAutoOpenType) {
             case 3: return BuildWebBothView(locked);
             case 1:
-                if (locked) return BuildDropDownView(internalLockedText, {internalLockedText, allMeetingsText}, lockedIndex);
-                return BuildDropDownView(internalText, {internalSetByAdminText, externalText, allMeetingsText, offText},
+                if (locked) return BuildDropDownView(Res(kInternalLocked), {Res(kInternalLocked), Res(kAllMeetingsOn)}, lockedIndex);
+                return BuildDropDownView(Res(kInternalOn), {Res(kInternalSetByAdmin), Res(kExternalOn), Res(kAllMeetingsOn), Res(kAppOff)},
                                          autoOpenType == 1 ? 0 : autoOpenType == 2 ? 1 : autoOpenType == 3 ? 2
                                                                                   : autoOpenType == 0 ? 3 : 0);
             case 2:
-                if (locked) return BuildDropDownView(externalLockedText, {externalLockedText, allMeetingsText}, lockedIndex);
-                return BuildDropDownView(externalText, {externalSetByAdminText, internalText, allMeetingsText, offText},
+                if (locked) return BuildDropDownView(Res(kExternalLocked), {Res(kExternalLocked), Res(kAllMeetingsOn)}, lockedIndex);
+                return BuildDropDownView(Res(kExternalOn), {Res(kExternalSetByAdmin), Res(kInternalOn), Res(kAllMeetingsOn), Res(kAppOff)},
                                          autoOpenType == 2 ? 0 : autoOpenType == 1 ? 1 : autoOpenType == 3 ? 2
                                                                                   : autoOpenType == 0 ? 3 : 0);
             default: break;
@@ -128,7 +133,7 @@ hui::View SettingAppItemToggleView::BuildNormalToggleView() {
 }
 
 hui::View SettingAppItemToggleView::BuildWebBothView(bool locked) {
-    std::string status = locked ? lockedByAdminText : (autoOpenType == kAllMeetings ? setByAdminText : modifiedText);
+    std::string status = locked ? Res(kLockedByAdmin) : (autoOpenType == kAllMeetings ? Res(kSetByAdmin) : Res(kModifiedByUser));
     auto trailing = hui::HorizontalStack{
         hui::Text(status).typography(hui::Text::itemDescription).color(hui::textNeutral).alignment(Layout::Alignment::centred),
         hui::Toggle(switchOn)
@@ -160,7 +165,7 @@ hui::View SettingAppItemToggleView::BuildDropDownView(const std::string& label, 
 
 void SettingAppItemToggleView::OnSwitchChanged(bool on) {
     std::string announcement;
-    if (!name.empty()) announcement = name + ", " + (on ? checkedText : uncheckedText);
+    if (!name.empty()) announcement = name + ", " + (on ? Res(kAppChecked) : Res(kAppUnchecked));
     const int type = on ? kAllMeetings : 0;
     auto* model = CMeetingSettingDataModel::GetInstance();
     model->UpdateAppItemChecked(appId, halvo_apps::AutoOpenSettingType(type));
@@ -186,18 +191,18 @@ void SettingAppItemToggleView::OnSelectionChanged(int index) {
     std::string chosen;
     if (webLocked != 0) {
         type = index != 0 ? kAllMeetings : webAutoOpenType;
-        chosen = index != 0 ? allMeetingsText : (webAutoOpenType == 1 ? internalLockedText : externalLockedText);
+        chosen = index != 0 ? Res(kAllMeetingsOn) : (webAutoOpenType == 1 ? Res(kInternalLocked) : Res(kExternalLocked));
     } else if (index >= 0 && index <= 3) {
         static constexpr int kInternalTypes[] = {1, 2, 3, 0};
         static constexpr int kExternalTypes[] = {2, 1, 3, 0};
         const bool internal = webAutoOpenType == 1;
         type = internal ? kInternalTypes[index] : kExternalTypes[index];
-        const std::string* internalTexts[] = {&internalSetByAdminText, &externalText, &allMeetingsText, &offText};
-        const std::string* externalTexts[] = {&externalSetByAdminText, &internalText, &allMeetingsText, &offText};
-        chosen = internal ? *internalTexts[index] : *externalTexts[index];
+        static constexpr const char* kInternalTexts[] = {kInternalSetByAdmin, kExternalOn, kAllMeetingsOn, kAppOff};
+        static constexpr const char* kExternalTexts[] = {kExternalSetByAdmin, kInternalOn, kAllMeetingsOn, kAppOff};
+        chosen = Res(internal ? kInternalTexts[index] : kExternalTexts[index]);
     }
     std::string announcement;
-    if (!chosen.empty()) announcement = chosen + ", " + selectedText;
+    if (!chosen.empty()) announcement = chosen + ", " + Res(kAppSelected);
     CMeetingSettingDataModel::GetInstance()->UpdateAppItemChecked(appId, halvo_apps::AutoOpenSettingType(type));
     SendAutoOpenEvent(appId, type);
     Announce(announcement);

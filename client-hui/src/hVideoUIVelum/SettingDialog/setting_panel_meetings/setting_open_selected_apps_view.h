@@ -33,20 +33,8 @@ public:
     hui::State<bool> switchOn{false};
     hui::State<std::string> hoverBackground{std::string()};
     hui::State<int> selectedIndex{0};
-    std::string lockedByAdminText;
-    std::string internalSetByAdminText;
-    std::string internalLockedText;
-    std::string externalSetByAdminText;
-    std::string externalLockedText;
-    std::string allMeetingsText;
-    std::string internalText;
-    std::string externalText;
-    std::string offText;
-    std::string setByAdminText;
-    std::string modifiedText;
-    std::string checkedText;
-    std::string uncheckedText;
-    std::string selectedText;
+    // The row's texts are looked up where they are shown or spoken, not kept
+    // in every row.
 
 private:
     void OnSwitchChanged(bool on);

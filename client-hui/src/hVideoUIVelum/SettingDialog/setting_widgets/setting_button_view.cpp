@@ -93,6 +93,7 @@ hui::View SettingButtonView::Build() {
 
     // Texts that follow only constants (most rows) are worked out once, here;
     // the others are states of this copy that follow what they read.
+    hui::Bind<std::string> buttonAccessibilityName, buttonAccessibilityDescription, buttonAccessibilityHelp;
     if (title.IsConstant() && description.IsConstant() && accessibilityExtraHelp.IsConstant() &&
         accessibilityExtraDescription.IsConstant()) {
         ButtonTexts texts =
@@ -118,9 +119,9 @@ hui::View SettingButtonView::Build() {
             watches_.Follow(*source, [derived] { derived->Update(); });
     }
     using setting_widgets::FollowOrConstant;
-    infoAccessibilityName = FollowOrConstant<std::string>(watches_, [t = title] { return InfoName(t.Get()); }, title);
-    hasDescription = FollowOrConstant<bool>(watches_, [d = description] { return !d.Get().empty(); }, description);
-    tooltipEmpty = FollowOrConstant<bool>(watches_, [t = tooltip] { return t.Get().empty(); }, tooltip);
+    const hui::Bind<std::string> infoAccessibilityName = FollowOrConstant<std::string>(watches_, [t = title] { return InfoName(t.Get()); }, title);
+    const hui::Bind<bool> hasDescription = FollowOrConstant<bool>(watches_, [d = description] { return !d.Get().empty(); }, description);
+    const hui::Bind<bool> tooltipEmpty = FollowOrConstant<bool>(watches_, [t = tooltip] { return t.Get().empty(); }, tooltip);
 
     auto titleText = [this](float maxWidth) {
         return hui::Text(title).typography(typography).color(hui::textStrongerNeutral).maxWidth(maxWidth);

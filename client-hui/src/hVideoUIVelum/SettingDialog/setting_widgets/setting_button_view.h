@@ -28,6 +28,9 @@ public:
         return *this;
     }
 
+    // Works out the spoken texts and flags (constants where what they follow
+    // is constant, else states of this copy that follow it; none of them
+    // kept in the widget) and returns the row.
     hui::View Build() override;
 
     hui::Bind<std::string> title;
@@ -42,14 +45,6 @@ public:
     hui::Text::Typography typography = hui::Text::itemTitle;
     std::function<void()> onClick;
     std::function<void()> onAfterClick;
-    // Derived by Build: constants where what they follow is constant, else
-    // states of this copy that follow it.
-    hui::Bind<std::string> infoAccessibilityName{std::string()};
-    hui::Bind<std::string> buttonAccessibilityName{std::string()};
-    hui::Bind<std::string> buttonAccessibilityDescription{std::string()};
-    hui::Bind<std::string> buttonAccessibilityHelp{std::string()};
-    hui::Bind<bool> hasDescription{true};
-    hui::Bind<bool> tooltipEmpty{true};
     std::string id;
     bool idIsFull = false;
     bool ignoreSelfText = false;

@@ -72,7 +72,7 @@ SettingToggleView& SettingToggleView::BindInfoTooltip(hui::Bind<std::string> too
     return *this;
 }
 
-std::function<hui::View()> SettingToggleView::InfoPopoverBuilder() const {
+std::function<hui::View()> SettingToggleView::InfoPopoverBuilder(const hui::Bind<bool>& hasTooltip) const {
     return InfoPopover{tooltip, hasTooltip, linkText, linkUrl, linkType};
 }
 
@@ -91,20 +91,20 @@ hui::View SettingToggleView::Build() {
     const bool onSwitch = infoOnToggle;
     // Each computation names the bindings it reads, so that one on constants
     // is worked out without tracking its reads.
-    hasDescription = hui::DeriveOrConstant<bool>([text] { return !text.Get().empty(); }, text);
-    descriptionHasLink = hui::DeriveOrConstant<bool>([text] { return HasLinkMarkup(text.Get()); }, text);
-    hasTooltip = hui::DeriveOrConstant<bool>([tip] { return !tip.Get().empty(); }, tip);
+    const hui::Bind<bool> hasDescription = hui::DeriveOrConstant<bool>([text] { return !text.Get().empty(); }, text);
+    const hui::Bind<bool> descriptionHasLink = hui::DeriveOrConstant<bool>([text] { return HasLinkMarkup(text.Get()); }, text);
+    const hui::Bind<bool> hasTooltip = hui::DeriveOrConstant<bool>([tip] { return !tip.Get().empty(); }, tip);
     const hui::Bind<bool> shown =
         hui::DeriveOrConstant<bool>([tip, link] { return !tip.Get().empty() || !link.empty(); }, tip);
     infoShown = shown;
-    popoverTriggerMode = hui::DeriveOrConstant<hui::PopoverTriggerMode>(
+    const hui::Bind<hui::PopoverTriggerMode> popoverTriggerMode = hui::DeriveOrConstant<hui::PopoverTriggerMode>(
         [shown, iconVisible, onSwitch] {
             return hui::PopoverTriggerMode(onSwitch && shown.Get() && iconVisible.Get() ? 2 : 0);
         },
         shown, iconVisible);
-    infoAccessibilityDescription = link.empty() ? tip : hui::Bind<std::string>();
+    const hui::Bind<std::string> infoAccessibilityDescription = link.empty() ? tip : hui::Bind<std::string>();
     // The icon's name carries the title, so it follows the title too.
-    infoAccessibilityName = hui::DeriveOrConstant<std::string>(
+    const hui::Bind<std::string> infoAccessibilityName = hui::DeriveOrConstant<std::string>(
         [shown, name] {
             return shown.Get() ? setting_widgets::LearnMoreName(
                                      CSettingComponentString::GetInstance()->learnMoreAboutText, name.Get())
@@ -113,7 +113,7 @@ hui::View SettingToggleView::Build() {
         shown, name);
     // The row's enabled flag is most often a state: a state of this copy
     // that a watch sets is cheaper than a Derived.
-    titleColor = setting_widgets::FollowOrConstant<std::string>(
+    const hui::Bind<std::string> titleColor = setting_widgets::FollowOrConstant<std::string>(
         watches_,
         [rowEnabled, switchEnabled] {
             return std::string(rowEnabled.Get() && switchEnabled.Get() ? hui::textStrongerNeutral : hui::textNeutral);
@@ -127,7 +127,7 @@ hui::View SettingToggleView::Build() {
     const std::string rowId = setting_widgets::RowViewId(id, idIsFull);
     const bool hasLeadingIcon = !leadingIcon.empty();
 
-    auto titleText = [this](float maxWidth) {
+    auto titleText = [this, &titleColor](float maxWidth) {
         return hui::Text(title).typography(hui::Text::itemTitle).color(titleColor).forceEnabled().maxWidth(maxWidth);
     };
     auto leadingImage = [this](float gap) {
@@ -150,7 +150,7 @@ hui::View SettingToggleView::Build() {
             hui::IconButton(hui::IconButton::kInformationIcon)
                 .style(hui::IconButton::pageIcon)
                 .buttonSize(hui::IconButton::pageIconSize)
-                .popover(InfoPopoverBuilder())
+                .popover(InfoPopoverBuilder(hasTooltip))
                 .popoverCanFocus(!linkText.empty())
                 .accessibilityName(infoAccessibilityName)
                 .accessibilityDescription(infoAccessibilityDescription)
@@ -219,7 +219,7 @@ hui::View SettingToggleView::Build() {
             .forceFocusable()
             .popoverTriggerMode(popoverTriggerMode)
             .popoverCanFocus(!linkText.empty())
-            .popover(InfoPopoverBuilder())
+            .popover(InfoPopoverBuilder(hasTooltip))
             .accessibilityDescription(infoAccessibilityDescription);
     }
     toggle.padding(0, 2, 0, 0);

@@ -24,16 +24,14 @@ public:
     // information to show; the widget keeps that flag current.
     SettingToggleView& BindInfoTooltip(hui::Bind<std::string> tooltipText, hui::Bind<bool> shown);
 
-    // Computes the derived fields (hui::Derived values that follow the
-    // states they read; constants where they read none) and returns the row.
+    // Works out what the row shows from the fields (values that follow the
+    // states they read; constants where they read none; none of them kept
+    // in the widget) and returns the row.
     hui::View Build() override;
 
     hui::Bind<std::string> title;
     hui::Bind<std::string> description;
-    hui::Bind<bool> hasDescription{false};      // derived
-    hui::Bind<bool> descriptionHasLink{false};  // derived
     hui::Bind<std::string> tooltip{std::string()};
-    hui::Bind<bool> hasTooltip{false};          // derived
     hui::Bind<bool> infoShown{false};           // derived
     bool toggleHidden = false;
     bool descriptionAsHelp = false;
@@ -43,8 +41,6 @@ public:
     hui::Bind<bool> visible{true};
     hui::Bind<bool> infoIconVisible{true};
     std::function<void(hui::Link::DestType, const std::string&)> onDescriptionLinkClicked;
-    hui::Bind<std::string> titleColor{std::string()};                   // derived
-    hui::Bind<std::string> infoAccessibilityName{std::string()};        // derived
     std::string id;
     std::string testId;
     bool idIsFull = false;
@@ -53,8 +49,6 @@ public:
     hui::Link::LinkType linkType = hui::Link::inlineLink;
     bool compactInsets = false;
     bool infoOnToggle = false;
-    hui::Bind<std::string> infoAccessibilityDescription{std::string()};   // derived
-    hui::Bind<hui::PopoverTriggerMode> popoverTriggerMode{hui::popoverTipOff};  // derived
     std::string telemetryId;
     hui::TelemetryModule telemetryModule{hui::settingsWindowModule};
     std::string leadingIcon;
@@ -63,7 +57,7 @@ public:
 
 private:
     // Builds the information popover's content when it opens.
-    std::function<hui::View()> InfoPopoverBuilder() const;
+    std::function<hui::View()> InfoPopoverBuilder(const hui::Bind<bool>& hasTooltip) const;
 
     // The hover look of this mounted copy, made by Build.
     std::optional<hui::State<std::string>> hover_;
