@@ -13,6 +13,9 @@
 namespace {
 thread_local bool g_counting = false;
 thread_local int g_allocations = 0;
+// Out of line: inlined into a delete of memory from the replaced new, a bare
+// free reads to g++ -O3 as a mismatched pair.
+[[gnu::noinline]] void FreeCounted(void* p) noexcept { std::free(p); }
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -20,8 +23,8 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { FreeCounted(p); }
+void operator delete(void* p, std::size_t) noexcept { FreeCounted(p); }
 
 namespace {
 
