@@ -555,6 +555,17 @@ const std::string& Node::Kind() const { return *desc_->kind; }
 
 std::string Node::RuntimeId() const { return std::string(kRuntimeIdPrefix) + std::to_string(serial_); }
 
+namespace {
+// The description's constant of that name. A scan, not the ordered search:
+// a node has few properties, most look-ups (an id, a test id) miss, and a
+// scan's equality test turns most names away on their length alone.
+const detail::PropEntry* ConstantEntry(const detail::ViewDesc& desc, std::string_view name) {
+    for (const detail::PropEntry& e : desc.props)
+        if (e.key->Name() == name) return HasSlot(e) ? nullptr : &e;
+    return nullptr;
+}
+}  // namespace
+
 // A property's value: a bound one's slot, then one set without a binding
 // (it may stand in for a constant), then a constant in the description.
 const any* Node::Find(std::string_view name) const {
@@ -563,11 +574,8 @@ const any* Node::Find(std::string_view name) const {
     if (rare_)
         for (const auto& p : rare_->extra)
             if (p.key->Name() == name) return &p.value;
-    const detail::ViewDesc& desc = *desc_;
-    const std::size_t at = detail::PropPlace(desc, name);
-    if (at < desc.props.size() && desc.props[at].key->Name() == name && !HasSlot(desc.props[at]))
-        return desc.props[at].value.ConstantIf();
-    return nullptr;
+    const detail::PropEntry* e = ConstantEntry(*desc_, name);
+    return e ? e->value.ConstantIf() : nullptr;
 }
 
 // A constant of the description is shared: the node writes its own copy.
@@ -577,11 +585,9 @@ any* Node::FindMutable(std::string_view name) {
     if (rare_)
         for (auto& p : rare_->extra)
             if (p.key->Name() == name) return &p.value;
-    const detail::ViewDesc& desc = *desc_;
-    const std::size_t at = detail::PropPlace(desc, name);
-    if (at < desc.props.size() && desc.props[at].key->Name() == name && !HasSlot(desc.props[at])) {
+    if (const detail::PropEntry* e = ConstantEntry(*desc_, name)) {
         auto& extra = MutRare().extra;
-        extra.push_back({desc.props[at].key, *desc.props[at].value.ConstantIf()});
+        extra.push_back({e->key, *e->value.ConstantIf()});
         return &extra.back().value;
     }
     return nullptr;
