@@ -140,7 +140,6 @@ struct Node::Rare {
 };
 
 namespace {
-const detail::ViewDescRare* RareOf(const detail::ViewDesc& d) { return d.Rare(); }
 bool HasPopoverBuilder(const detail::ViewDesc& d) { return d.Rare() && d.Rare()->popover; }
 // Whether a property has a slot of its own in its node: a bound value, which
 // watchers write, and the id observer, which shows nothing.
@@ -150,6 +149,16 @@ bool HasSlot(const detail::PropEntry& e) { return !e.value.IsConstant() || e.key
 // Builds and maintains nodes from view descriptions.
 struct Mounter {
     static Node* PopoverOf(const Node* n) { return n->rare_ ? n->rare_->popover.get() : nullptr; }
+    // A value the node holds itself: a bound property's slot, then one set
+    // without a binding (it may stand in for a constant).
+    static const any* OwnValue(const Node& n, std::string_view name) {
+        for (std::size_t i = 0; i < n.boundCount_; ++i)
+            if (n.bound_[i].key->Name() == name) return &n.bound_[i].value;
+        if (n.rare_)
+            for (const auto& p : n.rare_->extra)
+                if (p.key->Name() == name) return &p.value;
+        return nullptr;
+    }
     // Keeps a watch while the node is mounted; a watch of a constant is empty.
     static void Keep(Node* n, Subscription&& sub) {
         if (!sub.Empty()) n->Subs().Absorb(std::move(sub));
@@ -249,7 +258,7 @@ struct Mounter {
             e.value.FollowInto(*subs, &slot.value);
         }
 
-        const detail::ViewDescRare* rare = RareOf(desc);
+        const detail::ViewDescRare* rare = desc.Rare();
         if ((rare && rare->custom) || desc.kind == CustomKind()) {
             if (rare && rare->custom) {
                 Node::Rare& own = n->MutRare();
@@ -264,7 +273,7 @@ struct Mounter {
                     if (any* hidden = n->FindMutable(props::kHidden.Name()))
                         *hidden = any(true);
                     else
-                        n->MutRare().extra.push_back({&props::kHidden, any(true)});
+                        own.extra.push_back({&props::kHidden, any(true)});
                 }
                 if (auto child = Mount(built, n, tree, true)) n->children_.push_back(child);
             }
@@ -308,7 +317,7 @@ struct Mounter {
     }
 
     static int SelectedBranch(Node* n) {
-        const detail::ViewDescRare* rare = RareOf(*n->desc_);
+        const detail::ViewDescRare* rare = n->desc_->Rare();
         if (!rare || !rare->selector) return -1;
         const auto& sel = rare->selector;
         any v = sel->Get();
@@ -327,7 +336,7 @@ struct Mounter {
                 auto old = std::move(n->children_);
                 n->children_.clear();
                 for (auto& c : old) Retire(std::move(c));
-                n->MutRare().branch = branch;
+                own.branch = branch;
                 if (const View* shown = detail::FindBranch(*n->desc_, branch))
                     if (auto c = Mount(*shown, n, n->tree_)) n->children_.push_back(c);
             }
@@ -569,22 +578,14 @@ const detail::PropEntry* ConstantEntry(const detail::ViewDesc& desc, std::string
 // A property's value: a bound one's slot, then one set without a binding
 // (it may stand in for a constant), then a constant in the description.
 const any* Node::Find(std::string_view name) const {
-    for (std::size_t i = 0; i < boundCount_; ++i)
-        if (bound_[i].key->Name() == name) return &bound_[i].value;
-    if (rare_)
-        for (const auto& p : rare_->extra)
-            if (p.key->Name() == name) return &p.value;
+    if (const any* own = Mounter::OwnValue(*this, name)) return own;
     const detail::PropEntry* e = ConstantEntry(*desc_, name);
     return e ? e->value.ConstantIf() : nullptr;
 }
 
 // A constant of the description is shared: the node writes its own copy.
 any* Node::FindMutable(std::string_view name) {
-    for (std::size_t i = 0; i < boundCount_; ++i)
-        if (bound_[i].key->Name() == name) return &bound_[i].value;
-    if (rare_)
-        for (auto& p : rare_->extra)
-            if (p.key->Name() == name) return &p.value;
+    if (const any* own = Mounter::OwnValue(*this, name)) return const_cast<any*>(own);  // this node's own storage
     if (const detail::PropEntry* e = ConstantEntry(*desc_, name)) {
         auto& extra = MutRare().extra;
         extra.push_back({e->key, *e->value.ConstantIf()});
