@@ -403,10 +403,18 @@ public:
         Set(T(std::forward<U>(v)));
         return *this;
     }
-    // The core is held for the set: a function may destroy this handle.
-    bool Set(const T& v) { return std::shared_ptr(core_)->Assign(v, true); }
+    // The core is held for the set, as a function may destroy this handle;
+    // a set that changes nothing runs nothing and takes no reference (an
+    // atomic count pair per set, in refreshes that set every row each time).
+    bool Set(const T& v) {
+        if (detail::ValuesEqual(core_->value, v)) return false;
+        return std::shared_ptr(core_)->Assign(v, true);
+    }
     // Quiet assignment: bound views follow, update functions do not run.
-    bool SetWithoutNotify(const T& v) { return std::shared_ptr(core_)->Assign(v, false); }
+    bool SetWithoutNotify(const T& v) {
+        if (detail::ValuesEqual(core_->value, v)) return false;
+        return std::shared_ptr(core_)->Assign(v, false);
+    }
     // Runs bound views and update functions as a notifying set would, with
     // the value the state holds.
     void Notify() { std::shared_ptr(core_)->Publish(true); }
