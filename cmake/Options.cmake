@@ -46,8 +46,12 @@ install(TARGETS hui_build_options EXPORT hUIClientTargets)
 # starts faster, and compile faster from a cold cache. File-local names
 # (anonymous namespaces, statics, macros) then share a translation unit with
 # the other sources of their batch: they must be unique within the target.
+# Batches of sixteen make the sanitised library a fifth smaller than batches
+# of eight, with as much less for the loader to relocate at each of the
+# test run's two thousand process starts, and compile about a quarter less;
+# its longest object still compiles in under a minute and a half.
 option(HUI_UNITY_BUILD "Compile the library, the stand-ins and the fake host in batches" OFF)
-set(HUI_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per object in a unity build")
+set(HUI_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per object in a unity build")
 function(hui_unity_build target)
   if(NOT HUI_UNITY_BUILD)
     return()

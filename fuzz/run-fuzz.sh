@@ -32,7 +32,7 @@ if [[ "$mode" == build ]]; then
   flags="-O0 -g1 -fno-omit-frame-pointer -fsanitize=address,fuzzer-no-link"
   cmake -S "$src" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_BUILD_TYPE= \
     -DCMAKE_CXX_FLAGS="$flags" -DHUI_FUZZ=ON -DHUI_BUILD_TESTS=OFF -DHUI_SANITIZE=OFF \
-    -DHUI_UNITY_BUILD="${HUI_UNITY_BUILD:-OFF}" -DHUI_UNITY_BATCH_SIZE="${HUI_UNITY_BATCH_SIZE:-8}" >"$build/configure.log" \
+    -DHUI_UNITY_BUILD="${HUI_UNITY_BUILD:-OFF}" -DHUI_UNITY_BATCH_SIZE="${HUI_UNITY_BATCH_SIZE:-16}" >"$build/configure.log" \
     || { cat "$build/configure.log"; exit 1; }
   jobs=$(( $(nproc) / 2 )); ((jobs > 0)) || jobs=1
   exec cmake --build "$build" -j"${FUZZ_JOBS:-$jobs}" --target "$@"

@@ -34,7 +34,7 @@ flags="-fsanitize=thread -O0"
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread \
   -DHUI_SANITIZE=OFF -DHUI_BUILD_TESTS=ON -DHUI_TSAN_BUILD=ON \
-  -DHUI_UNITY_BUILD="${HUI_UNITY_BUILD:-OFF}" -DHUI_UNITY_BATCH_SIZE="${HUI_UNITY_BATCH_SIZE:-8}" >"$build/configure.log" \
+  -DHUI_UNITY_BUILD="${HUI_UNITY_BUILD:-OFF}" -DHUI_UNITY_BATCH_SIZE="${HUI_UNITY_BATCH_SIZE:-16}" >"$build/configure.log" \
   || { cat "$build/configure.log"; exit 1; }
 jobs=$(( $(nproc) / 2 )); ((jobs > 0)) || jobs=1
 cmake --build "$build" -j"${TSAN_JOBS:-$jobs}" --target lower_third_tests

@@ -14,7 +14,7 @@ namespace {
 
 using halvo_sipcall_app::VekBusinessHourEx;
 
-void PrintState(std::ostream& out) {
+void PrintHoursState(std::ostream& out) {
     auto* model = CPhoneSettingDataModel::GetInstance();
     const auto open = [&](hui::DialogType type) {
         auto window = model->DialogWindow(type);
@@ -71,7 +71,7 @@ bool Check(DemoHost& host, std::ostream& out) {
     }
     host.RunPending();
     PrintLatest(host, "CheckBusinessHour", out);
-    PrintState(out);
+    PrintHoursState(out);
     return true;
 }
 
@@ -106,7 +106,7 @@ bool Answer(DemoHost& host, const std::vector<std::string>& w, const std::string
     const std::size_t updates = api.CountNamed("UpdateBusinessHourEx");
     host.RunPending();
     if (api.CountNamed("UpdateBusinessHourEx") > updates) PrintLatest(host, "UpdateBusinessHourEx", out);
-    PrintState(out);
+    PrintHoursState(out);
     return true;
 }
 

@@ -27,7 +27,7 @@ const char* KindName(vekbiz_fake::policy::Kind kind) {
     return "?";
 }
 // Payloads the toolkit cannot print itself.
-std::string Text(const hui::any& v) {
+std::string AnyText(const hui::any& v) {
     // Host texts (numbers, versions, paths) come from outside: escaped.
     if (const auto* text = v.get_if<Vek::CStringT<char>>()) return hui::QuoteForPrint(text->str());
     if (const auto* item = v.get_if<SearchResultItem>())
@@ -198,8 +198,8 @@ void DemoHost::PrintPhoneRequest(const fake_host::CallHandlingRequest& r) {
 
 void DemoHost::PrintEvent(const fake_host::RecordingSettingEventHandler::Event& e) const {
     out_ << "  event " << e.event;
-    if (e.value.has_value()) out_ << " value=" << hui::EscapeForPrint(Text(e.value));
-    if (e.extra.has_value()) out_ << " extra=" << hui::EscapeForPrint(Text(e.extra));
+    if (e.value.has_value()) out_ << " value=" << hui::EscapeForPrint(AnyText(e.value));
+    if (e.extra.has_value()) out_ << " extra=" << hui::EscapeForPrint(AnyText(e.extra));
     out_ << "\n";
 }
 

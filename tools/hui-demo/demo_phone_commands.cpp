@@ -42,7 +42,7 @@ Setter Bool(M member) {
 }
 
 template <class M>
-Setter Text(M member) {
+Setter PhoneText(M member) {
     return [member](CPhoneSettingDataModel& m, const std::string& v) {
         (m.*member).Set(v);
         return true;
@@ -54,17 +54,17 @@ const std::map<std::string, Setter>& Setters() {
     static const std::map<std::string, Setter> setters = {
         {"showTextMessaging", Bool(&M::showTextMessaging)},
         {"smsAutoReplyBusinessHoursEnabled", Bool(&M::smsAutoReplyBusinessHoursEnabled)},
-        {"smsAutoReplyBusinessHoursMessage", Text(&M::smsAutoReplyBusinessHoursMessage)},
+        {"smsAutoReplyBusinessHoursMessage", PhoneText(&M::smsAutoReplyBusinessHoursMessage)},
         {"smsAutoReplyClosedHoursEnabled", Bool(&M::smsAutoReplyClosedHoursEnabled)},
-        {"smsAutoReplyClosedHoursMessage", Text(&M::smsAutoReplyClosedHoursMessage)},
+        {"smsAutoReplyClosedHoursMessage", PhoneText(&M::smsAutoReplyClosedHoursMessage)},
         {"showDirectNumbers", Bool(&M::showDirectNumbers)},
         {"companyNumberMode", Bool(&M::companyNumberMode)},
         {"showCompanyNumber", Bool(&M::showCompanyNumber)},
-        {"companyNumber", Text(&M::companyNumber)},
+        {"companyNumber", PhoneText(&M::companyNumber)},
         {"showLocalDial", Bool(&M::showLocalDial)},
-        {"localDialNumber", Text(&M::localDialNumber)},
+        {"localDialNumber", PhoneText(&M::localDialNumber)},
         {"showAreaCode", Bool(&M::showAreaCode)},
-        {"areaCode", Text(&M::areaCode)},
+        {"areaCode", PhoneText(&M::areaCode)},
         {"showLocalCallsNote", Bool(&M::showLocalCallsNote)},
         {"hasEmergencyAddress", Bool(&M::hasEmergencyAddress)},
         {"showEmergencyAddress", Bool(&M::showEmergencyAddress)},
@@ -74,7 +74,7 @@ const std::map<std::string, Setter>& Setters() {
         {"blocklistEnabled", Bool(&M::blocklistEnabled)},
         {"showDelegation", Bool(&M::showDelegation)},
         {"showVisualUpdate", Bool(&M::showVisualUpdate)},
-        {"phoneVersionText", Text(&M::phoneVersionText)},
+        {"phoneVersionText", PhoneText(&M::phoneVersionText)},
         // The automatic-notes switch, as its row would write it.
         {"autoStartMyNotes",
          [](M& m, const std::string& v) {

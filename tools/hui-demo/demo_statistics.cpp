@@ -30,7 +30,7 @@ bool Numbers(const std::vector<std::string>& w, std::size_t from, std::size_t co
 
 std::uint32_t Figure(int v) { return v < 0 ? kStatisticsNoValue : static_cast<std::uint32_t>(v); }
 
-bool OnOff(const std::vector<std::string>& w, bool& on) {
+bool ReadOnOffWord(const std::vector<std::string>& w, bool& on) {
     if (w.size() != 3 || (w[2] != "on" && w[2] != "off")) return false;
     on = w[2] == "on";
     return true;
@@ -91,13 +91,13 @@ bool HostStats(DemoHost& host, const std::vector<std::string>& w) {
         return true;
     }
     bool on = false;
-    if (what == "phone" && OnOff(w, on)) {
+    if (what == "phone" && ReadOnOffWord(w, on)) {
         m->phoneTabVisible.Set(on);
         m->phoneNodesVisible.Set(on);
         m->phoneSurvivabilityVisible.Set(on);
         return true;
     }
-    if (what == "sip" && OnOff(w, on)) {
+    if (what == "sip" && ReadOnOffWord(w, on)) {
         m->sipPhoneTabVisible.Set(on);
         m->sipPhoneNodesVisible.Set(on);
         return true;
@@ -115,7 +115,7 @@ bool HostStats(DemoHost& host, const std::vector<std::string>& w) {
         m->phoneNodes.Set({});
         return true;
     }
-    if (what == "timer" && OnOff(w, on)) {
+    if (what == "timer" && ReadOnOffWord(w, on)) {
         m->ToggleTimer(on);
         return true;
     }
@@ -136,7 +136,7 @@ bool HostStats(DemoHost& host, const std::vector<std::string>& w) {
         m->phoneRegisterId.Set(w[2]);
         return true;
     }
-    if (what == "vdi" && OnOff(w, on)) {
+    if (what == "vdi" && ReadOnOffWord(w, on)) {
         m->phoneVdiVisible.Set(on);
         return true;
     }
@@ -152,7 +152,7 @@ bool HostStats(DemoHost& host, const std::vector<std::string>& w) {
     return false;
 }
 
-void PrintState(std::ostream& out) {
+void PrintStatisticsState(std::ostream& out) {
     CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
     auto line = [&](const char* name, const hui::State<std::string>& s) {
         out << "  " << name << ": " << hui::EscapeForPrint(s.Get()) << "\n";
@@ -203,7 +203,7 @@ bool ExecuteStatisticsCommand(DemoHost& host, const std::string& command, const 
         return true;
     }
     if (command == "state" && w.size() == 1 && w[0] == "stats") {
-        PrintState(out);
+        PrintStatisticsState(out);
         return true;
     }
     return false;

@@ -64,7 +64,7 @@ bool OnlyMembers(const Json::Value& v, std::initializer_list<const char*> names,
     return true;
 }
 
-bool Text(const Json::Value& v, const char* member, Json::ArrayIndex i, std::string* out, std::string* error) {
+bool MemberText(const Json::Value& v, const char* member, Json::ArrayIndex i, std::string* out, std::string* error) {
     if (!v.isMember(member)) return true;
     if (!v[member].isString()) {
         *error = At(i) + "\"" + member + "\" must be a text";
@@ -87,7 +87,7 @@ bool ParseChatStorageRecords(const std::string& json, std::vector<ns_halvo_messa
         if (!OnlyMembers(v, {"name", "sessionId", "sessionIds", "size"}, i, error)) return false;
         std::string name;
         std::string sessionId;
-        if (!Text(v, "name", i, &name, error) || !Text(v, "sessionId", i, &sessionId, error)) return false;
+        if (!MemberText(v, "name", i, &name, error) || !MemberText(v, "sessionId", i, &sessionId, error)) return false;
         if (!v.isMember("size") || !v["size"].isUInt64() || !v["size"].isIntegral()) {
             *error = At(i) + "\"size\" must be a whole number of bytes";
             return false;
@@ -125,7 +125,7 @@ bool ParseBlockedUsers(const std::string& json, std::vector<BlockedUserSeed>* us
         const Json::Value& v = root[i];
         if (!OnlyMembers(v, {"name", "userId"}, i, error)) return false;
         BlockedUserSeed user;
-        if (!Text(v, "name", i, &user.name, error)) return false;
+        if (!MemberText(v, "name", i, &user.name, error)) return false;
         if (!v.isMember("userId") || !v["userId"].isInt() || !v["userId"].isIntegral()) {
             *error = At(i) + "\"userId\" must be a 32-bit whole number";
             return false;

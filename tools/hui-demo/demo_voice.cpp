@@ -27,7 +27,7 @@ IHUVoiceTranslationMgr* Manager() {
 }
 
 // A whole decimal number in [lo, hi]; false otherwise.
-bool ReadNumber(const std::string& word, long long lo, long long hi, long long* out) {
+bool ReadDecimal(const std::string& word, long long lo, long long hi, long long* out) {
     if (word.empty() || word.size() > 18) return false;
     errno = 0;
     char* end = nullptr;
@@ -169,7 +169,7 @@ void DemoVoice::HostInterp(const std::string& rest) {
     } else if (what == "progress") {
         long long elapsed = 0;
         long long total = 0;
-        if (w.size() != 3 || !ReadNumber(w[1], 0, 1LL << 40, &elapsed) || !ReadNumber(w[2], 0, 1LL << 40, &total)) {
+        if (w.size() != 3 || !ReadDecimal(w[1], 0, 1LL << 40, &elapsed) || !ReadDecimal(w[2], 0, 1LL << 40, &total)) {
             out_ << "usage: host interp progress ELAPSED_MS TOTAL_MS (whole numbers)\n";
             return;
         }

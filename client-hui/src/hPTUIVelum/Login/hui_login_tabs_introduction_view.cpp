@@ -277,7 +277,7 @@ std::optional<bool>& RememberedSystemTheme() {
     return remembered;
 }
 
-constexpr float kCardWidth = 400;         // points
+constexpr float kIntroCardWidth = 400;  // points
 constexpr float kIconTileSize = 64;       // points
 constexpr float kIconSize = 30;           // points
 constexpr float kButtonColumnWidth = 232;  // points
@@ -384,5 +384,5 @@ hui::View HUILoginTabsIntroductionView::BuildDialogView() {
         .borderWidth(1)
         .border(std::string(hui::borderSubtleNeutral))
         .borderRadius(12)
-        .width(kCardWidth);
+        .width(kIntroCardWidth);
 }

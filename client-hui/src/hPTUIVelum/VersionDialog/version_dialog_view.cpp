@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kCardWidth = 400;      // points
+constexpr float kVersionCardWidth = 400;      // points
 constexpr float kLogoWidth = 134;      // points
 constexpr float kLogoHeight = 51;      // points
 constexpr float kVersionRowHeight = 36;  // points
@@ -192,5 +192,5 @@ hui::View VersionDialogView::Build() {
     }
         .background(std::string(hui::fillDefault))
         .borderRadius(32)
-        .width(kCardWidth);
+        .width(kVersionCardWidth);
 }

@@ -3,17 +3,7 @@
 #include <string>
 
 #include "hUIModule/hResString.h"
-
-namespace {
-
-// Replaces the first placeholder; a missing one is skipped.
-void ReplaceFirst(std::string& text, const char* placeholder, int value) {
-    const std::string p(placeholder);
-    const std::size_t at = text.find(p);
-    if (at != std::string::npos) text.replace(at, p.size(), std::to_string(value));
-}
-
-}  // namespace
+#include "hUIModule/hUIModule/hui_placeholders.h"
 
 void AutoEndMeetingAlertModel::initializeState() {
     const bool webinar = alertInfo.is_webinar_ != 0;
@@ -39,12 +29,12 @@ std::string AutoEndMeetingAlertModel::CountdownText() const {
     if (seconds < 60) {
         text = hResString::LoadResString(webinar ? "LN_WebinarWillEnd_S_Inactivity_1041113"
                                                  : "LN_MeetingWillEnd_S_Inactivity_1041113");
-        ReplaceFirst(text, "%d", rest);
+        text = FillPlaceholders(text, {{"%d", std::to_string(rest)}}, PlaceholderFill::kFirst);
     } else {
         text = hResString::LoadResString(webinar ? "LN_WebinarWillEnd_MS_Inactivity_1041113"
                                                  : "LN_MeetingWillEnd_MS_Inactivity_1041113");
-        ReplaceFirst(text, "%1$d", minutes);
-        ReplaceFirst(text, "%2$d", rest);
+        text = FillPlaceholders(text, {{"%1$d", std::to_string(minutes)}, {"%2$d", std::to_string(rest)}},
+                                PlaceholderFill::kFirst);
     }
     return text;
 }

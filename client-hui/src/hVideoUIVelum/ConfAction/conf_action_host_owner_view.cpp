@@ -4,20 +4,16 @@
 #include <vekbase/logging.h>
 
 #include "hUIModule/hResString.h"
+#include "hUIModule/hUIModule/hui_placeholders.h"
 #include "hUIModule/hUIModule/hui_safe_link.h"
 #include "hVideoUIVelum/SettingDialog/setting_component_string.h"
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"
 
 namespace {
 
-std::string ReplaceFirst(std::string text, const std::string& what, const std::string& with) {
-    auto pos = text.find(what);
-    if (pos != std::string::npos) text.replace(pos, what.size(), with);
-    return text;
-}
-
 std::string LearnMoreName(const std::string& label) {
-    return ReplaceFirst(CSettingComponentString::GetInstance()->learnMoreAboutText, "%@", label);
+    return FillPlaceholders(CSettingComponentString::GetInstance()->learnMoreAboutText, {{"%@", label}},
+                            PlaceholderFill::kFirst);
 }
 
 hui::View InfoButton(hui::Bind<std::string> text, const std::string& accName) {
@@ -36,8 +32,8 @@ ConfActionHostOwnerView::ConfActionHostOwnerView() : p_(std::make_shared<Props>(
 
 std::string ConfActionHostOwnerView::GetRealTitle(const std::string& format, const std::string& name) {
     if (format.empty() || name.empty()) return std::string();
-    if (format.find("%@") != std::string::npos) return ReplaceFirst(format, "%@", name);
-    return ReplaceFirst(format, "%s", name);
+    if (format.find("%@") != std::string::npos) return FillPlaceholders(format, {{"%@", name}}, PlaceholderFill::kFirst);
+    return FillPlaceholders(format, {{"%s", name}}, PlaceholderFill::kFirst);
 }
 
 #define HOST_OWNER_SETTER(name)                                                        \
@@ -106,7 +102,7 @@ hui::View ConfActionHostOwnerView::Build() {
     hui::Bind<std::string> realDescription(hui::calc([p] {
         std::string d = p->description.Get();
         std::string name = p->userName.Get();
-        return name.empty() ? d : ReplaceFirst(d, "%@", name);
+        return name.empty() ? d : FillPlaceholders(d, {{"%@", name}}, PlaceholderFill::kFirst);
     }));
     hui::Bind<bool> descriptionVisible(hui::calc([p] {
         std::string d = p->description.Get();

@@ -4,6 +4,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hUIModule/hui_placeholders.h"
 #include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/ConfAction/conf_action_host_owner_view.h"
 #include "hVideoUIVelum/ConfAction/hui_conf_user_action_manager.h"
@@ -12,18 +13,14 @@ namespace {
 
 using hres::Res;
 
-void ReplaceFirst(std::string& text, const std::string& what, const std::string& with) {
-    auto pos = text.find(what);
-    if (pos != std::string::npos) text.replace(pos, what.size(), with);
-}
-
 bool FullWidth() { return HUIClientMgr::getInstance()->IsFullWidthPunctuation(); }
 
 }  // namespace
 
 std::string ConfActionGrantSentence(const std::string& first) {
     std::string second = Res("LN_Plist_Make_Cohost_Desc2_933407");
-    if (!second.empty()) ReplaceFirst(second, "%@", "[" + Res("LN_Plist_Make_Cohost_Desc_Link_933407") + "]");
+    if (!second.empty()) second = FillPlaceholders(second, {{"%@", "[" + Res("LN_Plist_Make_Cohost_Desc_Link_933407") + "]"}},
+                                  PlaceholderFill::kFirst);
     if (!FullWidth()) second = " " + second;
     return first + second;
 }
@@ -58,8 +55,8 @@ std::string MakeHostPanelView::Description(const MakeHostPanelModel& m) {
     std::string collaboration = c ? Res("LN_Plist_Make_Host_Item2_933407") : std::string();
     std::string sep = FullWidth() ? "\xEF\xBC\x8C" : ", ";
     std::string apps = b && c ? collaboration + sep + playTogether : b ? playTogether : c ? collaboration : immersive;
-    ReplaceFirst(format, "%1$@", apps);
-    if (a && (b || c)) ReplaceFirst(format, "%2$@", immersive);
+    format = FillPlaceholders(format, {{"%1$@", apps}}, PlaceholderFill::kFirst);
+    if (a && (b || c)) format = FillPlaceholders(format, {{"%2$@", immersive}}, PlaceholderFill::kFirst);
     return format;
 }
 

@@ -18,7 +18,6 @@ namespace blocks = host_tool_blocks;
 namespace {
 
 using Status = hui::Checkbox::Status;
-constexpr hui::Text::Typography kTypographyBody2 = hui::Text::itemTitle;
 
 std::shared_ptr<halvo_data::BVASettingItem> SettingOf(const hui::any& item) {
     return HostToolRecordOf<halvo_data::BVASettingItem>(item);
@@ -175,7 +174,7 @@ hui::View BvaSettingItemCellView::Build() {
 
     const bool unlocked = setting.locked == 0;
     std::vector<hui::View> rows;
-    rows.push_back(InfoRow(setting.title.str(), setting.titleTip.str(), kTypographyBody2, hui::textNeutral, 14));
+    rows.push_back(InfoRow(setting.title.str(), setting.titleTip.str(), hui::Text::itemTitle, hui::textNeutral, 14));
     if (!setting.description.IsEmpty())
         rows.push_back(
             InfoRow(setting.description.str(), setting.descriptionTip.str(), hui::Text::body, hui::textStrongerNeutral, 4));

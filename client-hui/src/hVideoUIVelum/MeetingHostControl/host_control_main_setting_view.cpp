@@ -11,7 +11,6 @@ namespace blocks = host_tool_blocks;
 
 namespace {
 
-constexpr hui::Text::Typography kTypographyBody2 = hui::Text::itemTitle;
 
 struct Entry {
     const char* key;
@@ -88,7 +87,7 @@ hui::View HostControlMainSettingView::GetMeetingView() {
     const std::string permissionsKey = "LN_HUIST_Host_Tool_Participant_Permissions_1402800";
     hui::View header =
         hui::HorizontalStack{
-            hui::Text(hResString::LoadResString(permissionsKey)).typography(kTypographyBody2).color(std::string(hui::textNeutral)),
+            hui::Text(hResString::LoadResString(permissionsKey)).typography(hui::Text::itemTitle).color(std::string(hui::textNeutral)),
             hui::BasicButton(hResString::LoadResString("LN_HUIST_Host_Tool_Turn_All_Off_1402800"))
                 .style(hui::BasicButton::secondary)
                 .buttonSize(hui::BasicButton::dialogButton)

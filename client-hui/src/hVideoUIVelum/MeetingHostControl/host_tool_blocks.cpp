@@ -8,12 +8,11 @@
 namespace host_tool_blocks {
 
 namespace {
-constexpr hui::Text::Typography kTypographyBody2 = hui::Text::itemTitle;
 }  // namespace
 
 hui::View SectionHeading(const std::string& key, hui::Bind<bool> visible) {
     return hui::Text(hResString::LoadResString(key))
-        .typography(kTypographyBody2)
+        .typography(hui::Text::itemTitle)
         .color(std::string(hui::textNeutral))
         .padding(8)
         .visible(std::move(visible));

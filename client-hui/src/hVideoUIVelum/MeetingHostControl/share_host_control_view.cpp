@@ -17,7 +17,6 @@ namespace blocks = host_tool_blocks;
 
 namespace {
 
-constexpr hui::Text::Typography kTypographyBody2 = hui::Text::itemTitle;
 constexpr const char* kAdminDisabledKey = "LN_Toolbar_Share_Disabled_By_Admin_1060393";
 
 hui::View Warning(hui::Bind<std::string> text, hui::Bind<bool> visible) {
@@ -38,7 +37,7 @@ blocks::DropdownOptions Locked(const char* telemetryId) {
 hui::View DocsHeading() {
     const std::string title = hResString::LoadResString("LN_HUIST_Host_Tool_AI_Pro_Suite_1402800");
     return hui::HorizontalStack{
-        hui::Text(title).typography(kTypographyBody2).color(std::string(hui::textNeutral)),
+        hui::Text(title).typography(hui::Text::itemTitle).color(std::string(hui::textNeutral)),
         blocks::InfoIcon(hResString::LoadResString("LN_HUIST_Host_Tool_AI_Pro_Suite_Tip_1402800"))
             .accessibilityName(
                 setting_widgets::LearnMoreName(CSettingComponentString::GetInstance()->learnMoreAboutText, title)),

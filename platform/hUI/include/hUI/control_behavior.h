@@ -81,9 +81,10 @@ bool RegisterControlAtLoad(const std::string& kind, std::unique_ptr<const Contro
 }  // namespace hui
 
 #define HUI_CONTROL_CONCAT_(a, b) a##b
-#define HUI_CONTROL_NAME_(line) HUI_CONTROL_CONCAT_(hui_registered_control_, line)
+#define HUI_CONTROL_NAME_(n) HUI_CONTROL_CONCAT_(hui_registered_control_, n)
 // Registers Behavior for kind when the toolkit loads; a kind registered
-// twice fails a check.
-#define HUI_REGISTER_CONTROL(kind, Behavior)                        \
-    [[maybe_unused]] static const bool HUI_CONTROL_NAME_(__LINE__) = \
+// twice fails a check. The name is numbered by __COUNTER__, not the line:
+// two sources batched into one unit may register on the same line.
+#define HUI_REGISTER_CONTROL(kind, Behavior)                           \
+    [[maybe_unused]] static const bool HUI_CONTROL_NAME_(__COUNTER__) = \
         ::hui::detail::RegisterControlAtLoad(kind, std::make_unique<Behavior>())

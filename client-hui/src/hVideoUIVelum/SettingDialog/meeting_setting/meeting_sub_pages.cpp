@@ -15,7 +15,7 @@ namespace {
 
 using hres::Res;
 
-SettingToggleView Toggle(const char* key, BoolSettingItemState& item, const char* telemetryId, const char* itemId = "") {
+SettingToggleView SubPageToggle(const char* key, BoolSettingItemState& item, const char* telemetryId, const char* itemId = "") {
     SettingToggleView row(Res(key));
     row.BindItemStates(item);
     row.compactInsets = true;
@@ -30,8 +30,8 @@ SettingToggleView Toggle(const char* key, BoolSettingItemState& item, const char
 hui::View ChatSettingView::Build() {
     CMeetingSettingMgr* m = GetMeetingSettingMgr();
     if (!m) return hui::View();
-    return hui::VerticalStack({Toggle("LN_Show_Chat_Previews_314398", m->chatPreviewItem, "gajvjeti"),
-                               Toggle("LN_Halvo_App_Show_Chat_Bullets_569004", m->chatBulletsItem, "7tkqpicu")})
+    return hui::VerticalStack({SubPageToggle("LN_Show_Chat_Previews_314398", m->chatPreviewItem, "gajvjeti"),
+                               SubPageToggle("LN_Halvo_App_Show_Chat_Bullets_569004", m->chatBulletsItem, "7tkqpicu")})
         .maxWidth(hui::kUnbounded);
 }
 
@@ -79,10 +79,10 @@ hui::View ReactionSettingView::Build() {
             .visible(m->reactionIntensityVisibleState);
     return hui::ScrollView(
                hui::VerticalStack({hui::View(above).accessibilityName(aboveTitle + ", " + aboveInfo),
-                                   Toggle("LN_HUIST_Animate_Emojis_819462", m->animateEmojisItem, "d1bhi3gm",
+                                   SubPageToggle("LN_HUIST_Animate_Emojis_819462", m->animateEmojisItem, "d1bhi3gm",
                                           "MeetAnimateEmojis"),
                                    gestures,
-                                   Toggle("LN_Setting_Play_Chime_CheckBox_426408", m->raiseHandChimeItem, "a6lgcq0b",
+                                   SubPageToggle("LN_Setting_Play_Chime_CheckBox_426408", m->raiseHandChimeItem, "a6lgcq0b",
                                           "MeetPlayChimeHandRaised"),
                                    intensity})
                    .maxWidth(hui::kUnbounded))

@@ -24,7 +24,7 @@ constexpr std::uint32_t kNoHandle = 0xFFFFFFFFu;
 
 bool g_recordingWindowFlag = false;
 
-void Notify(int event) { HUIClientMgr::NotifyEvent(HUINewSettingEvent(event)); }
+void NotifyAudioEvent(int event) { HUIClientMgr::NotifyEvent(HUINewSettingEvent(event)); }
 
 IAudioDeviceAPI* Device() {
     IAudioSettingAPI* audio = GetAudioSettingAPI();
@@ -426,7 +426,7 @@ void CAudioPanelDataModel::initializeStateHandler() {
     separateRinger.value.SetUpdate([this](const bool& on) {
         if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetSeparateRingerDeviceOn(on);
         if (on) InitRingers();
-        Notify(58);
+        NotifyAudioEvent(58);
     });
     ringerDropDown.selectedIndex.SetUpdate([this](const int& index) {
         SelectAtIndex(ringerDropDown, index, 3);
@@ -443,7 +443,7 @@ void CAudioPanelDataModel::initializeStateHandler() {
     autoAdjustMicVolume.value.SetUpdate([this](const bool& on) {
         if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetAutoAdjustMicVolume(on);
         UpdateVolumeUI();
-        Notify(58);
+        NotifyAudioEvent(58);
     });
     multiChannelInput.value.SetUpdate([](const bool& on) {
         if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetMultiChannelInputOn(on);
@@ -458,11 +458,11 @@ void CAudioPanelDataModel::initializeStateHandler() {
     micMode.value.SetUpdate([](const int& mode) {
         if (mode == 3) return;
         if (mode == 4) {
-            Notify(65);
+            NotifyAudioEvent(65);
             return;
         }
         if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetAudioProfile(mode);
-        Notify(67);
+        NotifyAudioEvent(67);
     });
     livePerformance.value.SetUpdate([](const bool& on) {
         if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->EnableLivePerformanceAudio(on);
@@ -470,13 +470,13 @@ void CAudioPanelDataModel::initializeStateHandler() {
     noiseLevel.value.SetUpdate([](const int& chosen) {
         const int level = chosen >= 4 ? 0 : chosen;
         if (level == 3) {
-            Notify(59);  // the host fetches its audio package first
+            NotifyAudioEvent(59);  // the host fetches its audio package first
             return;
         }
         if (GetOptimizedAudioLevel() == level) return;
         SetOptimizedAudioLevel(level);
-        Notify(64);
-        Notify(58);
+        NotifyAudioEvent(64);
+        NotifyAudioEvent(58);
     });
     echoCancellationLevel.value.SetUpdate([](const int& level) {
         if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetEchoCancellationLevel(level);
@@ -486,11 +486,11 @@ void CAudioPanelDataModel::initializeStateHandler() {
     });
     headsetButtonSync.value.SetUpdate([](const bool& on) {
         if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetHeadsetButtonSyncOn(on);
-        Notify(73);
+        NotifyAudioEvent(73);
     });
     syncOnAir.value.SetUpdate([](const hui::Checkbox::Status& status) {
         if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetSyncOnAirOn(status == hui::Checkbox::checked);
-        Notify(74);
+        NotifyAudioEvent(74);
     });
     recordingWindow.SetUpdate(
         [](const int& v) { CAudioPanelViewHelper::GetInstance()->recordingWindowMirror.Set(v); });
@@ -555,7 +555,7 @@ bool CAudioPanelDataModel::OnSelectMic(const Vek::CStringT<char>& id) {
         GetMicVolume(volume, 1);
         micVolume.value.SetWithoutNotify(volume / 255.f);
     }
-    Notify(58);
+    NotifyAudioEvent(58);
     return true;
 }
 
@@ -582,7 +582,7 @@ bool CAudioPanelDataModel::OnSelectSpeaker(const Vek::CStringT<char>& id) {
     }
     UpdateVolumeUI();
     UpdateRingVolumeUI();
-    Notify(58);
+    NotifyAudioEvent(58);
     return true;
 }
 
@@ -593,23 +593,23 @@ bool CAudioPanelDataModel::OnSelectRinger(const Vek::CStringT<char>& id) {
     if (!FindDevice(devices, id.str())) return false;
     SelectRingerDevice(id);
     UpdateRingVolumeUI();
-    Notify(58);
+    NotifyAudioEvent(58);
     return true;
 }
 
 void CAudioPanelDataModel::OnAdjustSpkVolume(float volume) {
     SetSpeakerVolume(volume);
-    Notify(58);
+    NotifyAudioEvent(58);
 }
 
 void CAudioPanelDataModel::OnAdjustMicVolume(float volume) {
     if (IAudioDeviceAPI* device = Device()) device->SetMicVolume(volume);
-    Notify(58);
+    NotifyAudioEvent(58);
 }
 
 void CAudioPanelDataModel::OnAdjustRingVolume(float volume) {
     if (IAudioDeviceAPI* device = Device()) device->SetRingerVolume(volume);
-    Notify(58);
+    NotifyAudioEvent(58);
 }
 
 // Shown, hidden, timers ----------------------------------------------------

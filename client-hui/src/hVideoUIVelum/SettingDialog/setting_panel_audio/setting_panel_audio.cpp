@@ -32,7 +32,7 @@ constexpr int kEventSmartSettings = 71;
 
 using hres::Res;
 
-CAudioPanelDataModel* Model() { return CAudioPanelDataModel::GetInstance(); }
+CAudioPanelDataModel* AudioModel() { return CAudioPanelDataModel::GetInstance(); }
 CAudioPanelViewHelper* Helper() { return CAudioPanelViewHelper::GetInstance(); }
 
 void SetIfChanged(hui::State<bool>& state, bool value) {
@@ -42,7 +42,7 @@ void SetIfChanged(hui::State<bool>& state, bool value) {
 }  // namespace
 
 hui::View SettingPanelAudio::Build() {
-    CAudioPanelDataModel* model = Model();
+    CAudioPanelDataModel* model = AudioModel();
     model->Initialize();
     Helper()->Initialize();
     hui::Bind<bool> advanced = model->advancedPageOpen;
@@ -62,7 +62,7 @@ SettingPanelAudioBase::SettingPanelAudioBase(hui::Bind<bool> advancedShownBind, 
 // Page computations ------------------------------------------------------------
 
 void SettingPanelAudioBase::UpdateEnables() {
-    CAudioPanelDataModel* m = Model();
+    CAudioPanelDataModel* m = AudioModel();
     const bool shown = Helper()->liveDialog.dialogShown.Get();
     modesEnabled.Set(m->micMode.flag.Get() && !shown && !m->livePerformance.value.Get());
     liveToggleEnabled.Set(Helper()->recordingWindowMirror.Get() == 0 && m->livePerformance.flag.Get() &&
@@ -70,22 +70,22 @@ void SettingPanelAudioBase::UpdateEnables() {
 }
 
 void SettingPanelAudioBase::UpdateWarning() {
-    liveWarningVisible.Set(Model()->livePerformance.value.Get() && Model()->audioProfileRowsShown.Get());
+    liveWarningVisible.Set(AudioModel()->livePerformance.value.Get() && AudioModel()->audioProfileRowsShown.Get());
 }
 
 void SettingPanelAudioBase::UpdateRadioCount() {
-    radioCount.Set(Model()->personalizedIsolationAvailable.Get() ? "3" : "2");
+    radioCount.Set(AudioModel()->personalizedIsolationAvailable.Get() ? "3" : "2");
 }
 
 void SettingPanelAudioBase::SelectDetail(int mode) {
-    if (mode == 4 && !Model()->personalizedIsolationAvailable.Get()) return;
+    if (mode == 4 && !AudioModel()->personalizedIsolationAvailable.Get()) return;
     SetIfChanged(noiseRemovalDetail, mode == 1);
     SetIfChanged(isolationDetail, mode == 4);
     SetIfChanged(originalSoundDetail, mode == 2);
 }
 
 void SettingPanelAudioBase::UpdatePersonalizedIsolationTexts() {
-    CAudioPanelDataModel* m = Model();
+    CAudioPanelDataModel* m = AudioModel();
     const bool smart = m->smartRecognition.Get();
     const bool exists = m->recordingExists.value.Get();
     const std::string isolation = Res("LN_Personalized_Voice_Isolation_561547");
@@ -123,7 +123,7 @@ void SettingPanelAudioBase::UpdatePersonalizedIsolationTexts() {
 }
 
 void SettingPanelAudioBase::UpdateSpeakerTestTexts() {
-    if (Model()->speakerTest.value.Get()) {
+    if (AudioModel()->speakerTest.value.Get()) {
         speakerTestLabel.Set(Res("LN_HUIST_Stop_Playing_819462"));
         speakerTestIcon.Set("_VelumIcon_Stop");
         speakerTestHelp.Set(Res("LN_HUIST_Sample_Music_Playing_819462"));
@@ -135,7 +135,7 @@ void SettingPanelAudioBase::UpdateSpeakerTestTexts() {
 }
 
 void SettingPanelAudioBase::UpdateMicTestTexts() {
-    switch (Model()->micTest.value.Get()) {
+    switch (AudioModel()->micTest.value.Get()) {
         case CAudioPanelDataModel::kMicTestIdle:
             micTestLabel.Set(Res("LN_HUIST_Test_Microphone_819462"));
             micTestIcon.Set("_VelumIcon_Record");
@@ -181,7 +181,7 @@ hui::View SettingPanelAudioBase::Group(const std::string& titleKey, hui::View bo
 }
 
 hui::View SettingPanelAudioBase::BuildSpeakerGroup() {
-    CAudioPanelDataModel* m = Model();
+    CAudioPanelDataModel* m = AudioModel();
     const std::string title = Res("LN_Topbar_Menu_Speaker_181267");
     hui::State<bool> click = m->speakerTest.value;
     SettingTestSpeaker row(speakerTestIcon, speakerTestLabel, m->speakerLevel, true);
@@ -240,7 +240,7 @@ hui::View SettingPanelAudioBase::BuildSpeakerGroup() {
 }
 
 hui::View SettingPanelAudioBase::BuildMicrophoneGroup() {
-    CAudioPanelDataModel* m = Model();
+    CAudioPanelDataModel* m = AudioModel();
     const std::string title = Res("Microphone");
     hui::State<CAudioPanelDataModel::MicTestStatus> test = m->micTest.value;
     SettingTestSpeaker row(micTestIcon, micTestLabel, m->micLevel, false);
@@ -327,7 +327,7 @@ hui::View SettingPanelAudioBase::BuildMicrophoneGroup() {
 }
 
 hui::View SettingPanelAudioBase::BuildBackgroundNoiseRemovalDetail() {
-    CAudioPanelDataModel* m = Model();
+    CAudioPanelDataModel* m = AudioModel();
     const std::string label = Res("LN_Audio_Settings_Consent_Background_Noise_Suppression_Auto_442441");
     const std::string learnMore =
         setting_widgets::LearnMoreName(CSettingComponentString::GetInstance()->learnMoreAboutText, label);
@@ -362,13 +362,13 @@ hui::View SettingPanelAudioBase::BuildBackgroundNoiseRemovalDetail() {
 }
 
 hui::View SettingPanelAudioBase::BuildNormalPAIUpdateButton() {
-    hui::State<bool> exists = Model()->recordingExists.value;
+    hui::State<bool> exists = AudioModel()->recordingExists.value;
     auto send = [this](int e) { SendPersonalizedIsolationEvent(e); };
     return hui::BasicButton(recordText)
         .style(hui::BasicButton::secondary)
         .buttonSize(hui::BasicButton::inlineButton)
         .visible(recordVisible)
-        .enabled(Model()->recordingExists.flag)
+        .enabled(AudioModel()->recordingExists.flag)
         .accessibilityName(recordAccessibilityText)
         .accessibilityHelp(recordAccessibilityHelp)
         .maxWidth(270.f)
@@ -394,7 +394,7 @@ hui::View SettingPanelAudioBase::BuildNormalPAIDeleteButton() {
 }
 
 hui::View SettingPanelAudioBase::BuildPersonalizedIsolationDetail() {
-    CAudioPanelDataModel* m = Model();
+    CAudioPanelDataModel* m = AudioModel();
     const int context = inMeeting;
     auto send = [context](int e) {
         hui::any value(context);
@@ -490,7 +490,7 @@ hui::View SettingPanelAudioBase::BuildPersonalizedIsolationDetail() {
 }
 
 hui::View SettingPanelAudioBase::Build() {
-    CAudioPanelDataModel* m = Model();
+    CAudioPanelDataModel* m = AudioModel();
     CAudioPanelViewHelper* helper = Helper();
     LivePerformanceDialogModel& live = helper->liveDialog;
 
@@ -499,7 +499,7 @@ hui::View SettingPanelAudioBase::Build() {
     watches_.Follow(hui::Bind<bool>(m->speakerTest.value), [this] { UpdateSpeakerTestTexts(); });
     watches_.Follow(hui::Bind<CAudioPanelDataModel::MicTestStatus>(m->micTest.value), [this] { UpdateMicTestTexts(); });
     auto modeChanged = [this] {
-        SelectDetail(Model()->micMode.value.Get());
+        SelectDetail(AudioModel()->micMode.value.Get());
         UpdateEnables();
         UpdateWarning();
     };

@@ -39,7 +39,7 @@ constexpr hpref::hPolicyId kDarkMeetingsPolicy = 686;
 
 // Settings events the model sends.
 constexpr int kEventTheme = 4;
-constexpr int kEventSkinTone = 8;
+constexpr int kGeneralSkinToneEvent = 8;
 constexpr int kEventHostOption9 = 9;
 constexpr int kEventMeetingAssistant = 14;
 constexpr int kEventPhoneAssistant = 15;
@@ -222,7 +222,7 @@ void CGeneralSettingDataModel::initializeStateHandler() {
     emojiSkinTone.SetUpdate([](const int& v) {
         if (v < 1 || v > 6) return;
         WriteInt(kEmojiSkinTonePolicy, v);
-        HUIClientMgr::NotifyEvent(static_cast<HUINewSettingEvent>(kEventSkinTone));
+        HUIClientMgr::NotifyEvent(static_cast<HUINewSettingEvent>(kGeneralSkinToneEvent));
     });
     optionCheckbox22.status.SetUpdate(
         [](const hui::Checkbox::Status& s) { WriteBool(kOptionCheckbox22Policy, s == hui::Checkbox::checked); });

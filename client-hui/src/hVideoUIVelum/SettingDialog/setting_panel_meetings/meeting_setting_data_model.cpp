@@ -145,7 +145,7 @@ struct ItemDescriptor {
     void (*writeInt)(Model&, int) = nullptr;
 };
 
-constexpr ItemDescriptor Toggle(BoolSettingItemState Model::*item, void (*write)(Model&, bool)) {
+constexpr ItemDescriptor ToggleItem(BoolSettingItemState Model::*item, void (*write)(Model&, bool)) {
     return {item, nullptr, true, write, nullptr};
 }
 constexpr ItemDescriptor Choice(IntSettingItemState Model::*item, void (*write)(Model&, int)) {
@@ -161,77 +161,77 @@ void WriteHwAcceleration(Model&, bool on) {
 
 // In the order the update functions are installed.
 constexpr ItemDescriptor kItems[] = {
-    Toggle(&Model::previewVideoItem,
+    ToggleItem(&Model::previewVideoItem,
            [](Model&, bool on) {
                if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetPreviewOffWhenJoining(!on);
            }),
-    Toggle(&Model::keepCameraOffItem,
+    ToggleItem(&Model::keepCameraOffItem,
            [](Model&, bool on) {
                if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetJoinWithCameraOff(on);
            }),
-    Toggle(&Model::keepMicMutedItem,
+    ToggleItem(&Model::keepMicMutedItem,
            [](Model&, bool on) {
                if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetJoinMuted(on);
            }),
-    Toggle(&Model::autoConnectAudioItem,
+    ToggleItem(&Model::autoConnectAudioItem,
            [](Model&, bool on) {
                Track(kTrackAutoConnectAudio, on, "Checked. From Join Audio Dialog",
                      "Unchecked. From Join Audio Dialog");
                if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetAutoJoinComputerAudio(on);
            }),
-    Toggle(&Model::autoFullScreenItem,
+    ToggleItem(&Model::autoFullScreenItem,
            [](Model&, bool on) {
                Track(kTrackAutoFullScreen, on);
                setting_policy::WriteBool(kPolicyAutoFullScreen, on);
            }),
-    Toggle(&Model::autoStartNotesItem,
+    ToggleItem(&Model::autoStartNotesItem,
            [](Model&, bool on) {
                if (IConfInstOptionAPI* options = DefaultInstOptions()) options->SetAutoStartNotes(on, 0);
            }),
     Choice(&Model::windowModeItem, [](Model& model, int mode) { model.UpdateDualModeSettingValue(mode == 1); }),
-    Toggle(&Model::dualMonitorItem,
+    ToggleItem(&Model::dualMonitorItem,
            [](Model& model, bool on) {
                Track(kTrackDualMonitor, on);
                model.UpdateDualModeSettingValue(on);
            }),
-    Toggle(&Model::keepNamesItem,
+    ToggleItem(&Model::keepNamesItem,
            [](Model&, bool on) {
                Track(kTrackAlwaysDisplayName, on);
                if (IVideoDeviceAPI* device = VideoDevice()) device->ApplyAlwaysDisplayParticipantName(on);
                Notify(kEventAlwaysDisplayName);
            }),
-    Toggle(&Model::showTimerItem,
+    ToggleItem(&Model::showTimerItem,
            [](Model&, bool on) {
                setting_policy::WriteBool(kPolicyShowTimer, on);
                Notify(kEventShowTimer);
            }),
-    Toggle(&Model::showProfilePicturesItem,
+    ToggleItem(&Model::showProfilePicturesItem,
            [](Model&, bool on) {
                setting_policy::WriteBool(kPolicyShowProfilePictures, on);
                Notify(kEventShowProfilePictures);
            }),
-    Toggle(&Model::showTheNumberItem, [](Model&, bool on) { setting_policy::WriteBool(kPolicyShowTheNumber, on); }),
-    Toggle(&Model::alwaysShowControlsItem,
+    ToggleItem(&Model::showTheNumberItem, [](Model&, bool on) { setting_policy::WriteBool(kPolicyShowTheNumber, on); }),
+    ToggleItem(&Model::alwaysShowControlsItem,
            [](Model&, bool on) {
                setting_policy::WriteBool(kPolicyAlwaysShowControls, on);
                Notify(kEventAlwaysShowControls);
            }),
-    Toggle(&Model::spaceToUnmuteItem,
+    ToggleItem(&Model::spaceToUnmuteItem,
            [](Model&, bool on) {
                if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetHoldSpaceToUnmute(on);
                NotifyWithValue(kEventSpaceToUnmute, on);
            }),
-    Toggle(&Model::playChimeItem,
+    ToggleItem(&Model::playChimeItem,
            [](Model&, bool on) {
                if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetMuteChime(on);
            }),
-    Toggle(&Model::autoCopyInviteItem,
+    ToggleItem(&Model::autoCopyInviteItem,
            [](Model&, bool on) {
                Track(kTrackAutoCopyInvite, on);
                setting_policy::WriteBool(kPolicyAutoCopyInvite, on);
            }),
     FlagsOnly(&Model::unmuteListItem),
-    Toggle(&Model::hideMyVideoItem,
+    ToggleItem(&Model::hideMyVideoItem,
            [](Model& model, bool on) {
                if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetHideMyOwnVideo(on);
                model.UpdateSelfViewDisplayModeUI();
@@ -242,13 +242,13 @@ constexpr ItemDescriptor kItems[] = {
                if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetSelfViewMode(mode);
                model.UpdateHideMyVideoUI();
            }),
-    Toggle(&Model::showMeAsSpeakerItem,
+    ToggleItem(&Model::showMeAsSpeakerItem,
            [](Model&, bool on) {
                if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetShowMeAsActiveSpeaker(on);
                Notify(kEventShowMeAsSpeaker);
            }),
-    Toggle(&Model::stopOnLockItem, [](Model&, bool on) { setting_policy::WriteBool(kPolicyStopOnLock, on); }),
-    Toggle(&Model::showNonVideoItem,
+    ToggleItem(&Model::stopOnLockItem, [](Model&, bool on) { setting_policy::WriteBool(kPolicyStopOnLock, on); }),
+    ToggleItem(&Model::showNonVideoItem,
            [](Model&, bool on) {
                if (IVideoDeviceAPI* device = VideoDevice()) device->ApplyHideNonVideoParticipants(!on);
                Notify(kEventShowNonVideo);
@@ -258,42 +258,42 @@ constexpr ItemDescriptor kItems[] = {
                setting_policy::WriteBool(kPolicyLargeGallery, value == 1);
                Notify(kEventLargeGallery);
            }),
-    Toggle(&Model::reactionsAboveToolbarItem,
+    ToggleItem(&Model::reactionsAboveToolbarItem,
            [](Model&, bool on) {
                if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetReactionsAboveToolbar(on);
                Notify(kEventReactionsAboveToolbar);
            }),
-    Toggle(&Model::animateEmojisItem,
+    ToggleItem(&Model::animateEmojisItem,
            [](Model&, bool on) {
                if (IConfContext* context = GetConfContext()) context->SetAnimateEmojis(on);
                Notify(kEventAnimateEmojis);
            }),
-    Toggle(&Model::handGesturesItem, [](Model&, bool on) { NotifyWithPayload(kEventHandGestures, on); }),
-    Toggle(&Model::raiseHandChimeItem,
+    ToggleItem(&Model::handGesturesItem, [](Model&, bool on) { NotifyWithPayload(kEventHandGestures, on); }),
+    ToggleItem(&Model::raiseHandChimeItem,
            [](Model&, bool on) {
                if (IConfContext* context = GetConfContext()) context->SetRaiseHandChime(on);
            }),
-    Toggle(&Model::confirmLeaveItem, [](Model&, bool on) { setting_policy::WriteBool(kPolicyConfirmLeave, on); }),
-    Toggle(&Model::keepAppsOpenItem, [](Model&, bool on) { NotifyWithValue(kEventKeepAppsOpen, on); }),
-    Toggle(&Model::stopIncomingVideoItem,
+    ToggleItem(&Model::confirmLeaveItem, [](Model&, bool on) { setting_policy::WriteBool(kPolicyConfirmLeave, on); }),
+    ToggleItem(&Model::keepAppsOpenItem, [](Model&, bool on) { NotifyWithValue(kEventKeepAppsOpen, on); }),
+    ToggleItem(&Model::stopIncomingVideoItem,
            [](Model&, bool on) {
                if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetStopIncomingVideo(on);
                NotifyWithValue(kEventStopIncomingVideo, on);
            }),
-    Toggle(&Model::skipAudioPromptsItem,
+    ToggleItem(&Model::skipAudioPromptsItem,
            [](Model&, bool on) {
                if (IAudioSettingAPI* audio = GetAudioSettingAPI()) audio->SetSkipAudioPrompts(on);
            }),
     FlagsOnly(&Model::resetDisclaimersItem),
-    Toggle(&Model::notAutoEndItem,
+    ToggleItem(&Model::notAutoEndItem,
            [](Model&, bool on) {
                if (IConfInstHolder* holder = DefaultInstHolder()) holder->UpdateInactiveMeetingAutoEndOption(on);
            }),
-    Toggle(&Model::optimizeIncomingVideoItem,
+    ToggleItem(&Model::optimizeIncomingVideoItem,
            [](Model&, bool on) {
                if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetOptimizeIncomingVideo(on);
            }),
-    Toggle(&Model::optimizeOutgoingVideoItem,
+    ToggleItem(&Model::optimizeOutgoingVideoItem,
            [](Model&, bool on) {
                if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetOptimizeOutgoingVideo(on);
            }),
@@ -312,10 +312,10 @@ constexpr ItemDescriptor kItems[] = {
                if (value == GetVideoIntSetting221(nullptr)) return;
                if (IVideoSettingAPI* video = GetVideoSettingAPI()) video->SetCapturingMethod(value);
            }),
-    Toggle(&Model::hwAccelReceivingItem, WriteHwAcceleration<kHwAccelReceivingVideo>),
-    Toggle(&Model::hwAccelSendingItem, WriteHwAcceleration<kHwAccelSendingVideo>),
-    Toggle(&Model::hwAccelProcessingItem, WriteHwAcceleration<kHwAccelVideoProcessing>),
-    Toggle(&Model::hwAccelVirtualBackgroundItem, WriteHwAcceleration<kHwAccelVirtualBackground>),
+    ToggleItem(&Model::hwAccelReceivingItem, WriteHwAcceleration<kHwAccelReceivingVideo>),
+    ToggleItem(&Model::hwAccelSendingItem, WriteHwAcceleration<kHwAccelSendingVideo>),
+    ToggleItem(&Model::hwAccelProcessingItem, WriteHwAcceleration<kHwAccelVideoProcessing>),
+    ToggleItem(&Model::hwAccelVirtualBackgroundItem, WriteHwAcceleration<kHwAccelVirtualBackground>),
 };
 
 }  // namespace

@@ -34,7 +34,7 @@ hui::VerticalStack& StyleBlock(hui::VerticalStack& block, const std::string& gro
         .percentWidth(1.f);
 }
 
-SettingToggleView Toggle(const std::string& title, const std::string& description, const std::string& telemetryId,
+SettingToggleView AdvancedToggle(const std::string& title, const std::string& description, const std::string& telemetryId,
                          const std::string& rowName) {
     SettingToggleView row(title, description);
     row.telemetryId = telemetryId;
@@ -66,17 +66,17 @@ hui::View AdvancedHeader(hui::Bind<bool> advancedShown, CMeetingPanelViewHelper*
 
 // Meetings: stop incoming video, skip audio prompts, no automatic end, reset disclaimers.
 hui::View MeetingsBlock(CMeetingSettingDataModel* model) {
-    auto stopIncoming = Toggle(Res("LN_Setting_EnableStopIncomingVideoFeature_NewIM"),
+    auto stopIncoming = AdvancedToggle(Res("LN_Setting_EnableStopIncomingVideoFeature_NewIM"),
                                Res("LN_HUIST_This_Setting_Allows_819462"), "j9zsyq0e", "MeetStopIncomingVideo");
     stopIncoming.BindItemStates(model->stopIncomingVideoItem);
     stopIncoming.descriptionAsHelp = true;
 
-    auto skipPrompts = Toggle(Res("LN_HUIST_Skip_Audio_Prompts_819462"), Res("LN_HUIST_Do_Not_Show_Audio_819462"), "",
+    auto skipPrompts = AdvancedToggle(Res("LN_HUIST_Skip_Audio_Prompts_819462"), Res("LN_HUIST_Do_Not_Show_Audio_819462"), "",
                               "MeetSkipAudioPromptsThirdParty");
     skipPrompts.BindItemStates(model->skipAudioPromptsItem);
     skipPrompts.descriptionAsHelp = true;
 
-    auto notAutoEnd = Toggle(Res("LN_DontAutoEndMeeting_Setting_1041113"), std::string(), "35jv5xsb", "");
+    auto notAutoEnd = AdvancedToggle(Res("LN_DontAutoEndMeeting_Setting_1041113"), std::string(), "35jv5xsb", "");
     notAutoEnd.BindItemStates(model->notAutoEndItem);
 
     SettingButtonView reset(Res("LN_Reset_Meeting_Disclaimers_747752"), Res("LN_HUIST_Re_enable_In_Meeting_819462"),
@@ -98,13 +98,13 @@ hui::View MeetingsBlock(CMeetingSettingDataModel* model) {
 
 // Advanced video. The incoming-video row stays visible whatever its record says.
 hui::View VideoBlock(CMeetingSettingDataModel* model) {
-    auto incoming = Toggle(Res("LN_HUIST_Optimize_Incoming_Video_819462"),
+    auto incoming = AdvancedToggle(Res("LN_HUIST_Optimize_Incoming_Video_819462"),
                            Res("LN_HUIST_Enables_Software_Based_819462"), "8lziair2", "MeetOptInVideoSR");
     incoming.descriptionAsHelp = true;
     incoming.on = model->optimizeIncomingVideoItem.value;
     incoming.enabled = model->optimizeIncomingVideoItem.enabled;
 
-    auto outgoing = Toggle(Res("LN_HUIST_Optimize_Outgoing_Video_819462"), Res("LN_TipTemporalDenoise_199249"),
+    auto outgoing = AdvancedToggle(Res("LN_HUIST_Optimize_Outgoing_Video_819462"), Res("LN_TipTemporalDenoise_199249"),
                            "hrvnuif0", "MeetOptOutVideoDN");
     outgoing.descriptionAsHelp = true;
     outgoing.on = model->optimizeOutgoingVideoItem.value;
@@ -119,10 +119,10 @@ hui::View VideoBlock(CMeetingSettingDataModel* model) {
 
 // Hardware acceleration of receiving and sending video.
 hui::View HardwareBlock(CMeetingSettingDataModel* model) {
-    auto receiving = Toggle(Res("LN_HUIST_Receiving_Video_819462"), std::string(), "lfbc7493", "");
+    auto receiving = AdvancedToggle(Res("LN_HUIST_Receiving_Video_819462"), std::string(), "lfbc7493", "");
     receiving.BindItemStates(model->hwAccelReceivingItem);
     receiving.idIsFull = true;
-    auto sending = Toggle(Res("LN_HUIST_Sending_Video_819462"), std::string(), "jz3zvdmb", "");
+    auto sending = AdvancedToggle(Res("LN_HUIST_Sending_Video_819462"), std::string(), "jz3zvdmb", "");
     sending.BindItemStates(model->hwAccelSendingItem);
     sending.idIsFull = true;
 

@@ -25,13 +25,13 @@ const char* const SettingPanelMeetingsBase::kHandGestureHelpUrl =
 namespace {
 
 constexpr int kEventManageApps = 44;
-constexpr int kEventSkinTone = 46;
+constexpr int kMeetingsSkinToneEvent = 46;
 constexpr int kEventManageWallpaper = 48;
 constexpr int kEventWhoCanUnmute = 49;
 
 using hres::Res;
 
-void SendEvent(int event) { HUIClientMgr::NotifyEvent(HUINewSettingEvent(event)); }
+void SendMeetingsEvent(int event) { HUIClientMgr::NotifyEvent(HUINewSettingEvent(event)); }
 
 void UpdateWallpaperText(bool hasWallpaper, hui::State<std::string>& text) {
     text = hasWallpaper ? Res("LN_AU_ACC_Selected_484710") + " " + Res("LN_Share_Select_Layouts_Wallpaper_367896")
@@ -144,7 +144,7 @@ hui::View DisplayBlock(CMeetingSettingDataModel* model, const std::string& secti
 hui::View ControlsBlock(CMeetingSettingDataModel* model, const std::string& sectionTitle) {
     SettingButtonView unmuteRow(Res("LN_SettingsWhoCanUnmute_167323"), Res("LN_Manage_467888"));
     unmuteRow.BindItemStates(model->unmuteListItem);
-    unmuteRow.onClick = [] { SendEvent(kEventWhoCanUnmute); };
+    unmuteRow.onClick = [] { SendMeetingsEvent(kEventWhoCanUnmute); };
 
     const std::string controlsTitle = Res("LN_HUIST_Controls_819462");
     auto controls = Block(
@@ -231,7 +231,7 @@ hui::View WallpaperBlock(CMeetingSettingDataModel* model, const std::string& sec
     wallpaperRow.ignoreSelfText = false;
     wallpaperRow.titleAsDescription = true;
     wallpaperRow.descriptionAsHelp = true;
-    wallpaperRow.onClick = [] { SendEvent(kEventManageWallpaper); };
+    wallpaperRow.onClick = [] { SendMeetingsEvent(kEventManageWallpaper); };
     auto wallpaper = Block(
         {
             std::move(wallpaperRow),
@@ -304,7 +304,7 @@ hui::View ReactionsBlock(CMeetingSettingDataModel* model, const std::string& sec
         hui::Link(Res("LN_HUIST_Skin_Tone_For_React_819462"))
             .typography(hui::Text::itemDescription)
             .color(hui::textNeutral)
-            .onLinkClicked([](hui::Link::DestType, const std::string&) { SendEvent(kEventSkinTone); }),
+            .onLinkClicked([](hui::Link::DestType, const std::string&) { SendMeetingsEvent(kMeetingsSkinToneEvent); }),
     }
                                .padding(8);
 
@@ -381,7 +381,7 @@ hui::View SettingPanelMeetingsBase::BuildJoinSection() {
     appsRow.id = "MeetOpenHalvoApps";
     appsRow.onClick = [openApps = openAppsShown]() mutable {
         openApps.Write(true);
-        SendEvent(kEventManageApps);
+        SendMeetingsEvent(kEventManageApps);
     };
     appsRow.onAfterClick = [viewId = helper->openAppsViewId, backId = helper->openAppsBackButtonId] {
         hui::Environment::Instance().FocusToView(viewId.Get(), backId.Get());

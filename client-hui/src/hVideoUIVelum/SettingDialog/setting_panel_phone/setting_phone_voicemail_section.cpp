@@ -32,7 +32,7 @@ std::string Load(const char* key) { return hResString::LoadResString(key); }
 
 // A card of the section: bordered, padded, full width.
 template <class V>
-V Card(V view) {
+V VoicemailCard(V view) {
     view.padding(8).border(std::string(hui::borderSubtleNeutral)).borderWidth(1).borderRadius(10).percentWidth(1);
     return view;
 }
@@ -95,7 +95,7 @@ hui::View SettingPhoneVoiceMailView::Build() {
                     .prop(kTabBarSize, 1)
                     .id("phone.voicemail.tabs");
     auto callHandling =
-        Card(hui::VerticalStack({hui::Conditional(b_.flag2, tabs, SettingVoicemailView(index(0), index(1), true))}))
+        VoicemailCard(hui::VerticalStack({hui::Conditional(b_.flag2, tabs, SettingVoicemailView(index(0), index(1), true))}))
             .visible(b_.callHandlingEnabled)
             .id("phone.voicemail.callHandling");
 
@@ -126,7 +126,7 @@ hui::View SettingPhoneVoiceMailView::Build() {
                                             .onClick([] { SendEvent(kManageVideoGreetingEvent); })})
                       .padding(8, 0, 8, 8)
                       .visible(helper->manageVideoGreetingShown);
-    auto videoCard = Card(hui::VerticalStack({hui::Conditional(b_.recordVideoGreetingVisible, record, toggle), manage})
+    auto videoCard = VoicemailCard(hui::VerticalStack({hui::Conditional(b_.recordVideoGreetingVisible, record, toggle), manage})
                               .spacing(4))
                          .visible(b_.showSection)
                          .accessibilityGroupName(videoTitle)
@@ -153,7 +153,7 @@ hui::View SettingPhoneVoiceMailView::Build() {
     setUp.id = "setting.item.PhoneSetUpVoicemailTopics";
     setUp.idIsFull = true;
     auto topicsCard =
-        Card(hui::VerticalStack(
+        VoicemailCard(hui::VerticalStack(
                  {hui::Conditional(model->voicemailTopicsSetUp, hui::VerticalStack({hui::View(topicsToggle), manageTopics}),
                                    setUp)})
                  .spacing(4))

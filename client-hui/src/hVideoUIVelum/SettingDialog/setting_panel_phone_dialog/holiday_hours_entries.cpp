@@ -9,13 +9,12 @@
 #include <vekbase/time.h>
 
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_texts.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_ymd.h"
 
 using halvo_sipcall_app::HolidayRecurrence;
 
 namespace {
 
-constexpr const char* kServiceWeekdays[] = {"sunday",   "monday", "tuesday", "wednesday",
-                                            "thursday", "friday", "saturday"};
 
 int WeekdayIndex(const std::string& name) {
     for (int i = 0; i < 7; ++i)

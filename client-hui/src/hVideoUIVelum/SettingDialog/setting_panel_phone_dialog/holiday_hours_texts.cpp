@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_locale.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_ymd.h"
 
 namespace {
 
@@ -17,8 +18,6 @@ constexpr const char* kMonthFull[] = {"January", "February", "March",     "April
                                       "July",    "August",   "September", "October", "November", "December"};
 constexpr const char* kMonthShort[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr const char* kServiceWeekdays[] = {"sunday",   "monday", "tuesday", "wednesday",
-                                            "thursday", "friday", "saturday"};
 
 // Blanks and tabs, an optional "-", then decimal digits, as a 32-bit number.
 bool ReadNumber(const std::string& text, std::size_t& at, int& out) {

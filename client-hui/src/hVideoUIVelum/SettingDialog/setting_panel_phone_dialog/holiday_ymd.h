@@ -19,6 +19,9 @@ std::string FormatHolidayYmd(const HolidayYmd& ymd);
 // A date with an optional time (00:00 when it cannot be read).
 bool ParseEditorDateTime(const std::string& text, HolidayYmd& out, int& hour, int& minute);
 int GetWeekdayOfYmd(const HolidayYmd& ymd);
+// The service's names of the weekdays, by GetWeekdayOfYmd's numbers.
+inline constexpr const char* kServiceWeekdays[] = {"sunday",   "monday", "tuesday", "wednesday",
+                                                   "thursday", "friday", "saturday"};
 // The week of the month: (day - 1) / 7 + 1, and 5 from day 29 on.
 int GetWeekOfMonth(int day);
 // The same weekday seven days later is in another month.

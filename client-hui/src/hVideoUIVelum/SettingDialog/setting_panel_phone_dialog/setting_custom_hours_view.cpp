@@ -23,7 +23,7 @@ struct RowTexts {
     std::string repeat = hResString::LoadResString("LN_HUIST_Repeat_Every_Day_917148");
 };
 
-const RowTexts& Texts() {
+const RowTexts& HoursRowTexts() {
     static const RowTexts texts;
     return texts;
 }
@@ -149,7 +149,7 @@ void SettingCustomHoursView::Repeat() {
 }
 
 hui::View SettingCustomHoursView::Build() {
-    const RowTexts& texts = Texts();
+    const RowTexts& texts = HoursRowTexts();
     // A view built again installs its functions once.
     for (auto* focus : {&checkboxFocused, &fromFocused, &toFocused, &repeatFocused, &hovered}) focus->SetUpdate(nullptr);
     fromText.SetUpdate(nullptr);

@@ -10,13 +10,12 @@
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_texts.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_ui_data_model.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_ymd.h"
 
 using halvo_sipcall_app::HolidayRecurrence;
 
 namespace {
 
-constexpr const char* kServiceWeekdays[] = {"sunday",   "monday", "tuesday", "wednesday",
-                                            "thursday", "friday", "saturday"};
 // Days of each month in the yearly day list (February always 29).
 constexpr int kYearlyDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int kLastDayIndex = 31;  // the option after the 31 day numbers

@@ -16,13 +16,12 @@
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_strings.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_ui_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/setting_holiday_hours_editor_dialog.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_ymd.h"
 
 using halvo_sipcall_app::HolidayRecurrence;
 
 namespace {
 
-constexpr const char* kWeekdayNames[] = {"sunday",   "monday", "tuesday", "wednesday",
-                                         "thursday", "friday", "saturday"};
 constexpr int kNthWeekdayValues[] = {1, 2, 3, 4, -1};
 constexpr int kValidationLastDay = 31;
 // Occurrences the duration is checked against.
@@ -201,13 +200,13 @@ HolidayRecurrence SettingHolidayHoursEditorDialog::BuildHolidayRecurrence(const 
             r.kind = kHolidayDaily;
         } else if (f == 1) {
             r.kind = kHolidayWeekly;
-            for (std::size_t d = 0; d < 7; ++d) AppendWeekdayIfChecked(r.weekdays, weekdayChecks[d], kWeekdayNames[d]);
+            for (std::size_t d = 0; d < 7; ++d) AppendWeekdayIfChecked(r.weekdays, weekdayChecks[d], kServiceWeekdays[d]);
         } else if (f == 2 || f == 3) {
             const bool yearly = f == 3;
             if (yearly) r.month = std::clamp(monthIndex.Get(), 0, 11) + 1;
             if (onMode.Get() == 1) {
                 r.kind = yearly ? kHolidayYearlyOnNthWeekday : kHolidayMonthlyOnNthWeekday;
-                r.weekdays = {kWeekdayNames[std::clamp(weekdayIndex.Get(), 0, 6)]};
+                r.weekdays = {kServiceWeekdays[std::clamp(weekdayIndex.Get(), 0, 6)]};
                 r.nthWeekday = kNthWeekdayValues[std::clamp(nthIndex.Get(), 0, 4)];
             } else if (yearly) {
                 r.kind = kHolidayYearlyOnDate;
@@ -227,7 +226,7 @@ HolidayRecurrence SettingHolidayHoursEditorDialog::BuildHolidayRecurrence(const 
         return r;
     }
     const bool valid = IsValidYmdFields(start);
-    const std::string name = valid ? kWeekdayNames[std::clamp(GetWeekdayOfYmd(start), 0, 6)] : kWeekdayNames[0];
+    const std::string name = valid ? kServiceWeekdays[std::clamp(GetWeekdayOfYmd(start), 0, 6)] : kServiceWeekdays[0];
     const int week = valid ? GetWeekOfMonth(start.day) : 1;
     const int month = valid ? start.month : monthIndex.Get() + 1;
     switch (GetSelectedPatternKind()) {

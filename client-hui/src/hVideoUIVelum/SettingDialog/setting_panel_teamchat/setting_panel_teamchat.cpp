@@ -31,7 +31,7 @@ hui::Text GroupTitle(const std::string& text, const std::string& id, hui::Text::
 }
 
 template <class Stack>
-Stack& Box(Stack& stack) {
+Stack& TeamChatBox(Stack& stack) {
     return stack.border(hui::borderSubtleNeutral).borderWidth(1.f).borderRadius(10.f).percentWidth(1.f);
 }
 
@@ -53,10 +53,10 @@ hui::View RadioBox(IntSettingItemState& item, hui::Text subtitle, const std::str
                                        })
                      .enabled(item.enabled);
     auto box = hui::VerticalStack{group};
-    return Box(box).padding(16.f).visible(item.visible);
+    return TeamChatBox(box).padding(16.f).visible(item.visible);
 }
 
-SettingToggleView Toggle(const std::string& title, BoolSettingItemState& item, const std::string& itemId,
+SettingToggleView TeamChatToggle(const std::string& title, BoolSettingItemState& item, const std::string& itemId,
                          const std::string& telemetryId) {
     SettingToggleView row(title);
     row.BindItemStates(item);
@@ -132,7 +132,7 @@ hui::View SettingPanelTeamChatBase::BuildLeftSidebarBehaviorGroup() {
                  hui::Text(sections).typography(hui::Text::bodyLargeBold).id("setting.item.TeamChatOpenSections"),
                  sections, "LN_HUIST_Open_One_Section_819462", "LN_HUIST_Open_Multiple_Sections_819462",
                  "u15feuad", "b5b28pus"),
-        Box(buttons).padding(8.f),
+        TeamChatBox(buttons).padding(8.f),
     }
         .spacing(12.f)
         .accessibilityGroupName(title);
@@ -172,13 +172,13 @@ hui::View SettingPanelTeamChatBase::BuildUnreadMessagesGroup() {
 
     auto box = hui::VerticalStack{
         radios,
-        Toggle(Res("LN_Do_not_drop_thread_89735"), m.moveRepliesToBottomItem, "TeamChatMoveRepliesToBottom",
+        TeamChatToggle(Res("LN_Do_not_drop_thread_89735"), m.moveRepliesToBottomItem, "TeamChatMoveRepliesToBottom",
                "37y1ugdx"),
         receipts,
     };
     return hui::VerticalStack{
         GroupTitle(title, "setting.item.TeamChatUnreadMessages"),
-        Box(box).padding(8.f),
+        TeamChatBox(box).padding(8.f),
     }
         .spacing(12.f)
         .accessibilityGroupName(title);
@@ -189,9 +189,9 @@ hui::View SettingPanelTeamChatBase::BuildSpellCheckGroup() {
     const std::string title = Res("LN_HUIST_Spelling_and_Grammar_1006730");
     const std::string tooltip = Res("LN_HUIST_Spelling_and_Grammar_Tooltip_1006730");
     auto box = hui::VerticalStack{
-        Toggle(Res("LN_HUIST_Check_Spell_While_Typing_1006730"), m.checkSpellingItem, "", "4sy1cmko"),
-        Toggle(Res("LN_HUIST_Check_Grammar_With_Spelling_1006730"), m.checkGrammarItem, "", "9hfc6elf"),
-        Toggle(Res("LN_HUIST_Correct_Spelling_Automatically_1006730"), m.autoCorrectSpellingItem, "", "29twjncx"),
+        TeamChatToggle(Res("LN_HUIST_Check_Spell_While_Typing_1006730"), m.checkSpellingItem, "", "4sy1cmko"),
+        TeamChatToggle(Res("LN_HUIST_Check_Grammar_With_Spelling_1006730"), m.checkGrammarItem, "", "9hfc6elf"),
+        TeamChatToggle(Res("LN_HUIST_Correct_Spelling_Automatically_1006730"), m.autoCorrectSpellingItem, "", "29twjncx"),
     };
     return hui::VerticalStack{
         hui::HorizontalStack{
@@ -207,7 +207,7 @@ hui::View SettingPanelTeamChatBase::BuildSpellCheckGroup() {
         }
             .spacing(4.f)
             .alignItems(Layout::Alignment::centred),
-        Box(box).padding(8.f),
+        TeamChatBox(box).padding(8.f),
     }
         .spacing(12.f)
         .accessibilityGroupName(title);
@@ -237,7 +237,7 @@ hui::View SettingPanelTeamChatBase::BuildChatPreferencesGroup() {
     blocked.onClick = [] { HUIClientMgr::NotifyEvent(HUINewSettingEvent(kEventBlockedUsers)); };
 
     auto box = hui::VerticalStack{
-        Toggle(bounceTitle, m.bounceIconItem, "TeamChatBounceIcon", "h2sksgw2"),
+        TeamChatToggle(bounceTitle, m.bounceIconItem, "TeamChatBounceIcon", "h2sksgw2"),
         hui::Dropdown(std::vector<std::string>{Res("Once"), Res("LN_Continuously_NewIM")}, m.bounceMode)
             .dropdownSize(hui::Dropdown::panelRow)
             .width(240.f)
@@ -252,7 +252,7 @@ hui::View SettingPanelTeamChatBase::BuildChatPreferencesGroup() {
     };
     return hui::VerticalStack{
         GroupTitle(title, setting_widgets::kItemIdPrefix),
-        Box(box).padding(8.f),
+        TeamChatBox(box).padding(8.f),
     }
         .spacing(12.f)
         .accessibilityGroupName(title)
@@ -289,7 +289,7 @@ hui::View SettingPanelTeamChatBase::BuildMessageTranslationGroup() {
     auto box = hui::VerticalStack{row};
     return hui::VerticalStack{
         GroupTitle(title, "setting.item.TeamChatMessageTranslation"),
-        Box(box).padding(8.f),
+        TeamChatBox(box).padding(8.f),
     }
         .spacing(12.f)
         .accessibilityGroupName(title)

@@ -37,7 +37,7 @@ hui::View Value(const hui::Bind<std::string>& value, float width = 282.f) {
 }
 
 // Label and value side by side, read out as one element.
-hui::View Row(const std::string& label, const hui::Bind<std::string>& value) {
+hui::View StatisticRow(const std::string& label, const hui::Bind<std::string>& value) {
     return hui::HorizontalStack({Label(label), Value(value)})
         .accessibilityChildrenPolicy(hui::childrenAsOneElement)
         .accessibilityFocusable(true);
@@ -160,12 +160,12 @@ hui::View PhoneTab(const PhoneStates& s) {
     CSettingPanelStatisticsViewHelper* helper = CSettingPanelStatisticsViewHelper::GetInstance();
     hui::View registration = Card({
         CopyRow(Res("LN_HUIST_Register_ID_819462"), *s.registerId),
-        Row(Res("LN_HUIST_Register_Server_IP_819462"), *s.registerServerIp),
-        Row(Res("LN_HUIST_Network_Switch_819462"), *s.networkSwitch),
-        Row(Res("LN_HUIST_Local_Network_Interface_819462"), *s.localNetworkInterface),
+        StatisticRow(Res("LN_HUIST_Register_Server_IP_819462"), *s.registerServerIp),
+        StatisticRow(Res("LN_HUIST_Network_Switch_819462"), *s.networkSwitch),
+        StatisticRow(Res("LN_HUIST_Local_Network_Interface_819462"), *s.localNetworkInterface),
         hui::Conditional(*s.vdiVisible,
-                         hui::VerticalStack({Row(Res("LN_HUIST_VDI_Connection_Status_819462"), *s.vdiConnectionStatus),
-                                             Row(Res("LN_HUIST_Media_Mode_819462"), *s.mediaMode)})
+                         hui::VerticalStack({StatisticRow(Res("LN_HUIST_VDI_Connection_Status_819462"), *s.vdiConnectionStatus),
+                                             StatisticRow(Res("LN_HUIST_Media_Mode_819462"), *s.mediaMode)})
                              .spacing(16)),
     });
     hui::View addresses =
@@ -185,7 +185,7 @@ hui::View PhoneTab(const PhoneStates& s) {
             .accessibilityChildrenPolicy(hui::childrenAsOneElement)
             .accessibilityFocusable(true);
     hui::View survivability = hui::Conditional(
-        *s.survivabilityVisible, Card({Row(Res("Local survivability status"), *s.survivabilityStatus), addresses}));
+        *s.survivabilityVisible, Card({StatisticRow(Res("Local survivability status"), *s.survivabilityStatus), addresses}));
     hui::View nodes = hui::Conditional(
         *s.nodesVisible,
         hui::Conditional(helper->nodeListEmpty, hui::View(CStatisticsPhoneNodeData()),
@@ -374,11 +374,11 @@ hui::View CStatisticsPhoneNodeData::Build() {
     return Card({
         CopyRow(Res("LN_HUIST_Peer_Number_819462"), peerNumber),
         hui::Conditional(m->phoneVdiVisible,
-                         hui::VerticalStack({Row(Res("LN_HUIST_VDI_Host_IP_And_Port_819462"), vdiHostIpPort),
-                                             Row(Res("LN_HUIST_Thin_Client_IP_And_Port_819462"), thinClientIpPort)})
+                         hui::VerticalStack({StatisticRow(Res("LN_HUIST_VDI_Host_IP_And_Port_819462"), vdiHostIpPort),
+                                             StatisticRow(Res("LN_HUIST_Thin_Client_IP_And_Port_819462"), thinClientIpPort)})
                              .spacing(16),
-                         Row(Res("LN_HUIST_Local_IP_And_Port_819462"), localIpPort)),
-        Row(Res("LN_HUIST_Network_Delay_819462"), networkDelay),
+                         StatisticRow(Res("LN_HUIST_Local_IP_And_Port_819462"), localIpPort)),
+        StatisticRow(Res("LN_HUIST_Network_Delay_819462"), networkDelay),
         hui::Conditional(m->phoneCallStatsVisible, table),
     });
 }

@@ -54,7 +54,7 @@ std::string MemoryText(int megabytes) {
 }
 
 // A label: the translation cut just before its first "%@".
-std::string Label(const char* key) {
+std::string LabelText(const char* key) {
     std::string text = hResString::LoadResString(key);
     const std::size_t at = text.find("%@");
     if (at != std::string::npos) text.resize(at);
@@ -339,11 +339,11 @@ void SettingStatisticsController::UpdateOverall(CStatisticsDataModel& m) {
 }
 
 std::string SettingStatisticsController::WifiText() {
-    const std::string channel = Label("LN_Settings_Statistics_Channel_%@_475211");
-    const std::string signal = Label("LN_Settings_Statistics_RSSI_%@_475211");
-    const std::string noise = Label("LN_Settings_Statistics_Noise_%@_475211");
-    const std::string rate = Label("LN_Settings_Statistics_Tx_Rate_%@_475211");
-    const std::string phy = Label("LN_Settings_Statistics_PHY_Mode_%@_475211");
+    const std::string channel = LabelText("LN_Settings_Statistics_Channel_%@_475211");
+    const std::string signal = LabelText("LN_Settings_Statistics_RSSI_%@_475211");
+    const std::string noise = LabelText("LN_Settings_Statistics_Noise_%@_475211");
+    const std::string rate = LabelText("LN_Settings_Statistics_Tx_Rate_%@_475211");
+    const std::string phy = LabelText("LN_Settings_Statistics_PHY_Mode_%@_475211");
     const std::string dbm = hResString::LoadResString("LN_Settings_Statistics_dBm_475211");
     const std::string mbps = hResString::LoadResString("LN_Settings_Statistics_Mbps_475211");
     WifiInfo info;

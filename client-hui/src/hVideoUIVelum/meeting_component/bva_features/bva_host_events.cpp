@@ -144,7 +144,7 @@ void MeetingBvaFeaturesManager::OnReceiveSwitchBVARequest(const uui::ReceiveSwit
         r->_summary._first._visible.SetWithoutNotify(false);
         r->_summary._first._status.SetUpdate([this](const hui::Checkbox::Status& s) { ApplyRequestTranscriptRule(s); });
         r->_questions._status.SetUpdate([this] { UpdateRequestToStartConfirmEnabled(); });
-        r->_summary._second._status.SetUpdate([this, r](const hui::Checkbox::Status& s) {
+        r->_summary._second._status.SetUpdate([r](const hui::Checkbox::Status& s) {
             if (!HostEventChecked(r->_summary._first._status)) r->_summary._first._status.Set(s);
         });
         r->_requestText.SetUpdate([r](const std::string& t) { r->_requestTextVisible.Set(!t.empty()); });

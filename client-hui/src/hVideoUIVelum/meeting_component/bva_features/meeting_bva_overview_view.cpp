@@ -75,7 +75,7 @@ hui::View ActionRow(LabelItemState& row, const hui::State<std::string>* tip,
         .visible(row._visible);
 }
 
-hui::View OptionRow(CheckboxItemState& item, bool standalone) {
+hui::View OverviewOptionRow(CheckboxItemState& item, bool standalone) {
     auto row = hui::HorizontalStack{hui::Text(item._text)
                                         .typography(hui::Text::itemTitle)
                                         .color(std::string(hui::textStrongerNeutral))
@@ -148,7 +148,7 @@ hui::View MeetingBvaOverviewView::Build() {
                          .padding(8, 6, 8, 6)
                          .percentWidth(hui::kFullWidth);
 
-    auto summaryGroup = hui::VerticalStack{OptionRow(m->_chkSummary._first, false),
+    auto summaryGroup = hui::VerticalStack{OverviewOptionRow(m->_chkSummary._first, false),
                                            hui::Checkbox(m->_chkSummary._subStatus, m->_chkSummary._second._text)
                                                .id("bva.overview.transcript")
                                                .enabled(m->_chkSummary._subEnabled)
@@ -161,7 +161,7 @@ hui::View MeetingBvaOverviewView::Build() {
                             .percentWidth(hui::kFullWidth)
                             .enabled(m->_chkSummary._first._enabled)
                             .visible(m->_chkSummary._first._visible);
-    auto options = hui::VerticalStack{OptionRow(m->_chkQuestions, true), summaryGroup}
+    auto options = hui::VerticalStack{OverviewOptionRow(m->_chkQuestions, true), summaryGroup}
                        .spacing(8)
                        .padding(0, 12, 0, 18)
                        .percentWidth(hui::kFullWidth)

@@ -19,7 +19,7 @@ constexpr hui::Text::Typography kBody = hui::Text::itemTitle;      // 22
 
 using hres::Res;
 
-std::string Token(const char* token) { return std::string(token); }
+std::string EncryptionToken(const char* token) { return std::string(token); }
 
 // Opens an address from the meeting's data only when it is a web link.
 void OpenSafe(const std::string& url) {
@@ -30,7 +30,7 @@ void OpenSafe(const std::string& url) {
 template <class V>
 V& HoverBackground(V& view, hui::State<std::string> background) {
     view.background(background).onHover([background](bool inside) mutable {
-        background = Token(inside ? hui::fillSubtlerNeutral : hui::fillDefault);
+        background = EncryptionToken(inside ? hui::fillSubtlerNeutral : hui::fillDefault);
     });
     return view;
 }
@@ -39,9 +39,9 @@ V& HoverBackground(V& view, hui::State<std::string> background) {
 hui::View PageFrame(hui::View stack, MeetingEncryptionManager* mgr) {
     return hui::VerticalStack{std::move(stack)}
         .width(400.f)
-        .background(Token(hui::fillDefault))
+        .background(EncryptionToken(hui::fillDefault))
         .borderRadius(8)
-        .border(Token(hui::borderSubtleNeutral))
+        .border(EncryptionToken(hui::borderSubtleNeutral))
         .borderWidth(1)
         .darkMode(mgr->meetingDarkMode);
 }
@@ -50,7 +50,7 @@ hui::View BackButton(MeetingEncryptionManager* mgr, hui::State<std::string> back
                      std::function<void(MeetingEncryptionManager*)> afterBack) {
     const std::string back = Res("Back");
     auto button = hui::HorizontalStack{hui::Image(std::string("_VelumIcon_ChevronLeftSmall")).size(16, 16),
-                                       hui::Text(back).typography(kBody).color(Token(hui::textStrongerNeutral))}
+                                       hui::Text(back).typography(kBody).color(EncryptionToken(hui::textStrongerNeutral))}
                       .alignItems(Layout::Alignment::centred)
                       .padding(8, 6, 8, 6)
                       .forceFocusable(true)
@@ -59,7 +59,7 @@ hui::View BackButton(MeetingEncryptionManager* mgr, hui::State<std::string> back
                       .borderRadius(4);
     HoverBackground(button, background);
     button.onClick([mgr, background, afterBack]() mutable {
-        background = Token(hui::fillDefault);
+        background = EncryptionToken(hui::fillDefault);
         if (!mgr) return;
         mgr->forceShownOnce = true;
         mgr->SetPage(0);
@@ -96,7 +96,7 @@ hui::View MeetingEncryptionInfoView::Build() {
     const std::string securityOption = Res("LN_Toolbar_Meeting_Info_Encryption_Security_1060393");
 
     auto text = [](hui::Bind<std::string> t, hui::Text::Typography typography, const char* color) {
-        return hui::Text(std::move(t)).typography(typography).color(Token(color));
+        return hui::Text(std::move(t)).typography(typography).color(EncryptionToken(color));
     };
 
     hui::View title = text(mgr->titleText, kTitle, hui::textStrongerNeutral)
@@ -109,7 +109,7 @@ hui::View MeetingEncryptionInfoView::Build() {
                                .visible(mgr->dataCenterTextVisible);
     hui::View dataCenterLink = hui::Link(mgr->dataCenterLinkText)
                                    .typography(kBody)
-                                   .color(Token(hui::textNeutral))
+                                   .color(EncryptionToken(hui::textNeutral))
                                    .padding(8, 6, 18, 6)
                                    .percentWidth(1.f)
                                    .visible(mgr->dataCenterLinkVisible)
@@ -133,7 +133,7 @@ hui::View MeetingEncryptionInfoView::Build() {
                                });
     hui::View learnMoreLink = hui::Link(learnMore)
                                   .typography(kBody)
-                                  .color(Token(hui::textPrimary))
+                                  .color(EncryptionToken(hui::textPrimary))
                                   .visible(mgr->learnMoreVisible)
                                   .onLinkClicked([mgr](hui::Link::DestType, const std::string&) {
                                       OpenSafe(mgr->learnMoreUrl.Get());
@@ -185,14 +185,14 @@ hui::View MeetingEncryptionInfoView::Build() {
                 .percentWidth(1.f),
             hui::Link(enableSetting)
                 .typography(kBody)
-                .color(Token(hui::textPrimary))
+                .color(EncryptionToken(hui::textPrimary))
                 .padding(120, 0, 0, 0)
                 .percentWidth(1.f)
                 .visible(mgr->authEnableSettingVisible)
                 .onLinkClicked(dataAction(&uui::IMeetingInfoDataApi::OpenAuthenticationSetting)),
             hui::Link(authenticate)
                 .typography(kBody)
-                .color(Token(hui::textPrimary))
+                .color(EncryptionToken(hui::textPrimary))
                 .padding(120, 0, 0, 0)
                 .percentWidth(1.f)
                 .visible(mgr->authenticateVisible)
@@ -212,7 +212,7 @@ hui::View MeetingEncryptionInfoView::Build() {
             .visible(mgr->deepfakeExceptionsPresent)
             .popover(hui::Text(tip)
                          .typography(hui::Text::body)
-                         .color(Token(hui::textStrongerNeutral))
+                         .color(EncryptionToken(hui::textStrongerNeutral))
                          .accessibilityIntent(hui::intentText)
                          .padding(16)
                          .maxWidth(320.f))
@@ -267,7 +267,7 @@ hui::View MeetingEncryptionInfoView::Build() {
                          .visible(mgr->reportVisible);
     HoverBackground(reportRow, reportBackground);
     reportRow.onClick([mgr, background = reportBackground]() mutable {
-        background = Token(hui::fillDefault);
+        background = EncryptionToken(hui::fillDefault);
         if (!mgr->reportEnabled.Get()) return;
         if (mgr->Sink()) mgr->Sink()->OnReportClicked();
         mgr->Close();
@@ -284,7 +284,7 @@ hui::View MeetingEncryptionInfoView::Build() {
             .visible(mgr->securityOptionVisible);
     HoverBackground(securityRow, securityOptionBackground);
     securityRow.onClick([mgr, background = securityOptionBackground]() mutable {
-        background = Token(hui::fillDefault);
+        background = EncryptionToken(hui::fillDefault);
         if (mgr->Sink()) mgr->Sink()->OnSecurityOptionClicked();
         mgr->Close();
     });
@@ -312,14 +312,14 @@ hui::View MeetingEncryptionCodeVerifyView::BuildCodeRow(int half) {
     for (std::size_t i = first; i < first + 4; ++i)
         cells.push_back(hui::Text(mgr_->codeGroups[i])
                             .typography(hui::Text::bodyLargeBold)
-                            .color(Token(hui::textStrongerNeutral))
+                            .color(EncryptionToken(hui::textStrongerNeutral))
                             .padding(0, 8, 0, 8)
                             .justifyContent(Layout::JustifyContent::centred)
                             .width(67.f));
     return hui::HorizontalStack(std::move(cells))
         .spacing(12)
         .padding(12, 0, 12, 0)
-        .background(Token(hui::fillSubtlerNeutral))
+        .background(EncryptionToken(hui::fillSubtlerNeutral))
         .borderRadius(8);
 }
 
@@ -327,13 +327,13 @@ hui::View MeetingEncryptionCodeVerifyView::Build() {
     MeetingEncryptionManager* mgr = mgr_;
     if (!mgr) return hui::View();
     auto body = [](hui::Bind<std::string> t) {
-        return hui::Text(std::move(t)).typography(kBody).color(Token(hui::textNeutral));
+        return hui::Text(std::move(t)).typography(kBody).color(EncryptionToken(hui::textNeutral));
     };
     hui::View page =
         hui::VerticalStack{
             hui::Text(Res("LN_E2e_Encryption_Title_171867"))
                 .typography(kTitle)
-                .color(Token(hui::textStrongerNeutral))
+                .color(EncryptionToken(hui::textStrongerNeutral))
                 .padding(8, 6, 18, 6)
                 .percentWidth(1.f)
                 .idObserver(mgr->codeTitleId),
@@ -365,14 +365,14 @@ hui::View MeetingEncryptionExceptionView::Build() {
     hui::View list = hui::Loop(hui::TypedListModel<hui::any>(mgr->unencryptedLines), [](const hui::any& item) {
         return hui::Text(item.value_or(std::string()))
             .typography(kBody)
-            .color(Token(hui::textStrongerNeutral))
+            .color(EncryptionToken(hui::textStrongerNeutral))
             .percentWidth(1.f);
     });
     hui::View page =
         hui::VerticalStack{
             hui::Text(Res("LN_Unencrypted_Title_211916"))
                 .typography(kTitle)
-                .color(Token(hui::textStrongerNeutral))
+                .color(EncryptionToken(hui::textStrongerNeutral))
                 .padding(8, 6, 18, 6)
                 .percentWidth(1.f),
             hui::ScrollView(hui::VerticalStack{list}.spacing(8).padding(8, 6, 13, 6).percentWidth(1.f))
