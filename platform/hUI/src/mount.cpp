@@ -517,6 +517,9 @@ struct Mounter {
     }
 };
 
+// Flags share one byte: a node grows only for what every node uses.
+static_assert(sizeof(Node) <= 128, "every node of every tree pays for a new member");
+
 Node::Node(Key) {}
 
 Node::~Node() {
