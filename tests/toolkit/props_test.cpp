@@ -56,6 +56,48 @@ TEST(PropKeysTest, ThePrinterAndUserWritesFollowTheRoleOfTheKey) {
     EXPECT_TRUE(box->Get(props::kFocused));
 }
 
+// Finding by id or test id passes nodes without one at a glance: each way
+// of giving one must still be seen, by the finders and by a read through
+// another key of the same name.
+TEST(PropKeysTest, FindersSeeAnIdHoweverItIsGiven) {
+    static constexpr hui::Prop<std::string> kOwnId{"id", hui::PropRole::identity};
+    static constexpr hui::Prop<std::string> kOwnTestId{"testId"};
+    hui::State<std::string> bound("bound.1");
+    auto tree = hui::Mount(hui::VerticalStack{
+        hui::Text("a"),
+        hui::Text("b").id("constant"),
+        hui::Text("c").prop(props::kId, bound),
+        hui::Text("d").prop(kOwnId, "own"),
+        hui::Text("e").testId("test"),
+        hui::Text("f").prop(kOwnTestId, "own.test"),
+    });
+    struct Case {
+        const char* id;
+        const char* text;  // of the node found; null when none is
+    };
+    for (const Case& c : {Case{"constant", "b"}, Case{"bound.1", "c"}, Case{"own", "d"}, Case{"nowhere", nullptr}}) {
+        hui::Node* n = tree->FindById(c.id);
+        ASSERT_EQ(n != nullptr, c.text != nullptr) << c.id;
+        if (!n) continue;
+        EXPECT_EQ(n->Text(), c.text) << c.id;
+        EXPECT_EQ(n->Id(), c.id);
+        EXPECT_EQ(n->Get(props::kId), c.id);
+        EXPECT_EQ(n->Get(kOwnId), c.id);
+    }
+    bound.Set("bound.2");
+    EXPECT_EQ(tree->FindById("bound.1"), nullptr);
+    ASSERT_NE(tree->FindById("bound.2"), nullptr);
+    EXPECT_EQ(tree->FindById("bound.2")->Text(), "c");
+    // An empty id is what a node without one reads: the first such node.
+    EXPECT_EQ(tree->FindById(""), tree->Root());
+
+    ASSERT_NE(tree->FindByTestId("test"), nullptr);
+    EXPECT_EQ(tree->FindByTestId("test")->Get(kOwnTestId), "test");
+    ASSERT_NE(tree->FindByTestId("own.test"), nullptr);
+    EXPECT_EQ(tree->FindByTestId("own.test")->TestId(), "own.test");
+    EXPECT_EQ(tree->FindByTestId("constant"), nullptr);
+}
+
 TEST(PropKeysTest, EventKeysNameTheHandlers) {
     Vek::RunLoop::Main().Reset();
     std::string heard;

@@ -72,12 +72,21 @@ Node* FindLive(const std::string& id) {
     return nullptr;
 }
 
+// Appends the visual children of node (Node::VisualChildren) to out, each
+// with its own. A shown structural child adds what it shows in its place;
+// walking the children in place makes no list per node.
 void Snapshot(const Node& node, HUIControlNode& out) {
-    for (Node* child : node.VisualChildren()) {
+    for (const auto& child : node.Children()) {
+        if (!child) continue;
+        const bool shown = child->PropOr(props::kVisible, true) && !child->PropOr(props::kHidden, false);
+        if (child->IsStructural()) {
+            if (shown) Snapshot(*child, out);
+            continue;
+        }
         HUIControlNode c;
         c.text = child->Text();
         c.id = child->Id();
-        c.flag = child->PropOr(props::kVisible, true) && !child->Get(props::kHidden);
+        c.flag = shown;
         c.text2 = child->Get(props::kAccessibilityName);
         Snapshot(*child, c);
         out.children.push_back(std::move(c));

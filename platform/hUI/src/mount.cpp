@@ -144,6 +144,11 @@ bool HasPopoverBuilder(const detail::ViewDesc& d) { return d.Rare() && d.Rare()-
 // Whether a property has a slot of its own in its node: a bound value, which
 // watchers write, and the id observer, which shows nothing.
 bool HasSlot(const detail::PropEntry& e) { return !e.value.IsConstant() || e.key->SameName(props::kIdObserver); }
+// Whether a stored key answers a look-up by name or by key. Keys are static
+// objects, so a look-up by key usually meets the very same one; a key of the
+// same name declared elsewhere still shares the value.
+bool Answers(const PropKey* stored, std::string_view name) { return stored->Name() == name; }
+bool Answers(const PropKey* stored, const PropKey& key) { return stored == &key || stored->Name() == key.Name(); }
 }  // namespace
 
 // Builds and maintains nodes from view descriptions.
@@ -151,12 +156,36 @@ struct Mounter {
     static Node* PopoverOf(const Node* n) { return n->rare_ ? n->rare_->popover.get() : nullptr; }
     // A value the node holds itself: a bound property's slot, then one set
     // without a binding (it may stand in for a constant).
-    static const any* OwnValue(const Node& n, std::string_view name) {
+    template <class Q>
+    static const any* OwnValue(const Node& n, const Q& q) {
         for (std::size_t i = 0; i < n.boundCount_; ++i)
-            if (n.bound_[i].key->Name() == name) return &n.bound_[i].value;
+            if (Answers(n.bound_[i].key, q)) return &n.bound_[i].value;
         if (n.rare_)
             for (const auto& p : n.rare_->extra)
-                if (p.key->Name() == name) return &p.value;
+                if (Answers(p.key, q)) return &p.value;
+        return nullptr;
+    }
+    // The one way a node gains a value of its own without a binding.
+    static any& AddExtra(Node& n, const PropKey* key, any value) {
+        NoteKey(n, *key);
+        auto& extra = n.MutRare().extra;
+        extra.push_back({key, std::move(value)});
+        return extra.back().value;
+    }
+    static void NoteKey(Node& n, const PropKey& key) {
+        if (key.SameName(props::kId)) n.hasId_ = true;
+        if (key.SameName(props::kTestId)) n.hasTestId_ = true;
+    }
+    // The first node of a subtree (popovers included), in tree order, that
+    // pred takes; a template, so the finders' tests are inlined in the walk.
+    template <class Pred>
+    static Node* First(Node* n, const Pred& pred) {
+        if (pred(*n)) return n;
+        for (auto& c : n->children_)
+            if (c)
+                if (Node* f = First(c.get(), pred)) return f;
+        if (Node* popover = PopoverOf(n))
+            if (Node* f = First(popover, pred)) return f;
         return nullptr;
     }
     // Keeps a watch while the node is mounted; a watch of a constant is empty.
@@ -242,6 +271,7 @@ struct Mounter {
         for (const detail::PropEntry& e : desc.props) {
             slots += HasSlot(e) ? 1 : 0;
             watched += e.value.IsConstant() ? 0 : 1;
+            NoteKey(*n, *e.key);
         }
         n->AllocateSlots(slots);
         Subscription* subs = watched ? &n->Subs() : nullptr;
@@ -273,7 +303,7 @@ struct Mounter {
                     if (any* hidden = n->FindMutable(props::kHidden.Name()))
                         *hidden = any(true);
                     else
-                        own.extra.push_back({&props::kHidden, any(true)});
+                        AddExtra(*n, &props::kHidden, any(true));
                 }
                 if (auto child = Mount(built, n, tree, true)) n->children_.push_back(child);
             }
@@ -487,6 +517,9 @@ struct Mounter {
     }
 };
 
+// Flags share one byte: a node grows only for what every node uses.
+static_assert(sizeof(Node) <= 128, "every node of every tree pays for a new member");
+
 Node::Node(Key) {}
 
 Node::~Node() {
@@ -568,29 +601,29 @@ namespace {
 // The description's constant of that name. A scan, not the ordered search:
 // a node has few properties, most look-ups (an id, a test id) miss, and a
 // scan's equality test turns most names away on their length alone.
-const detail::PropEntry* ConstantEntry(const detail::ViewDesc& desc, std::string_view name) {
+template <class Q>
+const detail::PropEntry* ConstantEntry(const detail::ViewDesc& desc, const Q& q) {
     for (const detail::PropEntry& e : desc.props)
-        if (e.key->Name() == name) return HasSlot(e) ? nullptr : &e;
+        if (Answers(e.key, q)) return HasSlot(e) ? nullptr : &e;
     return nullptr;
+}
+// A property's value: a bound one's slot, then one set without a binding
+// (it may stand in for a constant), then a constant in the description.
+template <class Q>
+const any* FindValue(const Node& n, const detail::ViewDesc& desc, const Q& q) {
+    if (const any* own = Mounter::OwnValue(n, q)) return own;
+    const detail::PropEntry* e = ConstantEntry(desc, q);
+    return e ? e->value.ConstantIf() : nullptr;
 }
 }  // namespace
 
-// A property's value: a bound one's slot, then one set without a binding
-// (it may stand in for a constant), then a constant in the description.
-const any* Node::Find(std::string_view name) const {
-    if (const any* own = Mounter::OwnValue(*this, name)) return own;
-    const detail::PropEntry* e = ConstantEntry(*desc_, name);
-    return e ? e->value.ConstantIf() : nullptr;
-}
+const any* Node::Find(std::string_view name) const { return FindValue(*this, *desc_, name); }
+const any* Node::Find(const PropKey& key) const { return FindValue(*this, *desc_, key); }
 
 // A constant of the description is shared: the node writes its own copy.
 any* Node::FindMutable(std::string_view name) {
     if (const any* own = Mounter::OwnValue(*this, name)) return const_cast<any*>(own);  // this node's own storage
-    if (const detail::PropEntry* e = ConstantEntry(*desc_, name)) {
-        auto& extra = MutRare().extra;
-        extra.push_back({e->key, *e->value.ConstantIf()});
-        return &extra.back().value;
-    }
+    if (const detail::PropEntry* e = ConstantEntry(*desc_, name)) return &Mounter::AddExtra(*this, e->key, *e->value.ConstantIf());
     return nullptr;
 }
 
@@ -616,13 +649,15 @@ std::vector<std::pair<const PropKey*, const any*>> Node::Props() const {
 }
 
 const std::string& Node::Id() const {
-    const any* v = Find(props::kId.Name());
+    if (!hasId_) return EmptyString();
+    const any* v = Find(props::kId);
     const std::string* s = v ? v->get_if<std::string>() : nullptr;
     return s ? *s : EmptyString();
 }
 
 const std::string& Node::TestId() const {
-    const any* v = Find(props::kTestId.Name());
+    if (!hasTestId_) return EmptyString();
+    const any* v = Find(props::kTestId);
     const std::string* s = v ? v->get_if<std::string>() : nullptr;
     return s ? *s : EmptyString();
 }
@@ -631,6 +666,10 @@ std::string Node::Text() const { return behavior_->Text(*this); }
 
 const any& Node::Prop(std::string_view name) const {
     const any* v = Find(name);
+    return v ? *v : EmptyAny();
+}
+const any& Node::Prop(const PropKey& key) const {
+    const any* v = Find(key);
     return v ? *v : EmptyAny();
 }
 
@@ -703,7 +742,7 @@ bool Node::WriteUserValue(const PropKey& key, const any& value) {
         if (!sameType) return false;
         *slot = value;
     } else {
-        MutRare().extra.push_back({&key, value});
+        Mounter::AddExtra(*this, &key, value);
     }
     return true;
 }
@@ -868,15 +907,7 @@ void Node::ClosePopover() {
 
 Node* Node::Popover() const { return Mounter::PopoverOf(this); }
 
-Node* Node::FindFirst(const std::function<bool(const Node&)>& pred) {
-    if (pred(*this)) return this;
-    for (auto& c : children_)
-        if (c)
-            if (Node* f = c->FindFirst(pred)) return f;
-    if (Node* popover = Popover())
-        if (Node* f = popover->FindFirst(pred)) return f;
-    return nullptr;
-}
+Node* Node::FindFirst(const std::function<bool(const Node&)>& pred) { return Mounter::First(this, pred); }
 
 std::vector<Node*> Node::FindAll(const std::function<bool(const Node&)>& pred) {
     std::vector<Node*> out;
@@ -890,17 +921,18 @@ std::vector<Node*> Node::FindAll(const std::function<bool(const Node&)>& pred) {
     return out;
 }
 
+// An empty id finds the first node without one, as Id() reads it.
 Node* Node::FindById(const std::string& id) {
-    return FindFirst([&](const Node& n) { return n.Id() == id; });
+    return Mounter::First(this, [&](const Node& n) { return n.hasId_ ? n.Id() == id : id.empty(); });
 }
 Node* Node::FindByTestId(const std::string& id) {
-    return FindFirst([&](const Node& n) { return n.TestId() == id; });
+    return Mounter::First(this, [&](const Node& n) { return n.hasTestId_ ? n.TestId() == id : id.empty(); });
 }
 Node* Node::FindByText(const std::string& text) {
-    return FindFirst([&](const Node& n) { return !n.IsStructural() && n.Text() == text; });
+    return Mounter::First(this, [&](const Node& n) { return !n.IsStructural() && n.Text() == text; });
 }
 Node* Node::FindByKind(const std::string& kind) {
-    return FindFirst([&](const Node& n) { return n.Kind() == kind; });
+    return Mounter::First(this, [&](const Node& n) { return n.Kind() == kind; });
 }
 
 MountedTree::MountedTree(View root) : arena_(std::make_shared<TreeArena>()) {
@@ -929,7 +961,7 @@ Node* MountedTree::FindByRuntimeId(const std::string& id) const {
     if (digits.empty() || digits.size() > 19 || digits.find_first_not_of("0123456789") != std::string::npos)
         return nullptr;
     const std::uint64_t serial = std::stoull(digits);
-    return root_->FindFirst([&](const Node& n) { return n.serial_ == serial; });
+    return Mounter::First(root_.get(), [&](const Node& n) { return n.serial_ == serial; });
 }
 
 Node* MountedTree::FocusedNode() const {

@@ -64,7 +64,7 @@ public:
     // when the node has none of the key's type.
     template <class T>
     const T* GetIf(const hui::Prop<T>& key) const {
-        const any* v = Find(key.Name());
+        const any* v = Find(key);
         return v ? v->get_if<T>() : nullptr;
     }
     template <class T>
@@ -77,8 +77,8 @@ public:
         const T* v = GetIf(key);
         return v ? *v : fallback;
     }
-    bool Has(const PropKey& key) const { return Find(key.Name()) != nullptr; }
-    const any& Prop(const PropKey& key) const { return Prop(key.Name()); }
+    bool Has(const PropKey& key) const { return Find(key) != nullptr; }
+    const any& Prop(const PropKey& key) const;
     // Every resolved property with its key, by name.
     std::vector<std::pair<const PropKey*, const any*>> Props() const;
 
@@ -155,6 +155,9 @@ private:
     // By printed name, for the key forms above.
     const any& Prop(std::string_view name) const;
     const any* Find(std::string_view name) const;
+    // Through the key itself: the usual hit is the same static key, which
+    // its address settles without reading names.
+    const any* Find(const PropKey& key) const;
     any* FindMutable(std::string_view name);
     const detail::PropValue* BindingOf(std::string_view name) const;
     bool Acts() const { return mounted_ && IsShown() && IsEnabled(); }
@@ -182,10 +185,15 @@ private:
     // place. Constants are read from the description.
     PropSlot* bound_ = nullptr;
     std::uint32_t boundCount_ = 0;
-    bool mounted_ = false;
     bool updating_ = false;                   // a branch or loop update is running
     bool dirty_ = false;                      // and another was asked for meanwhile
-    bool hearsDisappear_ = false;             // has a disappear handler: known at mount, so unmounting reads no description
+    // Flags in one byte, so the node keeps its size.
+    bool mounted_ : 1 = false;
+    bool hearsDisappear_ : 1 = false;         // has a disappear handler: known at mount, so unmounting reads no description
+    // Has an id / a test id (a constant, a binding or a later write): the
+    // finders pass the many nodes without one in a single load.
+    bool hasId_ : 1 = false;
+    bool hasTestId_ : 1 = false;
     std::vector<std::shared_ptr<Node>> children_;
     Node* parent_ = nullptr;
     MountedTree* tree_ = nullptr;
