@@ -74,22 +74,62 @@ void SetBranch(ViewDesc& desc, int value, View view) {
 }
 
 void SetCustom(ViewDesc& desc, std::shared_ptr<const CustomViewBase> prototype) {
-    desc.MutRare().custom = std::move(prototype);
+    desc.rare_.SetCustom(std::move(prototype));
 }
 
-ViewDescRare* NewRare(const ViewDescRare* copy) {
-    void* memory = SpillAllocate(sizeof(ViewDescRare), ArenaUse::side);
+namespace {
+template <class T, class... A>
+T* NewSpilled(A&&... args) {
+    void* memory = SpillAllocate(sizeof(T), ArenaUse::side);
     try {
-        return copy ? ::new (memory) ViewDescRare(*copy) : ::new (memory) ViewDescRare();
+        return ::new (memory) T(std::forward<A>(args)...);
     } catch (...) {
-        SpillRelease(memory, sizeof(ViewDescRare), ArenaUse::side);
+        SpillRelease(memory, sizeof(T), ArenaUse::side);
         throw;
     }
 }
+template <class T>
+void DeleteSpilled(T* p) {
+    p->~T();
+    SpillRelease(p, sizeof(T), ArenaUse::side);
+}
+}  // namespace
 
-void DeleteRare(ViewDescRare* rare) {
-    rare->~ViewDescRare();
-    SpillRelease(rare, sizeof(ViewDescRare), ArenaUse::side);
+std::uintptr_t RareBlock::CopyOf(std::uintptr_t bits) {
+    if (bits & kAlone)
+        return reinterpret_cast<std::uintptr_t>(NewSpilled<CustomRare>(*reinterpret_cast<const CustomRare*>(bits - kAlone))) + kAlone;
+    return reinterpret_cast<std::uintptr_t>(NewSpilled<ViewDescRare>(*reinterpret_cast<const ViewDescRare*>(bits)));
+}
+
+void RareBlock::Release(std::uintptr_t bits) {
+    if (bits & kAlone) {
+        DeleteSpilled(reinterpret_cast<CustomRare*>(bits - kAlone));
+    } else {
+        DeleteSpilled(reinterpret_cast<ViewDescRare*>(bits));
+    }
+}
+
+// A member other than the prototype is set: the whole block takes the
+// prototype over.
+ViewDescRare& RareBlock::Widen() {
+    ViewDescRare* full = NewSpilled<ViewDescRare>();
+    if (bits_) {
+        auto* alone = reinterpret_cast<CustomRare*>(bits_ - kAlone);
+        full->custom = std::move(alone->custom);
+        DeleteSpilled(alone);
+    }
+    bits_ = reinterpret_cast<std::uintptr_t>(full);
+    return *full;
+}
+
+void RareBlock::SetCustom(std::shared_ptr<const CustomViewBase> prototype) {
+    if (IsFull()) {
+        reinterpret_cast<ViewDescRare*>(bits_)->custom = std::move(prototype);
+    } else if (bits_) {
+        reinterpret_cast<CustomRare*>(bits_ - kAlone)->custom = std::move(prototype);
+    } else {
+        bits_ = reinterpret_cast<std::uintptr_t>(NewSpilled<CustomRare>(CustomRare{std::move(prototype)})) + kAlone;
+    }
 }
 }  // namespace detail
 
