@@ -179,12 +179,14 @@ struct Mounter {
         for (const View& c : d.children) MeasureDesc(c.Desc(), seen, out);
         if (d.HasRare()) ++out.descriptionsWithRare;
         if (const auto* custom = d.Custom(); custom && *custom) ++out.descriptionsWithCustom;
+        if (const detail::BranchRare* b = d.Branching()) {
+            if (b->selector) ++out.descriptionsWithSelector;
+            for (const auto& [v, view] : b->branches) MeasureDesc(view.Desc(), seen, out);
+        }
         const detail::ViewDescRare* r = d.Rare();
         if (!r) return;
-        if (r->selector) ++out.descriptionsWithSelector;
         if (r->list) ++out.descriptionsWithList;
         if (r->popover) ++out.descriptionsWithPopover;
-        for (const auto& [v, view] : r->branches) MeasureDesc(view.Desc(), seen, out);
     }
     static void MeasureNode(const Node& n, std::set<const detail::ViewDesc*>& seen, TreeMemory& out) {
         ++out.nodes;
@@ -224,6 +226,10 @@ struct Mounter {
         // Ends before the change runs what it raised: a handler's views are
         // not the tree's.
         TreeArena::Scope arenaScope(ArenaOf(tree));
+        // A description grows while it is described and is complete when it
+        // mounts (a shared one is copied, never changed): its properties take
+        // a block of their number.
+        const_cast<detail::ViewDesc&>(desc).props.ShrinkToFit();
         std::shared_ptr<Node> node;
         if (tree && tree->arena_) {
             node = std::allocate_shared<Node>(ArenaAllocator<Node, ArenaUse::node>(tree->arena_.get()), Node::Key{});
@@ -279,9 +285,9 @@ struct Mounter {
                 }
                 if (auto child = Mount(built, n, tree, true)) n->children_.push_back(child);
             }
-        } else if (rare && rare->selector) {
+        } else if (const detail::BranchRare* branching = desc.Branching(); branching && branching->selector) {
             ShowBranch(n, true);
-            Keep(n, rare->selector->Watch([n] { ShowBranch(n, false); }));
+            Keep(n, branching->selector->Watch([n] { ShowBranch(n, false); }));
         } else if (rare && rare->list) {
             n->MutRare().loop = rare->list->Start();
             UpdateLoop(n, true);
@@ -319,9 +325,9 @@ struct Mounter {
     }
 
     static int SelectedBranch(Node* n) {
-        const detail::ViewDescRare* rare = n->desc_->Rare();
-        if (!rare || !rare->selector) return -1;
-        const auto& sel = rare->selector;
+        const detail::BranchRare* branching = n->desc_->Branching();
+        if (!branching || !branching->selector) return -1;
+        const auto& sel = branching->selector;
         any v = sel->Get();
         if (const bool* b = v.get_if<bool>()) return *b ? 1 : 0;
         return v.value_or(0);

@@ -161,6 +161,11 @@ void* SpillAllocate(std::size_t bytes, ArenaUse use) {
     return static_cast<unsigned char*>(block) + sizeof(SpillHeader);
 }
 
+bool SpillFromCurrentArena(const void* block) {
+    const TreeArena* arena = HeaderOf(const_cast<void*>(block))->arena;
+    return arena && arena == TreeArena::Current();
+}
+
 void SpillRelease(void* p, std::size_t bytes, ArenaUse use) {
     SpillHeader* header = HeaderOf(p);
     if (TreeArena* arena = header->arena) {

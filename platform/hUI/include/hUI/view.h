@@ -363,6 +363,8 @@ struct SpillCounts {
 };
 void* SpillAllocate(std::size_t bytes, ArenaUse use = ArenaUse::spill);
 void SpillRelease(void* p, std::size_t bytes, ArenaUse use = ArenaUse::spill);
+// Whether the block came from the arena of the tree being mounted.
+bool SpillFromCurrentArena(const void* block);
 inline SpillCounts& CountsOfSpill(void* block) {
     return *std::launder(reinterpret_cast<SpillCounts*>(static_cast<unsigned char*>(block) - sizeof(SpillCounts)));
 }
@@ -446,6 +448,24 @@ public:
             d[pos] = std::move(v);
         }
         Counts().size = static_cast<std::uint32_t>(n + 1);
+    }
+    // Gives back the room beyond the elements once they are complete, when
+    // the block is the mounting tree's: a block of the heap stays, as moving
+    // it into a tree would keep that tree's memory while the owner lives.
+    void ShrinkToFit() {
+        static_assert(N == 0, "only a vector without inline elements shrinks");
+        if (!heap_) return;
+        const std::size_t n = size();
+        const std::size_t capacity = Capacity();
+        if (n == capacity || n == 0 || !SpillFromCurrentArena(heap_)) return;
+        T* moved = static_cast<T*>(SpillAllocate(n * sizeof(T)));
+        for (std::size_t i = 0; i < n; ++i) {
+            ::new (static_cast<void*>(moved + i)) T(std::move(heap_[i]));
+            heap_[i].~T();
+        }
+        SpillRelease(heap_, capacity * sizeof(T));
+        heap_ = moved;
+        Counts() = {static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(n)};
     }
     void clear() {
         T* d = data();
@@ -672,8 +692,10 @@ struct HandlerEntry {
 
 // The members few descriptions use (ViewDescRare, below View), in one block
 // made when first set and copied with its description. A custom view's
-// prototype, the one most of them have, takes a block of its own alone.
+// prototype alone, or a conditional's selector and branches alone (what
+// nearly every side block holds), take a block of their own size.
 struct ViewDescRare;
+struct BranchRare;
 struct CustomRare {
     std::shared_ptr<const CustomViewBase> custom;
 };
@@ -692,10 +714,16 @@ public:
     // The custom view's prototype; null when none was set.
     const std::shared_ptr<const CustomViewBase>* Custom() const;
     void SetCustom(std::shared_ptr<const CustomViewBase> prototype);
+    // The selector and branches; null when none were set.
+    const BranchRare* Branching() const;
+    BranchRare& MutBranching();
 
 private:
-    static constexpr std::uintptr_t kAlone = 1;  // the low bit: a CustomRare
-    bool IsFull() const { return bits_ && !(bits_ & kAlone); }
+    // The low bits: what the block is.
+    static constexpr std::uintptr_t kAlone = 1;      // a CustomRare
+    static constexpr std::uintptr_t kBranching = 2;  // a BranchRare
+    static constexpr std::uintptr_t kTags = 3;
+    bool IsFull() const { return bits_ && !(bits_ & kTags); }
     static std::uintptr_t CopyOf(std::uintptr_t bits);
     static void Release(std::uintptr_t bits);
     ViewDescRare& Widen();
@@ -721,6 +749,9 @@ struct ViewDesc {
     bool HasRare() const { return rare_.Has(); }
     // The custom view's prototype; null when none was set.
     const std::shared_ptr<const CustomViewBase>* Custom() const { return rare_.Custom(); }
+    // A conditional's selector and branches; null when none were set.
+    const BranchRare* Branching() const { return rare_.Branching(); }
+    BranchRare& MutBranching() { return rare_.MutBranching(); }
 
 private:
     friend void SetCustom(ViewDesc& desc, std::shared_ptr<const CustomViewBase> prototype);
@@ -1032,14 +1063,19 @@ private:
 };
 
 namespace detail {
+// A conditional's selector and branches: 1 (true) and 0 (false); a
+// MultiConditional's by value.
+struct BranchRare {
+    std::optional<PropValue> selector;
+    SmallVec<std::pair<int, View>, 2> branches;  // by value, ascending
+};
+
 // What few descriptions use: a conditional's selector and branches, a loop's
 // list, a custom view's prototype, a popover's builder.
 struct ViewDescRare {
     // Custom views: the prototype the toolkit copies when it mounts.
     std::shared_ptr<const CustomViewBase> custom;
-    // Conditional: branches 1 (true) and 0 (false); MultiConditional: by value.
-    std::optional<PropValue> selector;
-    SmallVec<std::pair<int, View>, 2> branches;  // by value, ascending
+    BranchRare branching;
     // Loops.
     std::shared_ptr<ListBinding> list;
     // Popover content, built when the popover opens.
@@ -1047,9 +1083,14 @@ struct ViewDescRare {
 };
 
 inline const std::shared_ptr<const CustomViewBase>* RareBlock::Custom() const {
-    if (!bits_) return nullptr;
+    if (!bits_ || (bits_ & kBranching)) return nullptr;
     if (bits_ & kAlone) return &reinterpret_cast<const CustomRare*>(bits_ - kAlone)->custom;
     return &reinterpret_cast<const ViewDescRare*>(bits_)->custom;
+}
+inline const BranchRare* RareBlock::Branching() const {
+    if (!bits_ || (bits_ & kAlone)) return nullptr;
+    if (bits_ & kBranching) return reinterpret_cast<const BranchRare*>(bits_ - kBranching);
+    return &reinterpret_cast<const ViewDescRare*>(bits_)->branching;
 }
 }  // namespace detail
 
