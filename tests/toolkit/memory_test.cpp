@@ -214,6 +214,10 @@ TEST_F(DescriptionMemoryTest, ViewsDescribedWhileMountingOutliveTheirTree) {
 // Conditionals' branches, popovers and custom prototypes sit in a block of
 // their own, made on first use: a copy that gains, replaces or drops one
 // leaves the view it was copied from as it was.
+struct ShowsABody : hui::CustomView<ShowsABody> {
+    hui::View Build() override { return hui::Text("body"); }
+};
+
 TEST_F(DescriptionMemoryTest, ACopyChangesItsRareMembersAlone) {
     hui::State<int> page(1);
     const hui::MultiConditional pages(page, {{0, hui::Text("zero")}, {1, hui::Text("one")}});
@@ -223,8 +227,19 @@ TEST_F(DescriptionMemoryTest, ACopyChangesItsRareMembersAlone) {
     const hui::View withPopover = hui::View(plain).popover(hui::View(hui::Text("inside").id("in")));
     const hui::View withoutAgain = hui::View(withPopover).popover(std::function<hui::View()>());
 
+    // A prototype alone has a small block; a popover set on a copy takes the
+    // prototype into the whole block of that copy only.
+    const hui::View card = hui::View(ShowsABody()).id("card");
+    const hui::View cardWithPopover = hui::View(card).popover(hui::View(hui::Text("card tip").id("tip")));
+    // Likewise a conditional's selector and branches.
+    hui::State<bool> yes(true);
+    const hui::View choice = hui::Conditional(yes, hui::Text("yes"), hui::Text("no"));
+    const hui::View choiceWithPopover = hui::View(choice).popover(hui::View(hui::Text("choice tip").id("ctip")));
+
     auto tree = hui::Mount(hui::VerticalStack{hui::VerticalStack{pages}.id("p"), hui::VerticalStack{morePages}.id("m"),
-                                              plain, hui::View(withPopover).id("w"), hui::View(withoutAgain).id("x")});
+                                              plain, hui::View(withPopover).id("w"), hui::View(withoutAgain).id("x"),
+                                              card, hui::View(cardWithPopover).id("cardPop"),
+                                              hui::View(choice).id("choice"), hui::View(choiceWithPopover).id("choicePop")});
     auto shows = [&](const char* id) { return hui::PrintNode(*tree->FindById(id)); };
     EXPECT_EQ(shows("p"), "VerticalStack#p\n  Text \"one\"\n");
     EXPECT_EQ(shows("m"), "VerticalStack#m\n  Text \"first\"\n");
@@ -236,6 +251,19 @@ TEST_F(DescriptionMemoryTest, ACopyChangesItsRareMembersAlone) {
     EXPECT_FALSE(tree->FindById("x")->HasPopover());
     ASSERT_TRUE(tree->FindById("w")->OpenPopover());
     EXPECT_NE(tree->FindById("in"), nullptr);
+
+    EXPECT_EQ(shows("card"), "Text \"body\"\n");
+    EXPECT_EQ(shows("cardPop"), "Text \"body\"\n");
+    EXPECT_FALSE(tree->FindById("card")->HasPopover());
+    ASSERT_TRUE(tree->FindById("cardPop")->OpenPopover());
+    EXPECT_NE(tree->FindById("tip"), nullptr);
+
+    EXPECT_FALSE(tree->FindById("choice")->HasPopover());
+    ASSERT_TRUE(tree->FindById("choicePop")->OpenPopover());
+    EXPECT_NE(tree->FindById("ctip"), nullptr);
+    yes = false;
+    EXPECT_EQ(shows("choice"), "Text \"no\"\n");
+    EXPECT_EQ(shows("choicePop").substr(0, 10), "Text \"no\"\n");
 }
 
 // A node reads its constants from the shared description; what it sets on

@@ -104,23 +104,7 @@ void Raise(std::function<void()> fn) {
     raised->push_back(std::move(fn));
 }
 
-// Runs one update of a conditional or loop at a time: an update asked for
-// while one runs (by what the first one set off) runs right after it, as long
-// as the node is still in its tree.
-template <class F>
-void UpdateOnce(bool& updating, bool& dirty, F&& update) {
-    if (updating) {
-        dirty = true;
-        return;
-    }
-    updating = true;
-    bool again = true;
-    while (again) {
-        dirty = false;
-        again = update() && dirty;
-    }
-    updating = false;
-}
+
 
 // Anchors whose popover was opened, for the presses that may dismiss them.
 // Weak and pruned on use: the list holds no node and empties as trees go.
@@ -132,7 +116,7 @@ std::vector<std::weak_ptr<Node>>& OpenedPopoverAnchors() {
 }  // namespace
 
 struct Node::Rare {
-    std::vector<PropSlot> extra;  // properties without a binding
+    detail::SmallVec<PropSlot, 0> extra;  // properties without a binding
     std::shared_ptr<CustomViewBase> custom;
     int branch = -1;                         // conditionals: the branch shown
     std::unique_ptr<detail::LoopRows> loop;  // loops: the rows shown
@@ -153,6 +137,23 @@ bool Answers(const PropKey* stored, const PropKey& key) { return stored == &key 
 
 // Builds and maintains nodes from view descriptions.
 struct Mounter {
+    // Runs one update of a conditional or loop at a time: an update asked for
+    // while one runs (by what the first one set off) runs right after it, as
+    // long as the node is still in its tree.
+    template <class F>
+    static void UpdateOnce(Node* n, F&& update) {
+        if (n->updating_) {
+            n->dirty_ = true;
+            return;
+        }
+        n->updating_ = true;
+        bool again = true;
+        while (again) {
+            n->dirty_ = false;
+            again = update() && n->dirty_;
+        }
+        n->updating_ = false;
+    }
     static Node* PopoverOf(const Node* n) { return n->rare_ ? n->rare_->popover.get() : nullptr; }
     // A value the node holds itself: a bound property's slot, then one set
     // without a binding (it may stand in for a constant).
@@ -205,14 +206,16 @@ struct Mounter {
         ++out.handlersPerDescription[d.handlers.size()];
         ++out.childrenPerDescription[d.children.size()];
         for (const View& c : d.children) MeasureDesc(c.Desc(), seen, out);
+        if (d.HasRare()) ++out.descriptionsWithRare;
+        if (const auto* custom = d.Custom(); custom && *custom) ++out.descriptionsWithCustom;
+        if (const detail::BranchRare* b = d.Branching()) {
+            if (b->selector) ++out.descriptionsWithSelector;
+            for (const auto& [v, view] : b->branches) MeasureDesc(view.Desc(), seen, out);
+        }
         const detail::ViewDescRare* r = d.Rare();
         if (!r) return;
-        ++out.descriptionsWithRare;
-        if (r->selector) ++out.descriptionsWithSelector;
         if (r->list) ++out.descriptionsWithList;
-        if (r->custom) ++out.descriptionsWithCustom;
         if (r->popover) ++out.descriptionsWithPopover;
-        for (const auto& [v, view] : r->branches) MeasureDesc(view.Desc(), seen, out);
     }
     static void MeasureNode(const Node& n, std::set<const detail::ViewDesc*>& seen, TreeMemory& out) {
         ++out.nodes;
@@ -252,9 +255,13 @@ struct Mounter {
         // Ends before the change runs what it raised: a handler's views are
         // not the tree's.
         TreeArena::Scope arenaScope(ArenaOf(tree));
+        // A description grows while it is described and is complete when it
+        // mounts (a shared one is copied, never changed): its properties take
+        // a block of their number.
+        const_cast<detail::ViewDesc&>(desc).props.ShrinkToFit();
         std::shared_ptr<Node> node;
         if (tree && tree->arena_) {
-            node = std::allocate_shared<Node>(ArenaAllocator<Node, ArenaUse::node>(tree->arena_), Node::Key{});
+            node = std::allocate_shared<Node>(ArenaAllocator<Node, ArenaUse::node>(tree->arena_.get()), Node::Key{});
             node->arena_ = tree->arena_.get();
         } else {
             node = std::make_shared<Node>(Node::Key{});
@@ -289,15 +296,16 @@ struct Mounter {
         }
 
         const detail::ViewDescRare* rare = desc.Rare();
-        if ((rare && rare->custom) || desc.kind == CustomKind()) {
-            if (rare && rare->custom) {
+        const auto* prototype = desc.Custom();
+        if ((prototype && *prototype) || desc.kind == CustomKind()) {
+            if (prototype && *prototype) {
                 Node::Rare& own = n->MutRare();
                 // A description no one can mount again gives the node its
                 // prototype instead of a copy of it.
-                if (onlyHere && rare->custom.use_count() == 1)
-                    own.custom = std::const_pointer_cast<CustomViewBase>(rare->custom);
+                if (onlyHere && prototype->use_count() == 1)
+                    own.custom = std::const_pointer_cast<CustomViewBase>(*prototype);
                 else
-                    own.custom = rare->custom->CloneView();
+                    own.custom = (*prototype)->CloneView();
                 View built = own.custom->Build();
                 if (own.custom->IsHidden()) {
                     if (any* hidden = n->FindMutable(props::kHidden.Name()))
@@ -307,9 +315,9 @@ struct Mounter {
                 }
                 if (auto child = Mount(built, n, tree, true)) n->children_.push_back(child);
             }
-        } else if (rare && rare->selector) {
+        } else if (const detail::BranchRare* branching = desc.Branching(); branching && branching->selector) {
             ShowBranch(n, true);
-            Keep(n, rare->selector->Watch([n] { ShowBranch(n, false); }));
+            Keep(n, branching->selector->Watch([n] { ShowBranch(n, false); }));
         } else if (rare && rare->list) {
             n->MutRare().loop = rare->list->Start();
             UpdateLoop(n, true);
@@ -347,9 +355,9 @@ struct Mounter {
     }
 
     static int SelectedBranch(Node* n) {
-        const detail::ViewDescRare* rare = n->desc_->Rare();
-        if (!rare || !rare->selector) return -1;
-        const auto& sel = rare->selector;
+        const detail::BranchRare* branching = n->desc_->Branching();
+        if (!branching || !branching->selector) return -1;
+        const auto& sel = branching->selector;
         any v = sel->Get();
         if (const bool* b = v.get_if<bool>()) return *b ? 1 : 0;
         return v.value_or(0);
@@ -359,7 +367,7 @@ struct Mounter {
         if (!initial && !n->mounted_) return;
         const bool first = initial;
         TreeChange change;
-        UpdateOnce(n->updating_, n->dirty_, [&] {
+        UpdateOnce(n, [&] {
             const int branch = SelectedBranch(n);
             Node::Rare& own = n->MutRare();
             if (initial || branch != own.branch) {
@@ -382,7 +390,7 @@ struct Mounter {
         if (!initial && !n->mounted_) return;
         TreeChange change;
         TreeArena::Scope arenaScope(ArenaOf(n->tree_));
-        UpdateOnce(n->updating_, n->dirty_, [&] {
+        UpdateOnce(n, [&] {
             std::vector<std::size_t> from;
             detail::LoopRows& loop = *n->rare_->loop;
             loop.Match(from);
@@ -518,7 +526,7 @@ struct Mounter {
 };
 
 // Flags share one byte: a node grows only for what every node uses.
-static_assert(sizeof(Node) <= 128, "every node of every tree pays for a new member");
+static_assert(sizeof(Node) <= 120, "every node of every tree pays for a new member");
 
 Node::Node(Key) {}
 
@@ -532,8 +540,8 @@ Node::~Node() {
         // A custom view the node took from its description goes with the
         // node, as a copy would.
         if (rare_->custom && desc_) {
-            const detail::ViewDescRare* dr = desc_->Rare();
-            if (dr && dr->custom == rare_->custom) desc_->MutRare().custom.reset();
+            const auto* prototype = desc_->Custom();
+            if (prototype && *prototype == rare_->custom) detail::SetCustom(*desc_, nullptr);
         }
         rare_->custom.reset();
     }
@@ -573,7 +581,8 @@ Subscription& Node::Subs() {
 CustomViewBase* Node::Custom() const { return rare_ ? rare_->custom.get() : nullptr; }
 
 void Node::AllocateSlots(std::size_t count) {
-    boundCount_ = static_cast<std::uint32_t>(count);
+    HUI_DCHECK(count < (1u << 16), "a node's bound properties are counted in 16 bits");
+    boundCount_ = count;
     if (!count) return;
     void* memory = arena_ ? arena_->Allocate(count * sizeof(PropSlot), alignof(PropSlot), ArenaUse::slots)
                           : ::operator new(count * sizeof(PropSlot));

@@ -2,6 +2,7 @@
 
 #include <hUI/view.h>
 
+#include <cstddef>
 #include <new>
 
 namespace hui {
@@ -21,6 +22,7 @@ TreeArena::~TreeArena() {
 void* TreeArena::Allocate(std::size_t bytes, std::size_t align, ArenaUse use) {
     if (bytes == 0) bytes = 1;
     if (align > kGrain) return ::operator new(bytes, std::align_val_t(align));
+    if (liveBlocks_++ == 0) self_ = shared_from_this();
     Live& live = live_[static_cast<std::size_t>(use)];
     ++live.blocks;
     live.requested += bytes;
@@ -52,10 +54,15 @@ void TreeArena::Deallocate(void* p, std::size_t bytes, std::size_t align, ArenaU
     if (bytes > kMaxSmall) {
         held_ -= bytes;
         ::operator delete(p);
-        return;
+    } else {
+        const std::size_t c = ClassOf(bytes);
+        free_[c] = ::new (p) FreeBlock{free_[c]};
     }
-    const std::size_t c = ClassOf(bytes);
-    free_[c] = ::new (p) FreeBlock{free_[c]};
+    // The last block may hold the last reference: nothing of this arena is
+    // touched once it is let go.
+    if (--liveBlocks_ == 0) {
+        const std::shared_ptr<TreeArena> last = std::move(self_);
+    }
 }
 
 void* TreeArena::Cut(std::size_t bytes) {
@@ -122,23 +129,25 @@ namespace detail {
 
 std::shared_ptr<ViewDesc> NewDesc() {
     if (TreeArena* arena = TreeArena::Current())
-        return std::allocate_shared<ViewDesc>(ArenaAllocator<ViewDesc, ArenaUse::description>(arena->shared_from_this()));
+        return std::allocate_shared<ViewDesc>(ArenaAllocator<ViewDesc, ArenaUse::description>(arena));
     return std::make_shared<ViewDesc>();
 }
 
 std::shared_ptr<ViewDesc> NewDesc(const ViewDesc& copy) {
     if (TreeArena* arena = TreeArena::Current())
-        return std::allocate_shared<ViewDesc>(ArenaAllocator<ViewDesc, ArenaUse::description>(arena->shared_from_this()), copy);
+        return std::allocate_shared<ViewDesc>(ArenaAllocator<ViewDesc, ArenaUse::description>(arena), copy);
     return std::make_shared<ViewDesc>(copy);
 }
 
 // A spilled block starts with the arena it came from (null: the heap), which
-// it keeps alive; the 16 bytes keep what follows aligned for max_align_t.
+// its being live keeps, and the counts of a vector's elements in it.
 namespace {
 struct SpillHeader {
-    std::shared_ptr<TreeArena> arena;
+    TreeArena* arena;
+    SpillCounts counts;
 };
 static_assert(sizeof(SpillHeader) == alignof(std::max_align_t), "the header keeps blocks aligned");
+static_assert(offsetof(SpillHeader, counts) + sizeof(SpillCounts) == sizeof(SpillHeader), "the counts end the header");
 SpillHeader* HeaderOf(void* p) {
     return std::launder(reinterpret_cast<SpillHeader*>(static_cast<unsigned char*>(p) - sizeof(SpillHeader)));
 }
@@ -146,24 +155,20 @@ SpillHeader* HeaderOf(void* p) {
 
 void* SpillAllocate(std::size_t bytes, ArenaUse use) {
     const std::size_t total = bytes + sizeof(SpillHeader);
-    std::shared_ptr<TreeArena> arena;
-    void* block;
-    if (TreeArena* current = TreeArena::Current()) {
-        arena = current->shared_from_this();
-        block = arena->Allocate(total, alignof(std::max_align_t), use);
-    } else {
-        block = ::operator new(total);
-    }
-    ::new (block) SpillHeader{std::move(arena)};
+    TreeArena* arena = TreeArena::Current();
+    void* block = arena ? arena->Allocate(total, alignof(std::max_align_t), use) : ::operator new(total);
+    ::new (block) SpillHeader{arena, {}};
     return static_cast<unsigned char*>(block) + sizeof(SpillHeader);
+}
+
+bool SpillFromCurrentArena(const void* block) {
+    const TreeArena* arena = HeaderOf(const_cast<void*>(block))->arena;
+    return arena && arena == TreeArena::Current();
 }
 
 void SpillRelease(void* p, std::size_t bytes, ArenaUse use) {
     SpillHeader* header = HeaderOf(p);
-    // The block may hold the last reference to its arena: release it first.
-    std::shared_ptr<TreeArena> arena = std::move(header->arena);
-    header->~SpillHeader();
-    if (arena) {
+    if (TreeArena* arena = header->arena) {
         arena->Deallocate(header, bytes + sizeof(SpillHeader), alignof(std::max_align_t), use);
     } else {
         ::operator delete(static_cast<void*>(header));

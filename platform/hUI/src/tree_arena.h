@@ -11,9 +11,10 @@ namespace hui {
 // Blocks are cut from chunks that grow from 1 KB to 16 KB, so a small tree
 // holds little and a large one asks the heap a few times only; a freed block
 // waits on a list of its size for the next block of that size. The chunks go
-// when the arena does, which is when the last block's owner lets it go:
-// every owner keeps the arena (ArenaAllocator). The tree's code runs on the
-// UI thread only, so the arena takes no lock.
+// when the arena does, which is when its tree and its last block are gone:
+// while it has live blocks the arena holds itself, so a block's owner keeps
+// only its address (ArenaAllocator, a description's spilled blocks). The
+// tree's code runs on the UI thread only, so the arena takes no lock.
 class TreeArena : public std::enable_shared_from_this<TreeArena> {
 public:
     TreeArena() = default;
@@ -74,12 +75,14 @@ private:
         std::size_t requested = 0;  // as asked for
     };
     Live live_[static_cast<std::size_t>(ArenaUse::count)];
+    std::size_t liveBlocks_ = 0;
+    std::shared_ptr<TreeArena> self_;  // while liveBlocks_ > 0
 };
 
 // Every block's owner (a node's or a description's control block) holds a
-// copy, so the arena outlives its blocks and any weak pointer to them. What
-// the blocks hold is in the type, so that the copy costs no more than the
-// arena's pointer.
+// copy: the arena's address, as a live block keeps the arena, which so
+// outlives its blocks and any weak pointer to them. What the blocks hold is
+// in the type, so that the copy costs no more than the address.
 template <class T, ArenaUse Use = ArenaUse::other>
 struct ArenaAllocator {
     using value_type = T;
@@ -87,7 +90,7 @@ struct ArenaAllocator {
     struct rebind {
         using other = ArenaAllocator<U, Use>;
     };
-    explicit ArenaAllocator(std::shared_ptr<TreeArena> a) : arena(std::move(a)) {}
+    explicit ArenaAllocator(TreeArena* a) : arena(a) {}
     template <class U>
     ArenaAllocator(const ArenaAllocator<U, Use>& o) : arena(o.arena) {}
     T* allocate(std::size_t n) { return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T), Use)); }
@@ -96,7 +99,7 @@ struct ArenaAllocator {
     friend bool operator==(const ArenaAllocator& a, const ArenaAllocator<U, Use>& b) {
         return a.arena == b.arena;
     }
-    std::shared_ptr<TreeArena> arena;
+    TreeArena* arena;
 };
 
 }  // namespace hui

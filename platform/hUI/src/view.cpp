@@ -56,14 +56,15 @@ const std::string* LastingText(const std::string& text) {
 }
 
 const View* FindBranch(const ViewDesc& desc, int value) {
-    if (!desc.Rare()) return nullptr;
-    for (const auto& [v, view] : desc.Rare()->branches)
+    const BranchRare* branching = desc.Branching();
+    if (!branching) return nullptr;
+    for (const auto& [v, view] : branching->branches)
         if (v == value) return &view;
     return nullptr;
 }
 
 void SetBranch(ViewDesc& desc, int value, View view) {
-    auto& branches = desc.MutRare().branches;
+    auto& branches = desc.MutBranching().branches;
     auto it = std::lower_bound(branches.begin(), branches.end(), value,
                                [](const auto& b, int v) { return b.first < v; });
     if (it != branches.end() && it->first == value) {
@@ -74,22 +75,83 @@ void SetBranch(ViewDesc& desc, int value, View view) {
 }
 
 void SetCustom(ViewDesc& desc, std::shared_ptr<const CustomViewBase> prototype) {
-    desc.MutRare().custom = std::move(prototype);
+    desc.rare_.SetCustom(std::move(prototype));
 }
 
-ViewDescRare* NewRare(const ViewDescRare* copy) {
-    void* memory = SpillAllocate(sizeof(ViewDescRare), ArenaUse::side);
+namespace {
+template <class T, class... A>
+T* NewSpilled(A&&... args) {
+    void* memory = SpillAllocate(sizeof(T), ArenaUse::side);
     try {
-        return copy ? ::new (memory) ViewDescRare(*copy) : ::new (memory) ViewDescRare();
+        return ::new (memory) T(std::forward<A>(args)...);
     } catch (...) {
-        SpillRelease(memory, sizeof(ViewDescRare), ArenaUse::side);
+        SpillRelease(memory, sizeof(T), ArenaUse::side);
         throw;
     }
 }
+template <class T>
+void DeleteSpilled(T* p) {
+    p->~T();
+    SpillRelease(p, sizeof(T), ArenaUse::side);
+}
+}  // namespace
 
-void DeleteRare(ViewDescRare* rare) {
-    rare->~ViewDescRare();
-    SpillRelease(rare, sizeof(ViewDescRare), ArenaUse::side);
+std::uintptr_t RareBlock::CopyOf(std::uintptr_t bits) {
+    if (bits & kAlone)
+        return reinterpret_cast<std::uintptr_t>(NewSpilled<CustomRare>(*reinterpret_cast<const CustomRare*>(bits - kAlone))) + kAlone;
+    if (bits & kBranching)
+        return reinterpret_cast<std::uintptr_t>(NewSpilled<BranchRare>(*reinterpret_cast<const BranchRare*>(bits - kBranching))) +
+               kBranching;
+    return reinterpret_cast<std::uintptr_t>(NewSpilled<ViewDescRare>(*reinterpret_cast<const ViewDescRare*>(bits)));
+}
+
+void RareBlock::Release(std::uintptr_t bits) {
+    if (bits & kAlone) {
+        DeleteSpilled(reinterpret_cast<CustomRare*>(bits - kAlone));
+    } else if (bits & kBranching) {
+        DeleteSpilled(reinterpret_cast<BranchRare*>(bits - kBranching));
+    } else {
+        DeleteSpilled(reinterpret_cast<ViewDescRare*>(bits));
+    }
+}
+
+// A member the small block does not hold is set: the whole block takes over
+// what the small one held.
+ViewDescRare& RareBlock::Widen() {
+    ViewDescRare* full = NewSpilled<ViewDescRare>();
+    if (bits_ & kAlone) {
+        auto* alone = reinterpret_cast<CustomRare*>(bits_ - kAlone);
+        full->custom = std::move(alone->custom);
+        DeleteSpilled(alone);
+    } else if (bits_ & kBranching) {
+        auto* branching = reinterpret_cast<BranchRare*>(bits_ - kBranching);
+        full->branching.selector = std::move(branching->selector);
+        full->branching.branches = branching->branches;
+        DeleteSpilled(branching);
+    }
+    bits_ = reinterpret_cast<std::uintptr_t>(full);
+    return *full;
+}
+
+void RareBlock::SetCustom(std::shared_ptr<const CustomViewBase> prototype) {
+    if (IsFull()) {
+        reinterpret_cast<ViewDescRare*>(bits_)->custom = std::move(prototype);
+    } else if (bits_ & kAlone) {
+        reinterpret_cast<CustomRare*>(bits_ - kAlone)->custom = std::move(prototype);
+    } else if (bits_) {
+        Widen().custom = std::move(prototype);
+    } else {
+        bits_ = reinterpret_cast<std::uintptr_t>(NewSpilled<CustomRare>(CustomRare{std::move(prototype)})) + kAlone;
+    }
+}
+
+BranchRare& RareBlock::MutBranching() {
+    if (bits_ & kBranching) return *reinterpret_cast<BranchRare*>(bits_ - kBranching);
+    if (!bits_) {
+        bits_ = reinterpret_cast<std::uintptr_t>(NewSpilled<BranchRare>()) + kBranching;
+        return *reinterpret_cast<BranchRare*>(bits_ - kBranching);
+    }
+    return Mut().branching;
 }
 }  // namespace detail
 

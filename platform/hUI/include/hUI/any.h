@@ -48,6 +48,7 @@ template <class T>
 concept EqualityComparable = IsEqualityComparable<T>();
 template <class T>
 concept Streamable = requires(std::ostream& os, const T& v) { os << v; };
+class PropValue;
 }  // namespace detail
 
 // Small plain values (flags, numbers, codes, insets) are held inline; a
@@ -179,6 +180,10 @@ public:
     }
 
 private:
+    // A view's property keeps an any in place and tells it from a binding by
+    // the first word (view.h).
+    friend class detail::PropValue;
+
     template <class T>
     static std::string Print(const T& value) {
         if constexpr (std::is_same_v<T, bool>) {

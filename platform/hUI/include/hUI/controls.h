@@ -82,7 +82,7 @@ public:
 class Conditional : public ViewSetters<Conditional> {
 public:
     Conditional(Bind<bool> condition, View whenTrue, View whenFalse = View()) : ViewSetters("Conditional") {
-        detail::ViewDescRare& rare = d_->MutRare();
+        detail::BranchRare& rare = d_->MutBranching();
         rare.selector = detail::MakeProp<bool>(std::move(condition));
         rare.branches.push_back({0, std::move(whenFalse)});
         rare.branches.push_back({1, std::move(whenTrue)});
@@ -93,7 +93,7 @@ public:
 class MultiConditional : public ViewSetters<MultiConditional> {
 public:
     MultiConditional(Bind<int> value, std::map<int, View> cases) : ViewSetters("MultiConditional") {
-        detail::ViewDescRare& rare = d_->MutRare();
+        detail::BranchRare& rare = d_->MutBranching();
         rare.selector = detail::MakeProp<int>(std::move(value));
         rare.branches.reserve(cases.size());
         for (auto& [v, view] : cases) rare.branches.push_back({v, std::move(view)});

@@ -178,17 +178,18 @@ private:
     void DeleteSide(T*& p);
 
     const ControlBehavior* behavior_ = nullptr;
-    std::uint64_t serial_ = 0;
     TreeArena* arena_ = nullptr;              // of its tree: holds this node and its slots
     std::shared_ptr<detail::ViewDesc> desc_;  // shared with the view: holds the bindings
     // One per property bound to a state or a computation; watchers write in
     // place. Constants are read from the description.
     PropSlot* bound_ = nullptr;
-    std::uint32_t boundCount_ = 0;
-    bool updating_ = false;                   // a branch or loop update is running
-    bool dirty_ = false;                      // and another was asked for meanwhile
-    // Flags in one byte, so the node keeps its size.
+    // One word: a serial of 42 bits lasts for a million nodes a second for
+    // seven weeks; a description has far fewer than 65,536 properties.
+    std::uint64_t serial_ : 42 = 0;
+    std::uint64_t boundCount_ : 16 = 0;
     bool mounted_ : 1 = false;
+    bool updating_ : 1 = false;               // a branch or loop update is running
+    bool dirty_ : 1 = false;                  // and another was asked for meanwhile
     bool hearsDisappear_ : 1 = false;         // has a disappear handler: known at mount, so unmounting reads no description
     // Has an id / a test id (a constant, a binding or a later write): the
     // finders pass the many nodes without one in a single load.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -174,7 +175,9 @@ any ConstantAny(const T& value) {
 
 // What one property of a view is bound to. A constant is held as a value
 // (inline when small, by address when a lasting text, else shared), a plain
-// state as a handle on its core; only a computed value has an object.
+// state as a handle on its core; only a computed value has an object. Three
+// words: a constant is an any in place (whose first word, its table, is never
+// odd), a bound value its table with the low bit set and the source after it.
 class PropValue {
 public:
     PropValue() noexcept { ::new (static_cast<void*>(storage_)) any(); }
@@ -190,20 +193,14 @@ public:
         }
         return p;
     }
-    PropValue(const PropValue& o) : ops_(o.ops_) {
-        if (ops_) {
-            ::new (static_cast<void*>(storage_)) Source(o.source());
+    PropValue(const PropValue& o) {
+        if (!o.IsConstant()) {
+            ::new (static_cast<void*>(storage_)) Bound{o.bound().ops, o.bound().source};
         } else {
             ::new (static_cast<void*>(storage_)) any(o.constant());
         }
     }
-    PropValue(PropValue&& o) noexcept : ops_(o.ops_) {
-        if (ops_) {
-            ::new (static_cast<void*>(storage_)) Source(std::move(o.source()));
-        } else {
-            ::new (static_cast<void*>(storage_)) any(std::move(o.constant()));
-        }
-    }
+    PropValue(PropValue&& o) noexcept { MoveFrom(o); }
     PropValue& operator=(const PropValue& o) {
         if (this != &o) {
             PropValue copy(o);
@@ -214,36 +211,41 @@ public:
     PropValue& operator=(PropValue&& o) noexcept {
         if (this != &o) {
             Destroy();
-            ops_ = o.ops_;
-            if (ops_) {
-                ::new (static_cast<void*>(storage_)) Source(std::move(o.source()));
-            } else {
-                ::new (static_cast<void*>(storage_)) any(std::move(o.constant()));
-            }
+            MoveFrom(o);
         }
         return *this;
     }
     ~PropValue() { Destroy(); }
 
-    bool IsConstant() const { return ops_ == nullptr; }
-    bool IsState() const { return ops_ && ops_->state; }
+    bool IsConstant() const { return (Word() & 1) == 0; }
+    bool IsState() const {
+        const Ops* o = ops();
+        return o && o->state;
+    }
     // The constant itself, read in place; null for a bound value.
-    const any* ConstantIf() const { return ops_ ? nullptr : &constant(); }
-    any Get() const { return ops_ ? ops_->get(source()) : constant(); }
+    const any* ConstantIf() const { return IsConstant() ? &constant() : nullptr; }
+    any Get() const {
+        const Ops* o = ops();
+        return o ? o->get(bound().source) : constant();
+    }
     Subscription Watch(std::function<void()> fn) const {
-        return ops_ ? ops_->watch(source(), std::move(fn)) : Subscription();
+        const Ops* o = ops();
+        return o ? o->watch(bound().source, std::move(fn)) : Subscription();
     }
     // Writes the value into *out now and whenever it changes, while sub lives.
     void FollowInto(Subscription& sub, any* out) const {
-        if (ops_) {
-            ops_->follow(source(), sub, out);
+        if (const Ops* o = ops()) {
+            o->follow(bound().source, sub, out);
         } else {
             *out = constant();
         }
     }
     // A control's write: sets a state with notification; false for a value
     // of another type, a constant or a computed value.
-    bool Write(const any& value) const { return ops_ && ops_->write && ops_->write(source(), value); }
+    bool Write(const any& value) const {
+        const Ops* o = ops();
+        return o && o->write && o->write(bound().source, value);
+    }
 
 private:
     using Source = std::shared_ptr<void>;
@@ -254,6 +256,11 @@ private:
         void (*follow)(const Source&, Subscription&, any*);
         bool (*write)(const Source&, const any&);
     };
+    struct Bound {
+        std::uintptr_t ops;  // the Ops' address plus one
+        Source source;
+    };
+    static_assert(sizeof(any) == sizeof(Bound) && alignof(any) == alignof(Bound), "a constant and a source share the storage");
 
     template <class T>
     static std::shared_ptr<StateNode> NodeOf(const Source& s) {
@@ -297,27 +304,46 @@ private:
     static constexpr Ops kStateOps{true, &StateGet<T>, &StateWatch<T>, &StateFollow<T>, &StateWrite<T>};
     static constexpr Ops kComputedOps{false, &ComputedGet, &ComputedWatch, &ComputedFollow, nullptr};
 
+    // The first word: an any's table (even, null when empty) or a bound
+    // value's tagged table. Read as bytes, whichever of the two lives here.
+    std::uintptr_t Word() const {
+        static_assert(std::is_standard_layout_v<any> && offsetof(any, ops_) == 0, "an any starts with its table");
+        std::uintptr_t w;
+        std::memcpy(&w, storage_, sizeof w);
+        return w;
+    }
+    const Ops* ops() const {
+        const std::uintptr_t w = Word();
+        return (w & 1) ? reinterpret_cast<const Ops*>(w - 1) : nullptr;
+    }
     template <class P>
     void SetSource(std::shared_ptr<P> source, const Ops* ops) {
         Destroy();
-        ::new (static_cast<void*>(storage_)) Source(std::move(source));
-        ops_ = ops;
+        ::new (static_cast<void*>(storage_)) Bound{reinterpret_cast<std::uintptr_t>(ops) + 1, Source(std::move(source))};
+    }
+    // Leaves o an empty constant.
+    void MoveFrom(PropValue& o) noexcept {
+        if (o.IsConstant()) {
+            ::new (static_cast<void*>(storage_)) any(std::move(o.constant()));
+        } else {
+            ::new (static_cast<void*>(storage_)) Bound{o.bound().ops, std::move(o.bound().source)};
+            o.bound().~Bound();
+            ::new (static_cast<void*>(o.storage_)) any();
+        }
     }
     void Destroy() {
-        if (ops_) {
-            source().~Source();
-        } else {
+        if (IsConstant()) {
             constant().~any();
+        } else {
+            bound().~Bound();
         }
-        ops_ = nullptr;
     }
     any& constant() { return *std::launder(reinterpret_cast<any*>(storage_)); }
     const any& constant() const { return *std::launder(reinterpret_cast<const any*>(storage_)); }
-    Source& source() { return *std::launder(reinterpret_cast<Source*>(storage_)); }
-    const Source& source() const { return *std::launder(reinterpret_cast<const Source*>(storage_)); }
+    Bound& bound() { return *std::launder(reinterpret_cast<Bound*>(storage_)); }
+    const Bound& bound() const { return *std::launder(reinterpret_cast<const Bound*>(storage_)); }
 
-    const Ops* ops_ = nullptr;  // null: a constant
-    alignas(any) alignas(Source) unsigned char storage_[sizeof(any) > sizeof(Source) ? sizeof(any) : sizeof(Source)];
+    alignas(any) unsigned char storage_[sizeof(any)];
 };
 
 template <class T>
@@ -328,9 +354,20 @@ PropValue MakeProp(Bind<T> b) {
 // A block for what a description holds outside itself (a SmallVec's
 // elements once they outgrow it, its rare members): from the arena of the
 // tree being mounted, else from the heap. The block remembers where it came
-// from and keeps that arena alive, so its owner needs no pointer to it.
+// from, and its being live keeps that arena, so its owner needs no pointer
+// to it. Just before the block are the counts of the vector whose elements
+// it holds.
+struct SpillCounts {
+    std::uint32_t size = 0;
+    std::uint32_t capacity = 0;
+};
 void* SpillAllocate(std::size_t bytes, ArenaUse use = ArenaUse::spill);
 void SpillRelease(void* p, std::size_t bytes, ArenaUse use = ArenaUse::spill);
+// Whether the block came from the arena of the tree being mounted.
+bool SpillFromCurrentArena(const void* block);
+inline SpillCounts& CountsOfSpill(void* block) {
+    return *std::launder(reinterpret_cast<SpillCounts*>(static_cast<unsigned char*>(block) - sizeof(SpillCounts)));
+}
 
 template <std::size_t Bytes, std::size_t Align>
 struct InlineBytes {
@@ -347,24 +384,27 @@ template <class T>
 struct InlineFor<T, 0> {
     using type = InlineBytes<0, 1>;
 };
+struct NoCounts {};
 
-// A vector that keeps its first N elements inside its owner (none: it costs
-// its owner two words) and more in one block, which starts at First
-// elements and then doubles.
-template <class T, std::size_t N, std::size_t First = (N ? 2 * N : 1)>
+// A vector that keeps its first N elements inside its owner and more in one
+// block, which starts at First elements and then doubles; with a Step, it
+// grows by that many while that is more than half of it (4, 8, 12, 18, ...),
+// so short lists waste little. Without inline elements it costs its owner
+// one word: the counts are the block's (none without a block).
+template <class T, std::size_t N, std::size_t First = (N ? 2 * N : 1), std::size_t Step = 0>
 class SmallVec {
     static_assert(First > N, "the first block holds more than the inline elements");
 
 public:
     SmallVec() = default;
     SmallVec(const SmallVec& o) {
-        Reserve(o.size_);
+        Reserve(o.size());
         for (const T& x : o) push_back(x);
     }
     SmallVec& operator=(const SmallVec& o) {
         if (this != &o) {
             clear();
-            Reserve(o.size_);
+            Reserve(o.size());
             for (const T& x : o) push_back(x);
         }
         return *this;
@@ -372,15 +412,22 @@ public:
     ~SmallVec() { clear(); }
 
     T* begin() { return data(); }
-    T* end() { return data() + size_; }
+    T* end() { return data() + size(); }
     const T* begin() const { return data(); }
-    const T* end() const { return data() + size_; }
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
+    const T* end() const { return data() + size(); }
+    std::size_t size() const {
+        if constexpr (N == 0) {
+            return heap_ ? CountsOfSpill(heap_).size : 0;
+        } else {
+            return counts_.size;
+        }
+    }
+    bool empty() const { return size() == 0; }
     T& operator[](std::size_t i) { return data()[i]; }
     const T& operator[](std::size_t i) const { return data()[i]; }
+    T& back() { return data()[size() - 1]; }
 
-    void push_back(T v) { insert(size_, std::move(v)); }
+    void push_back(T v) { insert(size(), std::move(v)); }
     void reserve(std::size_t capacity) { Reserve(capacity); }
     template <class It>
     void assign(It first, It last) {
@@ -390,26 +437,45 @@ public:
     }
     // Inserts v before element pos (0..size()).
     void insert(std::size_t pos, T v) {
-        if (size_ == Capacity()) Reserve(heap_ ? 2 * Capacity() : First);
+        std::size_t n = size();
+        if (n == Capacity()) Reserve(heap_ ? Grown(Capacity()) : First);
         T* d = data();
-        if (pos == size_) {
-            ::new (static_cast<void*>(d + size_)) T(std::move(v));
+        if (pos == n) {
+            ::new (static_cast<void*>(d + n)) T(std::move(v));
         } else {
-            ::new (static_cast<void*>(d + size_)) T(std::move(d[size_ - 1]));
-            std::move_backward(d + pos, d + size_ - 1, d + size_);
+            ::new (static_cast<void*>(d + n)) T(std::move(d[n - 1]));
+            std::move_backward(d + pos, d + n - 1, d + n);
             d[pos] = std::move(v);
         }
-        ++size_;
+        Counts().size = static_cast<std::uint32_t>(n + 1);
+    }
+    // Gives back the room beyond the elements once they are complete, when
+    // the block is the mounting tree's: a block of the heap stays, as moving
+    // it into a tree would keep that tree's memory while the owner lives.
+    void ShrinkToFit() {
+        static_assert(N == 0, "only a vector without inline elements shrinks");
+        if (!heap_) return;
+        const std::size_t n = size();
+        const std::size_t capacity = Capacity();
+        if (n == capacity || n == 0 || !SpillFromCurrentArena(heap_)) return;
+        T* moved = static_cast<T*>(SpillAllocate(n * sizeof(T)));
+        for (std::size_t i = 0; i < n; ++i) {
+            ::new (static_cast<void*>(moved + i)) T(std::move(heap_[i]));
+            heap_[i].~T();
+        }
+        SpillRelease(heap_, capacity * sizeof(T));
+        heap_ = moved;
+        Counts() = {static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(n)};
     }
     void clear() {
         T* d = data();
-        for (std::size_t i = 0; i < size_; ++i) d[i].~T();
-        size_ = 0;
+        const std::size_t n = size();
+        for (std::size_t i = 0; i < n; ++i) d[i].~T();
         if (heap_) {
-            SpillRelease(heap_, capacity_ * sizeof(T));
+            SpillRelease(heap_, Capacity() * sizeof(T));
             heap_ = nullptr;
-            capacity_ = 0;
         }
+        if constexpr (N != 0) counts_ = {};
     }
 
 private:
@@ -427,26 +493,49 @@ private:
             return std::launder(reinterpret_cast<const T*>(inline_.bytes));
         }
     }
+    static std::size_t Grown(std::size_t capacity) {
+        if constexpr (Step == 0) {
+            return 2 * capacity;
+        } else {
+            return capacity + std::max(Step, capacity / 2);
+        }
+    }
+    // The counts in use; without inline elements, only once there is a block.
+    SpillCounts& Counts() {
+        if constexpr (N == 0) {
+            return CountsOfSpill(heap_);
+        } else {
+            return counts_;
+        }
+    }
     T* data() { return heap_ ? heap_ : Inline(); }
     const T* data() const { return heap_ ? heap_ : Inline(); }
-    std::size_t Capacity() const { return heap_ ? capacity_ : N; }
+    std::size_t Capacity() const {
+        if (!heap_) return N;
+        if constexpr (N == 0) {
+            return CountsOfSpill(heap_).capacity;
+        } else {
+            return counts_.capacity;
+        }
+    }
     void Reserve(std::size_t capacity) {
         static_assert(alignof(T) <= alignof(std::max_align_t), "blocks are aligned for max_align_t only");
-        if (capacity <= Capacity()) return;
+        const std::size_t oldCapacity = Capacity();
+        if (capacity <= oldCapacity) return;
+        const std::size_t n = size();
         T* moved = static_cast<T*>(SpillAllocate(capacity * sizeof(T)));
         T* d = data();
-        for (std::size_t i = 0; i < size_; ++i) {
+        for (std::size_t i = 0; i < n; ++i) {
             ::new (static_cast<void*>(moved + i)) T(std::move(d[i]));
             d[i].~T();
         }
-        if (heap_) SpillRelease(heap_, capacity_ * sizeof(T));
+        if (heap_) SpillRelease(heap_, oldCapacity * sizeof(T));
         heap_ = moved;
-        capacity_ = static_cast<std::uint32_t>(capacity);
+        Counts() = {static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(capacity)};
     }
 
     T* heap_ = nullptr;  // in use once the elements outgrow the inline ones
-    std::uint32_t size_ = 0;
-    std::uint32_t capacity_ = 0;
+    [[no_unique_address]] std::conditional_t<N == 0, NoCounts, SpillCounts> counts_;
     [[no_unique_address]] typename InlineFor<T, N>::type inline_;
 };
 
@@ -595,32 +684,51 @@ struct PropEntry {
     const PropKey* key;
     PropValue value;
 };
+static_assert(sizeof(PropEntry) == 4 * sizeof(void*), "a property is four words");
 struct HandlerEntry {
     std::string_view event;  // an event key's name or an interned name
     Handler handler;
 };
 
 // The members few descriptions use (ViewDescRare, below View), in one block
-// made when first set and copied with its description.
+// made when first set and copied with its description. A custom view's
+// prototype alone, or a conditional's selector and branches alone (what
+// nearly every side block holds), take a block of their own size.
 struct ViewDescRare;
-ViewDescRare* NewRare(const ViewDescRare* copy);
-void DeleteRare(ViewDescRare* rare);
+struct BranchRare;
+struct CustomRare {
+    std::shared_ptr<const CustomViewBase> custom;
+};
 class RareBlock {
 public:
     RareBlock() = default;
-    RareBlock(const RareBlock& o) : p_(o.p_ ? NewRare(o.p_) : nullptr) {}
+    RareBlock(const RareBlock& o) : bits_(o.bits_ ? CopyOf(o.bits_) : 0) {}
     RareBlock& operator=(const RareBlock&) = delete;
     ~RareBlock() {
-        if (p_) DeleteRare(p_);
+        if (bits_) Release(bits_);
     }
-    const ViewDescRare* get() const { return p_; }
-    ViewDescRare& Mut() {
-        if (!p_) p_ = NewRare(nullptr);
-        return *p_;
-    }
+    // The whole side block, or null (none, or a prototype alone).
+    const ViewDescRare* get() const { return IsFull() ? reinterpret_cast<const ViewDescRare*>(bits_) : nullptr; }
+    bool Has() const { return bits_ != 0; }
+    ViewDescRare& Mut() { return IsFull() ? *reinterpret_cast<ViewDescRare*>(bits_) : Widen(); }
+    // The custom view's prototype; null when none was set.
+    const std::shared_ptr<const CustomViewBase>* Custom() const;
+    void SetCustom(std::shared_ptr<const CustomViewBase> prototype);
+    // The selector and branches; null when none were set.
+    const BranchRare* Branching() const;
+    BranchRare& MutBranching();
 
 private:
-    ViewDescRare* p_ = nullptr;
+    // The low bits: what the block is.
+    static constexpr std::uintptr_t kAlone = 1;      // a CustomRare
+    static constexpr std::uintptr_t kBranching = 2;  // a BranchRare
+    static constexpr std::uintptr_t kTags = 3;
+    bool IsFull() const { return bits_ && !(bits_ & kTags); }
+    static std::uintptr_t CopyOf(std::uintptr_t bits);
+    static void Release(std::uintptr_t bits);
+    ViewDescRare& Widen();
+
+    std::uintptr_t bits_ = 0;
 };
 
 // A view's description. It is shared by the copies of the view and by the
@@ -630,17 +738,26 @@ private:
 // children likewise. What few use is in the side block.
 struct ViewDesc {
     const std::string* kind = nullptr;  // interned (InternKind)
-    SmallVec<PropEntry, 0, 4> props;    // by key name, in ascending order
+    SmallVec<PropEntry, 0, 4, 4> props;  // by key name, in ascending order
     SmallVec<HandlerEntry, 0> handlers;
     SmallVec<View, 0, 2> children;
 
-    // Null when none of the rare members was set.
+    // Null when none of the rare members but a custom view's prototype was set.
     const ViewDescRare* Rare() const { return rare_.get(); }
     ViewDescRare& MutRare() { return rare_.Mut(); }
+    // Whether it has a side block (a prototype alone included).
+    bool HasRare() const { return rare_.Has(); }
+    // The custom view's prototype; null when none was set.
+    const std::shared_ptr<const CustomViewBase>* Custom() const { return rare_.Custom(); }
+    // A conditional's selector and branches; null when none were set.
+    const BranchRare* Branching() const { return rare_.Branching(); }
+    BranchRare& MutBranching() { return rare_.MutBranching(); }
 
 private:
+    friend void SetCustom(ViewDesc& desc, std::shared_ptr<const CustomViewBase> prototype);
     RareBlock rare_;
 };
+static_assert(sizeof(ViewDesc) == 5 * sizeof(void*), "a description is five words");
 
 // A view kind kept for the life of the process.
 const std::string& InternKind(std::string_view kind);
@@ -946,19 +1063,35 @@ private:
 };
 
 namespace detail {
+// A conditional's selector and branches: 1 (true) and 0 (false); a
+// MultiConditional's by value.
+struct BranchRare {
+    std::optional<PropValue> selector;
+    SmallVec<std::pair<int, View>, 2> branches;  // by value, ascending
+};
+
 // What few descriptions use: a conditional's selector and branches, a loop's
 // list, a custom view's prototype, a popover's builder.
 struct ViewDescRare {
-    // Conditional: branches 1 (true) and 0 (false); MultiConditional: by value.
-    std::optional<PropValue> selector;
-    SmallVec<std::pair<int, View>, 2> branches;  // by value, ascending
-    // Loops.
-    std::shared_ptr<ListBinding> list;
     // Custom views: the prototype the toolkit copies when it mounts.
     std::shared_ptr<const CustomViewBase> custom;
+    BranchRare branching;
+    // Loops.
+    std::shared_ptr<ListBinding> list;
     // Popover content, built when the popover opens.
     std::function<View(PopupContext&)> popover;
 };
+
+inline const std::shared_ptr<const CustomViewBase>* RareBlock::Custom() const {
+    if (!bits_ || (bits_ & kBranching)) return nullptr;
+    if (bits_ & kAlone) return &reinterpret_cast<const CustomRare*>(bits_ - kAlone)->custom;
+    return &reinterpret_cast<const ViewDescRare*>(bits_)->custom;
+}
+inline const BranchRare* RareBlock::Branching() const {
+    if (!bits_ || (bits_ & kAlone)) return nullptr;
+    if (bits_ & kBranching) return reinterpret_cast<const BranchRare*>(bits_ - kBranching);
+    return &reinterpret_cast<const ViewDescRare*>(bits_)->branching;
+}
 }  // namespace detail
 
 inline View View::OfCustom(const CustomViewBase& prototype) {
