@@ -244,8 +244,7 @@ struct Mounter {
             watched += e.value.IsConstant() ? 0 : 1;
         }
         n->AllocateSlots(slots);
-        Subscription* subs = watched ? &n->Subs() : nullptr;
-        if (subs) subs->Reserve(watched);
+        Subscription* subs = watched ? &n->Subs(static_cast<std::uint32_t>(watched)) : nullptr;
         std::size_t i = 0;
         for (const detail::PropEntry& e : desc.props) {
             if (!HasSlot(e)) continue;
@@ -506,7 +505,7 @@ Node::~Node() {
     }
     Mounter::ReleaseChildren(this);
     DeleteSide(rare_);
-    DeleteSide(subs_);
+    DeleteSubs();
 }
 
 template <class T>
@@ -532,9 +531,25 @@ Node::Rare& Node::MutRare() {
     return *rare_;
 }
 
-Subscription& Node::Subs() {
-    if (!subs_) subs_ = NewSide<Subscription>();
+Subscription& Node::Subs(std::uint32_t room) {
+    if (!subs_) {
+        const std::size_t bytes = Subscription::BlockBytes(room);
+        void* memory = arena_ ? arena_->Allocate(bytes, alignof(Subscription), ArenaUse::side) : ::operator new(bytes);
+        subs_ = ::new (memory) Subscription(room);
+    }
     return *subs_;
+}
+
+void Node::DeleteSubs() {
+    if (!subs_) return;
+    const std::size_t bytes = Subscription::BlockBytes(subs_->RoomSize());
+    subs_->~Subscription();
+    if (arena_) {
+        arena_->Deallocate(subs_, bytes, alignof(Subscription), ArenaUse::side);
+    } else {
+        ::operator delete(static_cast<void*>(subs_));
+    }
+    subs_ = nullptr;
 }
 
 CustomViewBase* Node::Custom() const { return rare_ ? rare_->custom.get() : nullptr; }
