@@ -260,6 +260,31 @@ TEST_F(MountTest, DestroyedTreeLeavesNoWatchersBehind) {
     EXPECT_EQ(title.WatcherCount(), 0u);
 }
 
+// A conditional with bound properties keeps its own watch beside theirs: all
+// follow while mounted, on every remount, and all go with the tree.
+TEST_F(MountTest, ANodeWatchingMoreThanItsPropertiesFollowsAndLetsGoOfAll) {
+    hui::State<bool> advanced(false), hidden(false);
+    hui::State<std::string> name("a");
+    hui::View page = hui::VerticalStack{hui::Conditional(advanced, hui::Text("Advanced"), hui::Text("Main"))
+                                            .id("c")
+                                            .hidden(hidden)
+                                            .accessibilityName(name)};
+    for (int mount = 0; mount < 2; ++mount) {
+        auto tree = hui::Mount(page);
+        EXPECT_EQ(advanced.WatcherCount() + hidden.WatcherCount() + name.WatcherCount(), 3u);
+        advanced = mount == 0;
+        hidden = true;
+        name = "b";
+        hui::Node* c = tree->FindById("c");
+        EXPECT_EQ(c->VisualChildren().at(0)->Text(), mount == 0 ? "Advanced" : "Main");
+        EXPECT_TRUE(c->Get(hui::props::kHidden));
+        EXPECT_EQ(c->Get(hui::props::kAccessibilityName), "b");
+        hidden = false;
+        name = "a";
+    }
+    EXPECT_EQ(advanced.WatcherCount() + hidden.WatcherCount() + name.WatcherCount(), 0u);
+}
+
 TEST_F(MountTest, EnvironmentTasksRunLaterOnTheLoop) {
     auto& env = hui::Environment::Instance();
     std::vector<std::string> order;

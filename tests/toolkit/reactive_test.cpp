@@ -136,6 +136,30 @@ TEST(Subscription, WatchersRemovedWhileTheListRunsAreSkipped) {
     EXPECT_EQ(s.WatcherCount(), 0u);
 }
 
+// Moving, assigning and absorbing hand watches over: each watch runs once,
+// from the one subscription that holds it, until that one goes.
+TEST(Subscription, WatchesFollowTheSubscriptionTheyAreHandedTo) {
+    hui::State<int> s(0);
+    int runs = 0;
+    auto watch = [&] { return hui::Bind<int>(s).Watch([&] { ++runs; }); };
+    hui::Subscription all = watch();
+    for (int i = 0; i < 4; ++i) all.Absorb(watch());  // grows past its first block
+    hui::Subscription moved(std::move(all));
+    EXPECT_TRUE(all.Empty());
+    s = 1;
+    EXPECT_EQ(runs, 5);
+    hui::Subscription other = watch();
+    other = std::move(moved);  // drops other's own watch
+    EXPECT_EQ(s.WatcherCount(), 5u);
+    other.Absorb(hui::Subscription());
+    EXPECT_EQ(s.WatcherCount(), 5u);
+    other.Reset();
+    EXPECT_EQ(s.WatcherCount(), 0u);
+    EXPECT_TRUE(other.Empty());
+    other.Absorb(watch());  // usable again after a reset
+    EXPECT_EQ(s.WatcherCount(), 1u);
+}
+
 // A state's watchers removed in the orders teardowns and list updates remove
 // them, with new ones added between: after each step a set reaches exactly
 // the watchers still there, in the order they were added.

@@ -281,8 +281,7 @@ struct Mounter {
             NoteKey(*n, *e.key);
         }
         n->AllocateSlots(slots);
-        Subscription* subs = watched ? &n->Subs() : nullptr;
-        if (subs) subs->Reserve(watched);
+        Subscription* subs = watched ? &n->Subs(static_cast<std::uint32_t>(watched)) : nullptr;
         std::size_t i = 0;
         for (const detail::PropEntry& e : desc.props) {
             if (!HasSlot(e)) continue;
@@ -432,16 +431,31 @@ struct Mounter {
         for (std::size_t line = 0; line < sizeof(Node) + 32; line += 64) Prefetch(bytes + line);
     }
 
+    // A node's subscription and the first watches in the room after it.
+    static void PrefetchWatches(const Subscription* subs) {
+        Prefetch(subs);
+        Prefetch(reinterpret_cast<const char*>(subs) + 64);
+    }
+
     static void Unmount(Node* n) {
         if (!n->mounted_) return;
         TreeChange change;
+        UnmountSubtree(n);
+    }
+    // Within a tree change. A node's watches go with it: an unmounted node
+    // follows nothing, so their block goes back to the arena while at hand.
+    static void UnmountSubtree(Node* n) {
+        if (!n->mounted_) return;
         n->mounted_ = false;
-        if (n->subs_) n->subs_->Reset();
-        if (Node* popover = PopoverOf(n)) Unmount(popover);
+        n->DeleteSubs();
+        if (Node* popover = PopoverOf(n)) UnmountSubtree(popover);
         const auto& children = n->children_;
         for (std::size_t i = 0; i < children.size(); ++i) {
-            if (i + kAhead < children.size() && children[i + kAhead]) PrefetchNode(children[i + kAhead].get());
-            if (children[i]) Unmount(children[i].get());
+            if (i + 2 * kAhead < children.size() && children[i + 2 * kAhead])
+                PrefetchNode(children[i + 2 * kAhead].get());
+            if (i + kAhead < children.size() && children[i + kAhead] && children[i + kAhead]->subs_)
+                PrefetchWatches(children[i + kAhead]->subs_);
+            if (children[i]) UnmountSubtree(children[i].get());
         }
         if (n->tree_ && n->tree_->focused_.lock().get() == n) n->tree_->focused_.reset();
         auto& env = Environment::Instance();
@@ -547,7 +561,7 @@ Node::~Node() {
     }
     Mounter::ReleaseChildren(this);
     DeleteSide(rare_);
-    DeleteSide(subs_);
+    DeleteSubs();
 }
 
 template <class T>
@@ -573,9 +587,26 @@ Node::Rare& Node::MutRare() {
     return *rare_;
 }
 
-Subscription& Node::Subs() {
-    if (!subs_) subs_ = NewSide<Subscription>();
+Subscription& Node::Subs(std::uint32_t room) {
+    if (!subs_) {
+        const std::size_t bytes = Subscription::BlockBytes(room);
+        void* memory = arena_ ? arena_->Allocate(bytes, alignof(Subscription), ArenaUse::side) : ::operator new(bytes);
+        subs_ = ::new (memory) Subscription(room);
+    }
     return *subs_;
+}
+
+void Node::DeleteSubs() {
+    if (!subs_) return;
+    // A watch made while these go (by a function's destructor) starts anew.
+    Subscription* subs = std::exchange(subs_, nullptr);
+    const std::size_t bytes = Subscription::BlockBytes(subs->RoomSize());
+    subs->~Subscription();
+    if (arena_) {
+        arena_->Deallocate(subs, bytes, alignof(Subscription), ArenaUse::side);
+    } else {
+        ::operator delete(static_cast<void*>(subs));
+    }
 }
 
 CustomViewBase* Node::Custom() const { return rare_ ? rare_->custom.get() : nullptr; }

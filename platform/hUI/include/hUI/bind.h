@@ -9,7 +9,10 @@
 // once when made and again when a state it read changes, can be read, bound
 // and followed like a state, and refuses writes. Views share one Derived
 // instead of each recomputing a calc.
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <new>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,52 +31,125 @@ public:
     Subscription() = default;
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;
-    Subscription(Subscription&& o) noexcept : entries_(std::move(o.entries_)), keep_(std::move(o.keep_)) {
-        o.entries_.clear();
-        o.keep_.clear();
-    }
+    Subscription(Subscription&& o) noexcept { Take(o); }
     Subscription& operator=(Subscription&& o) noexcept {
         if (this != &o) {
             Reset();
-            entries_ = std::move(o.entries_);
-            keep_ = std::move(o.keep_);
-            o.entries_.clear();
-            o.keep_.clear();
+            Take(o);
         }
         return *this;
     }
-    ~Subscription() { Reset(); }
+    ~Subscription() {
+        Reset();
+        Release();  // what destroying a watcher may have added meanwhile
+    }
 
     void Add(const std::shared_ptr<detail::StateNode>& node, std::function<void()> fn) {
-        entries_.emplace_back(node, Watch{node.get(), node->AddWatcher(std::move(fn))});
+        if (size_ == capacity_) Grow(capacity_ ? 2 * capacity_ : 1);
+        ::new (static_cast<void*>(entries_ + size_)) Entry{node, node.get(), node->AddWatcher(std::move(fn))};
+        ++size_;
     }
-    void Reserve(std::size_t n) { entries_.reserve(n); }
+    void Reserve(std::size_t n) {
+        if (n > capacity_) Grow(static_cast<std::uint32_t>(n));
+    }
     // Keeps an object (a computed-value watch) alive as long as this.
     void Keep(std::shared_ptr<void> object) { keep_.push_back(std::move(object)); }
     // Takes over what another subscription holds.
     void Absorb(Subscription&& o) {
-        for (auto& e : o.entries_) entries_.push_back(std::move(e));
+        if (o.size_ > 0) {
+            if (size_ + o.size_ > capacity_) Grow(std::max(size_ + o.size_, 2 * capacity_));
+            for (std::uint32_t i = 0; i < o.size_; ++i) {
+                ::new (static_cast<void*>(entries_ + size_)) Entry(std::move(o.entries_[i]));
+                o.entries_[i].~Entry();
+                ++size_;
+            }
+            o.size_ = 0;
+        }
         for (auto& k : o.keep_) keep_.push_back(std::move(k));
-        o.entries_.clear();
         o.keep_.clear();
     }
     void Reset() {
-        auto entries = std::move(entries_);
-        entries_.clear();
+        // The entries leave before any watcher goes: destroying one may add
+        // to this subscription again, into a fresh array.
+        Entry* entries = entries_;
+        const std::uint32_t n = size_;
+        const bool inRoom = entries == Room();
+        entries_ = nullptr;
+        size_ = capacity_ = 0;
         // Only the UI thread changes states: a live weak pointer stays live here.
-        for (auto& [weak, slot] : entries)
-            if (!weak.expired()) slot.node->RemoveWatcher(slot.slot);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            Entry& e = entries[i];
+            if (!e.state.expired()) e.node->RemoveWatcher(e.slot);
+            e.~Entry();
+        }
+        if (!inRoom) ::operator delete(entries);
+        if (!entries_) {
+            entries_ = Room();
+            capacity_ = room_;
+        }
         auto keep = std::move(keep_);
         keep_.clear();
     }
-    bool Empty() const { return entries_.empty() && keep_.empty(); }
+    bool Empty() const { return size_ == 0 && keep_.empty(); }
 
 private:
-    struct Watch {
+    // A mounted node keeps its subscription in one block of its tree's
+    // memory with room for the watches it makes at mount right after it, so
+    // that mounting and unmounting it ask the heap for nothing.
+    friend class Node;
+    struct Entry {
+        std::weak_ptr<detail::StateNode> state;
         detail::StateNode* node;
         detail::WatcherSlot* slot;
     };
-    std::vector<std::pair<std::weak_ptr<detail::StateNode>, Watch>> entries_;
+    static constexpr std::size_t BlockBytes(std::uint32_t room) { return sizeof(Subscription) + room * sizeof(Entry); }
+    // Placed at the start of a block of BlockBytes(room).
+    explicit Subscription(std::uint32_t room) : capacity_(room), room_(room) { entries_ = Room(); }
+    std::uint32_t RoomSize() const { return room_; }
+    Entry* Room() {
+        return room_ ? std::launder(reinterpret_cast<Entry*>(reinterpret_cast<unsigned char*>(this) + sizeof(Subscription)))
+                     : nullptr;
+    }
+
+    void Release() noexcept {
+        for (std::uint32_t i = 0; i < size_; ++i) entries_[i].~Entry();
+        size_ = 0;
+        if (entries_ != Room()) ::operator delete(entries_);
+        entries_ = Room();
+        capacity_ = room_;
+    }
+    void Grow(std::uint32_t capacity) {
+        auto* moved = static_cast<Entry*>(::operator new(capacity * sizeof(Entry)));
+        for (std::uint32_t i = 0; i < size_; ++i) {
+            ::new (static_cast<void*>(moved + i)) Entry(std::move(entries_[i]));
+            entries_[i].~Entry();
+        }
+        if (entries_ != Room()) ::operator delete(entries_);
+        entries_ = moved;
+        capacity_ = capacity;
+    }
+    // Moves o's entries here (this holds none): a block of o's own is taken
+    // over, entries in o's room are moved one by one.
+    void Take(Subscription& o) noexcept {
+        keep_ = std::move(o.keep_);
+        o.keep_.clear();
+        if (o.entries_ && o.entries_ != o.Room()) {
+            Release();
+            entries_ = o.entries_;
+            capacity_ = o.capacity_;
+            size_ = o.size_;
+            o.entries_ = o.Room();
+            o.capacity_ = o.room_;
+            o.size_ = 0;
+        } else if (o.size_ > 0) {
+            Absorb(std::move(o));
+        }
+    }
+
+    Entry* entries_ = nullptr;  // in the room after this, or a heap block of its own
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
+    std::uint32_t room_ = 0;  // entries the block that holds this has after it
     std::vector<std::shared_ptr<void>> keep_;
 };
 

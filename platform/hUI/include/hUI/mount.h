@@ -170,8 +170,11 @@ private:
     // an open popover. Made on first use, from the tree's arena.
     struct Rare;
     Rare& MutRare();
-    // The watches that keep the node current, made with the first of them.
-    Subscription& Subs();
+    // The watches that keep the node current, made with the first of them,
+    // in one block with room for that many entries (the watches made at
+    // mount), so that a node's watches cost no block of their own.
+    Subscription& Subs(std::uint32_t room = 0);
+    void DeleteSubs();
     template <class T>
     T* NewSide();
     template <class T>
