@@ -33,7 +33,7 @@ hui::View IMRecordMeetingFirstExperienceView::Build() {
         }
     };
     return hui::VerticalStack{
-        hui::VerticalStack{
+        hui::View(hui::VerticalStack{
             hui::Text(m->title)
                 .typography(kTitleTypography)
                 .color(std::string(hui::textStrongerNeutral))
@@ -74,7 +74,7 @@ hui::View IMRecordMeetingFirstExperienceView::Build() {
             .alignment(Layout::Alignment::centred)
             .spacing(12)
             .width(kContentWidth)
-            .padding(32, 44, 32, 12),
+            .padding(32, 44, 32, 12)),
     }
         .width(kCardWidth)
         .background(std::string(hui::fillDefault))

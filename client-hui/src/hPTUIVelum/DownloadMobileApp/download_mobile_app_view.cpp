@@ -52,7 +52,7 @@ hui::View DownloadMobileAppView::BuildHeader() {
 hui::View DownloadMobileAppView::BuildContent() {
     IDownloadMobileAppButtonListener* l = listener_;
     return hui::VerticalStack{
-        hui::VerticalStack{
+        hui::View(hui::VerticalStack{
             hui::Link(model_.description)
                 .color(std::string(hui::textStrongerNeutral))
                 .typography(hui::Text::itemTitle)
@@ -67,7 +67,7 @@ hui::View DownloadMobileAppView::BuildContent() {
         }
             .spacing(16)
             .alignItems(Layout::Alignment::centred)
-            .percentWidth(1.f),
+            .percentWidth(1.f)),
     }
         .percentWidth(1.f)
         .padding(24, 0, 24, 24);

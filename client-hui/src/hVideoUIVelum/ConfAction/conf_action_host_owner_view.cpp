@@ -197,17 +197,17 @@ hui::View ConfActionHostOwnerView::Build() {
                                   : hui::View(hui::HorizontalStack({cancel, confirm.padding(0, 0, 1, 0)}));
 
     return hui::VerticalStack(
-               {hui::VerticalStack(
+               {hui::View(hui::VerticalStack(
                     {titleRow, hui::Conditional(descriptionVisible, descText(realDescription)),
                      hui::Conditional(description2Visible, descText(p->description2)), linkRow,
                      checkboxRow(p->summary, "LN_Plist_Coowner_Grant_Summary_933407"),
                      checkboxRow(p->recording, "LN_Plist_Coowner_Grant_Recording_933407"),
-                     hui::HorizontalStack({hui::HorizontalStack({buttons}).spacing(8).padding(0, 0, 0, 1)})
+                     hui::HorizontalStack({hui::View(hui::HorizontalStack({buttons}).spacing(8).padding(0, 0, 0, 1))})
                          .justifyContent(Layout::JustifyContent::end)
                          .width(400.f)
                          .padding(0, 16, 0, 0)})
                     .width(420.f)
-                    .padding(24, 24, 4, 24)})
+                    .padding(24, 24, 4, 24))})
         .width(448.f)
         .background("fillDefault")
         .borderRadius(8)

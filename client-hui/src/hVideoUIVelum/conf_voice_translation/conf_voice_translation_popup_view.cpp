@@ -58,7 +58,7 @@ hui::View CConfVoiceTranslationPopupView::Build() {
     auto language = hui::Conditional(
         m->speakingLanguageBoxVisible,
         hui::Conditional(m->joinedByTelephone, hui::Spacer(0.f, 0.f).height(0.f),
-                         hui::VerticalStack{languageBox}.padding(0, 8, 0, 0)));
+                         hui::VerticalStack{hui::View(languageBox)}.padding(0, 8, 0, 0)));
     auto stop = hui::Conditional(
         m->popupStopButtonVisible,
         hui::Pressable(hui::HorizontalStack{hui::Spacer().width(24.f),
@@ -82,7 +82,7 @@ hui::View CConfVoiceTranslationPopupView::Build() {
                 if (callback) callback();
             }));
     auto body = hui::VerticalStack{title, subtitle, language, stop}.spacing(0).percentWidth(hui::kFullWidth).padding(12);
-    return hui::VerticalStack{body}
+    return hui::VerticalStack{hui::View(body)}
         .maxWidth(300.f)
         .background(std::string(hui::fillDefault))
         .borderRadius(12)

@@ -13,5 +13,5 @@ hui::View SettingPanelMyAccount::Build() {
     auto avatar = hui::Avatar().avatarSize(kAccountAvatarSize).padding(0, 0, 8, 0);
     auto row = hui::HorizontalStack{avatar, hui::VerticalStack{}}.padding(24);
     auto frame = hui::VerticalStack{row}.borderWidth(1).border(hui::borderSubtleNeutral).borderRadius(8);
-    return hui::VerticalStack{frame}.padding(14, 19, 14, 20);
+    return hui::VerticalStack{hui::View(frame)}.padding(14, 19, 14, 20);
 }

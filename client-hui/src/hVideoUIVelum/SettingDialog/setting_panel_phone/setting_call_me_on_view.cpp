@@ -68,7 +68,7 @@ hui::View SettingCallMeOnView::Build() {
     toggle.tooltip = information;
     toggle.id = "PhoneCallMeOnSwitch";
 
-    auto list = hui::VerticalStack({hui::VerticalStack({hui::Loop(hui::TypedListModel<hui::any>(items_), Entry)}).padding(8)})
+    auto list = hui::VerticalStack({hui::View(hui::VerticalStack({hui::Loop(hui::TypedListModel<hui::any>(items_), Entry)}).padding(8))})
                     .percentWidth(1.f)
                     .borderWidth(1)
                     .borderRadius(8)

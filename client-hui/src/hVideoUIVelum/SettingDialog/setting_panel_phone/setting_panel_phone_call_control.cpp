@@ -72,7 +72,7 @@ hui::View SettingPanelPhoneCallControl::Build() {
                {ExternalAppFilePathView(hResString::LoadResString("LN_Setting_Phone_Enter_URL_211266"),
                                         hResString::LoadResString("LN_Setting_Phone_Browse_211266"),
                                         hResString::LoadResString("LN_Setting_Phone_Test_211266")),
-                hui::VerticalStack({help}).background(std::string(hui::fillSubtlerPrimary)).percentWidth(1.f)})
+                hui::VerticalStack({hui::View(help)}).background(std::string(hui::fillSubtlerPrimary)).percentWidth(1.f)})
         .spacing(12)
         .id("setting.item.PhoneCallControlPanel");
 }

@@ -141,11 +141,11 @@ hui::View SettingPhoneCloudPbxView::Build() {
                     .visible(model->showLocalCallsNote)
                     .forceFocusable();
 
-    return hui::VerticalStack({hui::VerticalStack({directRow, companyRow,
+    return hui::VerticalStack({hui::View(hui::VerticalStack({directRow, companyRow,
                                                    plainRow(texts.localDial, model->localDialNumber, model->showLocalDial),
                                                    plainRow(texts.areaCode, model->areaCode, model->showAreaCode), note})
                                    .spacing(8)
-                                   .percentWidth(1.f)})
+                                   .percentWidth(1.f))})
         .percentWidth(1.f)
         .padding(8)
         .id("setting.item.PhoneCloudPbx");

@@ -49,7 +49,7 @@ hui::View SettingPhoneErrorDialog::Build() {
             if (h->errorWindow == own) h->errorWindow.reset();
             own->Close();
         });
-    return hui::VerticalStack({hui::VerticalStack({message, ok}).spacing(24).padding(12)})
+    return hui::VerticalStack({hui::View(hui::VerticalStack({message, ok}).spacing(24).padding(12))})
         .background(std::string("fillSubtlerError"))
         .id("phone.errorDialog");
 }

@@ -166,7 +166,7 @@ hui::View SettingPhoneEmergAddrView::Build() {
                                        links})
                        .spacing(4)
                        .visible(helper->emergencyRow3Flag);
-    auto detailBlock = hui::VerticalStack({details}).spacing(8).visible(helper->emergencyRow4Flag);
+    auto detailBlock = hui::VerticalStack({hui::View(details)}).spacing(8).visible(helper->emergencyRow4Flag);
     return hui::VerticalStack({header, spinner, detailBlock})
         .spacing(4)
         .percentWidth(1.f)

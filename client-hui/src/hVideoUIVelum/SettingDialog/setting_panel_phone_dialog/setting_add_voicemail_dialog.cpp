@@ -234,7 +234,7 @@ hui::View SettingAddVoicemailDialog::Build() {
                             .padding(0, 8, 0, 0);
 
     return hui::VerticalStack{
-        hui::VerticalStack{
+        hui::View(hui::VerticalStack{
             hui::Text(title).typography(hui::Text::pageTitle),
             nameField,
             sourceChoice,
@@ -245,7 +245,7 @@ hui::View SettingAddVoicemailDialog::Build() {
         }
             .spacing(16)
             .percentWidth(1.0f)
-            .padding(24),
+            .padding(24)),
     }
         .background(hui::fillDefault)
         .width(616)

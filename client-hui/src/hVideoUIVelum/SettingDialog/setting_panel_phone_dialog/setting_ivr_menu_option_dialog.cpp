@@ -438,9 +438,9 @@ hui::View SettingIVRMenuOptionDialog::Build() {
                     .spacing(16)
                     .visible(checkVoicemailRowVisible)
                     .id("ivrMenu.key2");
-    auto menuBox = hui::VerticalStack({hui::VerticalStack({hui::Text(t.menu).typography(hui::Text::sectionTitle), key0, key1, key2})
+    auto menuBox = hui::VerticalStack({hui::View(hui::VerticalStack({hui::Text(t.menu).typography(hui::Text::sectionTitle), key0, key1, key2})
                                            .spacing(12)
-                                           .padding(24)})
+                                           .padding(24))})
                        .borderWidth(1)
                        .borderRadius(10)
                        .border(std::string(hui::borderSubtleNeutral))
@@ -465,5 +465,5 @@ hui::View SettingIVRMenuOptionDialog::Build() {
                        .width(552)
                        .padding(24)
                        .id("ivrMenu.content");
-    return hui::VerticalStack({content}).background(std::string(hui::fillDefault)).id("ivrMenuDialog");
+    return hui::VerticalStack({hui::View(content)}).background(std::string(hui::fillDefault)).id("ivrMenuDialog");
 }

@@ -257,7 +257,7 @@ hui::View SettingPanelRecordingsAdvanced::Build() {
                    .borderRadius(10)
                    .percentWidth(1.f);
 
-    auto root = hui::VerticalStack{hui::VerticalStack{back, box}.spacing(12)}
+    auto root = hui::VerticalStack{hui::View(hui::VerticalStack{back, box}.spacing(12))}
                     .spacing(24)
                     .idObserver(ids.advancedRootId)
                     .percentWidth(1.f)

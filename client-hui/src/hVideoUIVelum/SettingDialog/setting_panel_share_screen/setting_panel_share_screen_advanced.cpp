@@ -174,7 +174,7 @@ hui::View SettingPanelShareScreenAdvanced::Build() {
         },
         shareTitle);
 
-    auto page = hui::VerticalStack{hui::VerticalStack{back, shareBox, HardwareBox(m, module)}.spacing(12)}
+    auto page = hui::VerticalStack{hui::View(hui::VerticalStack{back, shareBox, HardwareBox(m, module)}.spacing(12))}
                     .spacing(24)
                     .percentWidth(1.f)
                     .background(std::string())

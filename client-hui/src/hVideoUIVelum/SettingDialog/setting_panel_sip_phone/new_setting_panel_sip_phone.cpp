@@ -61,7 +61,7 @@ hui::View NewSettingPanelSIPPhone::Build() {
 hui::View SettingPhoneSIPView::Build() {
     CSIPPhoneSettingDataModel* m = CSIPPhoneSettingDataModel::GetInstance();
     auto alert = hui::HorizontalStack{
-        hui::HorizontalStack{
+        hui::View(hui::HorizontalStack{
             hui::Image("IconAlertFillRed.svg").size(20, 20),
             hui::Text(m->alertText)
                 .typography(hui::Text::itemTitle)
@@ -70,7 +70,7 @@ hui::View SettingPhoneSIPView::Build() {
         }
             .alignItems(Layout::Alignment::centred)
             .spacing(8)
-            .padding(16, 16, 0, 16),
+            .padding(16, 16, 0, 16)),
     }
                      .background(hui::fillSubtlerError)
                      .borderRadius(4)

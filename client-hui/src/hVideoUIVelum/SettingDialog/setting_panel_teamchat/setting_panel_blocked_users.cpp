@@ -33,7 +33,7 @@ hui::View SettingPanelBlockedUsers::Build() {
                     .size(568.f, 280.f)
                     .id("blockedUsers.list");
     return hui::VerticalStack{
-        hui::VerticalStack{
+        hui::View(hui::VerticalStack{
             hui::HorizontalStack{
                 hui::Text(Res("Blocked users"))
                     .color(hui::textStrongerNeutral)
@@ -67,7 +67,7 @@ hui::View SettingPanelBlockedUsers::Build() {
             list,
         }
             .spacing(12.f)
-            .padding(15.f, 25.f, 10.4f, 25.f),
+            .padding(15.f, 25.f, 10.4f, 25.f)),
     }
         .background(std::string(hui::bgDefault));
 }

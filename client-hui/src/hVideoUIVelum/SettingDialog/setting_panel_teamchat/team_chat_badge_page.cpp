@@ -128,7 +128,7 @@ hui::View SettingPanelTeamChatBadge::Build() {
     const std::string tabTitle = Res("LN_ManageTabBadges_860649");
     const std::string tabDescription = Res("LN_CustomizeNotificationDes_860649");
     hui::VerticalStack tabBox{
-        hui::VerticalStack{
+        hui::View(hui::VerticalStack{
             hui::Text(tabTitle)
                 .color(hui::textStrongerNeutral)
                 .typography(hui::Text::bodyLargeBold)
@@ -136,7 +136,7 @@ hui::View SettingPanelTeamChatBadge::Build() {
                 .id("setting.item.TeamChatManageTabBadges"),
             hui::Text(tabDescription).color(hui::textNeutral).typography(hui::Text::itemDescription),
         }
-            .padding(8.f),
+            .padding(8.f)),
     };
     for (const TabRow& row : tabRows) {
         BadgeDropdownCell cell(Res(row.labelKey), choices, row.item);

@@ -67,7 +67,7 @@ hui::View CopyRow(const std::string& label, const hui::Bind<std::string>& value)
 }
 
 hui::View Card(std::vector<hui::View> rows) {
-    return hui::VerticalStack({hui::VerticalStack(std::move(rows)).spacing(16).padding(25, 22, 23, 22)})
+    return hui::VerticalStack({hui::View(hui::VerticalStack(std::move(rows)).spacing(16).padding(25, 22, 23, 22))})
         .borderWidth(1)
         .border(std::string(hui::borderSubtleNeutral))
         .borderRadius(8);

@@ -197,8 +197,8 @@ hui::View MeetingBvaMyNotesTranscriptRequestDialogView::Build() {
                           .onClick([this] { Answer(1, false); });
     hui::View first = order ? hui::View(approve) : hui::View(declineAll);
     hui::View third = order ? hui::View(declineAll) : hui::View(approve);
-    auto buttons = hui::HorizontalStack{hui::HorizontalStack{first, decline, third.padding(0, 0, 1, 0)}.spacing(16).padding(
-                                            0, 0, 1, 0)}
+    auto buttons = hui::HorizontalStack{hui::View(hui::HorizontalStack{first, decline, third.padding(0, 0, 1, 0)}.spacing(16).padding(
+                                            0, 0, 1, 0))}
                        .percentWidth(hui::kFullWidth)
                        .justifyContent(kJustifyEnd)
                        .padding(32);

@@ -230,7 +230,7 @@ hui::View MeetingBvaMyNotesView::Build() {
                     .percentWidth(hui::kFullWidth)
                     .id("bva.notes.main");
 
-    return hui::VerticalStack{hui::VerticalStack{heading, box, everyone, main}.spacing(8).padding(12).percentWidth(hui::kFullWidth)}
+    return hui::VerticalStack{hui::View(hui::VerticalStack{heading, box, everyone, main}.spacing(8).padding(12).percentWidth(hui::kFullWidth))}
         .width(300.f)
         .background(std::string(hui::fillDefault))
         .borderRadius(10)
@@ -313,7 +313,7 @@ hui::View MeetingBvaTranscriptionsView::Build() {
                       .enabled(stop._enabled)
                       .visible(stop._visible)
                       .id("bva.transcriptions.stop");
-    return hui::VerticalStack{hui::VerticalStack{headerRow, list, button}.padding(12).percentWidth(hui::kFullWidth)}
+    return hui::VerticalStack{hui::View(hui::VerticalStack{headerRow, list, button}.padding(12).percentWidth(hui::kFullWidth))}
         .width(300.f)
         .background(std::string(hui::fillDefault))
         .borderRadius(10)

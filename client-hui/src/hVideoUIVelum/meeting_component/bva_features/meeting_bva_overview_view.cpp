@@ -192,7 +192,7 @@ hui::View MeetingBvaOverviewView::Build() {
             .percentWidth(hui::kFullWidth)
             .visible(m->_actionsVisible);
 
-    return hui::VerticalStack{hui::VerticalStack{headerRow, options, actions}.padding(12).percentWidth(hui::kFullWidth)}
+    return hui::VerticalStack{hui::View(hui::VerticalStack{headerRow, options, actions}.padding(12).percentWidth(hui::kFullWidth))}
         .width(300.f)
         .background(std::string(hui::fillDefault))
         .borderRadius(10)

@@ -205,7 +205,7 @@ hui::View MeetingClinicalNoteBubbleView::Build() {
                                    action}
                     .padding(12)
                     .percentWidth(hui::kFullWidth);
-    return hui::VerticalStack{body}
+    return hui::VerticalStack{hui::View(body)}
         .width(300.f)
         .background(std::string(hui::fillDefault))
         .borderRadius(10)

@@ -54,7 +54,7 @@ hui::View SaveTranscriptCustomView::Build() {
                                               .id("transcript.save.name")}
                            .spacing(4)
                            .percentWidth(hui::kFullWidth);
-    if (!showPolishOption) return hui::VerticalStack{nameSection}.spacing(12).percentWidth(hui::kFullWidth);
+    if (!showPolishOption) return hui::VerticalStack{hui::View(nameSection)}.spacing(12).percentWidth(hui::kFullWidth);
     auto row = hui::HorizontalStack{hui::Checkbox(polishStatus, hResString::LoadResString("LN_Transcript_Polish_1064814")).id(
                                         "transcript.save.polish"),
                                     hui::IconButton(std::string(hui::IconButton::kInformationIcon))
