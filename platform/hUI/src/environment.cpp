@@ -1,6 +1,8 @@
 #include <hUI/environment.h>
 #include <hUI/mount.h>
 
+#include "visual_children.h"
+
 #include <vekbase/run_loop.h>
 
 namespace hui {
@@ -72,25 +74,18 @@ Node* FindLive(const std::string& id) {
     return nullptr;
 }
 
-// Appends the visual children of node (Node::VisualChildren) to out, each
-// with its own. A shown structural child adds what it shows in its place;
-// walking the children in place makes no list per node.
+// Appends the visual children of node (Node::VisualChildren), each with its
+// own, walked in place: no list per node.
 void Snapshot(const Node& node, HUIControlNode& out) {
-    for (const auto& child : node.Children()) {
-        if (!child) continue;
-        const bool shown = child->PropOr(props::kVisible, true) && !child->PropOr(props::kHidden, false);
-        if (child->IsStructural()) {
-            if (shown) Snapshot(*child, out);
-            continue;
-        }
+    detail::ForEachVisualChild(node, [&](const Node& child) {
         HUIControlNode c;
-        c.text = child->Text();
-        c.id = child->Id();
-        c.flag = shown;
-        c.text2 = child->Get(props::kAccessibilityName);
-        Snapshot(*child, c);
+        c.text = child.Text();
+        c.id = child.Id();
+        c.flag = detail::OwnShown(child);
+        c.text2 = child.Get(props::kAccessibilityName);
+        Snapshot(child, c);
         out.children.push_back(std::move(c));
-    }
+    });
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <hUI/tree_memory.h>
 
 #include "tree_arena.h"
+#include "visual_children.h"
 
 #include <algorithm>
 #include <deque>
@@ -64,8 +65,19 @@ const std::string& EmptyString() {
     return empty;
 }
 
-bool OwnShown(const Node& n) {
-    return n.PropOr(props::kVisible, true) && !n.PropOr(props::kHidden, false);
+using detail::OwnShown;
+
+// A node's own blocks (its slots, side blocks, watches): from its tree's
+// arena, or from the heap for a node mounted outside a tree.
+void* NodeBlock(TreeArena* arena, std::size_t bytes, std::size_t align, ArenaUse use) {
+    return arena ? arena->Allocate(bytes, align, use) : ::operator new(bytes);
+}
+void FreeNodeBlock(TreeArena* arena, void* p, std::size_t bytes, std::size_t align, ArenaUse use) {
+    if (arena) {
+        arena->Deallocate(p, bytes, align, use);
+    } else {
+        ::operator delete(p);
+    }
 }
 
 // A change of mounted trees in progress. The callbacks it raises wait in one
@@ -539,7 +551,8 @@ struct Mounter {
     }
 };
 
-// Flags share one byte: a node grows only for what every node uses.
+// The serial, the bound count and the flags share one word: a node grows
+// only for what every node uses.
 static_assert(sizeof(Node) <= 120, "every node of every tree pays for a new member");
 
 Node::Node(Key) {}
@@ -566,19 +579,14 @@ Node::~Node() {
 
 template <class T>
 T* Node::NewSide() {
-    void* memory = arena_ ? arena_->Allocate(sizeof(T), alignof(T), ArenaUse::side) : ::operator new(sizeof(T));
-    return ::new (memory) T();
+    return ::new (NodeBlock(arena_, sizeof(T), alignof(T), ArenaUse::side)) T();
 }
 
 template <class T>
 void Node::DeleteSide(T*& p) {
     if (!p) return;
     p->~T();
-    if (arena_) {
-        arena_->Deallocate(p, sizeof(T), alignof(T), ArenaUse::side);
-    } else {
-        ::operator delete(static_cast<void*>(p));
-    }
+    FreeNodeBlock(arena_, p, sizeof(T), alignof(T), ArenaUse::side);
     p = nullptr;
 }
 
@@ -590,8 +598,7 @@ Node::Rare& Node::MutRare() {
 Subscription& Node::Subs(std::uint32_t room) {
     if (!subs_) {
         const std::size_t bytes = Subscription::BlockBytes(room);
-        void* memory = arena_ ? arena_->Allocate(bytes, alignof(Subscription), ArenaUse::side) : ::operator new(bytes);
-        subs_ = ::new (memory) Subscription(room);
+        subs_ = ::new (NodeBlock(arena_, bytes, alignof(Subscription), ArenaUse::side)) Subscription(room);
     }
     return *subs_;
 }
@@ -602,11 +609,7 @@ void Node::DeleteSubs() {
     Subscription* subs = std::exchange(subs_, nullptr);
     const std::size_t bytes = Subscription::BlockBytes(subs->RoomSize());
     subs->~Subscription();
-    if (arena_) {
-        arena_->Deallocate(subs, bytes, alignof(Subscription), ArenaUse::side);
-    } else {
-        ::operator delete(static_cast<void*>(subs));
-    }
+    FreeNodeBlock(arena_, subs, bytes, alignof(Subscription), ArenaUse::side);
 }
 
 CustomViewBase* Node::Custom() const { return rare_ ? rare_->custom.get() : nullptr; }
@@ -615,20 +618,14 @@ void Node::AllocateSlots(std::size_t count) {
     HUI_DCHECK(count < (1u << 16), "a node's bound properties are counted in 16 bits");
     boundCount_ = count;
     if (!count) return;
-    void* memory = arena_ ? arena_->Allocate(count * sizeof(PropSlot), alignof(PropSlot), ArenaUse::slots)
-                          : ::operator new(count * sizeof(PropSlot));
-    bound_ = static_cast<PropSlot*>(memory);
+    bound_ = static_cast<PropSlot*>(NodeBlock(arena_, count * sizeof(PropSlot), alignof(PropSlot), ArenaUse::slots));
     for (std::size_t i = 0; i < count; ++i) ::new (static_cast<void*>(bound_ + i)) PropSlot{nullptr, any()};
 }
 
 void Node::ReleaseSlots() {
     if (!bound_) return;
     for (std::size_t i = 0; i < boundCount_; ++i) bound_[i].~PropSlot();
-    if (arena_) {
-        arena_->Deallocate(bound_, boundCount_ * sizeof(PropSlot), alignof(PropSlot), ArenaUse::slots);
-    } else {
-        ::operator delete(bound_);
-    }
+    FreeNodeBlock(arena_, bound_, boundCount_ * sizeof(PropSlot), alignof(PropSlot), ArenaUse::slots);
     bound_ = nullptr;
     boundCount_ = 0;
 }
@@ -717,16 +714,7 @@ bool Node::IsStructural() const { return behavior_->IsStructural(); }
 
 std::vector<Node*> Node::VisualChildren() const {
     std::vector<Node*> out;
-    for (auto& c : children_) {
-        if (!c) continue;
-        if (c->IsStructural()) {
-            if (!OwnShown(*c)) continue;
-            auto inner = c->VisualChildren();
-            out.insert(out.end(), inner.begin(), inner.end());
-        } else {
-            out.push_back(c.get());
-        }
-    }
+    detail::ForEachVisualChild(*this, [&](const Node& c) { out.push_back(const_cast<Node*>(&c)); });
     return out;
 }
 
