@@ -7,9 +7,6 @@
 
 namespace host_tool_blocks {
 
-namespace {
-}  // namespace
-
 hui::View SectionHeading(const std::string& key, hui::Bind<bool> visible) {
     return hui::Text(hResString::LoadResString(key))
         .typography(hui::Text::itemTitle)
