@@ -1,9 +1,12 @@
 // Fuzzes the JSON page parser and renderer: every input must end in success
 // or in exactly one of the format's error messages, a failed load must keep
 // the page shown, and a loaded page must render, print one line per node with
-// no control byte, and click without fault.
+// no control byte, and click without fault. The counting reader the parser
+// uses must find repeated keys exactly where the strict reader refuses them.
 #include <hUI/mount.h>
+#include <hUIModule/hUIModule/hui_outside_json.h>
 #include <hUIModule/json_page/json_page_renderer.h>
+#include <json/value.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -124,6 +127,14 @@ const char kBasePage[] = R"({"schemaVersion":1,"root":{"type":"text","id":"fuzz.
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string json(reinterpret_cast<const char*>(data), size);
+
+    Json::Value strict;
+    Json::Value counted;
+    std::size_t written = 0;
+    if (hui_json::ReadOutsideJson(json, strict) !=
+        (hui_json::ReadOutsideJsonCountingMembers(json, counted, written) &&
+         written == hui_json::MembersInTree(counted)))
+        Fail("counted members disagree with the strict reader", json);
 
     JsonPageRenderer renderer;
     Recorder recorder;

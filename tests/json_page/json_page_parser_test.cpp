@@ -82,6 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
                   Page(Stack({Text(), Stack({R"({"type":"button","text":"Cancel","action":"cancel",)"
                                              R"("action":"delete_account"})"})})),
                   "invalid JSON page"},
+        // A repeated key outranks every rule of the format, and is found
+        // however the key is written.
+        ErrorCase{"DuplicateKeyInAFailingNode", Page(R"({"type":"text","zzz":1,"zzz":2})"), "invalid JSON page"},
+        ErrorCase{"DuplicateKeyBelowAnUnknownField",
+                  Page(R"({"type":"text","text":"a","zzz":{"k":1,"k":2}})"), "invalid JSON page"},
+        ErrorCase{"DuplicateKeyEscaped", Page(R"({"type":"text","text":"a","\u0074ext":"b"})"),
+                  "invalid JSON page"},
         ErrorCase{"TrailingGarbage", Page(Text()) + " garbage {{{", "invalid JSON page"},
         ErrorCase{"TrailingSecondValue", Page(Text()) + Page(Text()), "invalid JSON page"},
         ErrorCase{"ExtraTopMemberBeforeVersion", R"({"x":1,"schemaVersion":2,"root":{}})",

@@ -193,6 +193,55 @@ TEST(LowerThirdDocuments, HostTextsAreReadStrictly) {
     EXPECT_TRUE(ReadItemList(R"([{"key":"a","type":"toggle"}])").empty());
 }
 
+// The counting reader finds a repeated key exactly where the strict reader
+// refuses one: by the members the text writes against those the tree holds.
+// Each text puts a ':' or a key where the count could go wrong.
+TEST(LowerThirdDocuments, CountedMembersFindRepeatedKeysAsTheStrictReaderDoes) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        bool read;
+    } cases[] = {
+        {R"({"a":1,"b":{"c":":","d":[{"e":1},{"e":2}]}})", true},
+        {R"([{"a":1},{"a":2}])", true},
+        {R"({"a":[{"x":1,"y":2},{"x":1,"x":2}]})", false},
+        {R"({"":1,"":2})", false},
+        {R"({"a":1,"\u0061":2})", false},
+        {R"({"a\"":1,"a":2,"b\\":":"})", true},
+        {"{\"a\":1 /* \"b\":2, : */ ,\"c\":3}", true},
+        {"{\"a\":1 /*/ : */,\"b\":2}", true},
+        {"{\"a\":1 // x:y\n,\"b\":2}", true},
+        {"{\"a\":1 // x:y\r,\"b\":2}", true},
+        {"{\"a\":1,\"a\":2} /* : */", false},
+        // The reader ends the text at a NUL byte outside a string.
+        {"{\"a\":1}\0: :"s, true},
+        {"{\"a\":\"\0:\",\"b\":1}"s, true},
+    };
+    for (const Case& c : cases) {
+        Json::Value strict;
+        Json::Value counted;
+        std::size_t written = 0;
+        EXPECT_EQ(hui_json::ReadOutsideJson(c.text, strict), c.read) << c.text;
+        EXPECT_EQ(hui_json::ReadOutsideJsonCountingMembers(c.text, counted, written) &&
+                      written == hui_json::MembersInTree(counted),
+                  c.read)
+            << c.text;
+    }
+    // Long texts are counted in blocks: a string with ':' in it ends on each
+    // byte of a block in turn, the text with and without a key repeated.
+    for (std::size_t pad = 0; pad < 70; ++pad) {
+        for (const bool repeated : {false, true}) {
+            const std::string text = R"({"a":")" + std::string(pad, ' ') + R"(::","b":[":"],"c":")" +
+                                     std::string(64, ':') + R"(")" + (repeated ? R"(,"b":1})" : "}");
+            Json::Value counted;
+            std::size_t written = 0;
+            ASSERT_TRUE(hui_json::ReadOutsideJsonCountingMembers(text, counted, written)) << text;
+            EXPECT_EQ(written, repeated ? 4u : 3u) << text;
+            EXPECT_EQ(hui_json::MembersInTree(counted), 3u) << text;
+        }
+    }
+}
+
 TEST(LowerThirdDocuments, CompactTextSortsMembersAndEscapes) {
     Json::Value v(Json::objectValue);
     v["visible"] = false;

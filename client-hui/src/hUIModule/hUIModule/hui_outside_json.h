@@ -19,4 +19,15 @@ inline constexpr std::size_t kMaxOutsideJsonBytes = 65536;
 // No exception of the JSON library leaves it.
 bool ReadOutsideJson(const std::string& text, Json::Value& out);
 
+// As ReadOutsideJson, for a caller that visits every object of the tree in
+// any case, but a repeated key is not looked for while reading (a lookup per
+// member): the later value replaces the earlier. Instead *writtenMembers is
+// the number of members the text writes. The text repeats a key exactly when
+// the tree's objects hold fewer members (MembersInTree); the caller must
+// refuse it then.
+bool ReadOutsideJsonCountingMembers(const std::string& text, Json::Value& out, std::size_t& writtenMembers);
+
+// The members of all objects in value and below it.
+std::size_t MembersInTree(const Json::Value& value);
+
 }  // namespace hui_json

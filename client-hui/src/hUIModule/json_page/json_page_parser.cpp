@@ -5,6 +5,7 @@
 #include <vekbase/refused_input.h>
 
 #include <cmath>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <algorithm>
@@ -68,6 +69,7 @@ struct NodeMembers {
     const Json::Value* value[kFieldCount] = {};
     int position[kFieldCount] = {};
     unsigned present = 0;
+    int count = 0;
     int unknownPosition = -1;
     std::string_view unknownName;
 
@@ -87,6 +89,7 @@ struct NodeMembers {
                 unknownName = name;
             }
         }
+        count = at;
     }
     // The first member, in JsonCpp's ascending byte order, that a node of
     // this kind may not have; empty when there is none.
@@ -108,7 +111,7 @@ struct NodeMembers {
 class PageParser {
 public:
     bool ParseRoot(const Json::Value& top, NodeSpec& root, Failure& failure) {
-        for (auto it = top.begin(), last = top.end(); it != last; ++it) {
+        for (auto it = top.begin(), last = top.end(); it != last; ++it, ++members_) {
             const char* end = nullptr;
             const char* begin = it.memberName(&end);
             const std::string_view name(begin, static_cast<std::size_t>(end - begin));
@@ -129,6 +132,10 @@ public:
         }
         return ParseNode(*rootValue, 1, Path{}, root, failure);
     }
+
+    // The members of the objects looked at so far: after an accepted page,
+    // those of every object in the tree.
+    std::size_t Members() const { return members_; }
 
 private:
     static const Json::Value* Member(const Json::Value& object, std::string_view key) {
@@ -200,6 +207,7 @@ private:
             return false;
         }
         const NodeMembers members(value);
+        members_ += static_cast<std::size_t>(members.count);
 
         std::string_view typeName;
         if (!ReadText(members, kType, true, path, typeName, failure)) return false;
@@ -276,10 +284,9 @@ private:
     }
 
     int nodeCount_ = 0;
+    std::size_t members_ = 0;
 };
 
-// The shared reader of outside JSON; the page limit is checked before it.
-bool ReadJson(const std::string& json, Json::Value& out) { return hui_json::ReadOutsideJson(json, out); }
 
 // The tree of the last accepted page, held until the next parse. Freed at the
 // end of each parse, its thousands of small blocks made the page's own larger
@@ -305,11 +312,20 @@ bool ParsePage(const std::string& json, PageSpec* page, std::string* error) {
     } else {
         Json::Value& top = LastTree();
         top = Json::Value();
-        if (!ReadJson(json, top) || !top.isObject()) {
+        // The shared reader of outside JSON; the page limit is checked before
+        // it. Repeated keys are found by count: an accepted page's walk visits
+        // every object of the tree, so it counts their members on the way.
+        std::size_t written = 0;
+        if (!hui_json::ReadOutsideJsonCountingMembers(json, top, written) || !top.isObject()) {
             failure.message = "invalid JSON page";
         } else {
             PageParser parser;
             ok = parser.ParseRoot(top, parsed.root, failure);
+            // A repeated key makes the text invalid whichever rule failed.
+            if ((ok ? parser.Members() : hui_json::MembersInTree(top)) != written) {
+                ok = false;
+                failure.message = "invalid JSON page";
+            }
         }
     }
     if (!ok) {
