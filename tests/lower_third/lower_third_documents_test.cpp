@@ -227,17 +227,21 @@ TEST(LowerThirdDocuments, CountedMembersFindRepeatedKeysAsTheStrictReaderDoes) {
                   c.read)
             << c.text;
     }
-    // Long texts are counted in blocks: a string with ':' in it ends on each
-    // byte of a block in turn, the text with and without a key repeated.
+    // Long texts are counted in blocks: a string with ':' and '/' in it ends
+    // on each byte of a block in turn, with and without a key repeated, and
+    // with and without a comment after it.
     for (std::size_t pad = 0; pad < 70; ++pad) {
         for (const bool repeated : {false, true}) {
-            const std::string text = R"({"a":")" + std::string(pad, ' ') + R"(::","b":[":"],"c":")" +
-                                     std::string(64, ':') + R"(")" + (repeated ? R"(,"b":1})" : "}");
-            Json::Value counted;
-            std::size_t written = 0;
-            ASSERT_TRUE(hui_json::ReadOutsideJsonCountingMembers(text, counted, written)) << text;
-            EXPECT_EQ(written, repeated ? 4u : 3u) << text;
-            EXPECT_EQ(hui_json::MembersInTree(counted), 3u) << text;
+            for (const bool comment : {false, true}) {
+                const std::string text = R"({"a":")" + std::string(pad, ' ') + R"(:/:","b":[":"],"c":")" +
+                                         std::string(64, ':') + R"(")" + (repeated ? R"(,"b":1)" : "") +
+                                         (comment ? "} /* \"d\": */" : "}");
+                Json::Value counted;
+                std::size_t written = 0;
+                ASSERT_TRUE(hui_json::ReadOutsideJsonCountingMembers(text, counted, written)) << text;
+                EXPECT_EQ(written, repeated ? 4u : 3u) << text;
+                EXPECT_EQ(hui_json::MembersInTree(counted), 3u) << text;
+            }
         }
     }
 }

@@ -93,9 +93,10 @@ std::uint64_t BitsOf(const char* p, char c) {
 }
 #endif
 
-// The same count, 64 bytes at a time for a text with no '\', '/' or NUL (no
-// escape, no comment, no early end), where every '"' opens or closes a
-// string; the byte walk, a few times slower, reads any other text.
+// The same count, 64 bytes at a time for a text without '\\' (no escape: every
+// '"' opens or closes a string) and, outside its strings, without '/' or NUL
+// (no comment, no early end); the byte walk, a few times slower, reads any
+// other text.
 std::size_t CountWrittenMembers(std::string_view text) {
 #if defined(__SSE2__)
     const std::size_t n = text.size();
@@ -104,19 +105,20 @@ std::size_t CountWrittenMembers(std::string_view text) {
     std::uint64_t inString = 0;  // all ones while a string is open
     std::size_t i = 0;
     for (; i + 64 <= n; i += 64) {
-        if (BitsOf(p + i, '\\') | BitsOf(p + i, '/') | BitsOf(p + i, '\0')) return CountWrittenMembersByByte(text);
+        if (BitsOf(p + i, '\\')) return CountWrittenMembersByByte(text);
         // Bit k is set when byte k lies inside a string (its opening quote
         // included): the quotes up to it, xored.
         std::uint64_t inside = BitsOf(p + i, '"');
         for (int shift = 1; shift < 64; shift *= 2) inside ^= inside << shift;
         inside ^= inString;
+        if ((BitsOf(p + i, '/') | BitsOf(p + i, '\0')) & ~inside) return CountWrittenMembersByByte(text);
         members += static_cast<std::size_t>(std::popcount(BitsOf(p + i, ':') & ~inside));
         inString = (inside >> 63) ? ~std::uint64_t{0} : 0;
     }
     bool open = inString != 0;
     for (; i < n; ++i) {
         const char c = p[i];
-        if (c == '\\' || c == '/' || c == '\0') return CountWrittenMembersByByte(text);
+        if (c == '\\' || ((c == '/' || c == '\0') && !open)) return CountWrittenMembersByByte(text);
         if (c == '"') open = !open;
         if (c == ':' && !open) ++members;
     }
