@@ -41,8 +41,16 @@ enum Field : int { kType, kId, kPadding, kBackground, kSpacing, kChildren, kText
 constexpr std::string_view kFieldNames[kFieldCount] = {"type",     "id",   "padding", "background", "spacing",
                                                        "children", "text", "color",   "action",     "style"};
 
+// Whether two names of one length are equal: a loop inlined here, where a
+// compare of unknown length goes out to the C library for a few bytes.
+constexpr bool SameBytes(std::string_view a, std::string_view b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // The field a member name names; kFieldCount for a name not in the table.
-Field FieldOf(std::string_view name) {
+constexpr Field FieldOf(std::string_view name) {
     Field field = kFieldCount;
     switch (name.size()) {
         case 2: field = kId; break;
@@ -54,8 +62,15 @@ Field FieldOf(std::string_view name) {
         case 10: field = kBackground; break;
         default: return kFieldCount;
     }
-    return kFieldNames[field] == name ? field : kFieldCount;
+    return kFieldNames[field].size() == name.size() && SameBytes(kFieldNames[field], name) ? field : kFieldCount;
 }
+
+constexpr bool EveryFieldFound() {
+    for (int f = 0; f < kFieldCount; ++f)
+        if (FieldOf(kFieldNames[f]) != f) return false;
+    return true;
+}
+static_assert(EveryFieldFound());
 
 constexpr unsigned Bit(Field field) { return 1u << field; }
 constexpr unsigned Mask(std::initializer_list<Field> fields) {
@@ -162,7 +177,8 @@ private:
         }
         const char* begin = nullptr;
         const char* end = nullptr;
-        if (!v->isString() || !v->getString(&begin, &end)) {
+        // False for any value but a string.
+        if (!v->getString(&begin, &end)) {
             failure.message = path.Text() + "." + std::string(key) + " must be a string";
             return false;
         }
