@@ -28,17 +28,25 @@ std::unique_ptr<Json::CharReader> NewStrictReader(bool rejectDupKeys) {
     return std::unique_ptr<Json::CharReader>(builder.newCharReader());
 }
 
+// Building a reader fills a settings tree; one of each kind per thread is
+// kept, built on its first use (a reader holds state while it parses and
+// restarts it on each parse).
+Json::CharReader* StrictReader() {
+    thread_local const std::unique_ptr<Json::CharReader> reader = NewStrictReader(true);
+    return reader.get();
+}
+
+Json::CharReader* CountingReader() {
+    thread_local const std::unique_ptr<Json::CharReader> reader = NewStrictReader(false);
+    return reader.get();
+}
+
 bool Read(const std::string& text, Json::Value& out, bool rejectDupKeys) {
     if (text.size() > kMaxOutsideJsonBytes) return false;
     // JsonCpp reports some malformed input (nesting beyond its own stack
     // limit) by throwing; any throw counts as text it cannot parse.
     try {
-        // Building a reader fills a settings tree; one of each per thread is
-        // kept (a reader holds state while it parses and restarts it on each
-        // parse).
-        thread_local const std::unique_ptr<Json::CharReader> strict = NewStrictReader(true);
-        thread_local const std::unique_ptr<Json::CharReader> counted = NewStrictReader(false);
-        Json::CharReader* reader = rejectDupKeys ? strict.get() : counted.get();
+        Json::CharReader* reader = rejectDupKeys ? StrictReader() : CountingReader();
         if (!reader) return false;
         return reader->parse(text.data(), text.data() + text.size(), &out, nullptr);
     } catch (const std::exception&) {
