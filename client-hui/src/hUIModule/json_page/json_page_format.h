@@ -33,6 +33,10 @@ inline constexpr double kMaxNumber = 4096.0;
 
 // One node of a page; the defaults are those of a node before parsing.
 struct NodeSpec {
+    // Not defaulted: a defaulted constructor has a node made in place
+    // (emplace_back) zeroed whole before its members are set.
+    NodeSpec() {}
+
     std::int32_t type = kText;
     std::string id;
     std::string text;

@@ -80,9 +80,11 @@ constexpr unsigned Mask(std::initializer_list<Field> fields) {
 }
 
 // The members of one object, by field, and the first one not in the table.
+// Only the slots of fields in `present` are written: clearing them all on
+// each node cost more than reading its members.
 struct NodeMembers {
-    const Json::Value* value[kFieldCount] = {};
-    int position[kFieldCount] = {};
+    const Json::Value* slot[kFieldCount];
+    int position[kFieldCount];
     unsigned present = 0;
     int count = 0;
     int unknownPosition = -1;
@@ -96,7 +98,7 @@ struct NodeMembers {
             const std::string_view name(begin, static_cast<std::size_t>(end - begin));
             const Field field = FieldOf(name);
             if (field < kFieldCount) {
-                value[field] = &*it;
+                slot[field] = &*it;
                 position[field] = at;
                 present |= Bit(field);
             } else if (unknownPosition < 0) {
@@ -106,6 +108,8 @@ struct NodeMembers {
         }
         count = at;
     }
+    // The field's member; null when the object has none.
+    const Json::Value* Value(Field field) const { return present & Bit(field) ? slot[field] : nullptr; }
     // The first member, in JsonCpp's ascending byte order, that a node of
     // this kind may not have; empty when there is none.
     std::optional<std::string> Unsupported(unsigned allowed) const {
@@ -162,14 +166,14 @@ private:
                            std::string& out, Failure& failure) {
         std::string_view text;
         if (!ReadText(members, field, required, path, text, failure)) return false;
-        if (members.value[field]) out.assign(text);
+        if (members.Value(field)) out.assign(text);
         return true;
     }
 
     static bool ReadText(const NodeMembers& members, Field field, bool required, const Path& path,
                          std::string_view& out, Failure& failure) {
         const std::string_view key = kFieldNames[field];
-        const Json::Value* v = members.value[field];
+        const Json::Value* v = members.Value(field);
         if (!v) {
             if (!required) return true;
             failure.message = path.Text() + " is missing required field '" + std::string(key) + "'";
@@ -192,7 +196,7 @@ private:
 
     static bool ReadNumber(const NodeMembers& members, Field field, const Path& path, float& out,
                            Failure& failure) {
-        const Json::Value* v = members.value[field];
+        const Json::Value* v = members.Value(field);
         if (!v) return true;
         const std::string_view key = kFieldNames[field];
         if (!v->isNumeric()) {
@@ -261,7 +265,7 @@ private:
 
         if (isStack) {
             if (!ReadNumber(members, kSpacing, path, node.spacing, failure)) return false;
-            const Json::Value* children = members.value[kChildren];
+            const Json::Value* children = members.Value(kChildren);
             if (!children || !children->isArray()) {
                 failure.message = path.Text() + ".children must be an array";
                 return false;
@@ -280,7 +284,7 @@ private:
             if (!ReadString(members, kTextField, true, path, node.text, failure)) return false;
             if (!ReadString(members, kAction, true, path, node.action, failure)) return false;
             std::string_view style;
-            if (members.value[kStyle]) {
+            if (members.Value(kStyle)) {
                 if (!ReadText(members, kStyle, false, path, style, failure)) return false;
                 if (style == "primary") {
                     node.style = kPrimary;
