@@ -21,10 +21,10 @@ bool ReadOutsideJson(const std::string& text, Json::Value& out);
 
 // As ReadOutsideJson, for a caller that visits every object of the tree in
 // any case, but a repeated key is not looked for while reading (a lookup per
-// member): the later value replaces the earlier. Instead *writtenMembers is
-// the number of members the text writes. The text repeats a key exactly when
-// the tree's objects hold fewer members (MembersInTree); the caller must
-// refuse it then.
+// member): the later value replaces the earlier. Instead, on success,
+// writtenMembers is set to the number of members the text writes. The text
+// repeats a key exactly when the tree's objects hold fewer members
+// (MembersInTree); the caller must refuse it then.
 bool ReadOutsideJsonCountingMembers(const std::string& text, Json::Value& out, std::size_t& writtenMembers);
 
 // The members of all objects in value and below it.
