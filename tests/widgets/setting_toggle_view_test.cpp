@@ -299,7 +299,7 @@ TEST_F(ToggleViewTest, InsetsLeadingIconAndHiddenSwitch) {
     auto plain = Row();
     auto compact = Row();
     compact.compactInsets = true;
-    compact.leadingIcon = "icon_camera.svg";
+    compact.Extra().leadingIcon = "icon_camera.svg";
     compact.toggleHidden = true;
     auto plainTree = hui::Mount(plain);
     auto compactTree = hui::Mount(compact);
