@@ -28,7 +28,7 @@ protected:
         SettingToggleView row(title);
         row.BindItemStates(item);
         row.id = "sample";
-        row.testId = "sample_toggle";
+        row.Extra().testId = "sample_toggle";
         return row;
     }
 
@@ -101,7 +101,7 @@ TEST_F(ToggleViewTest, DescriptionIsALinkOnlyWithMarkupAndFeedsTheSwitchTexts) {
     };
     for (const Case& c : cases) {
         SettingToggleView view(std::string("Title"), c.description);
-        view.testId = "t";
+        view.Extra().testId = "t";
         view.descriptionAsHelp = c.asHelp;
         auto tree = hui::Mount(view);
         auto descriptionNodes = tree->FindAll([](const hui::Node& n) {
@@ -127,8 +127,8 @@ TEST_F(ToggleViewTest, DescriptionFollowsItsStateAndReportsLinkClicks) {
     hui::State<std::string> description("");
     std::vector<std::string> clicked;
     SettingToggleView view(std::string("Title"), description);
-    view.testId = "t";
-    view.onDescriptionLinkClicked = [&](hui::Link::DestType, const std::string& target) { clicked.push_back(target); };
+    view.Extra().testId = "t";
+    view.Extra().onDescriptionLinkClicked = [&](hui::Link::DestType, const std::string& target) { clicked.push_back(target); };
     auto tree = hui::Mount(view);
     EXPECT_EQ(tree->FindByKind("Link"), nullptr);
 
@@ -175,8 +175,8 @@ TEST_F(ToggleViewTest, NoInformationMeansNoIconAndClearsTheModelFlag) {
 
 TEST_F(ToggleViewTest, LinkOnlyInformationOpensTheRegisteredUrlFunction) {
     auto view = Row();
-    view.linkText = "Learn more";
-    view.linkUrl = "https://help.example/toggle";
+    view.Extra().linkText = "Learn more";
+    view.Extra().linkUrl = "https://help.example/toggle";
     auto tree = hui::Mount(view);
     hui::Node* icon = InfoIcon(*tree);
     ASSERT_NE(icon, nullptr);
@@ -203,7 +203,7 @@ TEST_F(ToggleViewTest, InformationIconNameAndVisibilityRules) {
     hui::State<std::string> title("Mute on join");
     SettingToggleView view(title, std::string());
     view.tooltip = std::string("Tip");
-    view.infoIconVisible = iconVisible;
+    view.Extra().infoIconVisible = iconVisible;
     auto tree = hui::Mount(view);
     hui::Node* icon = InfoIcon(*tree);
     ASSERT_NE(icon, nullptr);
@@ -223,8 +223,8 @@ TEST_F(ToggleViewTest, InformationOnTheSwitchUsesTriggerModes) {
     hui::State<bool> iconVisible(true);
     auto view = Row();
     view.tooltip = std::string("Explained here");
-    view.infoOnToggle = true;
-    view.infoIconVisible = iconVisible;
+    view.Extra().infoOnToggle = true;
+    view.Extra().infoIconVisible = iconVisible;
     auto tree = hui::Mount(view);
     EXPECT_EQ(InfoIcon(*tree), nullptr);
     hui::Node* toggle = Toggle(*tree);
@@ -239,7 +239,7 @@ TEST_F(ToggleViewTest, InformationOnTheSwitchUsesTriggerModes) {
     EXPECT_EQ(toggle->PropOr(hui::props::kPopoverTriggerMode, hui::PopoverTriggerMode(-1)), hui::popoverTipOff);
 
     auto bare = Row();
-    bare.infoOnToggle = true;
+    bare.Extra().infoOnToggle = true;
     auto bareTree = hui::Mount(bare);
     EXPECT_EQ(Toggle(*bareTree)->PropOr(hui::props::kPopoverTriggerMode, hui::PopoverTriggerMode(-1)),
               hui::popoverTipOff);
@@ -273,7 +273,7 @@ TEST_F(ToggleViewTest, DisabledRowRefusesClicksButKeepsTitleAndInformation) {
 TEST_F(ToggleViewTest, SwitchAloneDisabledRecoloursTheTitle) {
     hui::State<bool> switchEnabled(false);
     auto view = Row();
-    view.toggleEnabled = switchEnabled;
+    view.Extra().toggleEnabled = switchEnabled;
     auto tree = hui::Mount(view);
     EXPECT_EQ(Str(tree->FindByText("Title"), hui::props::kColor), "text/text-neutral");
     EXPECT_TRUE(tree->FindById("setting.item.sample")->IsEnabled());
@@ -299,7 +299,7 @@ TEST_F(ToggleViewTest, InsetsLeadingIconAndHiddenSwitch) {
     auto plain = Row();
     auto compact = Row();
     compact.compactInsets = true;
-    compact.leadingIcon = "icon_camera.svg";
+    compact.Extra().leadingIcon = "icon_camera.svg";
     compact.toggleHidden = true;
     auto plainTree = hui::Mount(plain);
     auto compactTree = hui::Mount(compact);
@@ -340,9 +340,9 @@ TEST_F(ToggleViewTest, RowsLeaveNothingBehindOnLongLivedStates) {
     for (int i = 0; i < 100; ++i) {
         SettingToggleView view(title, description);
         view.BindItemStates(item).BindInfoTooltip(tip, modelShown);
-        view.toggleEnabled = switchEnabled;
-        view.testId = "t";
-        view.infoOnToggle = (i % 2) == 0;
+        view.Extra().toggleEnabled = switchEnabled;
+        view.Extra().testId = "t";
+        view.Extra().infoOnToggle = (i % 2) == 0;
         auto tree = hui::Mount(view);
         ASSERT_GT(tip.WatcherCount(), before[9]);  // the live row follows the tooltip
         tip = (i % 3) ? "tip" : "";

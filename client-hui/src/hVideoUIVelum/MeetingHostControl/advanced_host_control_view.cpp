@@ -26,10 +26,10 @@ blocks::ToggleOptions Compact(const char* telemetryId = "") {
 hui::View DeepfakeRow(CMeetingHostControlMgr& m) {
     SettingToggleView row = blocks::OptionToggle("LN_HUIST_Host_Tool_Deepfake_Risk_Detection_1343804",
                                                  m.deepfakeDetectionOption, Compact());
-    row.infoIconVisible = m.deepfakeDetectionOption.lockTipShown;
-    row.linkText = hResString::LoadResString("LN_Deepfake_Host_Tool_Tip_1161823");
-    row.linkUrl = kDeepfakeHelpUrl;
-    row.linkType = hui::Link::plainLink;
+    row.Extra().infoIconVisible = m.deepfakeDetectionOption.lockTipShown;
+    row.Extra().linkText = hResString::LoadResString("LN_Deepfake_Host_Tool_Tip_1161823");
+    row.Extra().linkUrl = kDeepfakeHelpUrl;
+    row.Extra().linkType = hui::Link::plainLink;
     return hui::View(row);
 }
 

@@ -19,7 +19,7 @@ SettingToggleView OptionToggle(const std::string& key, SettingToggleItemStates& 
     SettingToggleView row(hResString::LoadResString(key));
     row.BindItemStates(states);
     row.compactInsets = options.compact;
-    row.leadingIcon = options.icon;
+    row.Extra().leadingIcon = options.icon;
     if (!options.telemetryId.empty() || options.telemetryModule) row.telemetryModule = hui::TelemetryModule(kTelemetryModule);
     if (!options.telemetryId.empty()) row.telemetryId = options.telemetryId;
     return row;
@@ -37,7 +37,7 @@ hui::View LockedToggleRow(const std::string& key, LockableToggleItemStates& stat
     } else {
         row.tooltip = hResString::LoadResString(options.infoTextKey);
     }
-    row.infoIconVisible = states.lockTipShown;
+    row.Extra().infoIconVisible = states.lockTipShown;
     return hui::View(row);
 }
 

@@ -20,7 +20,7 @@ constexpr const char* kTranscribeMeetingsKey = "LN_HUIST_Host_Tool_Transcribe_Me
 SettingToggleView NotesToggle(hui::Bind<std::string> title, SettingToggleItemStates& states) {
     SettingToggleView row(std::move(title), std::string());
     row.on = states.value;
-    row.toggleEnabled = states.enabled;
+    row.Extra().toggleEnabled = states.enabled;
     row.visible = states.visible;
     row.compactInsets = true;
     return row;
@@ -29,7 +29,7 @@ SettingToggleView NotesToggle(hui::Bind<std::string> title, SettingToggleItemSta
 hui::View LockableNotesToggle(const char* key, LockableToggleItemStates& states) {
     SettingToggleView row = NotesToggle(hResString::LoadResString(key), states);
     row.BindInfoTooltip(states.lockTipText, states.lockTipShown);
-    row.infoIconVisible = states.lockTipShown;
+    row.Extra().infoIconVisible = states.lockTipShown;
     return hui::View(row);
 }
 

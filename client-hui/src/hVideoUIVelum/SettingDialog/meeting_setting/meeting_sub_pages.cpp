@@ -53,8 +53,8 @@ hui::View ReactionSettingView::Build() {
     gestures.on = CMeetingSettingDataModel::GetInstance()->handGesturesItem.value;
     gestures.visible = m->handGestureVisibleState;
     gestures.enabled = m->handGestureEnabledState;
-    gestures.linkText = Res("LN_SettingsLearnMore_167323");
-    gestures.linkUrl = SettingPanelMeetingsBase::kHandGestureHelpUrl;
+    gestures.Extra().linkText = Res("LN_SettingsLearnMore_167323");
+    gestures.Extra().linkUrl = SettingPanelMeetingsBase::kHandGestureHelpUrl;
     gestures.compactInsets = true;
     gestures.telemetryId = "8olqpxuq";
     gestures.telemetryModule = hui::meetingWindowModule;

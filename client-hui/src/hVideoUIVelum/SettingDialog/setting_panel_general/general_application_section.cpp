@@ -54,7 +54,7 @@ hui::View SettingPanelGeneral::GetHalvoSuiteView() {
     autoUpdate.BindItemStates(model->autoUpdateItem);
     // The learn-more action uses nothing of the panel, so the row never
     // refers to a panel copy that may be gone.
-    autoUpdate.onDescriptionLinkClicked = [](hui::Link::DestType, const std::string&) {
+    autoUpdate.Extra().onDescriptionLinkClicked = [](hui::Link::DestType, const std::string&) {
         general_page::OpenLearnMoreAboutUpdate();
     };
 

@@ -224,9 +224,9 @@ hui::View SettingPanelGeneral::GetScheduleMeetingView() {
     autoCall.telemetryModule = hui::settingsWindowModule;
     autoCall.on = model->autoCallItem.value;
     autoCall.visible = model->autoCallItem.visible;
-    autoCall.toggleEnabled = model->autoCallItem.enabled;
+    autoCall.Extra().toggleEnabled = model->autoCallItem.enabled;
     autoCall.tooltip = autoCallTip;
-    autoCall.infoIconVisible = autoCallTipVisible;
+    autoCall.Extra().infoIconVisible = autoCallTipVisible;
 
     return general_page::Section(general_page::SectionHeading(title, std::string()),
                                  {general_page::SectionCard({autoCall}).accessibilityGroupName(title)})

@@ -310,8 +310,8 @@ hui::View ReactionsBlock(CMeetingSettingDataModel* model, const std::string& sec
 
     auto handGestures = ToggleRow(Res("LN_HUIST_Use_Hand_Gestures_819462"), model->handGesturesItem, "xvvouf00",
                                   "MeetHandGestureReactions", Res("LN_HUIST_Activate_The_Thumbs_819462"));
-    handGestures.linkText = Res("LN_SettingsLearnMore_167323");
-    handGestures.linkUrl = SettingPanelMeetingsBase::kHandGestureHelpUrl;
+    handGestures.Extra().linkText = Res("LN_SettingsLearnMore_167323");
+    handGestures.Extra().linkUrl = SettingPanelMeetingsBase::kHandGestureHelpUrl;
 
     auto reactions = Block(
         {

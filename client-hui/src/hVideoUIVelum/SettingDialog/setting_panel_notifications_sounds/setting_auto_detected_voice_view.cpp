@@ -30,7 +30,7 @@ hui::View SettingProductBlacklistItemView::Build() {
     row.enabled = enabled;
     row.id = "blacklist." + key;
     if (onChanged) {
-        row.onToggleChanged = [fn = onChanged, k = key](bool on) { fn(k, on); };
+        row.Extra().onToggleChanged = [fn = onChanged, k = key](bool on) { fn(k, on); };
     }
     return row;
 }

@@ -164,7 +164,7 @@ hui::View SettingPanelNotifications::GetLogoutView(SettingPanelNotifications& pa
 
     SettingToggleView toggle(Res("LN_HUIST_Auto_Detected_Voice_HALVO_1035096"));
     toggle.BindItemStates(m->autoDetectedVoiceItem);
-    toggle.testId = "mynotes_auto_detect_voice_toggle";
+    toggle.Extra().testId = "mynotes_auto_detect_voice_toggle";
     toggle.id = "noti.autoDetectedVoiceActivityView";
 
     SettingButtonWithNotifierView count(Res("LN_Reminders_to_open_My_Notes_HALVO_1127583"),

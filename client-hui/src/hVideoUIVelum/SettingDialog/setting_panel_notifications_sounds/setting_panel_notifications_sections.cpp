@@ -365,7 +365,7 @@ hui::View SettingPanelNotifications::GetNotificationsView(SettingPanelNotificati
 
     SettingToggleView voice = Toggle(Res("LN_HUIST_Auto_Detected_Voice_HALVO_1035096"), m->autoDetectedVoiceItem,
                                      "340nzduy", "noti.autoDetectedVoiceActivityView");
-    voice.testId = "mynotes_auto_detect_voice_toggle";
+    voice.Extra().testId = "mynotes_auto_detect_voice_toggle";
     SettingButtonWithNotifierView voiceCount(Res("LN_Reminders_to_open_My_Notes_HALVO_1127583"),
                                              m->autoDetectedVoiceAllowedCount, manage);
     voiceCount.testId = "mynotes_auto_detect_voice_manage_button";

@@ -190,7 +190,7 @@ hui::View SettingPhoneLocationView::Build() {
     SettingToggleView toggle(toggleTitle, description);
     toggle.BindItemStates(model->locationItem);
     toggle.tooltip = model->locationText2;
-    toggle.infoIconVisible = helper->locationToggleFlag1;
+    toggle.Extra().infoIconVisible = helper->locationToggleFlag1;
     toggle.id = "PhoneLocationPermission";
     toggle.telemetryId = "569ssat7";
     toggle.telemetryModule = hui::settingsWindowModule;

@@ -109,7 +109,7 @@ hui::View SettingPhoneAudioIndependentControlsView::Build() {
     SettingToggleView ringerToggle(hResString::LoadResString("LN_HUIST_Hear_Incoming_Call_819462"));
     ringerToggle.tooltip = hResString::LoadResString("LN_HUIST_Play_Incoming_Ringtone_819462");
     ringerToggle.on = m->phoneAudioSeparateRinger.second;
-    ringerToggle.toggleEnabled = m->phoneAudioSeparateRinger.first;
+    ringerToggle.Extra().toggleEnabled = m->phoneAudioSeparateRinger.first;
     auto speakerSection =
         hui::VerticalStack({hui::Text(speakerTitle).typography(hui::Text::pageTitle).color(std::string("textStrongerNeutral")),
                             Card({speaker, hui::Divider(), hui::View(ringerToggle).id("setting.item.PhoneAudioSeparateRinger"),
@@ -130,7 +130,7 @@ hui::View SettingPhoneAudioIndependentControlsView::Build() {
          }});
     SettingToggleView autoVolume(hResString::LoadResString("LN_adjustMicrophoneVolume_114898"));
     autoVolume.on = m->phoneAudioIndependent.second;
-    autoVolume.toggleEnabled = m->phoneAudioIndependent.first;
+    autoVolume.Extra().toggleEnabled = m->phoneAudioIndependent.first;
     auto micSection =
         hui::VerticalStack({hui::Text(micTitle).typography(hui::Text::pageTitle).color(std::string("textStrongerNeutral")),
                             Card({microphone, hui::Divider(), hui::View(autoVolume).id("setting.item.PhoneAudioAutoMicVolume")},

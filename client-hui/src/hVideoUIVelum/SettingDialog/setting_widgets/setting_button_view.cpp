@@ -1,6 +1,7 @@
 #include "hVideoUIVelum/SettingDialog/setting_widgets/setting_button_view.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <hUI/derive.h>
@@ -49,6 +50,7 @@ struct ButtonTexts {
 
 // The button's spoken texts when one of the texts they are made of follows a
 // state: the functions that keep them current share this, not the widget.
+// Only a text that reads a state is a state; the others are worked out once.
 struct ButtonDerived {
     hui::Bind<std::string> title;
     hui::Bind<std::string> description;
@@ -56,16 +58,41 @@ struct ButtonDerived {
     hui::Bind<std::string> extraDescription;
     bool titleAsDescription = false;
     bool descriptionAsHelp = false;
-    hui::State<std::string> name{std::string()};
-    hui::State<std::string> descriptionText{std::string()};
-    hui::State<std::string> help{std::string()};
+    std::optional<hui::State<std::string>> name;
+    std::optional<hui::State<std::string>> descriptionText;
+    std::optional<hui::State<std::string>> help;
 
+    ButtonTexts Texts() const {
+        return ButtonTexts::Of(title.Get(), description.Get(), extraHelp.Get(), extraDescription.Get(),
+                               titleAsDescription, descriptionAsHelp);
+    }
+    // Makes the states of the texts that read one, and returns the three
+    // texts' bindings.
+    void Start(hui::Bind<std::string>& nameOut, hui::Bind<std::string>& descriptionOut,
+               hui::Bind<std::string>& helpOut) {
+        const bool titleText = !title.IsConstant() || (!descriptionAsHelp && !description.IsConstant());
+        const bool nameFollows = !titleAsDescription && titleText;
+        const bool descriptionFollows = (titleAsDescription && titleText) || !extraDescription.IsConstant();
+        const bool helpFollows = (descriptionAsHelp && !description.IsConstant()) || !extraHelp.IsConstant();
+        ButtonTexts texts = Texts();
+        auto bind = [](bool follows, std::optional<hui::State<std::string>>& state, std::string& text,
+                       hui::Bind<std::string>& out) {
+            if (follows) {
+                state.emplace(std::move(text));
+                out = *state;
+            } else {
+                out = std::move(text);
+            }
+        };
+        bind(nameFollows, name, texts.name, nameOut);
+        bind(descriptionFollows, descriptionText, texts.description, descriptionOut);
+        bind(helpFollows, help, texts.help, helpOut);
+    }
     void Update() {
-        ButtonTexts texts = ButtonTexts::Of(title.Get(), description.Get(), extraHelp.Get(), extraDescription.Get(),
-                                            titleAsDescription, descriptionAsHelp);
-        name.Set(texts.name);
-        descriptionText.Set(texts.description);
-        help.Set(texts.help);
+        ButtonTexts texts = Texts();
+        if (name) name->Set(texts.name);
+        if (descriptionText) descriptionText->Set(texts.description);
+        if (help) help->Set(texts.help);
     }
 };
 
@@ -110,10 +137,7 @@ hui::View SettingButtonView::Build() {
         derived->extraDescription = accessibilityExtraDescription;
         derived->titleAsDescription = titleAsDescription;
         derived->descriptionAsHelp = descriptionAsHelp;
-        derived->Update();
-        buttonAccessibilityName = derived->name;
-        buttonAccessibilityDescription = derived->descriptionText;
-        buttonAccessibilityHelp = derived->help;
+        derived->Start(buttonAccessibilityName, buttonAccessibilityDescription, buttonAccessibilityHelp);
         for (const hui::Bind<std::string>* source :
              {&title, &description, &accessibilityExtraDescription, &accessibilityExtraHelp})
             watches_.Follow(*source, [derived] { derived->Update(); });
@@ -156,15 +180,23 @@ hui::View SettingButtonView::Build() {
 
     hui::View textColumn = hui::VerticalStack{titlePart, descriptionPart};
 
-    auto first = onClick;
-    auto second = onAfterClick;
+    // One callback is handed over as it is, so that the handler keeps it
+    // inline; only a row with both pays for a function holding the two.
+    std::function<void()> click;
+    if (onClick && onAfterClick) {
+        click = [first = onClick, second = onAfterClick] {
+            first();
+            second();
+        };
+    } else if (onClick || onAfterClick) {
+        click = onClick ? onClick : onAfterClick;
+    } else {
+        click = [] {};
+    }
     auto button = hui::BasicButton(buttonText)
                       .style(hui::BasicButton::secondary)
                       .buttonSize(hui::BasicButton::dialogButton)
-                      .onClick([first, second] {
-                          if (first) first();
-                          if (second) second();
-                      })
+                      .onClick(std::move(click))
                       .accessibilityName(buttonAccessibilityName)
                       .accessibilityDescription(buttonAccessibilityDescription)
                       .accessibilityHelp(buttonAccessibilityHelp)

@@ -21,15 +21,16 @@ bool HasLinkMarkup(const std::string& text) { return text.find_first_of("{}[]") 
 struct InfoPopover {
     hui::Bind<std::string> tooltip;
     hui::Bind<bool> hasTooltip;
-    std::string linkText;
-    std::string linkUrl;
-    hui::Link::LinkType linkType;
+    // The row's link, shared with the row (none: no link).
+    std::shared_ptr<const SettingToggleView::Extras> extras;
 
     hui::View operator()() const {
-        const std::string url = linkUrl;
+        static const std::string kNoText;
+        const std::string& linkText = extras ? extras->linkText : kNoText;
+        const std::string url = extras ? extras->linkUrl : std::string();
         auto link = hui::Link(linkText)
-                        .destination(linkUrl)
-                        .linkType(linkType)
+                        .destination(url)
+                        .linkType(extras ? extras->linkType : hui::Link::inlineLink)
                         .maxWidth(288.f)
                         .onLinkClicked([url](hui::Link::DestType, const std::string&) {
                             auto open = hui::Environment::Instance().GetFunc(hui::Environment::openUrl);
@@ -67,26 +68,46 @@ SettingToggleView& SettingToggleView::BindItemStates(BoolSettingItemState& item)
 
 SettingToggleView& SettingToggleView::BindInfoTooltip(hui::Bind<std::string> tooltipText, hui::Bind<bool> shown) {
     tooltip = std::move(tooltipText);
-    infoShown = shown;
-    infoShownTarget_ = std::move(shown);
+    Extra().infoShown = std::move(shown);
     return *this;
 }
 
+SettingToggleView::Extras& SettingToggleView::Extra() {
+    if (!extras_) {
+        extras_ = std::make_shared<Extras>();
+    } else if (extras_.use_count() > 1) {
+        extras_ = std::make_shared<Extras>(*extras_);
+    }
+    return *extras_;
+}
+
+const SettingToggleView::Extras& SettingToggleView::ReadExtra() const {
+    static const Extras kDefaults;
+    return extras_ ? *extras_ : kDefaults;
+}
+
 std::function<hui::View()> SettingToggleView::InfoPopoverBuilder(const hui::Bind<bool>& hasTooltip) const {
-    return InfoPopover{tooltip, hasTooltip, linkText, linkUrl, linkType};
+    return InfoPopover{tooltip, hasTooltip, extras_};
+}
+
+std::string SettingToggleView::TitleColor() const {
+    return std::string(enabled.Get() && ReadExtra().toggleEnabled.Get() ? hui::textStrongerNeutral : hui::textNeutral);
 }
 
 hui::View SettingToggleView::Build() {
     // A build starts afresh: nothing left of an earlier build; the hover
     // look belongs to this mounted copy alone.
     watches_.Clear();
-    if (infoShown.IsState()) infoShownTarget_ = infoShown;
     hover_ = hover_ ? hover_->Clone() : hui::State<std::string>(std::string());
+    const Extras& x = ReadExtra();
+    const std::string& linkText = x.linkText;
+    const std::string& leadingIcon = x.leadingIcon;
+    const bool infoOnToggle = x.infoOnToggle;
 
     // What follows a state is derived; what reads only constants (most rows:
     // a fixed title, no description) is worked out once, here.
     const hui::Bind<std::string> text = description, tip = tooltip, name = title;
-    const hui::Bind<bool> iconVisible = infoIconVisible, rowEnabled = enabled, switchEnabled = toggleEnabled;
+    const hui::Bind<bool> iconVisible = x.infoIconVisible;
     const std::string link = linkText;
     const bool onSwitch = infoOnToggle;
     // Each computation names the bindings it reads, so that one on constants
@@ -96,7 +117,6 @@ hui::View SettingToggleView::Build() {
     const hui::Bind<bool> hasTooltip = hui::DeriveOrConstant<bool>([tip] { return !tip.Get().empty(); }, tip);
     const hui::Bind<bool> shown =
         hui::DeriveOrConstant<bool>([tip, link] { return !tip.Get().empty() || !link.empty(); }, tip);
-    infoShown = shown;
     const hui::Bind<hui::PopoverTriggerMode> popoverTriggerMode = hui::DeriveOrConstant<hui::PopoverTriggerMode>(
         [shown, iconVisible, onSwitch] {
             return hui::PopoverTriggerMode(onSwitch && shown.Get() && iconVisible.Get() ? 2 : 0);
@@ -112,16 +132,23 @@ hui::View SettingToggleView::Build() {
         },
         shown, name);
     // The row's enabled flag is most often a state: a state of this copy
-    // that a watch sets is cheaper than a Derived.
-    const hui::Bind<std::string> titleColor = setting_widgets::FollowOrConstant<std::string>(
-        watches_,
-        [rowEnabled, switchEnabled] {
-            return std::string(rowEnabled.Get() && switchEnabled.Get() ? hui::textStrongerNeutral : hui::textNeutral);
-        },
-        rowEnabled, switchEnabled);
-    if (infoShownTarget_.IsState()) {
-        infoShownTarget_.Write(shown.Get());
-        watches_.Follow(shown, [target = infoShownTarget_, shown]() mutable { target.Write(shown.Get()); });
+    // that a watch sets is cheaper than a Derived. The watch captures only
+    // this copy, which the toolkit keeps in place and which removes the
+    // watch when it goes, so that its function holds no block of its own.
+    hui::Bind<std::string> titleColor;
+    titleColor_.reset();
+    if (enabled.IsConstant() && x.toggleEnabled.IsConstant()) {
+        titleColor = TitleColor();
+    } else {
+        titleColor_.emplace(TitleColor());
+        titleColor = *titleColor_;
+        auto follow = [this] { titleColor_->Set(TitleColor()); };
+        if (!enabled.IsConstant()) watches_.Follow(enabled, follow);
+        if (!x.toggleEnabled.IsConstant()) watches_.Follow(x.toggleEnabled, follow);
+    }
+    if (hui::Bind<bool> target = x.infoShown; target.IsState()) {
+        target.Write(shown.Get());
+        watches_.Follow(shown, [target, shown]() mutable { target.Write(shown.Get()); });
     }
 
     const std::string rowId = setting_widgets::RowViewId(id, idIsFull);
@@ -130,7 +157,7 @@ hui::View SettingToggleView::Build() {
     auto titleText = [this, &titleColor](float maxWidth) {
         return hui::Text(title).typography(hui::Text::itemTitle).color(titleColor).forceEnabled().maxWidth(maxWidth);
     };
-    auto leadingImage = [this](float gap) {
+    auto leadingImage = [&leadingIcon](float gap) {
         return hui::Image(leadingIcon).size(16, 16).accessibilityFocusable(false).padding(0, 0, gap, 0);
     };
 
@@ -155,7 +182,7 @@ hui::View SettingToggleView::Build() {
                 .accessibilityName(infoAccessibilityName)
                 .accessibilityDescription(infoAccessibilityDescription)
                 .forceEnabled()
-                .visible(infoIconVisible),
+                .visible(x.infoIconVisible),
         }
             .spacing(4)
             .alignItems(Layout::Alignment::centred)
@@ -165,7 +192,7 @@ hui::View SettingToggleView::Build() {
 
     hui::View titlePart = hui::HorizontalStack{
         hui::ConditionalOf(
-            infoShown, [&] { return hui::ConditionalOf(infoOnToggle, keepPlainTitle, titleWithIcon); },
+            shown, [&] { return hui::ConditionalOf(infoOnToggle, keepPlainTitle, titleWithIcon); },
             keepPlainTitle),
     };
 
@@ -174,7 +201,7 @@ hui::View SettingToggleView::Build() {
             descriptionHasLink,
             [&] {
                 return hui::Link(description)
-                    .onLinkClicked(onDescriptionLinkClicked)
+                    .onLinkClicked(x.onDescriptionLinkClicked)
                     .typography(hui::Text::itemDescription)
                     .color(hui::textNeutral)
                     .maxWidth(kTitleMaxWidth);
@@ -212,8 +239,8 @@ hui::View SettingToggleView::Build() {
         .accessibilityName(std::move(switchName))
         .accessibilityHelp(std::move(switchHelp))
         .hidden(toggleHidden)
-        .enabled(toggleEnabled)
-        .testId(testId);
+        .enabled(x.toggleEnabled)
+        .testId(x.testId);
     if (infoOnToggle) {
         toggle.accessibilityFocusable(true)
             .forceFocusable()
@@ -223,7 +250,7 @@ hui::View SettingToggleView::Build() {
             .accessibilityDescription(infoAccessibilityDescription);
     }
     toggle.padding(0, 2, 0, 0);
-    if (onToggleChanged) toggle.onChange(onToggleChanged);
+    if (x.onToggleChanged) toggle.onChange(x.onToggleChanged);
 
     hui::State<std::string> hover = *hover_;
     auto row = hui::HorizontalStack{textColumn, toggle}
