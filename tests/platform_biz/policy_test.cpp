@@ -104,8 +104,16 @@ TEST_F(PolicyTest, WritesAreStoredAndLogged) {
     EXPECT_FALSE(locked);
     EXPECT_EQ(fp::Stored(1)->number, 1) << "booleans are stored as 0/1";
 
+    // A reader following the log takes only its tail.
+    EXPECT_EQ(fp::WriteCount(), 3u);
+    ASSERT_EQ(fp::WritesFrom(1).size(), 2u);
+    EXPECT_EQ(fp::WritesFrom(1)[0].value, "-4");
+    EXPECT_THAT(fp::WritesFrom(3), IsEmpty());
+    EXPECT_THAT(fp::WritesFrom(7), IsEmpty());
+
     fp::ClearWrites();
     EXPECT_THAT(fp::Writes(), IsEmpty());
+    EXPECT_EQ(fp::WriteCount(), 0u);
 }
 
 TEST_F(PolicyTest, LockedPolicyRefusesUserWrite) {

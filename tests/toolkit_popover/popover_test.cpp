@@ -2,6 +2,7 @@
 // by one id, layout priority and bound badge styles.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -168,6 +169,32 @@ TEST_F(PopoverTest, AnOutsideClosingPopoverClosesOnAPressElsewhereInItsTreeOnly)
     EXPECT_TRUE(tree->FindById("elsewhere")->Click());
     EXPECT_FALSE(anchor->Popover());
     EXPECT_EQ(hidden, 2);
+}
+
+// The press that closes a popover acts only if its control still takes
+// input once the popover's hidden handler has run.
+TEST_F(PopoverTest, APressThatClosesAPopoverActsOnlyIfItsControlStillTakesInput) {
+    const std::function<bool(hui::Node&)> presses[] = {[](hui::Node& n) { return n.Click(); },
+                                                       [](hui::Node& n) { return n.SetOn(true); }};
+    for (const auto& press : presses) {
+        hui::State<bool> enabled{true};
+        hui::State<bool> on{false};
+        auto anchor = hui::BasicButton(std::string("Open")).id("anchor").onPopoverHidden([enabled]() mutable {
+            enabled.Set(false);
+        });
+        hui::WithPopoverClosePolicy(anchor, hui::kPopoverClosesOnOutsidePress)
+            .popover(hui::View(hui::Text(std::string("body"))));
+        auto tree = hui::Mount(hui::VerticalStack{anchor, hui::Toggle(on).id("toggle").enabled(enabled)});
+        hui::Node* toggle = tree->FindById("toggle");
+        ASSERT_TRUE(tree->FindById("anchor")->Click());
+        EXPECT_FALSE(press(*toggle));
+        EXPECT_FALSE(tree->FindById("anchor")->Popover());
+        EXPECT_FALSE(on.Get());
+        // With no popover open, the same press acts.
+        enabled.Set(true);
+        EXPECT_TRUE(press(*toggle));
+        EXPECT_TRUE(on.Get());
+    }
 }
 
 TEST_F(PopoverTest, ByDefaultAPopoverStaysOpenOnPressesElsewhere) {

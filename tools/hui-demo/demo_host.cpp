@@ -81,7 +81,7 @@ void DemoHost::Start() {
     SeedLanguages(host_, out_);
     InitPhoneSettingDataModel();
     host_.RunPending();
-    writesPrinted_ = host_.PolicyWrites().size();
+    writesPrinted_ = host_.PolicyWriteCount();
     audioCallsPrinted_ = host_.ConfApp().DefaultInst().Audio().SetterCalls().size();
     shareCallsPrinted_ = host_.ConfApp().DefaultInst().Share().Options().SetterCalls().size();
     recordingCallsPrinted_ = host_.ConfApp().RecordingSettings().SetterCalls().size();
@@ -142,9 +142,15 @@ void DemoHost::PrintNewPhoneCalls() {
 }
 
 void DemoHost::PrintNewWrites() {
-    const auto writes = host_.PolicyWrites();
-    for (std::size_t i = writesPrinted_; i < writes.size(); ++i) PrintWrite(writes[i]);
-    writesPrinted_ = writes.size();
+    // Only the writes not printed yet are copied: a long session's log is
+    // read at every click.
+    if (host_.PolicyWriteCount() > writesPrinted_) {
+        const auto fresh = host_.PolicyWritesFrom(writesPrinted_);
+        for (const auto& w : fresh) PrintWrite(w);
+        writesPrinted_ += fresh.size();
+    } else {
+        writesPrinted_ = host_.PolicyWriteCount();  // the log was cleared
+    }
     // Calls on the host's audio interface, as the host received them.
     const auto& calls = host_.ConfApp().DefaultInst().Audio().SetterCalls();
     for (std::size_t i = audioCallsPrinted_; i < calls.size(); ++i) out_ << "  host call: " << hui::EscapeForPrint(calls[i]) << "\n";

@@ -9,6 +9,8 @@
 #include "visual_children.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <deque>
 #include <set>
 #include <sstream>
@@ -143,8 +145,13 @@ bool HasSlot(const detail::PropEntry& e) { return !e.value.IsConstant() || e.key
 // Whether a stored key answers a look-up by name or by key. Keys are static
 // objects, so a look-up by key usually meets the very same one; a key of the
 // same name declared elsewhere still shares the value.
-bool Answers(const PropKey* stored, std::string_view name) { return stored->Name() == name; }
-bool Answers(const PropKey* stored, const PropKey& key) { return stored == &key || stored->Name() == key.Name(); }
+// Inline, as string_view's equality may not be: most names are turned away
+// on their length, and most of the rest on their first letter.
+inline bool NamesEqual(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
+}
+inline bool Answers(const PropKey* stored, std::string_view name) { return NamesEqual(stored->Name(), name); }
+inline bool Answers(const PropKey* stored, const PropKey& key) { return stored == &key || NamesEqual(stored->Name(), key.Name()); }
 }  // namespace
 
 // Builds and maintains nodes from view descriptions.
@@ -177,6 +184,34 @@ struct Mounter {
             for (const auto& p : n.rare_->extra)
                 if (Answers(p.key, q)) return &p.value;
         return nullptr;
+    }
+    // The values of keys of distinct names, each as Find reads it, in one
+    // pass over the node's values: the walks up a node's ancestors read two
+    // to four flags at each.
+    template <std::size_t N>
+    static std::array<const any*, N> FindEach(const Node& n, const std::array<const PropKey*, N>& keys) {
+        std::array<const any*, N> out{};
+        unsigned open = (1u << N) - 1;  // the keys not settled yet
+        // Settles the first open key the stored one answers; true once all are.
+        const auto settle = [&](const PropKey* stored, const auto& value) {
+            for (std::size_t i = 0; i < N; ++i) {
+                if ((open >> i & 1u) && Answers(stored, *keys[i])) {
+                    out[i] = value();
+                    open &= ~(1u << i);
+                    break;
+                }
+            }
+            return open == 0;
+        };
+        for (std::size_t i = 0; i < n.boundCount_; ++i)
+            if (settle(n.bound_[i].key, [&] { return &n.bound_[i].value; })) return out;
+        if (n.rare_)
+            for (const auto& p : n.rare_->extra)
+                if (settle(p.key, [&] { return &p.value; })) return out;
+        // A description's entry with a slot was read from the slot above.
+        for (const detail::PropEntry& e : n.desc_->props)
+            if (settle(e.key, [&]() -> const any* { return HasSlot(e) ? nullptr : e.value.ConstantIf(); })) return out;
+        return out;
     }
     // The one way a node gains a value of its own without a binding.
     static any& AddExtra(Node& n, const PropKey* key, any value) {
@@ -523,13 +558,14 @@ struct Mounter {
     // The user presses target: every open popover of its tree whose policy
     // closes on outside presses closes, unless target is its anchor or lies
     // inside it (a popover opened from within a popover lies inside it).
-    static void PressOutsidePopovers(Node* target) {
+    // Whether it closed any: only then can the target have changed.
+    static bool PressOutsidePopovers(Node* target) {
         auto& anchors = OpenedPopoverAnchors();
         std::erase_if(anchors, [](const std::weak_ptr<Node>& w) {
             auto a = w.lock();
             return !a || !a->mounted_ || !PopoverOf(a.get());
         });
-        if (anchors.empty() || !target->tree_) return;
+        if (anchors.empty() || !target->tree_) return false;
         std::vector<std::shared_ptr<Node>> closing;
         for (const auto& w : anchors) {
             auto a = w.lock();
@@ -540,6 +576,7 @@ struct Mounter {
             if (!inside) closing.push_back(std::move(a));
         }
         for (auto& a : closing) ClosePopover(a.get());
+        return !closing.empty();
     }
     static void ClosePopover(Node* n) {
         TreeChange change;
@@ -718,6 +755,18 @@ std::vector<Node*> Node::VisualChildren() const {
     return out;
 }
 
+namespace {
+bool BoolOr(const any* v, bool fallback) {
+    const bool* b = v ? v->get_if<bool>() : nullptr;
+    return b ? *b : fallback;
+}
+}  // namespace
+
+bool detail::OwnShown(const Node& n) {
+    const auto [visible, hidden] = Mounter::FindEach<2>(n, {&props::kVisible, &props::kHidden});
+    return BoolOr(visible, true) && !BoolOr(hidden, false);
+}
+
 bool Node::IsShown() const {
     for (const Node* n = this; n; n = n->parent_)
         if (!OwnShown(*n)) return false;
@@ -726,8 +775,27 @@ bool Node::IsShown() const {
 
 bool Node::IsEnabled() const {
     for (const Node* n = this; n; n = n->parent_) {
-        if (!n->PropOr(props::kEnabled, true)) return false;
-        if (n->PropOr(props::kForceEnabled, false)) return true;
+        const auto [enabled, forced] = Mounter::FindEach<2>(*n, {&props::kEnabled, &props::kForceEnabled});
+        if (!BoolOr(enabled, true)) return false;
+        if (BoolOr(forced, false)) return true;
+    }
+    return true;
+}
+
+// IsShown and IsEnabled in one walk, reading the four flags in one pass at
+// each ancestor: every user action asks this first.
+bool Node::Acts() const {
+    if (!mounted_) return false;
+    for (const Node* n = this; n; n = n->parent_) {
+        const auto [visible, hidden, enabled, forced] = Mounter::FindEach<4>(
+            *n, {&props::kVisible, &props::kHidden, &props::kEnabled, &props::kForceEnabled});
+        if (!BoolOr(visible, true) || BoolOr(hidden, false) || !BoolOr(enabled, true)) return false;
+        if (BoolOr(forced, false)) {
+            // Enabled from here up: only the shown flags are left to read.
+            for (n = n->parent_; n; n = n->parent_)
+                if (!OwnShown(*n)) return false;
+            return true;
+        }
     }
     return true;
 }
@@ -779,8 +847,7 @@ bool Node::Click() {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    Mounter::PressOutsidePopovers(this);
-    if (!Acts()) return false;  // a popover closing took it away
+    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
     bool acted = behavior_->Click(*this);
     if (mounted_ || acted) acted = Fire(events::kClick) || acted;
     if (acted) behavior_->Clicked(*this);
@@ -839,8 +906,7 @@ bool Node::SetOn(bool on) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    Mounter::PressOutsidePopovers(this);
-    if (!Acts()) return false;  // a popover closing took it away
+    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
     return behavior_->SetOn(*this, on);
 }
 
@@ -848,8 +914,7 @@ bool Node::SetStatus(int status) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    Mounter::PressOutsidePopovers(this);
-    if (!Acts()) return false;  // a popover closing took it away
+    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
     return behavior_->SetStatus(*this, status);
 }
 
@@ -857,8 +922,7 @@ bool Node::Select(int index) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    Mounter::PressOutsidePopovers(this);
-    if (!Acts()) return false;  // a popover closing took it away
+    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
     return behavior_->Select(*this, index);
 }
 
@@ -866,8 +930,7 @@ bool Node::OpenList() {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    Mounter::PressOutsidePopovers(this);
-    if (!Acts()) return false;  // a popover closing took it away
+    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
     return behavior_->OpenList(*this);
 }
 
@@ -875,8 +938,7 @@ bool Node::Slide(float value) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    Mounter::PressOutsidePopovers(this);
-    if (!Acts()) return false;  // a popover closing took it away
+    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
     return behavior_->Slide(*this, value);
 }
 
@@ -891,8 +953,7 @@ bool Node::ClickLink(std::size_t segment) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    Mounter::PressOutsidePopovers(this);
-    if (!Acts()) return false;  // a popover closing took it away
+    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
     return behavior_->ClickLink(*this, segment);
 }
 
@@ -907,8 +968,7 @@ bool Node::PickFile(const std::string& path) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    Mounter::PressOutsidePopovers(this);
-    if (!Acts()) return false;  // a popover closing took it away
+    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
     return behavior_->PickFile(*this, path);
 }
 
@@ -916,8 +976,7 @@ bool Node::Clear() {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    Mounter::PressOutsidePopovers(this);
-    if (!Acts()) return false;  // a popover closing took it away
+    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
     return behavior_->Clear(*this);
 }
 

@@ -6,10 +6,8 @@
 
 namespace hui::detail {
 
-// The node's own visible and hidden flags, ancestors aside.
-inline bool OwnShown(const Node& n) {
-    return n.PropOr(props::kVisible, true) && !n.PropOr(props::kHidden, false);
-}
+// The node's own visible and hidden flags, ancestors aside (mount.cpp).
+bool OwnShown(const Node& n);
 
 // Calls fn on each visual child of node in order: a shown structural child
 // (conditional, loop, custom view) gives what it shows in its place, a hidden

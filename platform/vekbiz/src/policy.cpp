@@ -234,6 +234,19 @@ std::vector<Write> Writes() {
     return s.writes;
 }
 
+std::size_t WriteCount() {
+    Store& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.writes.size();
+}
+
+std::vector<Write> WritesFrom(std::size_t first) {
+    Store& s = S();
+    std::lock_guard lock(s.mutex);
+    if (first >= s.writes.size()) return {};
+    return {s.writes.begin() + static_cast<std::ptrdiff_t>(first), s.writes.end()};
+}
+
 void ClearWrites() {
     Store& s = S();
     std::lock_guard lock(s.mutex);

@@ -93,6 +93,12 @@ std::vector<vekbiz_fake::policy::Write> FakeHost::PolicyWrites() const {
     return vekbiz_fake::policy::Writes();
 }
 
+std::size_t FakeHost::PolicyWriteCount() const { return vekbiz_fake::policy::WriteCount(); }
+
+std::vector<vekbiz_fake::policy::Write> FakeHost::PolicyWritesFrom(std::size_t first) const {
+    return vekbiz_fake::policy::WritesFrom(first);
+}
+
 NumberedTexts FakeHost::PolicyWriteTexts() const {
     NumberedTexts out;
     for (const auto& w : vekbiz_fake::policy::Writes()) out.emplace_back(w.id, w.value);

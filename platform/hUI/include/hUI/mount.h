@@ -160,7 +160,8 @@ private:
     const any* Find(const PropKey& key) const;
     any* FindMutable(std::string_view name);
     const detail::PropValue* BindingOf(std::string_view name) const;
-    bool Acts() const { return mounted_ && IsShown() && IsEnabled(); }
+    // Mounted, shown and enabled.
+    bool Acts() const;
     bool HasHandlerNamed(std::string_view event) const;
     bool FireNamed(std::string_view event, const any& payload);
     void AllocateSlots(std::size_t count);

@@ -7,9 +7,10 @@ namespace {
 
 class CheckboxBehavior final : public hui::ControlBehavior {
 public:
+    // As the toggle's: the node's click has done what Node::SetStatus checks.
     bool Click(hui::Node& node) const override {
         const int status = node.PropOr(hui::Checkbox::kStatus, hui::Checkbox::unchecked);
-        return node.SetStatus(status == hui::Checkbox::checked ? hui::Checkbox::unchecked : hui::Checkbox::checked);
+        return SetStatus(node, status == hui::Checkbox::checked ? hui::Checkbox::unchecked : hui::Checkbox::checked);
     }
     bool SetStatus(hui::Node& node, int status) const override {
         const auto s = hui::Checkbox::Status(status);

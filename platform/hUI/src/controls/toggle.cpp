@@ -6,7 +6,9 @@ namespace {
 
 class ToggleBehavior final : public hui::ControlBehavior {
 public:
-    bool Click(hui::Node& node) const override { return node.SetOn(!node.Get(hui::props::kOn)); }
+    // The node's click has checked that it acts and pressed outside open
+    // popovers: Node::SetOn would do both again.
+    bool Click(hui::Node& node) const override { return SetOn(node, !node.Get(hui::props::kOn)); }
     bool SetOn(hui::Node& node, bool on) const override {
         if (node.Get(hui::props::kOn) == on) return true;
         WriteUserValue(node, hui::props::kOn, hui::any(on));

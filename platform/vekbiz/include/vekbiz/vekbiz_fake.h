@@ -64,6 +64,10 @@ void SetFromHost(hpref::hPolicyId id, const std::string& value, bool locked = fa
 void SetFromHost(hpref::hPolicyId id, const char* value, bool locked = false);
 
 std::vector<Write> Writes();
+// The log's length, and its writes from index first on: what a reader that
+// follows the log asks for, without copying what it has read.
+std::size_t WriteCount();
+std::vector<Write> WritesFrom(std::size_t first);
 void ClearWrites();
 
 bool IsRegistered(hpref::IPolicyUpdateObserver* observer);

@@ -85,6 +85,9 @@ public:
     void SeedString(hpref::hPolicyId id, const std::string& value, bool locked = false);
     std::optional<vekbiz_fake::policy::Value> StoredPolicy(hpref::hPolicyId id) const;
     std::vector<vekbiz_fake::policy::Write> PolicyWrites() const;
+    std::size_t PolicyWriteCount() const;
+    // The writes from index first on.
+    std::vector<vekbiz_fake::policy::Write> PolicyWritesFrom(std::size_t first) const;
     // Each write as (policy id, value as text).
     NumberedTexts PolicyWriteTexts() const;
     void ClearPolicyWrites();
