@@ -237,6 +237,41 @@ TEST(Subscription, AWatcherDroppingItselfAndMostOthersWhileRunning) {
     EXPECT_EQ(s.WatcherCount(), 0u);
 }
 
+// A state that goes before its watchers: plain watches, a computation and a
+// watch owned by another watcher's function (let go of while the state goes,
+// in either order of the two) all let go of it later, and every slot is
+// freed exactly once.
+TEST(Subscription, AStateGoingBeforeItsWatchers) {
+    const auto slotBytes = hui::detail::SlotBytesInUse();
+    {
+        auto s = std::make_unique<hui::State<int>>(0);
+        hui::State<bool> readS(true);
+        hui::State<int> other(1);
+        int runs = 0;
+        hui::Subscription plain = hui::Bind<int>(*s).Watch([&] { ++runs; });
+        auto before = std::make_shared<hui::Subscription>(hui::Bind<int>(*s).Watch([&] { ++runs; }));
+        auto after = std::make_shared<hui::Subscription>();
+        hui::Subscription owner = hui::Bind<int>(*s).Watch([before, after] {});
+        *after = hui::Bind<int>(*s).Watch([&] { ++runs; });
+        before.reset();
+        after.reset();
+        hui::State<int>* raw = s.get();
+        hui::Bind<int> sum = hui::calc([&, raw] { return readS.Get() ? raw->Get() + other.Get() : other.Get(); });
+        int calcRuns = 0;
+        hui::Subscription calcSub = sum.Watch([&] { ++calcRuns; });
+        ASSERT_EQ(s->WatcherCount(), 5u);
+
+        s.reset();
+        readS = false;  // the computation drops the state that went
+        other = 2;
+        EXPECT_EQ(calcRuns, 2);
+        EXPECT_EQ(runs, 0);
+        EXPECT_EQ(other.WatcherCount(), 1u);
+        plain.Reset();
+    }
+    EXPECT_EQ(hui::detail::SlotBytesInUse(), slotBytes);
+}
+
 // The state's last handle destroyed by its own function during a set: the
 // set runs to its end on the value it stored, and the functions the handle
 // installed after that one are gone with it.

@@ -484,6 +484,12 @@ struct Mounter {
         Prefetch(reinterpret_cast<const char*>(subs) + 64);
     }
 
+    // The watcher slots a subscription's first entries point at.
+    static void PrefetchSlots(const Subscription* subs) {
+        const std::uint32_t n = subs->size_ < 4 ? subs->size_ : 4;
+        for (std::uint32_t i = 0; i < n; ++i) Prefetch(subs->entries_[i].slot);
+    }
+
     static void Unmount(Node* n) {
         if (!n->mounted_) return;
         TreeChange change;
@@ -502,6 +508,8 @@ struct Mounter {
                 PrefetchNode(children[i + 2 * kAhead].get());
             if (i + kAhead < children.size() && children[i + kAhead] && children[i + kAhead]->subs_)
                 PrefetchWatches(children[i + kAhead]->subs_);
+            if (i + kAhead / 2 < children.size() && children[i + kAhead / 2] && children[i + kAhead / 2]->subs_)
+                PrefetchSlots(children[i + kAhead / 2]->subs_);
             if (children[i]) UnmountSubtree(children[i].get());
         }
         if (n->tree_ && n->tree_->focused_.lock().get() == n) n->tree_->focused_.reset();

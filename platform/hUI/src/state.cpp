@@ -31,7 +31,9 @@ struct SlotCache {
     FreeSlotBlock* free[kSlotClasses];
     std::int64_t inUse;
 };
-thread_local SlotCache slotCache;
+// Static TLS: every slot taken or freed reads it, and the library is linked,
+// not loaded later, so it needs no look-up call per access.
+[[gnu::tls_model("initial-exec")]] thread_local SlotCache slotCache;
 
 // Every chunk ever cut, kept for the life of the process: a slot may be
 // freed after its thread ended, or by a static destroyed after all others.

@@ -46,7 +46,7 @@ public:
 
     void Add(const std::shared_ptr<detail::StateNode>& node, std::function<void()> fn) {
         if (size_ == capacity_) Grow(capacity_ ? 2 * capacity_ : 1);
-        ::new (static_cast<void*>(entries_ + size_)) Entry{node, node.get(), node->AddWatcher(std::move(fn))};
+        ::new (static_cast<void*>(entries_ + size_)) Entry{node.get(), node->AddWatcher(std::move(fn))};
         ++size_;
     }
     void Reserve(std::size_t n) {
@@ -76,12 +76,8 @@ public:
         const bool inRoom = entries == Room();
         entries_ = nullptr;
         size_ = capacity_ = 0;
-        // Only the UI thread changes states: a live weak pointer stays live here.
-        for (std::uint32_t i = 0; i < n; ++i) {
-            Entry& e = entries[i];
-            if (!e.state.expired()) e.node->RemoveWatcher(e.slot);
-            e.~Entry();
-        }
+        // A state that went first left the slot to be freed here.
+        for (std::uint32_t i = 0; i < n; ++i) detail::StateNode::DropWatcher(entries[i].node, entries[i].slot);
         if (!inRoom) ::operator delete(entries);
         if (!entries_) {
             entries_ = Room();
@@ -97,11 +93,13 @@ private:
     // memory with room for the watches it makes at mount right after it, so
     // that mounting and unmounting it ask the heap for nothing.
     friend class Node;
+    friend struct Mounter;  // unmounting asks for the slots of the watches ahead
+    // The slot knows whether its state is still there.
     struct Entry {
-        std::weak_ptr<detail::StateNode> state;
         detail::StateNode* node;
         detail::WatcherSlot* slot;
     };
+    static_assert(std::is_trivially_copyable_v<Entry>);
     static constexpr std::size_t BlockBytes(std::uint32_t room) { return sizeof(Subscription) + room * sizeof(Entry); }
     // Placed at the start of a block of BlockBytes(room).
     explicit Subscription(std::uint32_t room) : capacity_(room), room_(room) { entries_ = Room(); }
@@ -201,8 +199,7 @@ class CalcWatchBase : public std::enable_shared_from_this<CalcWatchBase> {
 public:
     CalcWatchBase() = default;
     virtual ~CalcWatchBase() {
-        for (auto& e : entries_)
-            if (!e.node.expired()) e.raw->RemoveWatcher(e.slot);
+        for (auto& e : entries_) StateNode::DropWatcher(e.raw, e.slot);
     }
     CalcWatchBase(const CalcWatchBase&) = delete;
     CalcWatchBase& operator=(const CalcWatchBase&) = delete;
@@ -216,8 +213,7 @@ protected:
 
 private:
     struct Entry {
-        std::weak_ptr<StateNode> node;
-        StateNode* raw;
+        StateNode* raw;  // followed while the slot says it is there
         WatcherSlot* slot;
     };
 
@@ -229,7 +225,7 @@ private:
     }
     void Resubscribe(const ReadTracker& reads) {
         auto isRead = [&](const Entry& e) {
-            if (e.node.expired()) return false;
+            if (!StateNode::Watches(e.slot)) return false;
             for (auto& r : reads)
                 if (r.get() == e.raw) return true;
             return false;
@@ -239,8 +235,8 @@ private:
         for (auto& e : entries_) {
             if (isRead(e)) {
                 kept.push_back(e);
-            } else if (!e.node.expired()) {
-                e.raw->RemoveWatcher(e.slot);
+            } else {
+                StateNode::DropWatcher(e.raw, e.slot);
             }
         }
         for (auto& r : reads) {
@@ -248,7 +244,7 @@ private:
             for (auto& e : kept) known = known || e.raw == r.get();
             if (known) continue;
             CalcWatchBase* self = this;  // the slot goes before this does
-            kept.push_back(Entry{r, r.get(), r->AddWatcher([self] { self->OnChange(); })});
+            kept.push_back(Entry{r.get(), r->AddWatcher([self] { self->OnChange(); })});
         }
         entries_ = std::move(kept);
     }

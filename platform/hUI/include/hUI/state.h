@@ -53,6 +53,11 @@ std::int64_t SlotBytesInUse();
 // ends at its last, so removing slots from either end (a tree torn down in
 // the order it was mounted, or the other way) touches no other slot; holes
 // inside the stretch are closed up once they are as many as the live slots.
+//
+// A held slot (AddHeld) belongs to its holder as much as to the list: when
+// the list goes first it destroys the function and leaves the slot to the
+// holder, who frees it on letting go (Drop). The holder so keeps only the
+// list's address, which it follows while the slot says the list is there.
 template <class Fn>
 class SlotList {
 public:
@@ -60,25 +65,50 @@ public:
         Fn fn;
         std::uint32_t index = 0;  // place in the list, counted from the list's base
         bool alive = true;
+        bool held = false;      // a holder has it and has not let go
+        bool listGone = false;  // the list was destroyed while the slot was held
+        bool fnGone = false;    // ... and its function is gone: the holder frees it
     };
 
     SlotList() = default;
     SlotList(const SlotList&) = delete;
     SlotList& operator=(const SlotList&) = delete;
     ~SlotList() {
+        // Every held slot is marked first: a function's destructor may make
+        // a holder let go of another slot, which must not touch this list.
         for (std::uint32_t i = head_; i < size_; ++i)
-            if (slots_[i]) Destroy(slots_[i]);
+            if (Slot* s = slots_[i]; s && s->alive && s->held) s->listGone = true;
+        for (std::uint32_t i = head_; i < size_; ++i) {
+            Slot* s = slots_[i];
+            if (!s) continue;
+            if (s->listGone) {
+                { Fn gone = std::exchange(s->fn, Fn()); }
+                s->fnGone = true;
+                if (s->held) continue;  // its holder frees it
+            }
+            Destroy(s);
+        }
         ::operator delete(slots_);
     }
 
-    Slot* Add(Fn fn) {
-        if (size_ == capacity_) MakeRoom();
-        void* memory = AllocateSlot(sizeof(Slot));
-        Slot* slot = ::new (memory) Slot{std::move(fn), base_ + size_, true};
-        slots_[size_++] = slot;
-        ++live_;
-        return slot;
+    Slot* Add(Fn fn) { return Insert(std::move(fn), false); }
+    // A slot its holder lets go of through Drop, whether or not the list is
+    // still there.
+    Slot* AddHeld(Fn fn) { return Insert(std::move(fn), true); }
+    // The holder lets go of a held slot: it leaves the list, or, when the
+    // list went first, its memory goes. list is where it was added.
+    static void Drop(SlotList* list, Slot* slot) {
+        if (!slot) return;
+        HUI_DCHECK(slot->held, "dropped a slot that is not held");
+        if (!slot->listGone) {
+            list->Remove(slot);
+            return;
+        }
+        slot->held = false;
+        if (slot->fnGone) Destroy(slot);
     }
+    // False once the list a held slot was added to is gone.
+    static bool Listed(const Slot* slot) { return !slot->listGone; }
     // The slot must come from this list and not have been removed; a null
     // slot is nothing to remove. A broken rule fails a check and changes
     // nothing.
@@ -120,6 +150,14 @@ public:
     }
 
 private:
+    Slot* Insert(Fn fn, bool held) {
+        if (size_ == capacity_) MakeRoom();
+        void* memory = AllocateSlot(sizeof(Slot));
+        Slot* slot = ::new (memory) Slot{std::move(fn), base_ + size_, true, held};
+        slots_[size_++] = slot;
+        ++live_;
+        return slot;
+    }
     struct RunGuard {
         explicit RunGuard(SlotList& l) : list(l) { ++list.running_; }
         ~RunGuard() {
@@ -235,8 +273,14 @@ using WatcherSlot = WatcherList::Slot;
 class StateNode {
 public:
     virtual ~StateNode() = default;
-    WatcherSlot* AddWatcher(std::function<void()> fn) { return watchers_.Add(std::move(fn)); }
-    void RemoveWatcher(WatcherSlot* slot) { watchers_.Remove(slot); }
+    // The slot is the caller's to let go of with DropWatcher, which it may
+    // do after this node is gone.
+    WatcherSlot* AddWatcher(std::function<void()> fn) { return watchers_.AddHeld(std::move(fn)); }
+    static void DropWatcher(StateNode* node, WatcherSlot* slot) {
+        WatcherList::Drop(slot && WatcherList::Listed(slot) ? &node->watchers_ : nullptr, slot);
+    }
+    // False once the node a watcher was added to is gone.
+    static bool Watches(const WatcherSlot* slot) { return WatcherList::Listed(slot); }
     std::size_t WatcherCount() const { return watchers_.Count(); }
     std::uint64_t Generation() const { return generation_; }
 
