@@ -31,8 +31,9 @@ struct SlotCache {
     FreeSlotBlock* free[kSlotClasses];
     std::int64_t inUse;
 };
-// Static TLS: every slot taken or freed reads it, and the library is linked,
-// not loaded later, so it needs no look-up call per access.
+// Static TLS: every slot taken or freed reads it, so it takes no look-up call
+// per access. Its 136 bytes fit the static TLS room the C library keeps for a
+// library loaded after start-up.
 [[gnu::tls_model("initial-exec")]] thread_local SlotCache slotCache;
 
 // Every chunk ever cut, kept for the life of the process: a slot may be
