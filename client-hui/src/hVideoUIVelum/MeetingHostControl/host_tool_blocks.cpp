@@ -19,7 +19,7 @@ SettingToggleView OptionToggle(const std::string& key, SettingToggleItemStates& 
     SettingToggleView row(hResString::LoadResString(key));
     row.BindItemStates(states);
     row.compactInsets = options.compact;
-    row.Extra().leadingIcon = options.icon;
+    if (!options.icon.empty()) row.Extra().leadingIcon = options.icon;  // most rows have none: no extras block
     if (!options.telemetryId.empty() || options.telemetryModule) row.telemetryModule = hui::TelemetryModule(kTelemetryModule);
     if (!options.telemetryId.empty()) row.telemetryId = options.telemetryId;
     return row;
