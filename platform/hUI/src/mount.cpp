@@ -586,6 +586,9 @@ struct Mounter {
         for (auto& a : closing) ClosePopover(a.get());
         return !closing.empty();
     }
+    // A user action on n presses outside open popovers first; false when a
+    // popover closing took n's input away.
+    static bool PressStillActs(Node* n) { return !PressOutsidePopovers(n) || n->Acts(); }
     static void ClosePopover(Node* n) {
         TreeChange change;
         const bool wasOpen = PopoverOf(n) != nullptr;
@@ -768,11 +771,12 @@ bool BoolOr(const any* v, bool fallback) {
     const bool* b = v ? v->get_if<bool>() : nullptr;
     return b ? *b : fallback;
 }
+bool ShownBy(const any* visible, const any* hidden) { return BoolOr(visible, true) && !BoolOr(hidden, false); }
 }  // namespace
 
 bool detail::OwnShown(const Node& n) {
     const auto [visible, hidden] = Mounter::FindEach<2>(n, {&props::kVisible, &props::kHidden});
-    return BoolOr(visible, true) && !BoolOr(hidden, false);
+    return ShownBy(visible, hidden);
 }
 
 bool Node::IsShown() const {
@@ -797,7 +801,7 @@ bool Node::Acts() const {
     for (const Node* n = this; n; n = n->parent_) {
         const auto [visible, hidden, enabled, forced] = Mounter::FindEach<4>(
             *n, {&props::kVisible, &props::kHidden, &props::kEnabled, &props::kForceEnabled});
-        if (!BoolOr(visible, true) || BoolOr(hidden, false) || !BoolOr(enabled, true)) return false;
+        if (!ShownBy(visible, hidden) || !BoolOr(enabled, true)) return false;
         if (BoolOr(forced, false)) {
             // Enabled from here up: only the shown flags are left to read.
             for (n = n->parent_; n; n = n->parent_)
@@ -855,7 +859,7 @@ bool Node::Click() {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
+    if (!Mounter::PressStillActs(this)) return false;
     bool acted = behavior_->Click(*this);
     if (mounted_ || acted) acted = Fire(events::kClick) || acted;
     if (acted) behavior_->Clicked(*this);
@@ -914,7 +918,7 @@ bool Node::SetOn(bool on) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
+    if (!Mounter::PressStillActs(this)) return false;
     return behavior_->SetOn(*this, on);
 }
 
@@ -922,7 +926,7 @@ bool Node::SetStatus(int status) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
+    if (!Mounter::PressStillActs(this)) return false;
     return behavior_->SetStatus(*this, status);
 }
 
@@ -930,7 +934,7 @@ bool Node::Select(int index) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
+    if (!Mounter::PressStillActs(this)) return false;
     return behavior_->Select(*this, index);
 }
 
@@ -938,7 +942,7 @@ bool Node::OpenList() {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
+    if (!Mounter::PressStillActs(this)) return false;
     return behavior_->OpenList(*this);
 }
 
@@ -946,7 +950,7 @@ bool Node::Slide(float value) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
+    if (!Mounter::PressStillActs(this)) return false;
     return behavior_->Slide(*this, value);
 }
 
@@ -961,7 +965,7 @@ bool Node::ClickLink(std::size_t segment) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
+    if (!Mounter::PressStillActs(this)) return false;
     return behavior_->ClickLink(*this, segment);
 }
 
@@ -976,7 +980,7 @@ bool Node::PickFile(const std::string& path) {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
+    if (!Mounter::PressStillActs(this)) return false;
     return behavior_->PickFile(*this, path);
 }
 
@@ -984,7 +988,7 @@ bool Node::Clear() {
     if (!Acts()) return false;
     detail::DispatchScope scope;
     auto keep = shared_from_this();
-    if (Mounter::PressOutsidePopovers(this) && !Acts()) return false;  // a popover closing took it away
+    if (!Mounter::PressStillActs(this)) return false;
     return behavior_->Clear(*this);
 }
 

@@ -67,7 +67,7 @@ struct ButtonDerived {
                                titleAsDescription, descriptionAsHelp);
     }
     // Makes the states of the texts that read one, and returns the three
-    // texts' bindings.
+    // texts' bindings. Which sources each text reads is ButtonTexts::Of's rule.
     void Start(hui::Bind<std::string>& nameOut, hui::Bind<std::string>& descriptionOut,
                hui::Bind<std::string>& helpOut) {
         const bool titleText = !title.IsConstant() || (!descriptionAsHelp && !description.IsConstant());
