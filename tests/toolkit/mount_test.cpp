@@ -96,6 +96,45 @@ TEST_F(MountTest, MultiConditionalShowsTheCaseOfTheValue) {
     EXPECT_NE(tree->FindByText("two"), nullptr);
 }
 
+// A conditional that can never change branch and has nothing of its own
+// leaves its place to the branch it shows; every other one keeps its node.
+TEST_F(MountTest, AFixedConditionalLeavesItsPlaceToItsBranch) {
+    hui::State<bool> flag(true);
+    struct Case {
+        const char* what;
+        hui::View conditional;
+        const char* parentOfShown;  // kind of the shown text's parent; null: nothing shown
+    };
+    const Case cases[] = {
+        {"constant true", hui::Conditional(true, hui::Text("t").id("t"), hui::Text("f").id("f")), "VerticalStack"},
+        {"constant false", hui::Conditional(false, hui::Text("f").id("t")), nullptr},
+        {"constant value", hui::MultiConditional(2, {{1, hui::Text("x")}, {2, hui::Text("t").id("t")}}), "VerticalStack"},
+        {"value without a case", hui::MultiConditional(3, {{1, hui::Text("t").id("t")}}), nullptr},
+        {"bound", hui::Conditional(flag, hui::Text("t").id("t")), "Conditional"},
+        {"with an id", hui::Conditional(true, hui::Text("t").id("t")).id("c"), "Conditional"},
+        {"with a handler", hui::Conditional(true, hui::Text("t").id("t")).onAppear([] {}), "Conditional"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto tree = hui::Mount(hui::VerticalStack{hui::Text("before"), c.conditional, hui::Text("after")});
+        const hui::Node* shown = tree->FindById("t");
+        if (!c.parentOfShown) {
+            EXPECT_EQ(shown, nullptr);
+            // Nothing takes its place: the stack holds its other children only.
+            EXPECT_EQ(tree->Root()->Children().size(), 2u);
+            continue;
+        }
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->Parent()->Kind(), c.parentOfShown);
+        ASSERT_EQ(tree->Root()->Children().size(), 3u);
+        EXPECT_EQ(tree->Root()->Children()[2]->Text(), "after");
+    }
+    // The root keeps its node: the tree's owner holds it.
+    auto root = hui::Mount(hui::Conditional(true, hui::Text("t").id("t")));
+    EXPECT_EQ(root->Root()->Kind(), "Conditional");
+    EXPECT_NE(root->FindById("t"), nullptr);
+}
+
 TEST_F(MountTest, LoopKeepsUnchangedRowsAndDropsRemovedOnes) {
     hui::State<std::vector<Item>> items(std::vector<Item>{{1, "one"}, {2, "two"}, {3, "three"}});
     auto built = std::make_shared<int>(0), destroyed = std::make_shared<int>(0);

@@ -298,6 +298,10 @@ struct Mounter {
         const detail::ViewDesc& desc = *descPtr;
         const bool onlyHere = sole && descPtr.use_count() == 1;
         if (desc.kind == EmptyKind()) return nullptr;
+        if (parent) {
+            const View* fixed = nullptr;
+            if (FixedBranch(desc, fixed)) return fixed ? Mount(*fixed, parent, tree) : nullptr;
+        }
         TreeChange change;
         // Ends before the change runs what it raised: a handler's views are
         // not the tree's.
@@ -398,6 +402,23 @@ struct Mounter {
         if (const auto* flag = detail::FindProp(*node->desc_, props::kPopoverShown))
             if (flag->Get().value_or(false)) return;
         node->OpenPopover();
+    }
+
+    // A conditional whose selector is a constant and that has nothing of its
+    // own to show or hear never changes branch: its parent takes the shown
+    // branch in its place, and the tree keeps no node, side block or watch
+    // for it. Most rows' conditionals are of this kind (a flag the page sets
+    // once). The root keeps its node, as the tree's owner holds it.
+    static bool FixedBranch(const detail::ViewDesc& desc, const View*& shown) {
+        const detail::BranchRare* branching = desc.Branching();
+        if (!branching || !branching->selector || !desc.props.empty() || !desc.handlers.empty()) return false;
+        const any* constant = branching->selector->ConstantIf();
+        if (!constant || HasPopoverBuilder(desc)) return false;
+        int value = 0;
+        if (const bool* b = constant->get_if<bool>()) value = *b ? 1 : 0;
+        else value = constant->value_or(0);
+        shown = detail::FindBranch(desc, value);
+        return true;
     }
 
     static int SelectedBranch(Node* n) {
