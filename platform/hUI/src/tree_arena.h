@@ -8,8 +8,11 @@
 
 namespace hui {
 
-// Blocks are cut from chunks that grow from 1 KB to 16 KB, so a small tree
-// holds little and a large one asks the heap a few times only; a freed block
+// Blocks are cut from chunks that grow from 1 KB to 8 KB, so a small tree
+// holds little and a large one asks the heap a few times only. The heap
+// serves chunks this small from the room a torn-down tree left; with 16 KB
+// ones each mount of a large tree grew the heap by about a megabyte, which
+// its teardown gave back and the next mount faulted in again. A freed block
 // waits on a list of its size for the next block of that size. The chunks go
 // when the arena does, which is when its tree and its last block are gone:
 // while it has live blocks the arena holds itself, so a block's owner keeps
@@ -50,7 +53,7 @@ private:
     static constexpr std::size_t kGrain = 16;
     static constexpr std::size_t kMaxSmall = 512;
     static constexpr std::size_t kFirstChunk = 1024;
-    static constexpr std::size_t kMaxChunk = 16384;
+    static constexpr std::size_t kMaxChunk = 8192;
     struct FreeBlock {
         FreeBlock* next;
     };
