@@ -414,20 +414,20 @@ struct Mounter {
         if (!branching || !branching->selector || !desc.props.empty() || !desc.handlers.empty()) return false;
         const any* constant = branching->selector->ConstantIf();
         if (!constant || HasPopoverBuilder(desc)) return false;
-        int value = 0;
-        if (const bool* b = constant->get_if<bool>()) value = *b ? 1 : 0;
-        else value = constant->value_or(0);
-        shown = detail::FindBranch(desc, value);
+        shown = detail::FindBranch(desc, BranchOf(*constant));
         return true;
+    }
+
+    // The branch a selector's value names: a flag's 1 or 0, else the number.
+    static int BranchOf(const any& v) {
+        if (const bool* b = v.get_if<bool>()) return *b ? 1 : 0;
+        return v.value_or(0);
     }
 
     static int SelectedBranch(Node* n) {
         const detail::BranchRare* branching = n->desc_->Branching();
         if (!branching || !branching->selector) return -1;
-        const auto& sel = branching->selector;
-        any v = sel->Get();
-        if (const bool* b = v.get_if<bool>()) return *b ? 1 : 0;
-        return v.value_or(0);
+        return BranchOf(branching->selector->Get());
     }
 
     static void ShowBranch(Node* n, bool initial) {

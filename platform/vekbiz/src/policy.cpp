@@ -228,11 +228,7 @@ void SetFromHost(hpref::hPolicyId id, const char* value, bool locked) {
     FromHost(id, MakeString(value ? value : "", locked));
 }
 
-std::vector<Write> Writes() {
-    Store& s = S();
-    std::lock_guard lock(s.mutex);
-    return s.writes;
-}
+std::vector<Write> Writes() { return WritesFrom(0); }
 
 std::size_t WriteCount() {
     Store& s = S();
