@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr Layout::Alignment kCentred = Layout::Alignment::centred;
 constexpr Layout::JustifyContent kJustifyEnd = Layout::JustifyContent::end;
 
 hui::Text DialogText(hui::Bind<std::string> text, hui::Text::Typography typography, float maxWidth) {
@@ -34,7 +33,7 @@ hui::View ButtonRow(bool acceptFirst, hui::View accept, hui::View deny, hui::Vie
 hui::View FeatureCheckRow(CheckboxItemState& item) {
     return hui::HorizontalStack{DialogText(item._text, hui::Text::itemTitle, 400.f).padding(0, 0, 0, 1), hui::Spacer(),
                                 hui::Checkbox(item._status, std::string(" ")).accessibilityName(item._text).forceFocusable()}
-        .alignItems(kCentred)
+        .alignItems(Layout::Alignment::centred)
         .percentWidth(hui::kFullWidth);
 }
 
