@@ -3,6 +3,9 @@
 // language choice with its update popup.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <hVideoUIVelum/meeting_component/meeting_language/meeting_language_manager.h>
 
 #include "language_test_support.h"
@@ -184,17 +187,32 @@ TEST_F(SpeakingChoiceTest, UpdateForEveryoneAsksFirstAndUpdateSendsAndResyncs) {
     EXPECT_TRUE(logic.Calls().empty());  // nothing set as the user's own language
 }
 
-TEST_F(SpeakingChoiceTest, CancelPutsThePreviousRowBackWithoutTellingTheHost) {
+TEST_F(SpeakingChoiceTest, CancelOrClosingTheWindowPutsThePreviousRowBackWithoutTellingTheHost) {
     conf.SetCanUpdateForEveryone(1);
-    Choose(0);
-    auto w = Popup(updateTitle);
-    ASSERT_TRUE(w);
-    ASSERT_TRUE(ClickButton(w, false));
-    host.RunPending();
+    const std::pair<const char*, std::function<void(const std::shared_ptr<hui::HUIWindow>&)>> ways[] = {
+        {"Cancel", [](const std::shared_ptr<hui::HUIWindow>& w) { ASSERT_TRUE(ClickButton(w, false)); }},
+        {"title-bar close", [](const std::shared_ptr<hui::HUIWindow>& w) { w->UserClose(); }},
+    };
+    for (const auto& [name, dismiss] : ways) {
+        SCOPED_TRACE(name);
+        Choose(0);
+        auto w = Popup(updateTitle);
+        ASSERT_TRUE(w);
+        dismiss(w);
+        host.RunPending();
+        EXPECT_EQ(Model()->speakingLanguageIndex.Get(), 1);
+        EXPECT_TRUE(OpenTitles().empty());
+        EXPECT_TRUE(dialogs.Calls().empty());
+        EXPECT_TRUE(logic.Calls().empty());
+    }
+
+    // A popup replaced by the next choice is no answer: the newer row stays.
+    Choose(2);
+    Choose(3);
+    EXPECT_EQ(OpenTitles(), (std::vector<std::string>{updateTitle}));
+    EXPECT_EQ(Model()->speakingLanguageIndex.Get(), 3);
+    Popup(updateTitle)->UserClose();
     EXPECT_EQ(Model()->speakingLanguageIndex.Get(), 1);
-    EXPECT_TRUE(OpenTitles().empty());
-    EXPECT_TRUE(dialogs.Calls().empty());
-    EXPECT_TRUE(logic.Calls().empty());
 
     // Without a previous row (the meeting's language is not in the list) the new row stays.
     logic.SetSpeakingInfo(Info({1031, 1033, 1036, 1041}, 2052));

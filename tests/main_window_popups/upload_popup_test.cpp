@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include <hChatUIVelum/UploadRecord/upload_record_popup_model.h>
 
 #include "popups_fixture.h"
@@ -99,6 +101,42 @@ TEST_F(UploadPopup, RowsShowPercentPausedNoteAndDoneMark) {
     EXPECT_THAT(RowTexts(), ::testing::ElementsAre("A.mp4, 100%",
                                                    "B.mp4, 75% (" + Res("LN_HUI_Upload_Paused_1066814") + ")",
                                                    "C.mp4, 100%"));
+}
+
+// The host's progress is outside input: the row always shows 0..100 and a
+// NaN leaves the last figure on screen.
+TEST_F(UploadPopup, UnreadableProgressKeepsTheLastFigureAndTheRestIsHeldToTheScale) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    Fill({Recording("A.mp4", nan), Recording("B.mp4", 0.4f)});
+    model->ShowDialog();
+    EXPECT_THAT(RowTexts(), ::testing::ElementsAre("A.mp4, 0%", "B.mp4, 40%"));
+    struct Step {
+        float value;
+        const char* percent;
+        float bar;  // at 1 the done mark replaces the percent text
+    };
+    const Step steps[] = {
+        {nan, "40%", 0.4f},   {-0.5f, "0%", 0.f}, {nan, "0%", 0.f},    {-inf, "0%", 0.f},
+        {0.25f, "25%", 0.25f}, {inf, "100%", 1.f}, {nan, "100%", 1.f},  {0.3f, "30%", 0.3f},
+        {1e30f, "100%", 1.f},  {-1e30f, "0%", 0.f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.value);
+        model->UpdateProgressValue(1, step.value);
+        host.RunPending();
+        EXPECT_EQ(RowTexts().at(1), std::string("B.mp4, ") + step.percent);
+        auto bars = model->Window()->Content()->Root()->FindAll([](const hui::Node& n) { return n.Kind() == "Progress"; });
+        ASSERT_EQ(bars.size(), 2u);
+        EXPECT_EQ(bars[1]->PropOr(hui::props::kValue, -1.f), step.bar);
+        EXPECT_EQ(model->Window()->Content()->FindByText(step.percent) == nullptr, step.bar >= 1.f);
+    }
+    // Pausing over an unreadable figure keeps the figure and adds the note.
+    model->UpdateProgressValue(1, 0.6f);
+    model->UpdateProgressValue(1, nan);
+    model->isPaused = true;
+    host.RunPending();
+    EXPECT_EQ(RowTexts().at(1), "B.mp4, 60% (" + Res("LN_HUI_Upload_Paused_1066814") + ")");
 }
 
 TEST_F(UploadPopup, PausingReachesOnlyUnfinishedItems) {

@@ -1,6 +1,10 @@
 // The meeting-information manager: states from the host's records, notices,
 // the window and its events.
+#include <climits>
+#include <cmath>
+
 #include <hUI/tokens.h>
+#include <hUIModule/hUIModule/hui_int_range.h>
 
 #include "meeting_info_fixture.h"
 
@@ -207,6 +211,48 @@ TEST_F(MeetingInfoMgrTest, APositionIsKeptForResizesOnlyWhenBothCoordinatesAreSe
     EXPECT_TRUE(sink.CallsOf("OnWindowSizeChanged").empty());
     mgr->OnWndShownChanged(w->GetNativeId() + 1000, false);
     EXPECT_TRUE(sink.Calls().empty());
+}
+
+// A point from the host near the ends of the int range: the window's lower
+// edge is held to the range instead of overflowing past it.
+TEST_F(MeetingInfoMgrTest, APointNearTheEndsOfTheIntRangePlacesTheWindowAtTheEnd) {
+    ASSERT_TRUE(mgr);
+    struct Case {
+        int x, y;
+        double top;
+        bool belowThePoint;  // top is the point's y plus the window's height
+    };
+    const Case cases[] = {
+        {INT_MAX, INT_MAX, INT_MAX, false},
+        {0, INT_MAX - 1, INT_MAX, false},
+        {INT_MIN, INT_MIN, INT_MIN, true},
+        {-5, -20, -20, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        Show();  // a fresh window: float frames that far out lose the height's low bits
+        hui::HUIWindow* w = Window();
+        ASSERT_TRUE(w);
+        const double h = std::trunc(w->GetFrame().Height());
+        ASSERT_GT(h, 0);
+        mgr->SetPosition(c.x, c.y);
+        EXPECT_EQ(w->GetFrame().left, static_cast<float>(c.x));
+        EXPECT_EQ(w->GetFrame().top, static_cast<float>(c.top + (c.belowThePoint ? h : 0)));
+    }
+}
+
+TEST(ClampedOffset, TheSumIsHeldToTheIntRange) {
+    struct Case {
+        int base;
+        double extent;
+        int sum;
+    };
+    const Case cases[] = {
+        {10, 20.9, 30},           {10, -20.9, -10},           {INT_MAX, 1, INT_MAX},
+        {INT_MIN, -1, INT_MIN},   {INT_MIN, -INFINITY, INT_MIN}, {0, INFINITY, INT_MAX},
+        {0, 1e300, INT_MAX},      {7, NAN, 7},                {INT_MAX, -1, INT_MAX - 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ClampedOffset(c.base, c.extent), c.sum) << c.base << " + " << c.extent;
 }
 
 TEST_F(MeetingInfoMgrTest, DeactivationRevertsTheTopicAndHidesWhenTheSinkSaysSo) {

@@ -105,16 +105,22 @@ TEST_F(FirstExperience, DismissalsEndWithEventOneOnceTheWindowIsGone) {
         {"the hub's close-all",
          [](FirstExperience&) { HUIClientMgr::getInstance()->GetPTMgrHub()->GetPTDialogHub()->CloseAllDialogs(); }},
     };
-    for (const auto& [name, dismiss] : ways) {
-        SCOPED_TRACE(name);
-        host.RecordEvents().Clear();
-        Show(0);
-        dismiss(*this);
-        host.RunPending();
-        EXPECT_FALSE(Open());
-        EXPECT_EQ(Mgr()->Model(), nullptr);
-        EXPECT_THAT(HostEvents(), ElementsAre(1));
-        EXPECT_FALSE(Completed());
+    // A completion while no dialog is open has no window to silence: the next
+    // dialog still reports its dismissal.
+    for (const bool completedWithoutDialog : {false, true}) {
+        for (const auto& [name, dismiss] : ways) {
+            SCOPED_TRACE(testing::Message() << name << (completedWithoutDialog ? ", after a completion" : ""));
+            if (completedWithoutDialog) Mgr()->RequestStartMeeting(0);
+            host.ClearPolicyWrites();
+            host.RecordEvents().Clear();
+            Show(0);
+            dismiss(*this);
+            host.RunPending();
+            EXPECT_FALSE(Open());
+            EXPECT_EQ(Mgr()->Model(), nullptr);
+            EXPECT_THAT(HostEvents(), ElementsAre(1));
+            EXPECT_FALSE(Completed());
+        }
     }
 }
 

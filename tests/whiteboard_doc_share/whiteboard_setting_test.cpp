@@ -3,6 +3,10 @@
 // not own carried over.
 #include <hVideoUIVelum/meeting_component/whiteboard/share_whiteboard_setting.h>
 
+#include <climits>
+
+#include <vekbase/logging.h>
+
 #include "sharing_fixture.h"
 
 namespace {
@@ -43,6 +47,33 @@ TEST_F(WhiteboardSettingTest, EachChangeWritesItsOwnBitsAndCarriesTheRest) {
     Board().SetWord(0xF0000021);
     Radio(*tree, InitiateHeader(), L("LN_WB_Setting_Internal_Users_487798"))->Click();
     EXPECT_EQ(Writes().back(), "0xf000002b");  // high bits and bit 5 pass through
+}
+
+// The host's role fills bits 3-4; one outside 0..3 must not spill into the
+// bits beside them (role 8 would switch facilitating off), so the field keeps
+// what the word holds.
+TEST_F(WhiteboardSettingTest, TheRoleFillsItsTwoBitsOrLeavesThem) {
+    struct Case {
+        std::uint32_t word;
+        int role;
+        const char* written;
+        bool warned;
+    };
+    const Case cases[] = {
+        {0x01, 0, "0x03", false},        {0x01, 1, "0x0b", false},       {0x01, 2, "0x13", false},
+        {0x01, 3, "0x1b", false},        {0x19, 0, "0x03", false},       {0x01, 4, "0x03", true},
+        {0x01, 8, "0x03", true},         {0x01, -1, "0x03", true},       {0x01, INT_MIN, "0x03", true},
+        {0x01, INT_MAX, "0x03", true},   {0x19, 8, "0x1b", true},        {0x09, -1, "0x0b", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << Hex(c.word) << " role " << c.role);
+        Board().ClearWrites();
+        auto tree = Mount(c.word, c.role);
+        logging::CapturedLogs logs;
+        Radio(*tree, StartHeader(), L("LN_WB_Setting_All_Participants_487798"))->Click();
+        EXPECT_EQ(Writes(), (Calls{c.written}));
+        EXPECT_EQ(logs.Contains("out of range"), c.warned);
+    }
 }
 
 TEST_F(WhiteboardSettingTest, TheShareSwitchWritesOnlyAChangedBit) {

@@ -2,6 +2,7 @@
 #include "demo_input.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -83,7 +84,8 @@ void DemoSharing::HostWhiteboard(const std::string& rest) {
     if (w.size() == 2 && w[0] == "word" && ReadNumber(w[1], 0, 0xFFFFFFFFll, &v)) {
         share.SetWord(static_cast<std::uint32_t>(v));
         out_ << "  whiteboard word " << Hex(static_cast<std::uint32_t>(v)) << " (shown at the next build)\n";
-    } else if (w.size() == 2 && w[0] == "role" && ReadNumber(w[1], 0, 3, &v)) {
+    } else if (w.size() == 2 && w[0] == "role" && ReadNumber(w[1], INT_MIN, INT_MAX, &v)) {
+        // Any int, as a host may send: the panel writes only a role of 0 to 3.
         share.SetRole(static_cast<int>(v));
     } else if (w.size() == 2 && w[0] == "webinar" && (w[1] == "on" || w[1] == "off")) {
         host_.Conf().DefaultInst().Context().SetWebinar(w[1] == "on");

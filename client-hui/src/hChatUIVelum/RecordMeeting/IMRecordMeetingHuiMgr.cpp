@@ -151,8 +151,9 @@ void IMRecordMettingHuiMgr::OnRecordMeetingEvent(HuiRecordMeetingEvent event, co
 
 void IMRecordMettingHuiMgr::Complete() {
     SetFirstExperienceDialogShown(1);
-    if (!storage_) return;
-    // Completed: the window goes without a word to the host.
+    if (!storage_ || !storage_->dialog || !storage_->dialog->window) return;
+    // Completed: the window goes without a word to the host. Only a window's
+    // end sets the flag again, so without one there is nothing to silence.
     storage_->notifyHostOnClose = false;
     CloseDialog();
 }

@@ -1,5 +1,8 @@
 #include "hChatUIVelum/UploadRecord/upload_record_popup_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <hUI/tokens.h>
 
 #include "hChatUIVelum/UploadRecord/upload_record_popup_model.h"
@@ -81,7 +84,11 @@ UploadRecordingProgressView::UploadRecordingProgressView(std::string name, bool 
       progressColor_(std::move(progressColor)) {}
 
 void UploadRecordingProgressView::UpdateTexts() {
-    const float progress = progress_.Get();
+    // The host's figure: a NaN keeps the last one shown, anything else is held
+    // to 0..1 before it becomes a percentage.
+    const float reported = progress_.Get();
+    if (!std::isnan(reported)) shownProgress_ = std::clamp(reported, 0.f, 1.f);
+    const float progress = shownProgress_.Get();
     if (progress >= 1.f) {
         accessibilityText_ = name_ + ", " + "100%";
         done_ = true;
@@ -105,7 +112,7 @@ hui::View UploadRecordingProgressView::Build() {
     return hui::VerticalStack{
         hui::Text(name_).typography(hui::Text::subtitle).color(std::string(hui::textStrongNeutral)),
         hui::HorizontalStack{
-            hui::Progress(progress_)
+            hui::Progress(shownProgress_)
                 .color(progressColor_)
                 .scale(hui::Progress::fraction)
                 .maxWidth(hui::kUnbounded)

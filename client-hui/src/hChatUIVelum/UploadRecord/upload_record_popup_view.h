@@ -32,6 +32,8 @@ private:
     bool focusable_ = false;
     hui::Bind<float> progress_;
     hui::Bind<bool> paused_;
+    // The last readable progress, 0..1: what the bar and the texts show.
+    hui::State<float> shownProgress_{0.f};
     hui::State<bool> done_{false};
     hui::State<std::string> progressColor_;
     hui::State<std::string> percentText_;

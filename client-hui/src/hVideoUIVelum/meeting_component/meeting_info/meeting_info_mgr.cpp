@@ -4,6 +4,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hUIModule/hui_int_range.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hUIModule/hui_video_mgr_hub.h"
 #include "hUIModule/theme_mgr.h"
@@ -196,8 +197,7 @@ void CMeetingInfoMgr::SetPosition(std::int32_t x, std::int32_t y) {
     y_ = y;
     if (!window_) return;
     const hui::Rect frame = window_->GetFrame();
-    const auto height = static_cast<std::int32_t>(frame.bottom - frame.top);
-    window_->SetPosition(static_cast<float>(x), static_cast<float>(y + height));
+    window_->SetPosition(static_cast<float>(x), static_cast<float>(ClampedOffset(y, frame.bottom - frame.top)));
 }
 
 std::uintptr_t CMeetingInfoMgr::GetNativeWindowHandle() {

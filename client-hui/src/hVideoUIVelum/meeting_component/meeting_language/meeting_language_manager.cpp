@@ -42,6 +42,8 @@ void CloseAndRelease(std::shared_ptr<IHUIPopupDialog>& dialog) {
     if (!dialog) return;
     std::shared_ptr<IHUIPopupDialog> held = std::move(dialog);
     dialog.reset();
+    // Closed or replaced by us, not answered by the user: no Cancel to run.
+    held->SetOnClosed(nullptr);
     held->Close();
 }
 
@@ -188,10 +190,12 @@ void MeetingLanguageManager::ShowSpeakingLanguageUpdateDialog(const std::list<st
     speakingSelectorIndex.SetWithoutNotify(selectedRow);
     previousSpeakingIndex = previousRow;
 
+    auto confirmed = std::make_shared<bool>(false);
     const bool shown = ShowLanguagePopupDialog(
         speakingDialog, hResString::LoadResString("LN_Update_Meeting_Language_For_Everyone_1200849"),
         hResString::LoadResString("Update"), BuildSpeakingLanguageSelectorView(),
-        [] {
+        [confirmed] {
+            *confirmed = true;
             const int row = speakingSelectorIndex.Get();
             if (IsRowOf(row, speakingSelectorIds))
                 if (uui::IUuiLanguageDialogApi* api = GetLanguageDialogApi())
@@ -199,7 +203,14 @@ void MeetingLanguageManager::ShowSpeakingLanguageUpdateDialog(const std::list<st
             Model()->SyncMeetingSpeakingLanguageData();
         },
         [] { RestorePrevious(); });
-    if (!shown) RestorePreviousSpeakingLanguage();
+    if (!shown) {
+        RestorePreviousSpeakingLanguage();
+        return;
+    }
+    // Closing the window sends nothing: the row goes back as after Cancel.
+    speakingDialog->SetOnClosed([confirmed] {
+        if (!*confirmed) RestorePrevious();
+    });
 }
 
 void MeetingLanguageManager::CloseTranslationLanguageDialog() { CloseAndRelease(translationDialog); }

@@ -16,6 +16,7 @@ constexpr std::uint32_t kAllowShareBit = 0x01;
 constexpr std::uint32_t kAllStartBit = 0x02;
 constexpr std::uint32_t kLockedBit = 0x04;
 constexpr std::uint32_t kRoleBits = 0x18;
+constexpr int kRoleShift = 3;
 constexpr std::uint32_t kNoFacilitateBit = 0x40;
 constexpr hui::Text::Typography kTitleTypography = hui::Text::introTitle;
 
@@ -126,10 +127,18 @@ void ShareWhiteboardSetting::ApplyWhiteboardShareOption() {
                           << ", allowAllTofacilitate = " << (allowAllTofacilitate.Get() ? 1 : 0) << " ";
     IWhiteboardShareOptionAPI* options = WhiteboardOptions();
     if (!options) return;
-    std::uint32_t word = options->GetWhiteboardShareOption() & ~(kAllStartBit | kRoleBits | kNoFacilitateBit);
+    // The role comes from the host: one outside the two-bit field would spill
+    // into the bits beside it, so it leaves the field as the word has it.
+    const int role = newWbShareRole.Get();
+    const bool roleFits = role >= 0 && role <= static_cast<int>(kRoleBits >> kRoleShift);
+    if (!roleFits)
+        HUI_LOG(logging::LOG_WARNING) << "ShareWhiteboardSetting::ApplyWhiteboardShareOption(), role " << role
+                                      << " out of range, role bits kept";
+    const std::uint32_t owned = kAllStartBit | kNoFacilitateBit | (roleFits ? kRoleBits : 0u);
+    std::uint32_t word = options->GetWhiteboardShareOption() & ~owned;
     if (whoCanBreakShare.Get() != 0) word |= kAllStartBit;
     if (!allowAllTofacilitate.Get()) word |= kNoFacilitateBit;
-    word |= static_cast<std::uint32_t>(newWbShareRole.Get()) << 3;
+    if (roleFits) word |= static_cast<std::uint32_t>(role) << kRoleShift;
     options->SetWhiteboardShareOption(word);
 }
 
