@@ -1,7 +1,7 @@
 // Arbitrary host records (names, addresses, codes, counts, flags) through the
 // seven builders of the security popover, then page 0 clicked: no crash, the
 // data-centre sentence carries one link at most, and every address opened
-// is an http(s) address.
+// passes the library's web-link check (which the web-link target fuzzes).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include <hUI/environment.h>
 #include <hUI/mount.h>
 #include <hUI/view.h>
+#include <hUIModule/hUIModule/hui_safe_link.h>
 #include <hVideoUIVelum/meeting_component/encryption/meeting_encryption_manager.h>
 #include <vekbase/run_loop.h>
 
@@ -53,8 +54,6 @@ private:
     std::vector<std::string> parts_;
     std::size_t next_ = 0;
 };
-
-bool IsWebAddress(const std::string& url) { return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0; }
 
 }  // namespace
 
@@ -128,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Vek::RunLoop::Main().RunUntilIdle();
     for (const auto& call : env.CallsNamed("OpenUrlWithDefaultBrowser"))
-        if (call.args.empty() || !IsWebAddress(call.args[0])) Fail("opened an address that is not http(s)");
+        if (call.args.empty() || !IsSafeWebLink(call.args[0])) Fail("opened an address that is not a safe web link");
     mgr->Close();
     Vek::RunLoop::Main().RunUntilIdle();
     return 0;

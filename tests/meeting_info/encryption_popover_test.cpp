@@ -1,6 +1,7 @@
 // The security popover: the manager's pages, window and events, and the
 // pages as a user meets them.
 #include <cmath>
+#include <limits>
 
 #include <fake_host/encryption_sink.h>
 #include <hVideoUIVelum/meeting_component/encryption/meeting_encryption_texts.h>
@@ -198,6 +199,35 @@ TEST_F(EncryptionPopoverTest, PositionsInBothUnitsAndTheUnitWarning) {
     EXPECT_EQ(warnings, 1);
 }
 
+// An anchor at the end of the int range holds the window at that end.
+TEST_F(EncryptionPopoverTest, AnAnchorAtTheEndsOfTheIntRangeStopsThere) {
+    ASSERT_TRUE(enc_);
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int x, y;
+        bool unit;
+        float left, top;
+    };
+    const Case cases[] = {
+        {kMin, kMax, false, static_cast<float>(kMin), static_cast<float>(kMax)},
+        {kMin + 5, kMax - 5, false, static_cast<float>(kMin), static_cast<float>(kMax)},
+        {kMin, kMax, true, static_cast<float>(kMin), static_cast<float>(kMax)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << (c.unit ? " bottom-up" : " top-down"));
+        ShowPopover();
+        Popover()->SetSize(380, 200);
+        enc_->UpdatePosition(c.x, c.y, c.unit, 0);
+        const hui::Rect f = Popover()->GetFrame(c.unit);
+        // Floats this far out are 256 apart; the mirrored unit rounds twice.
+        EXPECT_NEAR(f.left, c.left, 512.f);
+        EXPECT_NEAR(f.top, c.top, 512.f);
+        enc_->Close();
+        Vek::RunLoop::Main().RunUntilIdle();
+    }
+}
+
 TEST_F(EncryptionPopoverTest, VerifyAndBackMoveThePageAndTheFocus) {
     ASSERT_TRUE(enc_);
     ShowPopover();
@@ -283,23 +313,44 @@ TEST_F(EncryptionPopoverTest, OnlyWebAddressesOpenAndTheSentenceHasOneLink) {
     EXPECT_EQ(Opened(), (std::vector<std::string>{"https://example.test/e2ee"}));
 }
 
-TEST_F(EncryptionPopoverTest, NoticesRefreshTheirOwnPageOnly) {
+// A notice that arrives while another page shows is applied all the same:
+// the page the user switches to shows the records as they are now.
+TEST_F(EncryptionPopoverTest, NoticesWhileShownReachThePagesNotShowing) {
     ASSERT_TRUE(enc_);
     auto& api = uui.MeetingInfo();
     data.SecurityActions() = uui::SecurityActionFlags{0, 0};
-    api.RaiseSecurityActionsChanged();  // hidden: nothing
+    api.RaiseSecurityActionsChanged();  // hidden: nothing, the next show reads again
     EXPECT_TRUE(enc_->reportVisible.Get());
     ShowPopover();
-    data.SecurityActions() = uui::SecurityActionFlags{0, 0};
-    api.RaiseSecurityActionsChanged();
     EXPECT_FALSE(enc_->reportVisible.Get());
+    data.SecurityActions() = uui::SecurityActionFlags{1, 1};
+    ShowPopover();
+
+    data.SecurityCode().code = Vek::CStringT<char>("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN");
+    api.RaiseSecurityCodeChanged();  // on page 0
+    InPopover(L("LN_Verify_109148"))->Click();
+    Vek::RunLoop::Main().RunUntilIdle();
+    ASSERT_EQ(enc_->currentPage.Get(), 1);
+    EXPECT_TRUE(InPopover("abcde"));
+    EXPECT_FALSE(InPopover("12345"));
+
+    // On page 1: encryption off, another data centre, the action rows gone.
+    data.Encryption().endToEndOn = 0;
+    data.DataCenter().dataCenterNames = {Vek::CStringT<char>("Lisbon")};
+    data.SecurityActions() = uui::SecurityActionFlags{0, 0};
+    api.RaiseEncryptionInfoChanged();
+    api.RaiseDataCenterInfoChanged();
+    api.RaiseSecurityActionsChanged();
+    Named(L("Back"))->Click();
+    Vek::RunLoop::Main().RunUntilIdle();
+    ASSERT_EQ(enc_->currentPage.Get(), 0);
+    EXPECT_TRUE(InPopover(L("LN_Toolbar_Meeting_Info_Encryption_Title_1060393")));
+    EXPECT_FALSE(InPopover(L("LN_Toolbar_E2EE_Encryption_Title_1060393")));
+    EXPECT_TRUE(InPopover(L("LN_NonE2e_Enhanced_211916")));
+    EXPECT_NE(enc_->dataCenterLinkText.Get().find("Lisbon"), std::string::npos);
+    EXPECT_FALSE(Named(L("LN_Security_Report_147465")));
     EXPECT_FALSE(enc_->actionsDividerVisible.Get());
-    data.SecurityCode().code = Vek::CStringT<char>("abcdefghij");
-    api.RaiseSecurityCodeChanged();  // page 0: not this page's notice
-    EXPECT_EQ(enc_->codeGroups[0].Get(), "12345");
-    enc_->ShowPage(1);
-    api.RaiseSecurityCodeChanged();
-    EXPECT_EQ(enc_->codeGroups[0].Get(), "abcde");
+
     enc_->ShowPage(2);
     data.Unencrypted().count = 0;
     api.RaiseUnencryptedExceptionsChanged();

@@ -1,6 +1,8 @@
 #include "hVideoUIVelum/meeting_component/encryption/meeting_encryption_manager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <vekbase/logging.h>
 
@@ -12,6 +14,17 @@
 #include "hVideoUIVelum/meeting_component/encryption/meeting_encryption_views.h"
 
 namespace uui = ns_hv_conf_universal_ui;
+
+namespace {
+
+// v truncated toward zero and held inside the int range; NaN is 0.
+int TruncClampedToInt(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::clamp(std::trunc(v), static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+}  // namespace
 
 uui::IMeetingInfoUniversalUiApi* GetMeetingInfoUniversalUiApi() {
     uui::IHvConfUniversalUi* root = GetConfUniversalUi();
@@ -216,9 +229,11 @@ void MeetingEncryptionManager::UpdatePosition(int x, int y, bool unit, int extra
     positionExtra_ = extra;
     if (!window_) return;
     const hui::Rect f = window_->GetFrame(unit);
-    const int width = static_cast<int>(std::trunc(f.right - f.left));
-    const int height = static_cast<int>(std::trunc(f.bottom - f.top));
-    window_->SetPosition(static_cast<float>(x - width), static_cast<float>(y + height), unit);
+    const int width = TruncClampedToInt(f.right - f.left);
+    const int height = TruncClampedToInt(f.bottom - f.top);
+    // The host's anchor may lie at either end of the int range.
+    window_->SetPosition(static_cast<float>(TruncClampedToInt(static_cast<double>(x) - width)),
+                         static_cast<float>(TruncClampedToInt(static_cast<double>(y) + height)), unit);
 }
 
 void MeetingEncryptionManager::OnWndHandleDestroyed(unsigned long id) {
@@ -274,8 +289,11 @@ void MeetingEncryptionManager::OnMeetingInfoChanged() {
     if (GetCurrentPage() == 0) ReadPage0Items();
 }
 
+// A page switch reads nothing, so these notices are applied whichever page
+// shows: the page the user switches to shows the records as they are now.
+// While hidden they wait for the next Show, which reads everything.
 void MeetingEncryptionManager::OnEncryptionInfoChanged() {
-    if (!IsWindowVisible() || currentPage.Get() != 0) return;
+    if (!IsWindowVisible()) return;
     uui::IMeetingInfoDataApi* data = GetMeetingInfoDataApi();
     if (!data) return;
     UpdateEncryptionStatus(data->GetEncryptionStatus(GetActiveConfInstParam()));
@@ -283,16 +301,18 @@ void MeetingEncryptionManager::OnEncryptionInfoChanged() {
 }
 
 void MeetingEncryptionManager::OnDataCenterInfoChanged() {
-    if (!IsWindowVisible() || currentPage.Get() != 0) return;
+    if (!IsWindowVisible()) return;
     if (uui::IMeetingInfoDataApi* data = GetMeetingInfoDataApi()) UpdateDataCenterInfo(data->GetDataCenterInfo());
 }
 
 void MeetingEncryptionManager::OnSecurityActionsChanged() {
-    if (!IsWindowVisible() || currentPage.Get() != 0) return;
+    if (!IsWindowVisible()) return;
     if (uui::IMeetingInfoDataApi* data = GetMeetingInfoDataApi())
         UpdateSecurityActions(data->GetSecurityActionFlags(GetActiveConfInstParam()));
 }
 
+// Not on page 1: a zero count sends the builder back to page 0, which would
+// take the code page from the user.
 void MeetingEncryptionManager::OnUnencryptedExceptionsChanged() {
     if (!IsWindowVisible() || currentPage.Get() == 1) return;
     if (uui::IMeetingInfoDataApi* data = GetMeetingInfoDataApi())
@@ -300,7 +320,7 @@ void MeetingEncryptionManager::OnUnencryptedExceptionsChanged() {
 }
 
 void MeetingEncryptionManager::OnSecurityCodeChanged() {
-    if (!IsWindowVisible() || currentPage.Get() != 1) return;
+    if (!IsWindowVisible()) return;
     if (uui::IMeetingInfoDataApi* data = GetMeetingInfoDataApi())
         UpdateSecurityCode(data->GetSecurityCode(GetActiveConfInstParam()));
 }
