@@ -116,7 +116,8 @@ DemoSession::~DemoSession() {
 void DemoSession::PrintHelp(std::ostream& out) {
     out << "commands:\n"
            "  page NAME       mount a settings page and print it (" << PageNames() << ")\n"
-           "  panel NAME      the same for a meeting-window panel (captions)\n"
+           "  panel NAME      the same for a meeting-window panel (captions, hosttools, lower-third,\n"
+           "                  meeting-settings; the other panels below)\n"
            "  render FILE     mount a page described in JSON and print it\n"
            "  search WORDS    search every settings page; shows the results page\n"
            "  click ID        click a node\n"
@@ -159,6 +160,13 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "                  the main window's recording upload, mobile-app, marketing and about dialogs\n"
            "  host upload type N | retry|not-in-meeting|pause on|off | progress I V\n"
            "  host version sink on|off    the about dialog's host sink\n"
+           "  dialog recording-first-experience   the first-recording dialog\n"
+           "  host record status N | mic 0|1 | speaker 0|1 | close-all\n"
+           "                  the microphone permission the host reports (N), the system's answers\n"
+           "                  to the microphone and speaker prompts, the host closing every dialog\n"
+           "  host login tab ID | appearance dark|light   the signed-out card (page login-tabs)\n"
+           "  host download finish FILE RESULT | foreign RESULT\n"
+           "                  the host ends the card's picture download, or one the card did not ask for\n"
            "  hover ID        the pointer moves over a node\n"
            "  select ID N     choose option N (from 0) of a drop-down or tab view\n"
            "  slide ID VALUE  move a slider\n"
@@ -516,10 +524,8 @@ bool DemoSession::Execute(const std::string& rawLine) {
     if (command == "quit" || command == "exit") return false;
     if (command == "help") {
         PrintHelp(out_);
-    } else if ((command == "page" || (command == "panel" && (rest == "captions" || rest == "hosttools" || rest == "lower-third" ||
-                                                         rest == "meeting-settings"))) &&
-               !rest.empty()) {
-        // The caption panel is a page of its own; the assistant's panels open below.
+    } else if ((command == "page" || (command == "panel" && PanelIsPage(rest))) && !rest.empty()) {
+        // The assistant's, translator's and whiteboard's panels open below.
         ShowPage(rest);
     } else if (command == "render" && !rest.empty()) {
         Render(rest);

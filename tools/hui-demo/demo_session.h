@@ -34,9 +34,13 @@ public:
     int ShowPage(const std::string& name);
     int Render(const std::string& file);
     int Search(const std::string& words);
+    // The meeting-window panels that are pages of their own.
+    static bool PanelIsPage(const std::string& name) {
+        return name == "captions" || name == "hosttools" || name == "lower-third" || name == "meeting-settings";
+    }
     // "panel NAME": a meeting-window panel.
     int ShowPanel(const std::string& name) {
-        if (name == "hosttools" || name == "lower-third") return ShowPage(name);
+        if (PanelIsPage(name)) return ShowPage(name);
         if (name == "whiteboard") return sharing_.ShowPanel();
         return name == "voice-translator" ? voice_.ShowPanel() : meeting_.ShowPanel(name);
     }

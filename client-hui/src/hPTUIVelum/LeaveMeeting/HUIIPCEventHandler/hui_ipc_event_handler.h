@@ -1,8 +1,11 @@
 #pragma once
-// Shell: holds the leave flow's records and detaches cleanly, but handles no
-// host event until the leave-meeting flow is built. The leave-meeting hub
-// creates it with its call record, pending-feedback record and orchestrator,
-// registers it with the host and finally deletes it.
+// The main application's host events for the leave-meeting flow: the call
+// start, the leave confirmation (handed to the orchestrator), the send-feedback
+// message (the leave-message form), the pending feedback request, the
+// leave-flow notice and the web link another process asks to open; none acts
+// while the post-meeting gate is closed or no parent is set. The leave-meeting
+// hub creates it with its call record, pending-feedback record and
+// orchestrator, registers it with the host and finally deletes it.
 #include <memory>
 
 #include <host/pt_app.h>
