@@ -117,6 +117,10 @@ TEST_F(ListTest, ScrolledPastTheEndOfAShorterListShowsItsLastRows) {
     rows.Set(Rows(4));
     EXPECT_EQ(Shown(*tree), (std::vector<std::string>{"row 2", "row 3"}));
     EXPECT_EQ(list->PropOr(hui::props::kScrollOffset, -1.f), 112.f);
+    // Grown back, it stays on the page it showed, not on the row the user left.
+    rows.Set(Rows(100));
+    EXPECT_EQ(Shown(*tree), (std::vector<std::string>{"row 2", "row 3", "row 4"}));
+    EXPECT_EQ(list->PropOr(hui::props::kScrollOffset, -1.f), 112.f);
 }
 
 TEST_F(ListTest, WithoutAViewportEveryRowIsMounted) {

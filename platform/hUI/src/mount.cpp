@@ -511,6 +511,15 @@ struct Mounter {
         for (std::uint32_t i = 0; i < n; ++i) Prefetch(subs->entries_[i].slot);
     }
 
+    // What a node that loses the focus tells: its focused binding turns
+    // false and its focus handler hears it.
+    static void HearBlur(Node* n) {
+        detail::DispatchScope scope;
+        auto keep = n->shared_from_this();
+        if (n->BindingOf(props::kFocused.Name())) n->WriteUserValue(props::kFocused, any(false));
+        n->Fire(events::kFocus, any(false));
+    }
+
     static void Unmount(Node* n) {
         if (!n->mounted_) return;
         TreeChange change;
@@ -533,10 +542,15 @@ struct Mounter {
                 PrefetchSlots(children[i + kAhead / 2]->subs_);
             if (children[i]) UnmountSubtree(children[i].get());
         }
-        if (n->tree_ && n->tree_->focused_.lock().get() == n) n->tree_->focused_.reset();
         auto& env = Environment::Instance();
         if (env.HasFocusedRuntimeId() && IsRuntimeIdOf(env.FocusedRuntimeId(), n->serial_))
             env.SetFocusedRuntimeId("");
+        // The focused node goes as a blurred one: the screen hears it once
+        // the change is over (the node is kept for its handler).
+        if (n->tree_ && n->tree_->focused_.lock().get() == n) {
+            n->tree_->focused_.reset();
+            Raise([node = n->shared_from_this()] { HearBlur(node.get()); });
+        }
         if (n->hearsDisappear_) Raise([node = n->shared_from_this()] { node->Fire(events::kDisappear); });
     }
 
@@ -611,6 +625,8 @@ struct Mounter {
     // popover closing took n's input away.
     static bool PressStillActs(Node* n) { return !PressOutsidePopovers(n) || n->Acts(); }
     static void ClosePopover(Node* n) {
+        // The content is released after what its going raised has run.
+        detail::DispatchScope scope;
         TreeChange change;
         const bool wasOpen = PopoverOf(n) != nullptr;
         if (wasOpen) Retire(std::move(n->rare_->popover));
@@ -914,8 +930,12 @@ bool Node::Focus() {
         env.SetFocusedRuntimeId(RuntimeId());
         return true;
     }
-    if (previous) previous->Blur();
-    if (!mounted_) return false;  // the blur handler took this node away
+    if (previous) {
+        previous->Blur();
+        if (!mounted_) return false;  // the blur handler took this node away
+        // Its handler may have moved the focus itself: that move stands.
+        if (Node* moved = tree_->FocusedNode()) return moved == this;
+    }
     tree_->focused_ = weak_from_this();
     env.SetFocusedRuntimeId(RuntimeId());
     if (BindingOf(props::kFocused.Name())) WriteUserValue(props::kFocused, any(true));
@@ -928,10 +948,7 @@ bool Node::Blur() {
     tree_->focused_.reset();
     auto& env = Environment::Instance();
     if (env.FocusedRuntimeId() == RuntimeId()) env.SetFocusedRuntimeId("");
-    detail::DispatchScope scope;
-    auto keep = shared_from_this();
-    if (BindingOf(props::kFocused.Name())) WriteUserValue(props::kFocused, any(false));
-    Fire(events::kFocus, any(false));
+    Mounter::HearBlur(this);
     return true;
 }
 

@@ -9,7 +9,8 @@
 // the list's node with the new offset in points (a float); the offset is kept
 // between 0 and the content height less the viewport, and the node shows it
 // as "scrollOffset" beside "rowCount", "cellHeight" and "contentHeight". When
-// the list shrinks below a scrolled viewport, its last page shows.
+// the list shrinks below a scrolled viewport, its last page shows, and it
+// stays there when the list grows again.
 // The scroll position belongs to the view description: views built anew (a
 // page's Build) start at the top.
 #include <algorithm>
@@ -56,6 +57,24 @@ inline std::pair<std::size_t, std::size_t> ListWindow(std::size_t rows, float ce
     const auto shown = static_cast<std::size_t>(std::ceil(viewport / cellHeight)) + 1;
     return {first, std::min(shown, rows - first)};
 }
+
+// A list's rows, together with a watch that lives as long as they are
+// followed (while the list is mounted).
+class ListRowsBinding final : public ListBinding {
+public:
+    ListRowsBinding(std::shared_ptr<ListBinding> rows, std::function<Subscription()> alongside)
+        : rows_(std::move(rows)), alongside_(std::move(alongside)) {}
+    Subscription Watch(std::function<void()> fn) const override {
+        Subscription sub = rows_->Watch(std::move(fn));
+        sub.Absorb(alongside_());
+        return sub;
+    }
+    std::unique_ptr<LoopRows> Start() const override { return rows_->Start(); }
+
+private:
+    std::shared_ptr<ListBinding> rows_;
+    std::function<Subscription()> alongside_;
+};
 
 }  // namespace detail
 
@@ -121,8 +140,19 @@ private:
         });
         auto rowBuilder = [parts](const Slot& slot) { return View(parts->builder(slot.item, slot.index)); };
         auto key = [](const Slot& slot) { return slot.index; };
-        Mut().MutRare().list = std::make_shared<detail::TypedListBinding<Slot, decltype(key), decltype(rowBuilder)>>(
-            Bind<std::vector<Slot>>(window), key, rowBuilder);
+        // A change of the row count stores the offset kept on the new
+        // content: a list that shrank to its last page and grows back stays
+        // on that page instead of going back to an offset the user left.
+        auto keepOffset = [parts, scroll, viewport] {
+            return parts->items.Watch([parts, scroll, viewport] {
+                scroll->offset.Set(detail::ListOffset(RowCount(*parts), parts->cellHeight, viewport.Get(),
+                                                      scroll->offset.Get()));
+            });
+        };
+        Mut().MutRare().list = std::make_shared<detail::ListRowsBinding>(
+            std::make_shared<detail::TypedListBinding<Slot, decltype(key), decltype(rowBuilder)>>(
+                Bind<std::vector<Slot>>(window), key, rowBuilder),
+            keepOffset);
         prop(props::kCellHeight, parts->cellHeight);
         prop(props::kScrollOffset, Bind<float>(calc([parts, scroll, viewport] {
                  return detail::ListOffset(RowCount(*parts), parts->cellHeight, viewport.Get(), scroll->offset.Get());
