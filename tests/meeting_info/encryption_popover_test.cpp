@@ -341,6 +341,9 @@ TEST_F(EncryptionPopoverTest, NoticesWhileShownReachThePagesNotShowing) {
     api.RaiseEncryptionInfoChanged();
     api.RaiseDataCenterInfoChanged();
     api.RaiseSecurityActionsChanged();
+    data.Unencrypted().count = 0;
+    api.RaiseUnencryptedExceptionsChanged();  // the emptied list leaves the code page showing
+    EXPECT_EQ(enc_->currentPage.Get(), 1);
     Named(L("Back"))->Click();
     Vek::RunLoop::Main().RunUntilIdle();
     ASSERT_EQ(enc_->currentPage.Get(), 0);
@@ -350,9 +353,9 @@ TEST_F(EncryptionPopoverTest, NoticesWhileShownReachThePagesNotShowing) {
     EXPECT_NE(enc_->dataCenterLinkText.Get().find("Lisbon"), std::string::npos);
     EXPECT_FALSE(Named(L("LN_Security_Report_147465")));
     EXPECT_FALSE(enc_->actionsDividerVisible.Get());
+    EXPECT_FALSE(enc_->unencryptedCountVisible.Get());
 
     enc_->ShowPage(2);
-    data.Unencrypted().count = 0;
     api.RaiseUnencryptedExceptionsChanged();
     EXPECT_EQ(enc_->currentPage.Get(), 0);
     api.RaiseClosePanel();

@@ -1,13 +1,12 @@
 #include "hVideoUIVelum/meeting_component/encryption/meeting_encryption_manager.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <vekbase/logging.h>
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hUIModule/hUIModule/hui_int_range.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hUIModule/hui_video_mgr_hub.h"
 #include "hUIModule/theme_mgr.h"
@@ -15,16 +14,6 @@
 
 namespace uui = ns_hv_conf_universal_ui;
 
-namespace {
-
-// v truncated toward zero and held inside the int range; NaN is 0.
-int TruncClampedToInt(double v) {
-    if (std::isnan(v)) return 0;
-    return static_cast<int>(std::clamp(std::trunc(v), static_cast<double>(std::numeric_limits<int>::min()),
-                                       static_cast<double>(std::numeric_limits<int>::max())));
-}
-
-}  // namespace
 
 uui::IMeetingInfoUniversalUiApi* GetMeetingInfoUniversalUiApi() {
     uui::IHvConfUniversalUi* root = GetConfUniversalUi();
@@ -229,11 +218,9 @@ void MeetingEncryptionManager::UpdatePosition(int x, int y, bool unit, int extra
     positionExtra_ = extra;
     if (!window_) return;
     const hui::Rect f = window_->GetFrame(unit);
-    const int width = TruncClampedToInt(f.right - f.left);
-    const int height = TruncClampedToInt(f.bottom - f.top);
     // The host's anchor may lie at either end of the int range.
-    window_->SetPosition(static_cast<float>(TruncClampedToInt(static_cast<double>(x) - width)),
-                         static_cast<float>(TruncClampedToInt(static_cast<double>(y) + height)), unit);
+    window_->SetPosition(static_cast<float>(ClampedOffset(x, -static_cast<double>(f.right - f.left))),
+                         static_cast<float>(ClampedOffset(y, f.bottom - f.top)), unit);
 }
 
 void MeetingEncryptionManager::OnWndHandleDestroyed(unsigned long id) {
@@ -311,10 +298,8 @@ void MeetingEncryptionManager::OnSecurityActionsChanged() {
         UpdateSecurityActions(data->GetSecurityActionFlags(GetActiveConfInstParam()));
 }
 
-// Not on page 1: a zero count sends the builder back to page 0, which would
-// take the code page from the user.
 void MeetingEncryptionManager::OnUnencryptedExceptionsChanged() {
-    if (!IsWindowVisible() || currentPage.Get() == 1) return;
+    if (!IsWindowVisible()) return;
     if (uui::IMeetingInfoDataApi* data = GetMeetingInfoDataApi())
         UpdateUnencryptedExceptions(data->GetUnencryptedExceptions(GetActiveConfInstParam()));
 }

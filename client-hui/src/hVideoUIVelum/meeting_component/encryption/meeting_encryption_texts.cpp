@@ -216,7 +216,8 @@ void MeetingEncryptionManager::UpdateUnencryptedExceptions(const uui::Unencrypte
     if (!info.listAvailable) return;
     if (info.count == 0) {
         unencryptedCountVisible = false;
-        SetPage(0);
+        // The emptied list leaves its own page; the code page stays with the user.
+        if (currentPage.Get() != 1) SetPage(0);
         return;
     }
     std::vector<hui::any> lines;
