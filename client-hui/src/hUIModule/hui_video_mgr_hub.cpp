@@ -116,6 +116,7 @@ struct Lifecycle<CMeetingSettingMgr> {
             options->RegisterMeetingColorModeSink(hui::ThemeMgr::GetInstance());
     }
     static void Stop(CMeetingSettingMgr& mgr) {
+        mgr.LeaveCurrentPage();
         uui::IMeetingControlLogic* logic = MeetingControlLogic();
         if (!logic) return;
         logic->RemoveMeetingControlSink(&mgr);
