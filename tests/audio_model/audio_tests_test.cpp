@@ -199,6 +199,33 @@ TEST_F(AudioRunningTest, DeviceCommandsAndStatusNotifications) {
     }
 }
 
+// A hidden page shows no level, so nothing may start the host's capture test.
+TEST_F(AudioRunningTest, MicrophoneNotificationsRestartTheLevelWatchOnlyWhileThePageShows) {
+    struct Notice {
+        const char* name;
+        std::function<void(fake_host::FakeAudioSettingAPI&)> raise;
+    };
+    const Notice notices[] = {
+        {"microphone list changed", [](auto& a) { a.RaiseDeviceStatus(13, 0, 0); }},
+        {"microphone status 1", [](auto& a) { a.RaiseDeviceStatus(1, 1, 0); }},
+        {"microphone status 3", [](auto& a) { a.RaiseDeviceStatus(1, 3, 0); }},
+        {"microphone status 8", [](auto& a) { a.RaiseDeviceStatus(1, 8, 0); }},
+        {"microphone device changed", [](auto& a) { a.RaiseMicDeviceChanged(1); }},
+        {"selected microphone changed", [](auto& a) { a.RaiseSelectedMicChanged(); }},
+    };
+    for (const Notice& n : notices) {
+        Clear();
+        n.raise(Audio());
+        EXPECT_EQ(CallsOf("StartMicTest"), (S{"StartMicTest(\"m1\", 1)"})) << n.name << " while shown";
+        m.OnUnSelect();
+        Clear();
+        n.raise(Audio());
+        EXPECT_TRUE(CallsOf("StartMicTest").empty()) << n.name << " while hidden";
+        EXPECT_EQ(m.micDropDown.ids.Get().front(), "m1") << n.name << ": the list is still read";
+        m.OnSelect();
+    }
+}
+
 TEST_F(AudioRunningTest, DeviceChangesCountAndRebuildTheirRole) {
     const std::uint32_t before = m.deviceChangeCounter.Get();
     m.speakerTest.value.Set(true);

@@ -219,6 +219,24 @@ TEST_F(HostToolsBva, CheckedSubItemsCountOnlyOnceEveryChangeIsAnswered) {
     EXPECT_EQ(Helper().RequestsInFlight(), 0);  // never below zero
 }
 
+// The helper outlives meeting windows; what it counts and predicts does not.
+TEST_F(HostToolsBva, AMeetingWindowStartsAndEndsWithNoChangeInFlight) {
+    auto* client = HUIClientMgr::getInstance();
+    auto expectNothingCounted = [&](const char* when) {
+        EXPECT_EQ(Helper().RequestsInFlight(), 0) << when;
+        EXPECT_FALSE(Helper().HasPendingLocalChange()) << when;
+        EXPECT_TRUE(Helper().PredictedSettings().items.empty()) << when;
+    };
+    Mgr().Init();
+    Helper().ApplyPrivilegeSetting(3, "some", {"a"});
+    ASSERT_EQ(Helper().RequestsInFlight(), 1);
+    client->DoUninitBeforeObjDestroyed(&meetingWindow);
+    expectNothingCounted("after the window went");
+    Helper().ApplyPrivilegeSetting(1, "off", {});  // sent with no window to show it
+    client->DoInitAfterObjCreated(&meetingWindow);
+    expectNothingCounted("in the next window");
+}
+
 TEST_F(HostToolsBva, WithoutAContextTheAssistantControlsAreHidden) {
     Mgr().Init();
     Helper().ApplyPrivilegeSetting(1, "off", {});

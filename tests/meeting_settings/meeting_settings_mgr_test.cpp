@@ -1,6 +1,9 @@
 // The meeting window's settings manager: page switching, the update
 // functions writing back to the conference, and the quiet refreshes.
+#include <algorithm>
 #include <functional>
+
+#include <fake_host/conf_app_fakes.h>
 
 #include "hUIModule/theme_mgr.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h"
@@ -98,6 +101,47 @@ TEST_F(MeetingSettingsTest, EnteringAndLeavingPagesStartsAndReleasesTheirModels)
     EXPECT_TRUE(CAudioPanelDataModel::GetInstance()->IsLevelTimerRunning());
     Mgr().SetCurrentPage(kMeetingSettingMain);
     EXPECT_FALSE(CAudioPanelDataModel::GetInstance()->IsLevelTimerRunning());
+}
+
+// The meeting ends while a page is current: that page is left as a switch
+// away from it would leave it, so nothing it started keeps running.
+TEST_F(MeetingSettingsTest, TheMeetingWindowGoingLeavesItsCurrentPage) {
+    constexpr int kPhoneFigures = 142;
+    CStatisticsDataModel* stats = CStatisticsDataModel::GetInstance();
+    stats->selectedTab.Set(4);
+    Mgr().SetCurrentPage(kMeetingSettingStatistics);
+    ASSERT_EQ(EventCount(kPhoneFigures), 1u);
+    ASSERT_EQ(host.ProcessInfo().Registrations().size(), 1u);
+    stats->phoneTabVisible.Set(true);
+    stats->audioSendLatency.Set("5 ms");
+    host.StopLibrary();
+    EXPECT_EQ(host.ProcessInfo().Unregistrations(), host.ProcessInfo().Registrations());
+    EXPECT_FALSE(SettingStatisticsController::EnsureInstance()->IsRunning());
+    EXPECT_EQ(stats->selectedTab.Get(), 0);
+    EXPECT_FALSE(stats->phoneTabVisible.Get());
+    EXPECT_EQ(stats->audioSendLatency.Get(), "--");
+    // The host hears nothing asked for by the last window's page.
+    host.StartLibrary();
+    host.Advance(3000);
+    EXPECT_EQ(EventCount(kPhoneFigures), 1u);
+
+    fake_host::FakeAudioSettingAPI& audio = host.ConfApp().DefaultInst().Audio();
+    audio.Device().SetMicDevices({{"m1", "Mic 1", 1, 0}});
+    Mgr().SetCurrentPage(kMeetingSettingAudio);
+    CAudioPanelDataModel* model = CAudioPanelDataModel::GetInstance();
+    ASSERT_TRUE(model->IsLevelTimerRunning());
+    audio.ClearSetterCalls();
+    host.StopLibrary();
+    const Calls& calls = audio.SetterCalls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("StopMicTest(", 0) == 0; }),
+              1)
+        << "the host's capture test ends with the window";
+    EXPECT_FALSE(model->IsLevelTimerRunning());
+    EXPECT_FALSE(model->IsRingVolumeTimerRunning());
+    const float level = model->micLevel.Get();
+    audio.RaiseMicLevel(7);
+    host.Advance(1000);
+    EXPECT_FLOAT_EQ(model->micLevel.Get(), level) << "no meter tick";
 }
 
 TEST_F(MeetingSettingsTest, UserChangesAreWrittenBackToTheConference) {

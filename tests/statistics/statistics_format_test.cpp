@@ -1,4 +1,6 @@
 // What a refresh writes for the selected tab: units, load words, placeholders.
+#include <limits>
+
 #include <vekbase/logging.h>
 
 #include <Velum/velum_fake.h>
@@ -137,6 +139,39 @@ TEST_F(FormatTest, WifiDetails) {
     Refresh(0);
     EXPECT_FALSE(M().wifiStatsVisible.Get());
     EXPECT_EQ(M().wifiStatsText.Get(), "kept");
+}
+
+// The rate is the host's double: one no integer holds shows the missing-figure dash.
+TEST_F(FormatTest, AnUnreadableWifiRateShowsADash) {
+    SetSystem(10, 5, 1024, 512, 100);
+    Network().networkType = 1;
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const struct {
+        double rate;
+        const char* line;
+    } cases[] = {
+        {866.7, "Tx Rate: 866 Mbps"},
+        {-0.5, "Tx Rate: 0 Mbps"},
+        {9.2e18, "Tx Rate: 9200000000000000000 Mbps"},
+        {std::numeric_limits<double>::quiet_NaN(), "Tx Rate: -"},
+        {kInf, "Tx Rate: -"},
+        {-kInf, "Tx Rate: -"},
+        {1e300, "Tx Rate: -"},
+        {-1e300, "Tx Rate: -"},
+        {9223372036854775808.0, "Tx Rate: -"},  // 2^63, one past the largest long long
+    };
+    for (const auto& c : cases) {
+        WifiInfo info;
+        info.resultCode = 0;
+        info.channel = 6;
+        info.txRateMbps = c.rate;
+        info.phyMode = Vek::CStringT<char>("802.11n");
+        Network().wifi = info;
+        Refresh(0);
+        EXPECT_EQ(M().wifiStatsText.Get(),
+                  std::string("Channel: 6\r\nRSSI: 0 dBm\r\nNoise: 0 dBm\r\n") + c.line + "\r\nPHY Mode: 802.11n")
+            << c.rate;
+    }
 }
 
 TEST_F(FormatTest, MediaFiguresWithUnitsAndPlaceholders) {

@@ -97,6 +97,19 @@ TEST_F(PageTest, TheReportAreaIsHiddenByEachBuildAndShownByItsFlags) {
     EXPECT_FALSE(Shown(test));
 }
 
+// The area keeps its own height at the foot of the page, however the tabs grow.
+TEST_F(PageTest, TheReportAreaKeepsItsHeight) {
+    Show();
+    M().reportProblemAreaVisible.Set(true);
+    M().reportProblemButtonVisible.Set(true);
+    hui::Node* area = Shown(Res("LN_ReportAProblem_150701"));
+    while (area && !area->Has(hui::props::kFixedHeight)) area = area->Parent();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->PropOr(hui::props::kFixedHeight, false));
+    EXPECT_FALSE(area->PropOr(hui::props::kFixedWidth, true));
+    EXPECT_EQ(area->Parent(), Tabs()->Parent()) << "the area itself, beside the tabs";
+}
+
 TEST_F(PageTest, PhoneAddressesOneLineEach) {
     M().phoneTabVisible.Set(true);
     M().phoneSurvivabilityVisible.Set(true);

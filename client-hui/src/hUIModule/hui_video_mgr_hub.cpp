@@ -12,6 +12,7 @@
 #include "hVideoUIVelum/AlertDialog/alert_dialog_mgr.h"
 #include "hVideoUIVelum/Disclaimer/disclaimer_mgr.h"
 #include "hVideoUIVelum/LowerThirdSettings/lower_third_settings_mgr.h"
+#include "hVideoUIVelum/MeetingHostControl/meeting_host_control_bva_helper.h"
 #include "hVideoUIVelum/MeetingHostControl/meeting_host_control_mgr.h"
 #include "hVideoUIVelum/SettingDialog/meeting_setting_mgr.h"
 #include "hVideoUIVelum/meeting_component/bva_features/meeting_bva_features_manager.h"
@@ -116,6 +117,7 @@ struct Lifecycle<CMeetingSettingMgr> {
             options->RegisterMeetingColorModeSink(hui::ThemeMgr::GetInstance());
     }
     static void Stop(CMeetingSettingMgr& mgr) {
+        mgr.LeaveCurrentPage();
         uui::IMeetingControlLogic* logic = MeetingControlLogic();
         if (!logic) return;
         logic->RemoveMeetingControlSink(&mgr);
@@ -124,10 +126,17 @@ struct Lifecycle<CMeetingSettingMgr> {
     }
 };
 
+// The assistant helper outlives meetings; what it counts belongs to one.
 template <>
 struct Lifecycle<CMeetingHostControlMgr> {
-    static void Start(CMeetingHostControlMgr& mgr) { AddHostControlSinks(&mgr); }
-    static void Stop(CMeetingHostControlMgr& mgr) { RemoveHostControlSinks(&mgr); }
+    static void Start(CMeetingHostControlMgr& mgr) {
+        CMeetingHostControlBvaHelper::GetInstance()->ResetMeetingState();
+        AddHostControlSinks(&mgr);
+    }
+    static void Stop(CMeetingHostControlMgr& mgr) {
+        RemoveHostControlSinks(&mgr);
+        CMeetingHostControlBvaHelper::GetInstance()->ResetMeetingState();
+    }
 };
 
 template <>

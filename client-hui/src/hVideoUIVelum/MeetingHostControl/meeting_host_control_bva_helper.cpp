@@ -64,6 +64,13 @@ CMeetingHostControlBvaHelper* CMeetingHostControlBvaHelper::GetInstance() {
 
 void CMeetingHostControlBvaHelper::ReleaseInstance() { Instance().reset(); }
 
+void CMeetingHostControlBvaHelper::ResetMeetingState() {
+    predicted_ = halvo_data::BVAPrivilegeSettings();
+    pendingLocalChange_ = false;
+    requestsInFlight_ = 0;
+    changedHere_.clear();
+}
+
 void CMeetingHostControlBvaHelper::RefreshPrivilegeStates() {
     CMeetingHostControlMgr* mgr = GetMeetingHostControlMgr();
     if (!mgr) return;

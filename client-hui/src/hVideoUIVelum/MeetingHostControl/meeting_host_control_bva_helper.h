@@ -39,6 +39,10 @@ public:
                                const std::vector<Vek::CStringT<char>>& subItemValues);
     // The conference reports that the settings changed.
     void OnPrivilegeSettingsChanged();
+    // Forgets the meeting's changes, answered or not: the hub calls it when it
+    // makes and when it deletes the host-tools manager, since no answer to a
+    // change sent in one meeting arrives in the next.
+    void ResetMeetingState();
 
     bool HasPendingLocalChange() const { return pendingLocalChange_; }
     std::int32_t RequestsInFlight() const { return requestsInFlight_; }

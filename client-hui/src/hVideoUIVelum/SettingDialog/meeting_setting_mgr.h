@@ -113,6 +113,11 @@ public:
     MeetingSettingType GetCurrentPage() override { return MeetingSettingType(currentPageState.Get()); }
     void RefreshPageAvailability() override;
 
+    // Leaves the current page as a switch away from it does, so no page's
+    // tests, timers or host registrations outlive the meeting window. The
+    // delegate is not told: the host is taking its window down.
+    void LeaveCurrentPage() { LeavePage(currentPage); }
+
     // The title of a page; empty for an id outside 0..16.
     static std::string GetPageTitle(int page);
 

@@ -147,52 +147,18 @@ public:
     hui::Bind<std::string> wifiDetails{std::string()};
 };
 
-struct UsageStates {
-    hui::State<float>* appRatio;
-    hui::State<std::string>* appText;
-    hui::State<float>* totalRatio;
-    hui::State<std::string>* totalText;
-    hui::State<std::string>* infoText;
-};
-
-hui::View UsageCard(const std::string& title, const UsageStates& s) {
-    return hui::VerticalStack(
-               {hui::VerticalStack({hui::Text(title)
-                                        .typography(hui::Text::body)
-                                        .color(std::string(hui::textStrongerNeutral))
-                                        .percentWidth(1.f),
-                                    hui::View(CMeetingProgressWithTitle(Res("Halvo"), *s.appRatio, *s.appText))
-                                        .padding(0, 12, 0, 0),
-                                    hui::View(CMeetingProgressWithTitle(Res("Overall"), *s.totalRatio, *s.totalText))
-                                        .padding(0, 8, 0, 7)})
-                    .padding(8)
-                    .borderWidth(1)
-                    .borderRadius(8)
-                    .background(std::string(hui::bgDefault))
-                    .percentWidth(1.f),
-                hui::Text(*s.infoText)
-                    .typography(hui::Text::caption)
-                    .color(std::string(hui::textNeutral))
-                    .percentWidth(1.f)
-                    .padding(8, 0, 0, 0)})
-        .spacing(6)
-        .padding(4, 4, 4, 10)
-        .borderWidth(1)
-        .borderRadius(10)
-        .background(std::string(hui::bgDarkerNeutral))
-        .percentWidth(1.f)
-        .accessibilityName(title)
-        .accessibilityDescription(*s.infoText)
-        .accessibilityFocusable(true);
+hui::View UsageBar(const std::string& title, hui::State<float>& share, hui::State<std::string>& valueText) {
+    return hui::View(CMeetingProgressWithTitle(title, share, valueText));
 }
 
 class CMeetingStatisticOverall : public hui::CustomView<CMeetingStatisticOverall> {
 public:
     hui::View Build() override {
         CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
-        const UsageStates cpu{&m->appCpuRatio, &m->appCpuText, &m->totalCpuRatio, &m->totalCpuText, &m->cpuInfoText};
-        const UsageStates memory{&m->appMemoryRatio, &m->appMemoryText, &m->totalMemoryRatio, &m->totalMemoryText,
-                                 &m->memoryTotalText};
+        const StatisticsUsageStates cpu{&m->appCpuRatio, &m->appCpuText, &m->totalCpuRatio, &m->totalCpuText,
+                                        &m->cpuInfoText};
+        const StatisticsUsageStates memory{&m->appMemoryRatio, &m->appMemoryText, &m->totalMemoryRatio,
+                                           &m->totalMemoryText, &m->memoryTotalText};
         WarningView notice;
         notice.text = m->bandLimitText;
         CMeetingPropertyNetWork network;
@@ -215,8 +181,10 @@ public:
                 .border(std::string(hui::borderSubtleNeutral))
                 .borderRadius(10)
                 .percentWidth(1.f);
-        return hui::ScrollView(hui::VerticalStack({hui::Spacer().height(12.f), UsageCard(Res("CPU"), cpu),
-                                                   UsageCard(Res("Memory"), memory),
+        return hui::ScrollView(hui::VerticalStack({hui::Spacer().height(12.f),
+                                                   StatisticsUsageCard(Res("CPU"), cpu, UsageCardWidth::kFullWidth, UsageBar),
+                                                   StatisticsUsageCard(Res("Memory"), memory, UsageCardWidth::kFullWidth,
+                                                                       UsageBar),
                                                    hui::View(notice).visible(m->bandLimitVisible), properties})
                                    .spacing(12)
                                    .padding(0, 0, 12, 0)

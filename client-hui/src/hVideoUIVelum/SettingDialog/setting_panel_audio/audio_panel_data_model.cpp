@@ -622,6 +622,7 @@ void CAudioPanelDataModel::SetPhoneAudioTestOverride(bool on, const Vek::CString
 }
 
 void CAudioPanelDataModel::OnSelect() {
+    pageShown_ = true;
     InitAudioSettingInfo();
     if (phoneOverride_) return;
     TestMic(kMicTestWatchLevel);
@@ -631,6 +632,7 @@ void CAudioPanelDataModel::OnSelect() {
 }
 
 void CAudioPanelDataModel::OnUnSelect() {
+    pageShown_ = false;
     StopTimers();
     StopMic();
     StopSpk();
@@ -712,6 +714,10 @@ void CAudioPanelDataModel::ResetTestMicStatus() {
     micTest.value.SetWithoutNotify(kMicTestIdle);
 }
 
+void CAudioPanelDataModel::RestartLevelWatch() {
+    if (pageShown_) TestMic(kMicTestWatchLevel);
+}
+
 bool CAudioPanelDataModel::TestMic(int mode) {
     if (phoneOverride_) return false;
     const bool follows = IsMicDeviceAvailable();
@@ -790,7 +796,7 @@ void CAudioPanelDataModel::OnDeviceStatusChanged(DEVICE_CMD cmd, unsigned int re
             RefreshAudioInputChannels();
             StopMic();
             InitMics();
-            TestMic(kMicTestWatchLevel);
+            RestartLevelWatch();
             break;
         case kDeviceCmdSpeakerListChanged:
             StopSpk();
@@ -833,7 +839,7 @@ void CAudioPanelDataModel::OnMicStatusChanged(unsigned int status) {
         case 8:
             StopMic();
             InitMics();
-            TestMic(kMicTestWatchLevel);
+            RestartLevelWatch();
             break;
         default: break;
     }
@@ -866,7 +872,7 @@ void CAudioPanelDataModel::OnSelectedMicChanged() {
     RefreshAudioInputChannels();
     StopMic();
     InitMics();
-    TestMic(kMicTestWatchLevel);
+    RestartLevelWatch();
     deviceChangeCounter.Set(deviceChangeCounter.Get() + 1u);
 }
 

@@ -234,6 +234,9 @@ private:
     void SelectAtIndex(const AudioDropDownStates& block, int index, int menuType);
     void StartTimers();
     void StopTimers();
+    // A device notification's restart of the microphone watch: only while a
+    // page shows the level, or the host's capture test would run unseen.
+    void RestartLevelWatch();
     void ReadProfileFlags();
 
     Vek::CStringT<char> selectedSpeakerId_;
@@ -244,6 +247,8 @@ private:
     Vek::CStringT<char> overrideSpeakerId_;
     Vek::CStringT<char> overrideMicId_;
     bool micLevelWatch_ = false;
+    // Between OnSelect and OnUnSelect.
+    bool pageShown_ = false;
     bool recordingPhase_ = false;
     bool speakerTestRunning_ = false;
     bool speakerRestartPending_ = false;

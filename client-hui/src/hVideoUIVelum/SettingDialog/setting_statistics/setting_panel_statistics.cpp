@@ -104,42 +104,8 @@ hui::View MediaTable(const std::vector<MediaRow>& rows) {
     return hui::VerticalStack(std::move(children)).padding(0, 12, 0, 0);
 }
 
-struct UsageStates {
-    hui::State<float>* appRatio;
-    hui::State<std::string>* appText;
-    hui::State<float>* totalRatio;
-    hui::State<std::string>* totalText;
-    hui::State<std::string>* infoText;
-};
-
-// A usage card: the client's and the system's bars, the machine's summary beneath.
-hui::View UsageCard(const std::string& title, const UsageStates& s) {
-    return hui::VerticalStack(
-               {hui::VerticalStack({hui::Text(title)
-                                        .typography(hui::Text::body)
-                                        .color(std::string(hui::textStrongerNeutral))
-                                        .width(232.f),
-                                    hui::View(CProgressWithTitle(Res("Halvo"), *s.appRatio, *s.appText))
-                                        .padding(0, 12, 0, 0),
-                                    hui::View(CProgressWithTitle(Res("Overall"), *s.totalRatio, *s.totalText))
-                                        .padding(0, 8, 0, 7)})
-                    .padding(8)
-                    .borderWidth(1)
-                    .borderRadius(8)
-                    .background(std::string(hui::bgDefault)),
-                hui::Text(*s.infoText)
-                    .typography(hui::Text::caption)
-                    .color(std::string(hui::textNeutral))
-                    .width(200.f)
-                    .padding(8, 0, 0, 0)})
-        .spacing(6)
-        .padding(4, 4, 4, 10)
-        .borderWidth(1)
-        .borderRadius(10)
-        .background(std::string(hui::bgDarkerNeutral))
-        .accessibilityName(title)
-        .accessibilityDescription(*s.infoText)
-        .accessibilityFocusable(true);
+hui::View UsageBar(const std::string& title, hui::State<float>& share, hui::State<std::string>& valueText) {
+    return hui::View(CProgressWithTitle(title, share, valueText));
 }
 
 struct PhoneStates {
@@ -218,7 +184,8 @@ hui::View SettingPanelStatistics::Build() {
         .accessibilityName(Res("LN_HUI_Statistics_Tabs_1060396"))
         .accessibilityIntent(hui::intentScrollArea)
         .id("statistics.tabs");
-    return hui::VerticalStack({tabs, hui::View(CStatisticReportProblem()).visible(m->reportProblemAreaVisible)})
+    return hui::VerticalStack(
+               {tabs, hui::View(CStatisticReportProblem()).visible(m->reportProblemAreaVisible).fixedSize(false, true)})
         .justifyContent(Layout::JustifyContent::spaceBetween)
         .percentHeight(1.f)
         .padding(16, 16, 16, 40);
@@ -250,10 +217,12 @@ hui::View CStatisticReportProblem::Build() {
 
 hui::View CStatisticOverall::Build() {
     CStatisticsDataModel* m = CStatisticsDataModel::GetInstance();
-    const UsageStates cpu{&m->appCpuRatio, &m->appCpuText, &m->totalCpuRatio, &m->totalCpuText, &m->cpuInfoText};
-    const UsageStates memory{&m->appMemoryRatio, &m->appMemoryText, &m->totalMemoryRatio, &m->totalMemoryText,
-                             &m->memoryTotalText};
-    hui::View cards = hui::HorizontalStack({UsageCard(Res("CPU"), cpu), UsageCard(Res("Memory"), memory)})
+    const StatisticsUsageStates cpu{&m->appCpuRatio, &m->appCpuText, &m->totalCpuRatio, &m->totalCpuText,
+                                    &m->cpuInfoText};
+    const StatisticsUsageStates memory{&m->appMemoryRatio, &m->appMemoryText, &m->totalMemoryRatio,
+                                       &m->totalMemoryText, &m->memoryTotalText};
+    hui::View cards = hui::HorizontalStack({StatisticsUsageCard(Res("CPU"), cpu, UsageCardWidth::kFixed, UsageBar),
+                                            StatisticsUsageCard(Res("Memory"), memory, UsageCardWidth::kFixed, UsageBar)})
                           .spacing(9)
                           .padding(0, 12, 0, 0);
     WarningView notice;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,14 @@ std::string MemoryText(int megabytes) {
     const float gigabytes = static_cast<float>(megabytes) / 1024.f;
     if (gigabytes > 0.f && gigabytes < 1.f) return Printf("%d MB", megabytes);
     return Printf("%0.2f GB", static_cast<double>(gigabytes));
+}
+
+// The host's transmit rate cut to whole megabits; nothing for a NaN, an
+// infinity or a rate no long long holds, which the cast cannot take.
+std::optional<long long> WholeMegabits(double rate) {
+    constexpr double kBound = 9223372036854775808.0;  // 2^63
+    if (!(rate >= -kBound && rate < kBound)) return std::nullopt;
+    return static_cast<long long>(rate);
 }
 
 // A label: the translation cut just before its first "%@".
@@ -352,7 +361,8 @@ std::string SettingStatisticsController::WifiText() {
         std::string text = channel + std::to_string(info.channel) + "\r\n";
         text += signal + (info.rssi > 0 ? "-" : "") + std::to_string(info.rssi) + " " + dbm + "\r\n";
         text += noise + std::to_string(info.noiseDbm) + " " + dbm + "\r\n";
-        text += rate + std::to_string(static_cast<long long>(info.txRateMbps)) + " " + mbps + "\r\n";
+        const std::optional<long long> rateMbps = WholeMegabits(info.txRateMbps);
+        text += rate + (rateMbps ? std::to_string(*rateMbps) + " " + mbps : std::string("-")) + "\r\n";
         text += phy + info.phyMode.str();
         return text;
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "hUIModule/hres_text.h"
 #include "hVideoUIVelum/SettingDialog/setting_item_state.h"
 
 namespace {
@@ -101,4 +102,34 @@ hui::View CPropertyNetWork::Build() {
         .accessibilityChildrenPolicy(hui::childrenAsOneElement)
         .accessibilityFocusable(true)
         .width(465.f);
+}
+
+hui::View StatisticsUsageCard(const std::string& title, const StatisticsUsageStates& s, UsageCardWidth width,
+                              UsageBarView bar) {
+    const bool full = width == UsageCardWidth::kFullWidth;
+    hui::Text heading = hui::Text(title).typography(hui::Text::body).color(std::string(hui::textStrongerNeutral));
+    if (full)
+        heading.percentWidth(1.f);
+    else
+        heading.width(232.f);
+    hui::View bars = hui::VerticalStack({heading, bar(hres::Res("Halvo"), *s.appRatio, *s.appText).padding(0, 12, 0, 0),
+                                         bar(hres::Res("Overall"), *s.totalRatio, *s.totalText).padding(0, 8, 0, 7)})
+                         .padding(8)
+                         .borderWidth(1)
+                         .borderRadius(8)
+                         .background(std::string(hui::bgDefault));
+    if (full) bars.percentWidth(1.f);
+    hui::Text summary = hui::Text(*s.infoText).typography(hui::Text::caption).color(std::string(hui::textNeutral));
+    if (full)
+        summary.percentWidth(1.f);
+    else
+        summary.width(200.f);
+    hui::View card = hui::VerticalStack({bars, summary.padding(8, 0, 0, 0)})
+                         .spacing(6)
+                         .padding(4, 4, 4, 10)
+                         .borderWidth(1)
+                         .borderRadius(10)
+                         .background(std::string(hui::bgDarkerNeutral));
+    if (full) card.percentWidth(1.f);
+    return card.accessibilityName(title).accessibilityDescription(*s.infoText).accessibilityFocusable(true);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The rows the statistics tabs are made of: a send/receive table row, a
-// usage bar with its title, a label/value line and the network-type line
-// with its Wi-Fi details button. Each binds display-model states handed in
-// by its tab; copies bind the same states, so they show the same values.
+// usage bar with its title, the CPU or memory card of two such bars, a
+// label/value line and the network-type line with its Wi-Fi details button.
+// Each binds display-model states handed in by its tab; copies bind the same
+// states, so they show the same values.
 #include <string>
 
 #include <hUI/hui.h>
@@ -55,3 +56,26 @@ public:
 
 // The share of a usage bar below which it is drawn blue.
 inline constexpr float kStatisticsBarLowEnd = 0.7f;
+
+// What a CPU or memory card shows: the client's and the whole system's
+// share with their texts, and the machine's summary beneath.
+struct StatisticsUsageStates {
+    hui::State<float>* appRatio;
+    hui::State<std::string>* appText;
+    hui::State<float>* totalRatio;
+    hui::State<std::string>* totalText;
+    hui::State<std::string>* infoText;
+};
+
+// The settings page's cards have fixed widths and stand side by side; the
+// meeting window's narrower panel stacks them at its whole width.
+enum class UsageCardWidth { kFixed, kFullWidth };
+
+// One usage bar of a card: its title, share and value text.
+using UsageBarView = hui::View (*)(const std::string& title, hui::State<float>& share,
+                                   hui::State<std::string>& valueText);
+
+// A usage card: the client's and the system's bars, the machine's summary
+// beneath, read out as one element named by the title.
+hui::View StatisticsUsageCard(const std::string& title, const StatisticsUsageStates& s, UsageCardWidth width,
+                              UsageBarView bar);
