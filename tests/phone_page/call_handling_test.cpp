@@ -400,6 +400,50 @@ TEST_F(CallHandlingTest, TheForwardRowManagesAndSavesItsTarget) {
     }
 }
 
+TEST_F(CallHandlingTest, APreviewPlayingWhenThePageIsBuiltAgainIsStoppedAtTheHost) {
+    auto& b = Block(kRoutingTypeBusinessUnanswered, kUnansweredActions, kRoutingActionForwardToVoicemail);
+    b.voicemailGreeting.voiceDtos.Set({MakeVoice("Hello", "g1", std::nullopt, "play-1")});
+    b.voicemailGreeting.value.Set(Text("g1"));
+    auto page = hui::Mount(NewSettingPanelPhone());  // each build makes the greeting player
+    host.RunPending();
+    MountView(SettingRoutingOptionView(2));
+    auto& audio = pt.AudioFilePlayer();
+    auto* play = tree->FindById("phone.greeting.play.Voicemail Greeting");
+    auto playToTheEnd = [&] {
+        ASSERT_TRUE(play->Click());
+        const auto asked = Api().RequestsNamed("RequestPlayUrl");
+        ASSERT_FALSE(asked.empty());
+        Api().PostToListeners([id = asked.back().id](auto& l) { l.OnRequestPlayUrlDone(id, 0, {}, "/greetings/hello.wav"); });
+        host.RunPending();
+        audio.PostStatus(audio.LastStartedId(), 3);
+        host.RunPending();
+        EXPECT_EQ(play->Get(hui::props::kIcon), "IconRingPause.svg");
+    };
+    playToTheEnd();
+    const unsigned first = audio.LastStartedId();
+    ASSERT_NE(first, 0u);
+
+    page = hui::Mount(NewSettingPanelPhone());
+    host.RunPending();
+    auto stops = [&](unsigned id) {
+        return std::count_if(audio.Calls().begin(), audio.Calls().end(),
+                             [&](const auto& c) { return c.name == "StopPlay" && c.playId == id; });
+    };
+    EXPECT_EQ(stops(first), 1) << "the host stops the playback the old player started";
+    EXPECT_FALSE(b.voicemailGreeting.isPlaying.Get());
+    EXPECT_EQ(play->Get(hui::props::kIcon), "IconRingPlay.svg");
+
+    // The new player plays the next preview, and its Stop reaches the host.
+    playToTheEnd();
+    const unsigned second = audio.LastStartedId();
+    ASSERT_NE(second, first);
+    ASSERT_TRUE(play->Click());
+    EXPECT_EQ(stops(second), 1);
+    EXPECT_EQ(play->Get(hui::props::kIcon), "IconRingPlay.svg");
+    tree.reset();
+    page.reset();
+}
+
 TEST_F(CallHandlingTest, ASaveThatCannotBeSentShowsTheErrorWindowAndNoSpinner) {
     auto& b = Block(kRoutingTypeClosedBusy, kBusyActions, kRoutingActionForwardToExternalNumber);
     b.forwardText.Set(std::string("+44 20 7946 0958"));
