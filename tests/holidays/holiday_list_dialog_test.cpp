@@ -118,6 +118,17 @@ TEST_F(HolidayListTest, ShowsTheEmptyViewThenRowsThatFollowTheState) {
     EXPECT_FALSE(Model().DialogWindow(hui::kDialogHolidayHours));
 }
 
+TEST_F(HolidayListTest, DatesOutsideTheStoredRangeShowNoDurationAndNoEnd) {
+    Publish({ListedHoliday("far", "Far", "2026-06-01 09:00:00", "300000000-01-01 09:00:00"),
+             ListedHoliday("min", "Min", "-2147483648-01-01", "2026-06-01", true),
+             ListedHoliday("month", "Month", "2026-06-01 09:00:00", "2026--2147483648-01 10:00:00")});
+    ASSERT_TRUE(Open());
+    EXPECT_THAT(Shown(Row("far")), ElementsAre("Far", "Edit", "Delete", "Jun 1, 2026, 9:00 AM - 300000000-01-01 09:00:00"));
+    EXPECT_THAT(Shown(Row("min")), ElementsAre("Min", "Edit", "Delete", "-2147483648-01-01 - Jun 1, 2026"));
+    EXPECT_THAT(Shown(Row("month")),
+                ElementsAre("Month", "Edit", "Delete", "Jun 1, 2026, 9:00 AM - 2026--2147483648-01 10:00:00"));
+}
+
 TEST_F(HolidayListTest, AddPreparesANewHolidayFromTheWallClock) {
     Vek::WallClock::SetBaseUnixMs(1767222600000);  // 2025-12-31 23:10 UTC
     Holidays().endText.Set(std::string("stale"));

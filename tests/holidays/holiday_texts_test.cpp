@@ -11,6 +11,7 @@
 
 namespace {
 
+using namespace halvo_sipcall_app;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
@@ -135,6 +136,50 @@ TEST_F(HolidayTextsTest, DurationsCountTimedPartsOrWholeDays) {
     EXPECT_EQ(FormatHolidayDuration("2026-03-08 00:00:00", "2026-03-09 00:00:00", false), "23h");
     EXPECT_EQ(FormatHolidayDuration("2026-03-07", "2026-03-09", true), "3d");
     EXPECT_EQ(FormatHolidayDuration("2026-10-31", "2026-11-02", true), "3d");
+}
+
+// The peer's dates are outside input: fields beyond the stored form's range
+// are no date, for the duration and for the expiry alike.
+TEST_F(HolidayTextsTest, FieldsOutsideTheStoredRangeAreNoDate) {
+    // The wall clock stands at 2026-01-01 00:00 UTC.
+    struct Case {
+        const char* what;
+        std::string start, end;
+        bool allDay;
+        std::string duration;
+        bool expired;
+    };
+    const Case cases[] = {
+        {"start year INT_MIN, timed", "-2147483648-01-01 09:00:00", "2026-06-01 10:00:00", false, "", false},
+        {"start year INT_MIN, all day", "-2147483648-01-01", "2026-06-01", true, "", false},
+        {"start year INT_MIN, ended", "-2147483648-01-01", "2025-12-31", true, "", true},
+        {"end month INT_MIN", "2026-06-01 09:00:00", "2026--2147483648-01 10:00:00", false, "", false},
+        {"start month INT_MAX", "2026-2147483647-01 09:00:00", "2026-06-01 10:00:00", false, "", false},
+        {"start day INT_MAX", "2026-06-2147483647 09:00:00", "2026-06-02 10:00:00", false, "", false},
+        {"end in the year 300000000", "2026-06-01 09:00:00", "300000000-01-01 09:00:00", false, "", false},
+        {"all day in the year 300000000", "300000000-01-01", "300000000-01-02", true, "", false},
+        // An all-day end that is no date is the start's day.
+        {"all-day end year INT_MAX", "2026-06-01", "2147483647-12-31", true, "1d", false},
+        {"year 10000", "10000-01-01", "", true, "", false},
+        {"before 1970", "1969-12-31 09:00:00", "1969-12-31 10:00:00", false, "", false},
+        {"the last days of year 9999", "9999-12-30", "9999-12-31", true, "2d", false},
+        {"the last hours of year 9999", "9999-12-31 09:00", "9999-12-31 23:59:59", false, "14h 59m", false},
+    };
+    HolidayHoursStateDTO state;
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatHolidayDuration(c.start, c.end, c.allDay), c.duration) << c.what;
+        HolidayHourView view;
+        view.draft.startTime = c.start;
+        view.draft.endTime = c.end;
+        view.draft.allDay = c.allDay;
+        state.holidayHours.push_back(view);
+    }
+    const std::vector<HolidayHoursEntry> entries = MakeHolidayHoursEntries(state);
+    ASSERT_EQ(entries.size(), std::size(cases));
+    for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i].expired, cases[i].expired) << cases[i].what;
+
+    EXPECT_EQ(FormatHolidayDateTime("300000000-01-01 09:00:00", false), "300000000-01-01 09:00:00");
+    EXPECT_EQ(FormatHolidayDateTime("9999-12-31 09:00:00", false), "Dec 31, 9999, 9:00 AM");
 }
 
 TEST_F(HolidayTextsTest, CountsWeekdayListsOrdinalsAndNames) {

@@ -209,6 +209,10 @@ TEST_F(HolidayEditorSaveTest, EachCheckShowsItsErrorAndDecidesSave) {
         {"all day ending the day before", {.start = "2026-03-10", .end = "2026-03-09", .allDay = true}, kStartEarlier,
          "", false, false},
         {"ended a minute ago", {.start = "2026-02-28 23:00", .end = "2026-02-28 23:59"}, kEndPassed, "", false, false},
+        // The peer's end in the year 300000000 is no date: it has not passed.
+        {"an end past the stored years", {.end = "300000000-01-01 10:00"}, "", "", false, true},
+        {"an all-day end past the stored years", {.start = "2026-03-10", .end = "300000000-01-01", .allDay = true}, "",
+         "", false, true},
         {"the same, recurring", {.start = "2026-02-28 23:00", .end = "2026-02-28 23:59", .pattern = 0}, "", "", false,
          true},
         {"all day ending today", {.start = "2026-03-01", .end = "2026-03-01", .allDay = true}, "", "", false, true},

@@ -400,6 +400,50 @@ TEST_F(CallHandlingTest, TheForwardRowManagesAndSavesItsTarget) {
     }
 }
 
+TEST_F(CallHandlingTest, APreviewPlayingWhenThePageIsBuiltAgainIsStoppedAtTheHost) {
+    auto& b = Block(kRoutingTypeBusinessUnanswered, kUnansweredActions, kRoutingActionForwardToVoicemail);
+    b.voicemailGreeting.voiceDtos.Set({MakeVoice("Hello", "g1", std::nullopt, "play-1")});
+    b.voicemailGreeting.value.Set(Text("g1"));
+    auto page = hui::Mount(NewSettingPanelPhone());  // each build makes the greeting player
+    host.RunPending();
+    MountView(SettingRoutingOptionView(2));
+    auto& audio = pt.AudioFilePlayer();
+    auto* play = tree->FindById("phone.greeting.play.Voicemail Greeting");
+    auto playToTheEnd = [&] {
+        ASSERT_TRUE(play->Click());
+        const auto asked = Api().RequestsNamed("RequestPlayUrl");
+        ASSERT_FALSE(asked.empty());
+        Api().PostToListeners([id = asked.back().id](auto& l) { l.OnRequestPlayUrlDone(id, 0, {}, "/greetings/hello.wav"); });
+        host.RunPending();
+        audio.PostStatus(audio.LastStartedId(), 3);
+        host.RunPending();
+        EXPECT_EQ(play->Get(hui::props::kIcon), "IconRingPause.svg");
+    };
+    playToTheEnd();
+    const unsigned first = audio.LastStartedId();
+    ASSERT_NE(first, 0u);
+
+    page = hui::Mount(NewSettingPanelPhone());
+    host.RunPending();
+    auto stops = [&](unsigned id) {
+        return std::count_if(audio.Calls().begin(), audio.Calls().end(),
+                             [&](const auto& c) { return c.name == "StopPlay" && c.playId == id; });
+    };
+    EXPECT_EQ(stops(first), 1) << "the host stops the playback the old player started";
+    EXPECT_FALSE(b.voicemailGreeting.isPlaying.Get());
+    EXPECT_EQ(play->Get(hui::props::kIcon), "IconRingPlay.svg");
+
+    // The new player plays the next preview, and its Stop reaches the host.
+    playToTheEnd();
+    const unsigned second = audio.LastStartedId();
+    ASSERT_NE(second, first);
+    ASSERT_TRUE(play->Click());
+    EXPECT_EQ(stops(second), 1);
+    EXPECT_EQ(play->Get(hui::props::kIcon), "IconRingPlay.svg");
+    tree.reset();
+    page.reset();
+}
+
 TEST_F(CallHandlingTest, ASaveThatCannotBeSentShowsTheErrorWindowAndNoSpinner) {
     auto& b = Block(kRoutingTypeClosedBusy, kBusyActions, kRoutingActionForwardToExternalNumber);
     b.forwardText.Set(std::string("+44 20 7946 0958"));
@@ -412,6 +456,100 @@ TEST_F(CallHandlingTest, ASaveThatCannotBeSentShowsTheErrorWindowAndNoSpinner) {
     EXPECT_TRUE(save->IsEnabled());
     EXPECT_EQ(Helper().errorText.Get(), "The change could not be saved. Try again.");
     EXPECT_TRUE(Helper().errorWindow);
+}
+
+// The host's answers name actions; the lists they index are rebuilt whenever
+// a dialog re-reads the feature options or the overflow policy arrives.
+class RoutingRebuildTest : public CallHandlingTest {
+protected:
+    void AnswerRouting(RoutingType type, RoutingAction action, std::vector<VekCallHandlingRoutingSettingEx> settings) {
+        VekCallHandlingRoutingEx entry;
+        entry.routingType = type;
+        entry.routingAction = action;
+        entry.settings = std::move(settings);
+        Api().PostToListeners([entry](auto& l) { l.OnRequestRoutingExDone("req-build", 0, {}, {entry}); });
+        host.RunPending();
+    }
+    // What the unanswered drop-down shows.
+    std::string UnansweredShown() {
+        hui::Node* dropdown = tree->FindById("setting.item.PhoneRoutingAction2")->FindByKind("Dropdown");
+        const auto options = dropdown->PropOr(hui::props::kOptions, std::vector<std::string>());
+        const int index = dropdown->PropOr(hui::props::kSelectedIndex, -1);
+        return index >= 0 && index < static_cast<int>(options.size()) ? options[static_cast<std::size_t>(index)] : "";
+    }
+    // A row of an open greeting menu, as a user clicks it.
+    static hui::Node* MenuRow(const std::string& label) {
+        for (const auto& w : OpenWindows()) {
+            hui::Node* text = w->Content() ? w->Content()->FindByText(label) : nullptr;
+            for (hui::Node* n = text; n; n = n->Parent())
+                if (n->HasHandler(hui::events::kClick)) return n;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(RoutingRebuildTest, AWithdrawnActionLeavesTheHostsActionSelectedForTheNextSave) {
+    // Call handling and the greeting picker on, greetings editable; voicemail and forwarding offered.
+    Sip().SetFeatureOptions(Options({23, 24}, {}, {}, {16}));
+    Model().InitVoicemailGreetingPlocyAndOp();
+    auto& b = Model().routingBusinessUnanswered;
+    AnswerRouting(kRoutingTypeBusinessUnanswered, kRoutingActionPlayMessageThenDisconnect, {});
+    b.disconnectGreeting.voiceDtos.Set({MakeVoice("Closed", "g1"), MakeVoice("Holiday", "g2")});
+    b.disconnectGreeting.value.Set(Text("g1"));
+    MountView(SettingVoicemailView(Model().routingBusinessBusy.actionIndex, b.actionIndex, true));
+    EXPECT_EQ(UnansweredShown(), "Play Message Then Disconnect");
+
+    // Voicemail is withdrawn; the next dialog to open reads the options again.
+    Sip().SetFeatureOptions(Options({23, 24}, {}, {17}, {16}));
+    Model().NotifyPopupDialog(hui::kDialogAddGreeting, DialogData{1, 2});
+    Model().CloseDialog(hui::kDialogAddGreeting);
+    ASSERT_EQ(b.routingActions.Get().front(), kRoutingActionPlayMessageThenDisconnect);
+    EXPECT_EQ(UnansweredShown(), "Play Message Then Disconnect");
+
+    Api().ClearRequests();
+    ASSERT_TRUE(tree->FindById("phone.routingOptions.2")->FindById("Disconnect Greeting")->Click());
+    hui::Node* row = MenuRow("Holiday");
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(row->Click());
+    const auto saves = Api().RequestsNamed("UpdateRoutingEx");
+    ASSERT_EQ(saves.size(), 1u);
+    const auto routing = saves[0].args.value_or(VekCallHandlingRoutingEx{});
+    EXPECT_EQ(routing.routingAction, kRoutingActionPlayMessageThenDisconnect);
+    ASSERT_EQ(routing.settings.size(), 1u);
+    EXPECT_EQ(routing.settings[0].kind, 2);
+    EXPECT_EQ(routing.settings[0].value, Text("g2"));
+}
+
+TEST_F(RoutingRebuildTest, AChoiceNotYetSavedSurvivesADialogThatChangesNoList) {
+    Sip().SetFeatureOptions(Options({23, 24}, {}, {}, {16}));
+    Model().InitVoicemailGreetingPlocyAndOp();
+    auto& b = Model().routingBusinessUnanswered;
+    AnswerRouting(kRoutingTypeBusinessUnanswered, kRoutingActionPlayMessageThenDisconnect, {});
+    MountView(SettingVoicemailView(Model().routingBusinessBusy.actionIndex, b.actionIndex, true));
+    Api().ClearRequests();
+    ASSERT_TRUE(tree->FindById("setting.item.PhoneRoutingAction2")->FindByKind("Dropdown")->Select(3));
+    ASSERT_EQ(UnansweredShown(), "Forward To Another Extension");
+    ASSERT_TRUE(tree->FindById("phone.forward.manage.2")->Click());  // the extension's dialog reads the options
+    ASSERT_TRUE(Model().DialogWindow(hui::kDialogForwardExtension));
+    EXPECT_EQ(UnansweredShown(), "Forward To Another Extension");
+    EXPECT_EQ(b.GetSelectedRoutingAction(), kRoutingActionForwardToExtension);
+    EXPECT_THAT(Api().RequestsNamed("UpdateRoutingEx"), IsEmpty()) << "its dialog saves it";
+    Model().CloseDialog(hui::kDialogForwardExtension);
+}
+
+TEST_F(RoutingRebuildTest, ASavedForwardShowsOnceTheOverflowPolicyOffersIt) {
+    Model().overflowType.Set(OverflowType(0));  // no forwarding offered yet
+    auto& b = Model().routingBusinessUnanswered;
+    MountView(SettingVoicemailView(Model().routingBusinessBusy.actionIndex, b.actionIndex, true));
+    AnswerRouting(kRoutingTypeBusinessUnanswered, kRoutingActionForwardToExtension,
+                  {ConfirmedTarget(kRoutingActionForwardToExtension, "Front Desk")});
+    EXPECT_EQ(UnansweredShown(), "Forward To Voicemail") << "not offered: the index stays";
+
+    Api().PostToListeners([](auto& l) { l.OnRequestCallOverflowPolicyDone("policy", 0, {}, OverflowType(1)); });
+    host.RunPending();
+    EXPECT_EQ(UnansweredShown(), "Forward To Another Extension");
+    EXPECT_EQ(b.GetSelectedRoutingAction(), kRoutingActionForwardToExtension);
+    EXPECT_THAT(Api().RequestsNamed("UpdateRoutingEx"), IsEmpty()) << "nothing is saved back";
 }
 
 TEST_F(CallHandlingTest, TheBusyOptionsHideWhenBothForwardToVoicemail) {

@@ -281,18 +281,25 @@ TEST_F(PlaybackTest, PlayUrlNeedsAnAddressAndAPlayTypeAndLogsTheAddressMarked) {
     logging::SetTraceLogEnabled(trace);
 }
 
-TEST_F(PlaybackTest, ANewPageBuildReplacesThePlayerAndSilencesTheOldOne) {
+TEST_F(PlaybackTest, ANewPageBuildStopsTheOldPlayersPlaybackAndReplacesIt) {
     auto old = std::dynamic_pointer_cast<hui::SettingPanelPhoneAudioPlayerImpl>(Model()._phoneAudioPlayer);
     ASSERT_TRUE(old);
     const unsigned oldId = StartLocal(CPhoneSettingDataModel::kPlayUploadPreview);
+    Host().PostStatus(oldId, 3);
+    host.RunPending();
+    ASSERT_EQ(Model().playStatus3.Get(), 3u);
     Model().RequestAllCallHandlingSetting();  // what each page build does
     ASSERT_NE(Model()._phoneAudioPlayer, old);
     auto* fresh = dynamic_cast<halvo_sipcall_app::ISIPAudioFilePlayerEventSinkV2*>(Model()._phoneAudioPlayer.get());
+    ASSERT_FALSE(Host().Calls().empty());
+    EXPECT_EQ(Host().Calls().back().name, "StopPlay");
+    EXPECT_EQ(Host().Calls().back().playId, oldId);
+    EXPECT_EQ(Model().playStatus3.Get(), 0u) << "the preview ended with it";
+    EXPECT_EQ(Model()._curPlayType, CPhoneSettingDataModel::kPlayNone);
 
-    // The old player, kept alive here, still hears its own playback; the model does not.
+    // A late report of the stopped playback reaches neither player nor model.
     Host().PostStatus(oldId, 3);
     host.RunPending();
-    EXPECT_EQ(old->GetPlayerStatus(), 3u);
     EXPECT_EQ(Model().playStatus3.Get(), 0u);
     std::weak_ptr<hui::SettingPanelPhoneAudioPlayerImpl> watch = old;
     old.reset();

@@ -31,8 +31,13 @@ void ClearGreetingFlags(VoiceSetting& voice) {
 
 void CPhoneSettingDataModel::InitPhoneAudioPlayer() {
     HUI_LOG(logging::LOG_INFO) << "CPhoneSettingDataModel::InitPhoneAudioPlayer";
-    if (_phoneAudioPlayer)
+    if (_phoneAudioPlayer) {
         HUI_LOG(logging::LOG_INFO) << "CPhoneSettingDataModel::InitPhoneAudioPlayer, _phoneAudioPlayer is not null";
+        // Only the old player knows its playback: stopped here, or the host
+        // plays on with no Stop able to reach it. The preview it fed ends too.
+        _phoneAudioPlayer->StopPlay();
+        if (_curPlayType != kPlayNone) OnPlayTerminated();
+    }
     // The old player unregisters from the host as it goes; its connections end
     // when the new ones replace them.
     _phoneAudioPlayer = std::make_shared<hui::SettingPanelPhoneAudioPlayerImpl>();

@@ -1,7 +1,5 @@
 // Routing in the phone model: what happens to a call in each routing type,
 // its saves through the host and the answers that fill the routing blocks.
-#include <algorithm>
-
 #include <json/value.h>
 #include <vekbase/logging.h>
 #include <vekbase/vek_number.h>
@@ -308,10 +306,8 @@ void CPhoneSettingDataModel::ApplyRoutingAnswer(const Text& requestId, unsigned 
         if (!entry.routingType || !IsKnownType(*entry.routingType)) continue;
         RoutingTypeData& b = GetRoutingTypeData(*entry.routingType);
         if (entry.routingAction) {
-            const auto& actions = b.routingActions.Get();
-            auto it = std::find(actions.begin(), actions.end(), *entry.routingAction);
-            // Quiet: the answer must not be saved back.
-            if (it != actions.end()) b.actionIndex.SetWithoutNotify(static_cast<int>(it - actions.begin()));
+            b.hostAction = *entry.routingAction;
+            b.SelectHostAction();
         }
         UpdateRoutingSetting(entry.settings, b);
     }

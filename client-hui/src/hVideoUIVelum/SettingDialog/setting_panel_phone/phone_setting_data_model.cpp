@@ -121,6 +121,13 @@ RoutingAction RoutingTypeData::GetSelectedRoutingAction() const {
     return actions[static_cast<std::size_t>(index)];
 }
 
+void RoutingTypeData::SelectHostAction() {
+    if (!hostAction) return;
+    const auto& actions = routingActions.Get();
+    const auto it = std::find(actions.begin(), actions.end(), *hostAction);
+    if (it != actions.end()) actionIndex.SetWithoutNotify(static_cast<int>(it - actions.begin()));
+}
+
 // Life.
 
 CPhoneSettingDataModel* CPhoneSettingDataModel::GetInstance() {
@@ -354,8 +361,12 @@ void CPhoneSettingDataModel::ApplyBlocklistFeatureOptions(bool blocklistOn, bool
 
 void CPhoneSettingDataModel::InitRoutingAction() {
     for (RoutingType type : {halvo_sipcall_app::kRoutingTypeBusinessBusy, halvo_sipcall_app::kRoutingTypeBusinessUnanswered,
-                             halvo_sipcall_app::kRoutingTypeClosedBusy, halvo_sipcall_app::kRoutingTypeClosedUnanswered})
-        GetRoutingTypeData(type).routingActions.Set(GetRoutingAction(type));
+                             halvo_sipcall_app::kRoutingTypeClosedBusy, halvo_sipcall_app::kRoutingTypeClosedUnanswered}) {
+        RoutingTypeData& block = GetRoutingTypeData(type);
+        // An unchanged list keeps the index and the choice it names (one not
+        // yet saved among them); a new one selects the host's action again.
+        if (block.routingActions.Set(GetRoutingAction(type))) block.SelectHostAction();
+    }
 }
 
 void CPhoneSettingDataModel::RegisterCallHandingListenter() {

@@ -2,6 +2,7 @@
 // The reactive records the phone settings model is made of. Like every
 // setting-item record they are never copied once a view may bind to them.
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,8 +103,15 @@ struct RoutingTypeData {
     hui::State<bool> updateRoutingErrorTextEnable{false};
     hui::State<std::string> updateRoutingErrorText;
 
+    // The action the host last reported: the index is looked up again whenever
+    // the list is rebuilt, as a number stays while the actions move.
+    std::optional<halvo_sipcall_app::RoutingAction> hostAction;
+
     // The action at actionIndex; call waiting when the index is outside the list.
     halvo_sipcall_app::RoutingAction GetSelectedRoutingAction() const;
+    // Quietly (nothing is saved back) points actionIndex at hostAction when
+    // the list holds it; otherwise the index stays.
+    void SelectHostAction();
 
     RoutingTypeData() = default;
     RoutingTypeData(const RoutingTypeData&) = delete;

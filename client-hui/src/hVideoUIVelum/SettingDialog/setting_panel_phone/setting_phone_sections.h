@@ -2,9 +2,6 @@
 // The sections of the phone settings main page. Each shows what the phone
 // model holds and asks the host, through settings events, for what only the
 // host can do; the constructors take what the main page binds.
-//
-// Shell: the business-hours and voicemail sections still show only their
-// heading and entry rows.
 #include <string>
 #include <vector>
 
@@ -106,6 +103,9 @@ public:
     hui::View Build() override;
 };
 
+// Voicemail and forwarding: the call-handling card (by business and closed
+// hours when the account has custom hours), the video greeting card and the
+// voicemail topics card.
 class SettingPhoneVoiceMailView : public hui::CustomView<SettingPhoneVoiceMailView> {
 public:
     struct Bindings {

@@ -6,8 +6,6 @@
 #include <array>
 #include <cstdint>
 
-#include <vekbase/time.h>
-
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_texts.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_ymd.h"
 
@@ -345,17 +343,9 @@ bool EndHasPassed(const std::string& end) {
     if (!ParseHolidayDate(end, y, m, d) || !IsValidHolidayYmd(y, m, d)) return false;
     int hour = 23, minute = 59, second = 59;
     ParseHolidayTime(end, hour, minute, second);
-    struct tm parts{};
-    parts.tm_year = y - 1900;
-    parts.tm_mon = m - 1;
-    parts.tm_mday = d;
-    parts.tm_hour = hour;
-    parts.tm_min = minute;
-    parts.tm_sec = second;
-    parts.tm_isdst = -1;
-    const time_t at = mktime(&parts);
-    if (at < 0) return false;
-    return static_cast<std::int64_t>(at) * 1000 < Vek::WallClock::NowUnixMs();
+    time_t at = 0;
+    if (!HolidayLocalSeconds(y, m, d, hour, minute, second, -1, at) || at < 0) return false;
+    return HolidayTimeHasPassed(at);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdint>
 
+#include <vekbase/time.h>
+
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_locale.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_ymd.h"
 
@@ -52,23 +54,6 @@ bool ReadTriple(const std::string& text, char separator, int& a, int& b, int& c)
     std::size_t at = 0;
     return ReadNumber(text, at, a) && Expect(text, at, separator) && ReadNumber(text, at, b) &&
            Expect(text, at, separator) && ReadNumber(text, at, c);
-}
-
-// mktime of a local date and time, daylight saving decided by the library.
-bool LocalSeconds(int year, int month, int day, int hour, int minute, int second, time_t& out, struct tm* back = nullptr) {
-    struct tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = day;
-    parts.tm_hour = hour;
-    parts.tm_min = minute;
-    parts.tm_sec = second;
-    parts.tm_isdst = -1;
-    const time_t t = mktime(&parts);
-    if (t == static_cast<time_t>(-1)) return false;
-    out = t;
-    if (back) *back = parts;
-    return true;
 }
 
 std::string Printf(const char* format, int a, int b, int c) {
@@ -160,11 +145,38 @@ bool ParseHolidayDateTime(const std::string& text, int& year, int& month, int& d
     return false;
 }
 
+bool HolidayFieldsInRange(int year, int month, int day, int hour, int minute, int second) {
+    return year >= 1970 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0 &&
+           hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
+}
+
+bool HolidayLocalSeconds(int year, int month, int day, int hour, int minute, int second, int isDst, time_t& out,
+                         struct tm* back) {
+    if (!HolidayFieldsInRange(year, month, day, hour, minute, second)) return false;
+    struct tm parts{};
+    parts.tm_year = year - 1900;
+    parts.tm_mon = month - 1;
+    parts.tm_mday = day;
+    parts.tm_hour = hour;
+    parts.tm_min = minute;
+    parts.tm_sec = second;
+    parts.tm_isdst = isDst;
+    const time_t t = mktime(&parts);
+    if (t == static_cast<time_t>(-1)) return false;
+    out = t;
+    if (back) *back = parts;
+    return true;
+}
+
+bool HolidayTimeHasPassed(time_t at) {
+    // In range, a moment is below 2.6e11 seconds, so its milliseconds fit.
+    return static_cast<std::int64_t>(at) * 1000 < Vek::WallClock::NowUnixMs();
+}
+
 bool IsValidHolidayYmd(int year, int month, int day) {
-    if (year < 1970 || month < 1 || month > 12 || day < 1 || day > 31) return false;
     time_t t = 0;
     struct tm back{};
-    if (!LocalSeconds(year, month, day, 0, 0, 0, t, &back)) return false;
+    if (!HolidayLocalSeconds(year, month, day, 0, 0, 0, -1, t, &back)) return false;
     return back.tm_mon == month - 1 && back.tm_mday == day;
 }
 
@@ -194,9 +206,11 @@ struct Moment {
 };
 
 bool ReadMoment(const std::string& text, Moment& m) {
-    if (ParseHolidayDateTime(text, m.year, m.month, m.day, m.hour, m.minute, m.second)) return true;
-    m.hour = m.minute = m.second = 0;
-    return ParseHolidayDate(text, m.year, m.month, m.day);
+    if (!ParseHolidayDateTime(text, m.year, m.month, m.day, m.hour, m.minute, m.second)) {
+        m.hour = m.minute = m.second = 0;
+        if (!ParseHolidayDate(text, m.year, m.month, m.day)) return false;
+    }
+    return HolidayFieldsInRange(m.year, m.month, m.day, m.hour, m.minute, m.second);
 }
 
 }  // namespace
@@ -214,7 +228,8 @@ std::string FormatHolidayDuration(const std::string& start, const std::string& e
         int ey = 0, em = 0, ed = 0;
         if (!ParseHolidayDate(endText, ey, em, ed) || !IsValidHolidayYmd(ey, em, ed)) ey = sy, em = sm, ed = sd;
         time_t a = 0, b = 0;
-        if (!LocalSeconds(sy, sm, sd, 0, 0, 0, a) || !LocalSeconds(ey, em, ed, 0, 0, 0, b)) return "1d";
+        if (!HolidayLocalSeconds(sy, sm, sd, 0, 0, 0, -1, a) || !HolidayLocalSeconds(ey, em, ed, 0, 0, 0, -1, b))
+            return "1d";
         const double diff = difftime(b, a);
         if (diff < 0) return "1d";
         // Rounded: a day that daylight saving shortens or lengthens still counts as one.
@@ -223,8 +238,8 @@ std::string FormatHolidayDuration(const std::string& start, const std::string& e
     }
 
     time_t a = 0, b = 0;
-    if (!LocalSeconds(from.year, from.month, from.day, from.hour, from.minute, from.second, a) ||
-        !LocalSeconds(to.year, to.month, to.day, to.hour, to.minute, to.second, b))
+    if (!HolidayLocalSeconds(from.year, from.month, from.day, from.hour, from.minute, from.second, -1, a) ||
+        !HolidayLocalSeconds(to.year, to.month, to.day, to.hour, to.minute, to.second, -1, b))
         return {};
     const double diff = difftime(b, a);
     if (diff < 1) return {};

@@ -4,6 +4,8 @@
 // counts, and the readers of the phone application's date-time texts
 // ("YYYY-MM-DD", also "M/D/YYYY", optionally a blank and "HH:MM[:SS]", local
 // time). AM and PM are these literal words in every language.
+#include <time.h>
+
 #include <string>
 #include <vector>
 
@@ -32,7 +34,19 @@ bool ParseHolidayDateTime(const std::string& text, int& year, int& month, int& d
 // The time after the first blank; only a real time of day is accepted.
 bool ParseHolidayTime(const std::string& text, int& hour, int& minute, int& second);
 
-// A real local calendar day from 1970 on.
+// The fields a stored date-time can hold: a year 1970..9999 (the stored form's
+// four digits), month 1..12, day 1..31 and a time of day. A text whose fields
+// lie outside is no date; inside, its moment in milliseconds is far from any
+// overflow.
+bool HolidayFieldsInRange(int year, int month, int day, int hour, int minute, int second);
+// mktime of a local date and time with fields in range (isDst -1: the library
+// decides); back, when given, receives the normalised fields.
+bool HolidayLocalSeconds(int year, int month, int day, int hour, int minute, int second, int isDst, time_t& out,
+                         struct tm* back = nullptr);
+// A moment from HolidayLocalSeconds is earlier than the wall clock.
+bool HolidayTimeHasPassed(time_t at);
+
+// A real local calendar day, its fields in range.
 bool IsValidHolidayYmd(int year, int month, int day);
 // FormatHolidayDate without the locale style, or "" for an invalid date.
 std::string FormatHolidayShortDate(int year, int month, int day);

@@ -1,19 +1,20 @@
 // The holiday editor's checks after every change, with their error lines and
 // the Save button's state, and the save: the controls as a draft handed to
 // the model's check-then-save.
+#include <time.h>
+
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <tuple>
 #include <vector>
 
 #include <hUI/mount.h>
 #include <hUI/window.h>
-#include <vekbase/time.h>
 
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_entries.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_strings.h"
+#include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_texts.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_ui_data_model.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/setting_holiday_hours_editor_dialog.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_ymd.h"
@@ -51,20 +52,9 @@ std::string FormatDraftTime(const HolidayYmd& ymd, int hour, int minute) {
     return buffer;
 }
 
-// mktime of a moment; all day in standard time, timed with daylight saving decided by the library.
+// A moment in local time; all day in standard time, timed with daylight saving decided by the library.
 bool MomentToTime(const HolidayDateTime& at, bool allDay, time_t& out) {
-    struct tm parts{};
-    parts.tm_year = at.year - 1900;
-    parts.tm_mon = at.month - 1;
-    parts.tm_mday = at.day;
-    parts.tm_hour = at.hour;
-    parts.tm_min = at.minute;
-    parts.tm_sec = at.second;
-    parts.tm_isdst = allDay ? 0 : -1;
-    const time_t t = mktime(&parts);
-    if (t == static_cast<time_t>(-1)) return false;
-    out = t;
-    return true;
+    return HolidayLocalSeconds(at.year, at.month, at.day, at.hour, at.minute, at.second, allDay ? 0 : -1, out);
 }
 
 // The first pair of consecutive occurrences closer together than the holiday lasts.
@@ -125,25 +115,9 @@ bool HolidayTextToTime(const std::string& text, bool allDay, bool isEnd, time_t&
     HolidayYmd ymd;
     int hour = 0, minute = 0;
     if (!ParseEditorDateTime(text, ymd, hour, minute) || !IsValidYmdFields(ymd)) return false;
-    struct tm parts{};
-    parts.tm_year = ymd.year - 1900;
-    parts.tm_mon = ymd.month - 1;
-    parts.tm_mday = ymd.day;
-    if (allDay) {
-        parts.tm_hour = isEnd ? 23 : 0;
-        parts.tm_min = isEnd ? 59 : 0;
-        parts.tm_sec = isEnd ? 59 : 0;
-        parts.tm_isdst = 0;
-    } else {
-        parts.tm_hour = hour;
-        parts.tm_min = minute;
-        parts.tm_sec = 0;
-        parts.tm_isdst = -1;
-    }
-    const time_t t = mktime(&parts);
-    if (t == static_cast<time_t>(-1)) return false;
-    out = t;
-    return true;
+    if (allDay)
+        return HolidayLocalSeconds(ymd.year, ymd.month, ymd.day, isEnd ? 23 : 0, isEnd ? 59 : 0, isEnd ? 59 : 0, 0, out);
+    return HolidayLocalSeconds(ymd.year, ymd.month, ymd.day, hour, minute, 0, -1, out);
 }
 
 int SettingHolidayHoursEditorDialog::TakeEditorOpening() {
@@ -290,8 +264,7 @@ void SettingHolidayHoursEditorDialog::ValidateEditor() {
     }
     if (dateError.empty() && !recurring && !endText.empty()) {
         time_t end = 0;
-        if (HolidayTextToTime(endText, allDay, true, end) &&
-            static_cast<std::int64_t>(end) * 1000 < Vek::WallClock::NowUnixMs())
+        if (HolidayTextToTime(endText, allDay, true, end) && HolidayTimeHasPassed(end))
             dateError = s[kHolidayStrEndTimeAlreadyPassed];
     }
 

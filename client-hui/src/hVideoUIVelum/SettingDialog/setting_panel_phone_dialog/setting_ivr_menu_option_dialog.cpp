@@ -16,7 +16,7 @@ constexpr int kExternalContactLevel = 26;
 constexpr const char* kPlayIcon = "IconRingPlay.svg";
 constexpr const char* kPauseIcon = "IconRingPause.svg";
 
-struct Texts {
+struct IvrMenuTexts {
     std::string title = hResString::LoadResString("LN_HUIST_IVR_Menu_Options_917148");
     std::string allowOperator = hResString::LoadResString("LN_HUIST_Allow_Users_Reach_Operator_917148");
     std::string allowCheckVoicemail = hResString::LoadResString("LN_HUIST_Allow_Check_Voicemail_917148");
@@ -32,8 +32,8 @@ struct Texts {
     std::string save = hResString::LoadResString("Save");
 };
 
-const Texts& DialogTexts() {
-    static const Texts texts;
+const IvrMenuTexts& IvrMenuDialogTexts() {
+    static const IvrMenuTexts texts;
     return texts;
 }
 
@@ -306,7 +306,7 @@ void SettingIVRMenuOptionDialog::Save() {
 void SettingIVRMenuOptionDialog::Cancel() { CPhoneSettingDataModel::GetInstance()->CloseDialog(hui::kDialogIvrMenuOptions); }
 
 hui::View SettingIVRMenuOptionDialog::Build() {
-    const Texts& t = DialogTexts();
+    const IvrMenuTexts& t = IvrMenuDialogTexts();
     const std::string description = hResString::LoadResString("LN_HUIST_IVR_Allows_Routing_961188");
     const std::string unansweredInfo = hResString::LoadResString("LN_HUIST_UnansweredCall_ForwardingVoicemail_Info_961188");
     auto* model = CPhoneSettingDataModel::GetInstance();
