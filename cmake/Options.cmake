@@ -13,11 +13,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
 endif()
 # The alignment check is left out: the supported processors load misaligned
-# data, and at -O0 it costs about a sixth of the whole build.
+# data, and at -O0 it costs about a sixth of the whole build. The fuzz build
+# (fuzz/CMakeLists.txt) checks with the same flags.
+set(HUI_SANITIZE_FLAGS
+  -fsanitize=address,undefined -fno-sanitize=alignment -fno-omit-frame-pointer
+  -fno-sanitize-recover=undefined)
 if(HUI_SANITIZE)
-  target_compile_options(hui_build_options INTERFACE
-    -fsanitize=address,undefined -fno-sanitize=alignment -fno-omit-frame-pointer
-    -fno-sanitize-recover=undefined)
+  target_compile_options(hui_build_options INTERFACE ${HUI_SANITIZE_FLAGS})
   target_link_options(hui_build_options INTERFACE -fsanitize=address,undefined)
 endif()
 # Debug builds with sanitizers take about 7 GB of debug sections uncompressed;

@@ -22,16 +22,17 @@ if [[ "$mode" == build ]]; then
   if [[ -z "$clangxx" || "$clangxx" == *NOTFOUND* || ! -x "$clangxx" ]]; then skip "clang++ not found"; fi
   probe="$build/probe"
   printf 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }\n' >"$probe.cpp"
-  if ! "$clangxx" -fsanitize=fuzzer,address "$probe.cpp" -o "$probe" 2>"$probe.log"; then
+  if ! "$clangxx" -fsanitize=fuzzer,address,undefined "$probe.cpp" -o "$probe" 2>"$probe.log"; then
     cat "$probe.log"
     skip "$clangxx cannot link libFuzzer"
   fi
-  # Instrument the toolkit as well, so that faults inside it are found too.
+  # Instrument the toolkit as well, so that faults inside it are found too;
+  # HUI_SANITIZE adds the dev preset's address and undefined-behaviour checks.
   # Line tables are enough for symbolised crash reports and cost far less to
   # build; the fuzz targets themselves raise this to -O1 (fuzz/CMakeLists.txt).
-  flags="-O0 -g1 -fno-omit-frame-pointer -fsanitize=address,fuzzer-no-link"
+  flags="-O0 -g1 -fsanitize=fuzzer-no-link"
   cmake -S "$src" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_BUILD_TYPE= \
-    -DCMAKE_CXX_FLAGS="$flags" -DHUI_FUZZ=ON -DHUI_BUILD_TESTS=OFF -DHUI_SANITIZE=OFF \
+    -DCMAKE_CXX_FLAGS="$flags" -DHUI_FUZZ=ON -DHUI_BUILD_TESTS=OFF -DHUI_SANITIZE=ON \
     -DHUI_UNITY_BUILD="${HUI_UNITY_BUILD:-OFF}" -DHUI_UNITY_BATCH_SIZE="${HUI_UNITY_BATCH_SIZE:-16}" >"$build/configure.log" \
     || { cat "$build/configure.log"; exit 1; }
   jobs=$(( $(nproc) / 2 )); ((jobs > 0)) || jobs=1
@@ -57,4 +58,5 @@ args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=70000
       -error_exitcode=1 -artifact_prefix="$work/" -print_final_stats=1)
 [[ -n "$dict" ]] && args+=(-dict="$dict")
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1
 exec "$exe" "${args[@]}" "$work/corpus" "$seeds"

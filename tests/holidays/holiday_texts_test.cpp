@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <fake_host/fake_host.h>
 #include <fake_host/host_locale.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_entries.h>
@@ -252,6 +254,8 @@ TEST_F(HolidayTextsTest, DateRecordsReadWriteAndStep) {
         {{2026, 12, 31}, 1, 0, {2027, 1, 1}},  {{2024, 3, 1}, -1, 0, {2024, 2, 29}},
         {{2026, 1, 31}, 0, 1, {2026, 2, 28}},  {{2024, 2, 29}, 0, 12, {2025, 2, 28}},
         {{2026, 3, 15}, 0, -3, {2025, 12, 15}}, {{0, 0, 0}, 5, 0, {0, 0, 0}},
+        // No year after INT_MAX to step into: the date stays.
+        {{INT_MAX, 12, 31}, 1, 0, {INT_MAX, 12, 31}},
     };
     for (const Step& s : steps) {
         const HolidayYmd got = s.months ? AddMonthsToYmd(s.from, s.months) : AddDaysToYmd(s.from, s.days);
@@ -261,6 +265,7 @@ TEST_F(HolidayTextsTest, DateRecordsReadWriteAndStep) {
     const std::pair<int, int> weeks[] = {{1, 1}, {7, 1}, {8, 2}, {28, 4}, {29, 5}, {30, 5}, {31, 5}};
     for (const auto& [day, week] : weeks) EXPECT_EQ(GetWeekOfMonth(day), week) << day;
     EXPECT_EQ(GetWeekdayOfYmd({2026, 1, 4}), 0);
+    EXPECT_EQ(GetWeekdayOfYmd({INT_MIN, 1, 1}), 0) << "invalid fields have no weekday";
     EXPECT_TRUE(IsInLastWeekOfMonth({2026, 1, 25}));
     EXPECT_FALSE(IsInLastWeekOfMonth({2026, 1, 24}));
     EXPECT_FALSE(IsInLastWeekOfMonth({2026, 13, 1}));

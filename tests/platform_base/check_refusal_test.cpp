@@ -14,6 +14,8 @@ using ::testing::IsEmpty;
 
 namespace {
 
+// Checks off (NDEBUG) are tested by check_off_test.cpp, a program of its own.
+#if HUI_DCHECK_IS_ON
 int Counted(int& evaluations, int value) {
     ++evaluations;
     return value;
@@ -24,16 +26,6 @@ std::string Message(int& evaluations) {
     return "message";
 }
 
-TEST(DcheckTest, OffTheConditionAndMessageAreNotEvaluated) {
-    if (HUI_DCHECK_IS_ON) GTEST_SKIP() << "checks are on in this build";
-    logging::CapturedDchecks checks;
-    int evaluations = 0;
-    HUI_DCHECK(Counted(evaluations, 2) == 1, Message(evaluations));
-    EXPECT_EQ(evaluations, 0);
-    EXPECT_THAT(checks.Failures(), IsEmpty());
-}
-
-#if HUI_DCHECK_IS_ON
 TEST(DcheckTest, AFailedCheckReachesTheHandlerWithItsPlaceAndIsLogged) {
     logging::CapturedLogs logs;
     logging::CapturedDchecks checks;

@@ -236,13 +236,13 @@ Json::Value ResolveItemValue(const std::string& key, const Json::Value& values, 
     return fallback;
 }
 
-std::vector<ItemSpec> ReadItemList(const std::string& text) {
-    std::vector<ItemSpec> kept;
-    if (text.empty()) return kept;
+bool ReadItemList(const std::string& text, std::vector<ItemSpec>& kept) {
+    kept.clear();
+    if (text.empty()) return false;
     Json::Value root;
-    if (!hui_json::ReadOutsideJson(text, root) || !root.isObject()) return kept;
+    if (!hui_json::ReadOutsideJson(text, root) || !root.isObject()) return false;
     const Json::Value& items = root["items"];
-    if (!items.isArray()) return kept;
+    if (!items.isArray()) return false;
     for (const Json::Value& item : items) {
         if (!item.isObject()) continue;
         ItemSpec itemDef;
@@ -283,6 +283,12 @@ std::vector<ItemSpec> ReadItemList(const std::string& text) {
             itemDef.actionOnly = true;
         if (itemDef.type != kNoType && !itemDef.key.empty()) kept.push_back(std::move(itemDef));
     }
+    return true;
+}
+
+std::vector<ItemSpec> ReadItemList(const std::string& text) {
+    std::vector<ItemSpec> kept;
+    ReadItemList(text, kept);
     return kept;
 }
 

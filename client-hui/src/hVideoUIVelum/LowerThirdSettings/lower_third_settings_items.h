@@ -128,6 +128,8 @@ Json::Value ResolveItemValue(const std::string& key, const Json::Value& values, 
 
 // The kept items of an item-list text, in order; empty when the document fails.
 std::vector<ItemSpec> ReadItemList(const std::string& text);
+// The same into kept; false when the text is no object with an "items" array.
+bool ReadItemList(const std::string& text, std::vector<ItemSpec>& kept);
 
 // Whether the item's own showWhen rule holds (true without a rule).
 bool IsShowWhenSatisfied(const ItemSpec& itemDef, const Json::Value& values, const Json::Value& hostState);

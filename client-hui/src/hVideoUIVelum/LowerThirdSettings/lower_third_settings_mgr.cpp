@@ -88,10 +88,7 @@ void CLowerThirdSettingsMgr::SetItemsJson(const std::string& itemsJson) {
         std::lock_guard<std::mutex> lock(mutex);
         schema.Clear();
         if (!itemsJson.empty()) {
-            Json::Value probe;
-            if (!hui_json::ReadOutsideJson(itemsJson, probe) || !probe.isObject() || !probe["items"].isArray())
-                ReportUnreadable(itemsJson, "item list");
-            schema.items = ReadItemList(itemsJson);
+            if (!ReadItemList(itemsJson, schema.items)) ReportUnreadable(itemsJson, "item list");
             for (std::size_t i = 0; i < schema.items.size(); ++i) {
                 const ItemSpec& itemDef = schema.items[i];
                 if (!itemDef.showWhenKey.empty()) schema.showWhenKeys.insert(itemDef.showWhenKey);

@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdint>
 
@@ -19,6 +20,8 @@ bool Normalise(int year, int month, int day, HolidayYmd& out, int* weekday = nul
     parts.tm_hour = 12;
     parts.tm_isdst = -1;
     if (mktime(&parts) == static_cast<time_t>(-1)) return false;
+    // A step past the last day of year INT_MAX has no year to name.
+    if (parts.tm_year > INT_MAX - 1900) return false;
     out = HolidayYmd{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
     if (weekday) *weekday = parts.tm_wday;
     return true;
@@ -56,6 +59,7 @@ bool ParseEditorDateTime(const std::string& text, HolidayYmd& out, int& hour, in
 }
 
 int GetWeekdayOfYmd(const HolidayYmd& ymd) {
+    if (!IsValidYmdFields(ymd)) return 0;
     struct tm parts{};
     parts.tm_year = ymd.year - 1900;
     parts.tm_mon = ymd.month - 1;
