@@ -1,6 +1,6 @@
 // What a hostile phone application can send the bridge: lists longer than
 // the bound, elements of the wrong kind, deep nesting, a receiver whose slot
-// fails, and a long stream of messages.
+// fails, texts near the size bound, and a long stream of messages.
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -51,6 +51,17 @@ std::string StateWith(std::size_t count, const std::string& element) {
 }
 
 std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// {"name":name,"args":[head 0,0,...,0 tail]} a little under the text bound:
+// the smallest values, so the parse is as large as a text can make it.
+std::string NearTheBound(const std::string& name, const std::string& head, const std::string& tail) {
+    const std::string open = R"({"name":")" + name + R"(","args":[)" + head;
+    const std::string close = tail + "]}";
+    std::string text = open + "0";
+    const std::size_t size = json_auto::kMaxTextBytes - 1024;
+    while (text.size() + 2 + close.size() <= size) text += ",0";
+    return text + close;
+}
 
 class BridgeLimitsTest : public BridgeTest {
 protected:
@@ -134,6 +145,51 @@ TEST_F(BridgeLimitsTest, ASlotThatThrowsDropsItsMessageAndNothingLeavesTheReceiv
     phone.Resolve(phone.PendingCalls("phone.holiday_hours.refresh")[0].id);
     host.RunPending();
     EXPECT_TRUE(resolved);
+}
+
+TEST_F(BridgeLimitsTest, AMessageNearTheSizeBoundIsLetGoOnceDelivered) {
+    field<bool> notes{"PhoneSettings._autoStartMyNotesValue"};
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a state whose list is far over the bound", NearTheBound(kLimitsState, R"({"holidayHours":[)", "]}")},
+        {"a list for a bool field", NearTheBound("PhoneSettings._autoStartMyNotesValue", "[", "]")},
+        {"a reply to nobody's call", NearTheBound("phone.holiday_hours.create.resolve", R"("nobody's call",[)", "]")},
+        {"values on a channel nobody has", NearTheBound("phone.nobody", "", "")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_GT(c.text.size(), json_auto::kMaxTextBytes - 2048) << c.what;
+        ASSERT_LE(c.text.size(), json_auto::kMaxTextBytes) << c.what;
+        // A small message first, so the case before this one holds nothing
+        // that this one's delivery would let go.
+        PublishText(StateWith(1, "{}"));
+        const std::size_t before = AllocatedBytes();
+        PhoneSends(c.text);
+        host.RunPending();
+        ClearSent();
+        host.ClearRefusedInputs();
+        const std::size_t after = AllocatedBytes();
+        EXPECT_LT(after, before + 64 * 1024) << c.what << ": retained " << (after > before ? after - before : 0)
+                                             << " bytes";
+    }
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(notes.value());
+}
+
+TEST_F(BridgeLimitsTest, AReceiverThatRunsTheLoopMidDeliveryLeavesTheOthersTheirMessage) {
+    // Two more holders of the state; the first one's slot runs the main loop
+    // (as a modal dialog would) while the delivery of a long text is not over.
+    field<HolidayHoursStateDTO> first{kLimitsState};
+    field<HolidayHoursStateDTO> second{kLimitsState};
+    host.RunPending();
+    auto spin = first.changed.connect([&](const HolidayHoursStateDTO&) { host.RunPending(); });
+    PublishText(StateWith(200, R"({"holidayHourId":"a","draft":{"description":"Holiday"}})"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(first.value().holidayHours.size(), 200u);
+    EXPECT_EQ(second.value().ToJson(), first.value().ToJson());
+    EXPECT_EQ(service.state.value().ToJson(), first.value().ToJson());
+    EXPECT_TRUE(host.RefusedInputs().empty());
 }
 
 TEST_F(BridgeLimitsTest, AStreamOfMessagesLeavesTheRetainedMemoryFlat) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <vekbase/refused_input.h>
+#include <vekbase/run_loop.h>
 #include <vekbase/vek_guid.h>
 
 #include "hVideoUIVelum/SettingDialog/phone_bridge/async_function.h"
@@ -20,6 +21,12 @@ struct LastEnvelope {
     std::shared_ptr<const Envelope> envelope;
 };
 
+// A parse holds up to some fifty times its text. The parse of a text up to
+// this long stays until the next text comes, so the short replies that most
+// messages are post nothing; a longer one is let go by a task that runs once
+// its delivery is over.
+constexpr std::size_t kKeptTextBytes = 1024;
+
 LastEnvelope& Last() {
     thread_local LastEnvelope last;
     return last;
@@ -36,12 +43,14 @@ std::shared_ptr<const Envelope> Parse(std::string_view text) {
     constexpr std::string_view kName = "name", kArgs = "args";
     const Json::Value* name = envelope->root.find(kName.data(), kName.data() + kName.size());
     const Json::Value* args = envelope->root.find(kArgs.data(), kArgs.data() + kArgs.size());
-    if (!name || !name->isString() || !args || !args->isArray() || name->asString().empty()) {
+    const char* nameBegin = nullptr;
+    const char* nameEnd = nullptr;
+    if (!name || !name->getString(&nameBegin, &nameEnd) || nameBegin == nameEnd || !args || !args->isArray()) {
         logging::ReportRefusedInput(kSource, "a message without a name and a list of values");
         envelope->root = Json::Value();
         return envelope;
     }
-    envelope->name = name->asString();
+    envelope->name.assign(nameBegin, nameEnd);
     envelope->ok = true;
     return envelope;
 }
@@ -75,8 +84,16 @@ std::shared_ptr<const Envelope> SharedEnvelope(std::string_view text) {
     LastEnvelope& last = Last();
     if (last.envelope && last.text == text) return last.envelope;
     std::shared_ptr<const Envelope> envelope = Parse(text);
+    const bool large = text.size() > kKeptTextBytes;
+    Vek::RunLoop& loop = Vek::RunLoop::Main();
+    // Off the main thread no task would let a large parse go: it is not kept.
+    if (large && !loop.IsMainThread()) return envelope;
     last.text.assign(text.data(), text.size());
     last.envelope = envelope;
+    // The task lets go of whatever is kept when it runs. Receivers hold their
+    // own reference while they read, so one that comes early (a slot running
+    // the loop mid-delivery) only costs the next receiver a parse.
+    if (large) loop.Post([] { ForgetSharedEnvelope(); });
     return envelope;
 }
 

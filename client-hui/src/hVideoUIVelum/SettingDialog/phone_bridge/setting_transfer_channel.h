@@ -49,11 +49,13 @@ struct Envelope {
 };
 
 // The envelope of text, parsed on the first call with that text and handed to
-// the following calls with the same text until another text comes (so the
-// receivers of one delivery parse it once); never null. A text that is no
-// envelope is reported with a warning line once, by its first receiver.
+// the following calls with the same text (so the receivers of one delivery
+// parse it once); never null. A long text's parse is let go once its delivery
+// is over, a short one's when another text comes. A text that is no envelope
+// is reported with a warning line once, by its first receiver.
 std::shared_ptr<const Envelope> SharedEnvelope(std::string_view text);
-// Lets go of the last text's parse (the host's reset between tests).
+// Lets go of the last text's parse (after a long text's delivery, and the
+// host's reset between tests).
 void ForgetSharedEnvelope();
 
 // A message on the channel `name` whose values do not read, reported as
