@@ -1,23 +1,22 @@
 #!/usr/bin/env python3
 """scripts/add-strings --check refuses a text that is only its key's words run
 together, and lets real texts, single words and units through."""
-import importlib.machinery
-import importlib.util
 import pathlib
 import shutil
 import subprocess
 import sys
 import tempfile
+import types
 import unittest
 
 SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "add-strings"
 
 
 def load_script():
-    loader = importlib.machinery.SourceFileLoader("add_strings", str(SCRIPT))
-    spec = importlib.util.spec_from_loader("add_strings", loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
+    # The script has no .py ending, so it is run as a module by hand.
+    module = types.ModuleType("add_strings")
+    module.__file__ = str(SCRIPT)
+    exec(compile(SCRIPT.read_text(encoding="utf-8"), str(SCRIPT), "exec"), module.__dict__)
     return module
 
 
