@@ -59,14 +59,9 @@ bool ParseEditorDateTime(const std::string& text, HolidayYmd& out, int& hour, in
 }
 
 int GetWeekdayOfYmd(const HolidayYmd& ymd) {
-    if (!IsValidYmdFields(ymd)) return 0;
-    struct tm parts{};
-    parts.tm_year = ymd.year - 1900;
-    parts.tm_mon = ymd.month - 1;
-    parts.tm_mday = ymd.day;
-    parts.tm_isdst = -1;
-    if (mktime(&parts) == static_cast<time_t>(-1)) return 0;
-    return parts.tm_wday;
+    HolidayYmd normalised;
+    int weekday = 0;
+    return IsValidYmdFields(ymd) && Normalise(ymd.year, ymd.month, ymd.day, normalised, &weekday) ? weekday : 0;
 }
 
 int GetWeekOfMonth(int day) { return day >= 29 ? 5 : (day - 1) / 7 + 1; }

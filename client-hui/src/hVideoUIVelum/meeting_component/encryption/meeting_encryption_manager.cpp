@@ -14,7 +14,6 @@
 
 namespace uui = ns_hv_conf_universal_ui;
 
-
 uui::IMeetingInfoUniversalUiApi* GetMeetingInfoUniversalUiApi() {
     uui::IHvConfUniversalUi* root = GetConfUniversalUi();
     uui::IMeetingControlUniversalUiApi* control = root ? root->GetMeetingControlApi() : nullptr;
