@@ -169,6 +169,49 @@ TEST(Bind, UpdateFunctionsBelongToTheBind) {
     EXPECT_EQ(seen, (std::vector<int>{4}));
 }
 
+TEST(Bind, ViewUpdatesFollowQuietChangesAndBelongToTheBind) {
+    // A model reads the host quietly: a view following the bound value must
+    // hear that, while the write-back must not.
+    hui::State<int> model(0);
+    int writeBacks = 0;
+    model.SetUpdate([&] { ++writeBacks; });
+    std::vector<std::string> seen;
+    {
+        hui::Bind<int> viaState = model;
+        viaState.SetViewUpdate([&](const int& v) { seen.push_back("state " + std::to_string(v)); });
+        hui::Derived<int> doubled([=] { return model.Get() * 2; });
+        hui::Bind<int> viaDerived = doubled;
+        viaDerived.SetViewUpdate([&](const int& v) { seen.push_back("derived " + std::to_string(v)); });
+        hui::Bind<int> viaCalc = hui::calc([=] { return model.Get() + 100; });
+        viaCalc.SetUpdate([&] { seen.push_back("calc update"); });
+        viaCalc.SetViewUpdate([&](const int& v) { seen.push_back("calc " + std::to_string(v)); });
+        hui::Bind<int> constant = 5;
+        constant.SetViewUpdate([&] { seen.push_back("constant"); });
+
+        // Watchers (the derived value, the computations) run before a
+        // state's view updates.
+        model.SetWithoutNotify(1);
+        EXPECT_EQ(writeBacks, 0);
+        EXPECT_EQ(seen, (std::vector<std::string>{"derived 2", "calc update", "calc 101", "state 1"}));
+
+        // Removing one list leaves the other.
+        seen.clear();
+        viaCalc.SetViewUpdate(nullptr);
+        viaState.SetViewUpdate(nullptr);
+        model = 2;
+        EXPECT_EQ(writeBacks, 1);
+        EXPECT_EQ(seen, (std::vector<std::string>{"derived 4", "calc update"}));
+        viaState.SetViewUpdate([&] { seen.push_back("again"); });
+        EXPECT_EQ(model.ViewUpdateCount(), 1u);
+    }
+    // The bindings are gone, and so is everything they installed.
+    seen.clear();
+    model.SetWithoutNotify(3);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(model.ViewUpdateCount(), 0u);
+    EXPECT_EQ(model.UpdateCount(), 1u);
+}
+
 TEST(Bind, WritesThroughStatesOnly) {
     hui::State<bool> on(false);
     int runs = 0;

@@ -406,6 +406,12 @@ public:
     void SetUpdate(F&& fn) {
         state_.SetUpdate(std::forward<F>(fn));
     }
+    // A derived value is only ever set with notification, so its view
+    // updates run on every change as its update functions do, before them.
+    template <class F>
+    void SetViewUpdate(F&& fn) {
+        state_.SetViewUpdate(std::forward<F>(fn));
+    }
     std::size_t WatcherCount() const { return state_.WatcherCount(); }
     bool SameAs(const Derived& other) const { return state_.SameAs(other.state_); }
 
@@ -558,7 +564,8 @@ public:
     }
 
     // Update functions on the bound value, owned by this Bind: on a state they
-    // are the state's own (per handle); on a computed value they run when the
+    // are the state's own (per handle), run by a notifying set only, so they
+    // are the model's write-back; on a computed value they run when the
     // computed value changes; on a constant they never run.
     template <class F>
     void SetUpdate(F&& fn) {
@@ -570,8 +577,31 @@ public:
             d->SetUpdate(std::forward<F>(fn));
             return;
         }
+        InstallOnCalc(false, std::forward<F>(fn));
+    }
+    // View-update functions, owned by this Bind as update functions are: on a
+    // state they run on every change, quiet ones too, so a view that derives
+    // what it shows from the bound value follows the host's changes; on a
+    // computed value they run, as its update functions do, whenever it
+    // changes; on a constant they never run.
+    template <class F>
+    void SetViewUpdate(F&& fn) {
+        if (auto* s = std::get_if<1>(&source_)) {
+            s->SetViewUpdate(std::forward<F>(fn));
+            return;
+        }
+        if (auto* d = std::get_if<3>(&source_)) {
+            d->SetViewUpdate(std::forward<F>(fn));
+            return;
+        }
+        InstallOnCalc(true, std::forward<F>(fn));
+    }
+
+private:
+    template <class F>
+    void InstallOnCalc(bool view, F&& fn) {
         if constexpr (std::is_same_v<std::decay_t<F>, std::nullptr_t>) {
-            ClearCalcUpdates();
+            ClearCalcUpdates(view);
         } else {
             std::function<void(const T&)> f;
             if constexpr (std::is_invocable_v<F, const T&>) {
@@ -581,7 +611,7 @@ public:
                 if (g) f = [g](const T&) { g(); };
             }
             if (!f) {
-                ClearCalcUpdates();
+                ClearCalcUpdates(view);
                 return;
             }
             if (!IsComputed()) return;
@@ -600,11 +630,11 @@ public:
                 f(*now);
             });
             w->Start();
-            std::get<4>(source_).box->updates.Add(std::move(w));
+            auto& box = *std::get<4>(source_).box;
+            (view ? box.viewUpdates : box.updates).Add(std::move(w));
         }
     }
 
-private:
     // Keeps *out equal to a computation.
     struct FollowCalc final : detail::CalcWatchBase {
         FollowCalc(Calc<T> c, any* o) : calc(std::move(c)), out(o) {}
@@ -619,14 +649,15 @@ private:
         struct Box {
             Calc<T> calc;
             CalcWatchSet updates;
+            CalcWatchSet viewUpdates;
         };
-        explicit FollowedCalc(Calc<T> c) : box(std::make_unique<Box>(Box{std::move(c), {}})) {}
+        explicit FollowedCalc(Calc<T> c) : box(std::make_unique<Box>(Box{std::move(c), {}, {}})) {}
         FollowedCalc(const FollowedCalc& o) : FollowedCalc(o.box->calc) {}
         FollowedCalc& operator=(const FollowedCalc& o) {
             if (box) {
                 box->calc = o.box->calc;
             } else {
-                box = std::make_unique<Box>(Box{o.box->calc, {}});
+                box = std::make_unique<Box>(Box{o.box->calc, {}, {}});
             }
             return *this;
         }
@@ -635,8 +666,13 @@ private:
         std::unique_ptr<Box> box;
     };
 
+    // Both lists, or the one named.
     void ClearCalcUpdates() {
-        if (auto* f = std::get_if<4>(&source_); f && f->box) f->box->updates.Clear();
+        ClearCalcUpdates(false);
+        ClearCalcUpdates(true);
+    }
+    void ClearCalcUpdates(bool view) {
+        if (auto* f = std::get_if<4>(&source_); f && f->box) (view ? f->box->viewUpdates : f->box->updates).Clear();
     }
     const Calc<T>* CalcOf() const {
         if (auto* c = std::get_if<2>(&source_)) return c;
