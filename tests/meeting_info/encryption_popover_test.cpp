@@ -290,6 +290,20 @@ TEST_F(EncryptionPopoverTest, ActionsReachTheHostAndRowsCloseThePopover) {
     EXPECT_FALSE(Popover());  // closed without a sink too
 }
 
+TEST_F(EncryptionPopoverTest, TheDataCentreLinkReadsApartAndOpensTheDataCentreAddress) {
+    ASSERT_TRUE(enc_);
+    ShowPopover();
+    const std::string sentence = encryption_text::ReplacePlaceholders(L("LN_HUIST_You_Are_Connected_2_819462"),
+                                                                      {{"@1", "Halvo"}, {"@2", "Oslo"}});
+    hui::Node* link = LinkInPopover(sentence + " " + L("LN_SettingsLearnMore_167323"));
+    ASSERT_TRUE(link);
+    hui::Environment::Instance().ClearCalls();
+    ASSERT_TRUE(link->ClickLink(0));
+    Vek::RunLoop::Main().RunUntilIdle();
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"https://example.test/dc"}));
+    EXPECT_FALSE(Popover());
+}
+
 TEST_F(EncryptionPopoverTest, OnlyWebAddressesOpenAndTheSentenceHasOneLink) {
     ASSERT_TRUE(enc_);
     data.DataCenter().text1 = Vek::CStringT<char>("[x]{file:///etc/passwd}");

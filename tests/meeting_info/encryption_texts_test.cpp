@@ -135,7 +135,7 @@ TEST_F(EncryptionTextsTest, TheDataCentreSentenceByKind) {
                 EXPECT_FALSE(mgr.dataCenterTextVisible.Get()) << c.name;
                 EXPECT_FALSE(mgr.dataCenterLinkVisible.Get()) << c.name;
             } else if (link) {
-                EXPECT_EQ(mgr.dataCenterLinkText.Get(), c.sentence + learnMore) << c.name;
+                EXPECT_EQ(mgr.dataCenterLinkText.Get(), c.sentence + " " + learnMore) << c.name;
                 EXPECT_TRUE(mgr.dataCenterLinkVisible.Get()) << c.name;
                 EXPECT_FALSE(mgr.dataCenterTextVisible.Get()) << c.name;
                 EXPECT_EQ(mgr.dataCenterText.Get(), "stale") << c.name;  // the plain text keeps its value
@@ -163,6 +163,30 @@ TEST_F(EncryptionTextsTest, TheHybridWholeSentenceAndNoContext) {
     host.ConfApp().DefaultInst().RemoveContext();
     mgr.UpdateDataCenterInfo(info);
     EXPECT_FALSE(mgr.dataCenterTextVisible.Get());
+}
+
+// The link follows the sentence's full stop after a blank, as the other
+// sentences with a link do; full-width punctuation needs none.
+TEST_F(EncryptionTextsTest, TheLinkIsSetApartFromTheSentenceUnlessPunctuationIsFullWidth) {
+    struct Case {
+        halvo_data::VEK_LANGUAGE_ID_VALUE language;
+        const char* gap;
+    };
+    for (const Case c : {Case{1033, " "}, Case{2052, ""}, Case{1041, ""}, Case{1031, " "}}) {
+        SCOPED_TRACE(c.language);
+        host.StopLibrary();
+        host.StartLibrary(c.language);
+        uui::DataCenterInfo info = Public({"Oslo"});
+        info.learnMoreShown = 1;
+        mgr.UpdateDataCenterInfo(info);
+        const std::string sentence = With("LN_HUIST_You_Are_Connected_2_819462", {{"@1", "Halvo"}, {"@2", "Oslo"}});
+        const auto segments = hui::ParseLinkMarkup(mgr.dataCenterLinkText.Get());
+        ASSERT_EQ(segments.size(), 2u);
+        EXPECT_EQ(segments[0].text, sentence + c.gap);
+        EXPECT_FALSE(segments[0].isLink);
+        EXPECT_EQ(segments[1].text, L("LN_SettingsLearnMore_167323"));
+        EXPECT_TRUE(segments[1].isLink);
+    }
 }
 
 TEST_F(EncryptionTextsTest, HostNamesCannotAddLinksToTheSentence) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
 #include "hUIModule/hres_text.h"
 #include "hUIModule/hUIModule/hui_setting_queries.h"
@@ -179,7 +180,10 @@ void MeetingEncryptionManager::UpdateDataCenterInfo(const uui::DataCenterInfo& i
         dataCenterLinkVisible = false;
         return;
     }
-    dataCenterLinkText = sentence + "([" + Res("LN_SettingsLearnMore_167323") + "])";
+    // The link reads as a sentence of its own: a blank after the full stop,
+    // except in languages whose punctuation is full-width.
+    const char* gap = HUIClientMgr::getInstance()->IsFullWidthPunctuation() ? "" : " ";
+    dataCenterLinkText = sentence + gap + "([" + Res("LN_SettingsLearnMore_167323") + "])";
     dataCenterTextVisible = false;
     dataCenterLinkVisible = true;
 }
