@@ -110,6 +110,32 @@ TEST_F(VoicePanelTest, TheBannerShowsTheCoachmarkAndItsCloseCompletesIt) {
     EXPECT_EQ(service.CallsOf("OnCoachmarkShown").size(), 2u);
 }
 
+// A screen reader hears the description as the banner shows it: markup
+// gone, entities decoded, also after the host changes the coachmark.
+TEST_F(VoicePanelTest, TheBannerDescriptionIsNamedByTheTextItShows) {
+    struct Case {
+        const char* description;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Hear the meeting in <b>your</b> language &amp; more.", "Hear the meeting in your language & more."},
+        {"Caf&#233; &lt;b&gt; <a href=\"https://example.test/x\">opens</a> &quot;now&quot;", "Caf\xC3\xA9 <b> opens \"now\""},
+        {"Plain words", "Plain words"},
+    };
+    auto& service = uui.Coachmark().Service();
+    service.SetCoachmarks({fake_host::FakeCoachmarkService::Make("voice_translator_panel", "New", "first")});
+    auto t = Panel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        service.SetCoachmarks({fake_host::FakeCoachmarkService::Make("voice_translator_panel", "New", c.description)});
+        Model().initializeState();
+        hui::Node* description = t->FindById("voice.banner.description");
+        ASSERT_TRUE(description);
+        EXPECT_EQ(description->Text(), c.shown);
+        EXPECT_EQ(description->Get(hui::props::kAccessibilityName), c.shown);
+    }
+}
+
 TEST_F(VoicePanelTest, WithoutTheServiceTheBannerOnlyHides) {
     Model().SetVoiceTranslatorPanelCoachmark(fake_host::FakeCoachmarkService::Make("k", "", "Plain"), "", "Plain");
     uui.Coachmark().RemoveService();

@@ -1,6 +1,7 @@
 #include "hVideoUIVelum/conf_voice_translation/conf_voice_translation_view.h"
 
 #include <hUI/control_state.h>
+#include <hUI/html_text.h>
 #include <hUI/tokens.h>
 #include <vekbiz/policy.h>
 
@@ -285,9 +286,13 @@ hui::View CConfVoiceTranslationView::Build() {
 
 hui::View CTrialBannerView::Build() {
     hui::State<std::string> title = title_;
-    const hui::Bind<std::string> a11y(hui::calc([title, description = description_] {
+    hui::State<std::string> description = description_;
+    const hui::Bind<std::string> a11y(hui::calc([title, description] {
         return BuildBannerAccessibilityDescription(title.Get(), description.Get());
     }));
+    // A screen reader reads what the banner shows, not its markup.
+    const hui::Bind<std::string> descriptionName(
+        hui::calc([description] { return hui::PlainTextOfHtml(description.Get()); }));
     return hui::HorizontalStack{
         hui::VerticalStack{hui::Text(title_)
                                .typography(hui::Text::body)
@@ -302,7 +307,7 @@ hui::View CTrialBannerView::Build() {
                                .color(std::string(hui::textStrongerNeutral))
                                .wrapMode(hui::Text::wrap)
                                .html(true)
-                               .accessibilityName(description_)
+                               .accessibilityName(descriptionName)
                                .id("voice.banner.description")}
             .spacing(4)
             .alignItems(Layout::Alignment::leading)
