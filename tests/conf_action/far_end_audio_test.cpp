@@ -134,10 +134,20 @@ TEST_F(FarEndAudio, TheUsersChoicesGoToTheAudioSettings) {
                 ::testing::ElementsAre("SelectRemoteAudioControlSpeaker(7, s2)",
                                        "SetRemoteAudioControlMicVolume(7, 128)", "MuteRemoteAudioControlMic(7, true)"));
 
-    auto buttons = test_support::OfKind(tree->Root(), "BasicButton");
-    ASSERT_FALSE(buttons.empty());
-    EXPECT_TRUE(buttons.back()->Click());
+}
+
+TEST_F(FarEndAudio, TheGiveUpButtonSaysWhatItDoesAndEndsTheControl) {
+    Vm().OnRemoteAudioDeviceUpdate(Info(), kDeviceUpdateInit, 0);
+    auto tree = hui::Mount(hui::View(FarEndAudioControlView()));
+    const std::string text = Res("LN_Remote_Audio_Give_Up_Control_442441");
+    EXPECT_EQ(text, "Give up control");
+    hui::Node* giveUp = tree->FindByText(text);
+    ASSERT_TRUE(giveUp);
+    EXPECT_EQ(giveUp->Kind(), "BasicButton");
+    EXPECT_EQ(giveUp->Get(hui::props::kAccessibilityName), text);
+    EXPECT_TRUE(giveUp->Click());
     EXPECT_THAT(sink.Calls(), ::testing::ElementsAre("OnDeviceUpdateInit(7)", "GiveupAudioControl(7)"));
+    EXPECT_TRUE(Audio().RemoteRequests().empty());
 }
 
 TEST(FarEndAudioVolume, SliderToHostScale) {

@@ -7,6 +7,7 @@
 #include <fake_host/universal_ui_fakes.h>
 #include <hUI/mount.h>
 #include <hUI/print_escape.h>
+#include <hUIModule/hResString.h>
 #include <hVideoUIVelum/FarEndControl/far_end_audio_control.h>
 
 namespace hui_demo {
@@ -195,8 +196,8 @@ void DemoUserActions::RemoteAudio(const std::vector<std::string>& words) {
         hui::Node* button = tree->FindByText(vm.muteButtonText.Get());
         acted = button && button->Click();
     } else if (action == "give-up") {
-        auto buttons = kinds("BasicButton");
-        acted = !buttons.empty() && buttons.back()->Click();
+        hui::Node* button = tree->FindByText(hResString::LoadResString("LN_Remote_Audio_Give_Up_Control_442441"));
+        acted = button && button->Click();
     } else {
         out_ << "  dialog remote-audio [pick-mic N | pick-speaker N | slide-mic V | slide-speaker V | mute | give-up]\n";
         return;

@@ -201,6 +201,7 @@ hui::View FarEndAudioControlView::Build() {
     vm.Initialize();
     std::string micTitle = hResString::LoadResString("Microphone");
     std::string spkTitle = hResString::LoadResString("LN_Topbar_Menu_Speaker_181267");
+    const std::string giveUpText = hResString::LoadResString("LN_Remote_Audio_Give_Up_Control_442441");
 
     auto mute = [] {
         IAudioSettingAPI* audio = GetActiveAudioSettingAPI();
@@ -260,7 +261,8 @@ hui::View FarEndAudioControlView::Build() {
             .spacing(12)
             .percentWidth(1.0f)
             .padding(22, 16, 14, 16);
-    auto giveUp = hui::BasicButton(std::string())
+    auto giveUp = hui::BasicButton(giveUpText)
+                      .accessibilityName(giveUpText)
                       .style(hui::BasicButton::dangerSecondary)
                       .buttonSize(hui::BasicButton::largeButton)
                       .onClick([] { FarEndAudioControlViewModel::Get().GiveupAudioControl(); })
