@@ -112,13 +112,14 @@ void DemoAlerts::Consolidated(const std::vector<std::string>& words) {
             out_ << "  disclaimer consolidated N  (N from 1 to 50)\n";
             return;
         }
-        api.header = {"Before you continue", "This meeting has " + std::to_string(n) + " disclaimers."};
+        api.header.title = "Before you continue";
         api.items.clear();
         for (int i = 1; i <= n; ++i) addItem(i);
+        api.DescribeListInHeader();
         api.agreeVisible = 1;
         api.leaveMeetingVisible = 1;
         api.gotItVisible = 0;
-        out_ << "  host shows: consolidated disclaimer with " << n << " items\n";
+        out_ << "  host shows: consolidated disclaimer, " << hui::QuoteForPrint(api.header.description.str()) << "\n";
         consolidated->ShowConsolidatedCustomDisclaimer();
         return;
     }
@@ -132,9 +133,17 @@ void DemoAlerts::Consolidated(const std::vector<std::string>& words) {
         auto it = api.items.find(itemId(1));
         if (it != api.items.end()) it->second.action = {2, "Acknowledged", 1};
     }
-    if (flags & uui::kConsolidatedUpdateAllItems) addItem(static_cast<int>(api.items.size()) + 1);
+    // A longer list changes the count in the header: the update says so too.
+    if (flags & uui::kConsolidatedUpdateAllItems) {
+        addItem(static_cast<int>(api.items.size()) + 1);
+        if (api.DescribeListInHeader()) flags |= uui::kConsolidatedUpdateHeader;
+    }
     if (flags & uui::kConsolidatedUpdateButtons) api.gotItVisible = api.gotItVisible ? 0 : 1;
-    out_ << "  host updates: flags " << flags << "\n";
+    out_ << "  host updates: flags " << flags;
+    if (flags & uui::kConsolidatedUpdateHeader)
+        out_ << ", header " << hui::QuoteForPrint(api.header.title.str()) << " "
+             << hui::QuoteForPrint(api.header.description.str());
+    out_ << "\n";
     consolidated->UpdateConsolidatedCustomDisclaimer({static_cast<std::uint32_t>(flags), itemId(1)});
 }
 

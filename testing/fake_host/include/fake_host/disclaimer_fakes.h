@@ -2,6 +2,7 @@
 // Fakes of the custom-disclaimer interfaces: the disclaimers the conference
 // holds (set by a test), the window placement it answers, and every click and
 // item action it hears, in order.
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +31,20 @@ public:
     int agreeVisible = 0;
     int gotItVisible = 0;
     int leaveMeetingVisible = 0;
+
+    // The header's description as a conference words it: how many
+    // disclaimers the list holds.
+    static std::string CountDescription(std::size_t count) {
+        return "This meeting has " + std::to_string(count) + (count == 1 ? " disclaimer." : " disclaimers.");
+    }
+    // Describes the list in the header; true when the description changed,
+    // so that the conference's update names the header too.
+    bool DescribeListInHeader() {
+        const std::string description = CountDescription(items.size());
+        if (header.description == description.c_str()) return false;
+        header.description = description;
+        return true;
+    }
 
     void GetHeaderInfo(ns_hv_conf_universal_ui::UuiConsolidatedDisclaimerHeaderInfo& out) override { out = header; }
     int GetAllDisclaimerItems(std::map<Id, Info>& out) override {
