@@ -552,6 +552,108 @@ TEST_F(RoutingRebuildTest, ASavedForwardShowsOnceTheOverflowPolicyOffersIt) {
     EXPECT_THAT(Api().RequestsNamed("UpdateRoutingEx"), IsEmpty()) << "nothing is saved back";
 }
 
+// The host's answers move the indexes quietly: the views follow, nothing is saved back.
+TEST_F(RoutingRebuildTest, TheOptionRowsFollowTheHostsRoutingAnswer) {
+    // Call handling, reach operator, the greeting picker and the extension's
+    // menu on; greetings editable; every forward offered.
+    Sip().SetFeatureOptions(Options({21, 23, 24, 25}, {}, {}, {16}));
+    Model().InitVoicemailGreetingPlocyAndOp();
+    AnswerRouting(kRoutingTypeBusinessUnanswered, kRoutingActionForwardToVoicemail, {});
+    MountView(SettingVoicemailView(Model().routingBusinessBusy.actionIndex,
+                                   Model().routingBusinessUnanswered.actionIndex, true));
+    Api().ClearRequests();
+    host.ClearPolicyWrites();
+    VekCallHandlingRoutingSettingEx option;
+    option.kind = 10;
+    option.option = VekCallHandlingRoutingOption{};
+    option.option->overflowPlayCalleeVmGreeting = true;
+    option.option->forwardExtConnectToOperator = true;
+    struct Case {
+        RoutingAction action;
+        std::vector<VekCallHandlingRoutingSettingEx> settings;
+        const char* shown;
+        bool forward, disconnect, voicemail, menu;
+        const char* summary;
+    };
+    const std::vector<Case> cases = {
+        {kRoutingActionPlayMessageThenDisconnect, {}, "Play Message Then Disconnect", false, true, false, false, "Off"},
+        {kRoutingActionForwardToExternalNumber,
+         {ConfirmedTarget(kRoutingActionForwardToExternalNumber, "Front desk")},
+         "Forward To External Number", true, false, false, false, "Off"},
+        // The statuses are those of the extension once the index has moved.
+        {kRoutingActionForwardToExtension,
+         {ConfirmedTarget(kRoutingActionForwardToExtension, "Front desk"), option},
+         "Forward To Another Extension", true, false, true, true, "On"},
+        {kRoutingActionForwardToVoicemail, {}, "Forward To Voicemail", false, false, true, true, "Off"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        AnswerRouting(kRoutingTypeBusinessUnanswered, c.action, c.settings);
+        ASSERT_EQ(UnansweredShown(), c.shown);
+        hui::Node* options = tree->FindById("phone.routingOptions.2");
+        auto shown = [&](const std::string& id) {
+            hui::Node* n = options->FindById(id);
+            return n && n->IsShown();
+        };
+        EXPECT_EQ(shown("phone.forward.manage.2"), c.forward);
+        EXPECT_EQ(shown("phone.greeting.play.Disconnect Greeting"), c.disconnect);
+        EXPECT_EQ(shown("phone.greeting.play.Voicemail Greeting"), c.voicemail);
+        hui::Node* menu = options->FindByText("Phone Menu Options");
+        EXPECT_EQ(menu && menu->IsShown(), c.menu);
+        EXPECT_TRUE(options->FindByText(c.summary));
+    }
+    EXPECT_THAT(Api().RequestsNamed("UpdateRoutingEx"), IsEmpty()) << "an answer is not saved back";
+    EXPECT_THAT(host.PolicyWrites(), IsEmpty());
+}
+
+TEST_F(RoutingRebuildTest, TheBusyOptionsFollowBothIndexesAsTheHostMovesThem) {
+    Sip().SetFeatureOptions(Options({23, 24}, {}, {}, {16}));
+    Model().InitVoicemailGreetingPlocyAndOp();
+    AnswerRouting(kRoutingTypeBusinessBusy, kRoutingActionForwardToVoicemail, {});
+    AnswerRouting(kRoutingTypeBusinessUnanswered, kRoutingActionForwardToVoicemail, {});
+    MountView(SettingVoicemailView(Model().routingBusinessBusy.actionIndex,
+                                   Model().routingBusinessUnanswered.actionIndex, true));
+    Api().ClearRequests();
+    auto busyShown = [&] {
+        const bool shown = ShownNode("phone.routingOptions.1");
+        hui::Node* divider = tree->Root()->FindFirst([](const hui::Node& n) { return n.Kind() == "Divider"; });
+        EXPECT_EQ(divider->IsShown(), shown) << "the divider goes with the options";
+        return shown;
+    };
+    ASSERT_FALSE(busyShown()) << "both to voicemail: the settings show once";
+    AnswerRouting(kRoutingTypeBusinessBusy, kRoutingActionPlayMessageThenDisconnect, {});
+    EXPECT_TRUE(busyShown());
+    AnswerRouting(kRoutingTypeBusinessBusy, kRoutingActionForwardToVoicemail, {});
+    EXPECT_FALSE(busyShown());
+    AnswerRouting(kRoutingTypeBusinessUnanswered, kRoutingActionDisconnect, {});
+    EXPECT_TRUE(busyShown());
+    EXPECT_THAT(Api().RequestsNamed("UpdateRoutingEx"), IsEmpty());
+}
+
+TEST_F(RoutingRebuildTest, TheBusyOptionsSeeTheIndexesTheNewListsEndWith) {
+    // Voicemail withdrawn: the host's busy choice (voicemail) is not offered,
+    // so the busy index stays on call waiting.
+    Sip().SetFeatureOptions(Options({23, 24}, {}, {17}, {16}));
+    Model().InitVoicemailGreetingPlocyAndOp();
+    AnswerRouting(kRoutingTypeBusinessBusy, kRoutingActionForwardToVoicemail, {});
+    AnswerRouting(kRoutingTypeBusinessUnanswered, kRoutingActionPlayMessageThenDisconnect, {});
+    MountView(SettingVoicemailView(Model().routingBusinessBusy.actionIndex,
+                                   Model().routingBusinessUnanswered.actionIndex, true));
+    ASSERT_TRUE(ShownNode("phone.routingOptions.1"));
+    Api().ClearRequests();
+
+    // Offered again; the next dialog reads the options. Each new list shows
+    // first with the old index, which names voicemail in the unanswered list
+    // until the model moves it back to the host's choice.
+    Sip().SetFeatureOptions(Options({23, 24}, {}, {}, {16}));
+    Model().NotifyPopupDialog(hui::kDialogAddGreeting, DialogData{1, 2});
+    Model().CloseDialog(hui::kDialogAddGreeting);
+    ASSERT_EQ(Model().routingBusinessBusy.GetSelectedRoutingAction(), kRoutingActionForwardToVoicemail);
+    ASSERT_EQ(UnansweredShown(), "Play Message Then Disconnect");
+    EXPECT_TRUE(ShownNode("phone.routingOptions.1"));
+    EXPECT_THAT(Api().RequestsNamed("UpdateRoutingEx"), IsEmpty());
+}
+
 TEST_F(CallHandlingTest, TheBusyOptionsHideWhenBothForwardToVoicemail) {
     auto& busy = Block(kRoutingTypeBusinessBusy, kBusyActions, kRoutingActionForwardToVoicemail);
     auto& unanswered = Block(kRoutingTypeBusinessUnanswered, kUnansweredActions, kRoutingActionForwardToVoicemail);
@@ -613,33 +715,39 @@ TEST_F(CallHandlingTest, TheGreetingCardsSendTheirEventsOncePerClick) {
 
 TEST_F(CallHandlingTest, ChangingTheActionKeepsOneStatusFunctionPerView) {
     auto& b = Block(kRoutingTypeBusinessUnanswered, kUnansweredActions, kRoutingActionForwardToVoicemail);
-    const std::size_t toExtension = b.forwardExtConnectToOperator.UpdateCount();
+    const std::size_t toExtension = b.forwardExtConnectToOperator.ViewUpdateCount();
     MountView(SettingRoutingOptionView(2));
-    const std::size_t overflow = b.overflowPlayCalleeVmGreeting.UpdateCount();
-    const std::size_t reach = b.allowToReachAnOperator.UpdateCount();
-    // Voicemail, disconnect, extension and back: the statuses are re-pointed
-    // each time, to the same states for every action but the extension.
-    for (int index : {1, 2, 3, 0, 1, 0}) {
-        b.actionIndex.SetWithoutNotify(index);
-        b.actionIndex.Notify();
-    }
-    EXPECT_EQ(b.overflowPlayCalleeVmGreeting.UpdateCount(), overflow);
-    EXPECT_EQ(b.allowToReachAnOperator.UpdateCount(), reach);
-    EXPECT_EQ(b.forwardExtConnectToOperator.UpdateCount(), toExtension);
+    const std::size_t overflow = b.overflowPlayCalleeVmGreeting.ViewUpdateCount();
+    const std::size_t reach = b.allowToReachAnOperator.ViewUpdateCount();
+    // Voicemail, disconnect, extension and back, quietly as the host's
+    // answers move it: the statuses are re-pointed each time, to the same
+    // states for every action but the extension.
+    for (int index : {1, 2, 3, 0, 1, 0}) b.actionIndex.SetWithoutNotify(index);
+    EXPECT_EQ(b.overflowPlayCalleeVmGreeting.ViewUpdateCount(), overflow);
+    EXPECT_EQ(b.allowToReachAnOperator.ViewUpdateCount(), reach);
+    EXPECT_EQ(b.forwardExtConnectToOperator.ViewUpdateCount(), toExtension);
 }
 
 TEST_F(CallHandlingTest, BuildingTheSectionAgainAndAgainLeavesNoFunctionsBehind) {
     auto& m = Model();
     Block(kRoutingTypeBusinessUnanswered, kUnansweredActions, kRoutingActionForwardToExtension);
     auto counts = [&] {
-        return std::vector<std::size_t>{m.routingBusinessUnanswered.actionIndex.UpdateCount(),
-                                        m.routingBusinessUnanswered.forwardText.UpdateCount(),
-                                        m.routingBusinessUnanswered.saveForwardExtensionVisible.UpdateCount(),
-                                        m.routingBusinessUnanswered.voicemailGreeting.value.UpdateCount(),
-                                        m.callHandlingEnabled.UpdateCount(),
-                                        m.businessHoursType.UpdateCount(),
-                                        m.ExtensionPhoneMenuFeature().UpdateCount(),
-                                        m.GreetingPickerFeature().UpdateCount()};
+        std::vector<std::size_t> out;
+        const auto both = [&](const auto& state) {
+            out.push_back(state.UpdateCount());
+            out.push_back(state.ViewUpdateCount());
+        };
+        both(m.routingBusinessUnanswered.actionIndex);
+        both(m.routingBusinessUnanswered.routingActions);
+        both(m.routingBusinessUnanswered.forwardText);
+        both(m.routingBusinessUnanswered.saveForwardExtensionVisible);
+        both(m.routingBusinessUnanswered.overflowPlayCalleeVmGreeting);
+        both(m.routingBusinessUnanswered.voicemailGreeting.value);
+        both(m.callHandlingEnabled);
+        both(m.businessHoursType);
+        both(m.ExtensionPhoneMenuFeature());
+        both(m.GreetingPickerFeature());
+        return out;
     };
     MountPage();
     const auto first = counts();
@@ -650,6 +758,7 @@ TEST_F(CallHandlingTest, BuildingTheSectionAgainAndAgainLeavesNoFunctionsBehind)
     EXPECT_EQ(counts(), first);
     tree.reset();
     // No function of a destroyed view runs.
+    m.routingBusinessUnanswered.actionIndex.SetWithoutNotify(1);
     m.routingBusinessUnanswered.actionIndex.Set(0);
     m.routingBusinessUnanswered.forwardText.Set(std::string("x"));
     m.callHandlingEnabled.Set(!m.callHandlingEnabled.Get());

@@ -78,6 +78,35 @@ TEST_F(PhoneAudioPageTest, TestLabelsFollowTheAudioModel) {
     EXPECT_FALSE(ButtonWithIcon("_VelumIcon_Play")->IsShown());
 }
 
+TEST_F(PhoneAudioPageTest, TestLabelsFollowTheTestsTheAudioModelEndsQuietly) {
+    OpenPage();
+    hui::Node* speaker = ButtonWithIcon("_VelumIcon_Play");
+    hui::Node* mic = ButtonWithIcon("_VelumIcon_Record");
+    ASSERT_TRUE(speaker && mic);
+    auto labels = [&] { return std::vector<std::string>{speaker->Text(), mic->Text()}; };
+    speaker->Fire(hui::events::kClick);
+    ASSERT_THAT(labels(), ElementsAre("Stop Playing", "Test Microphone"));
+    // The microphone test stops the speaker's; the recording cannot start
+    // while the phone borrows the tests.
+    mic->Fire(hui::events::kClick);
+    EXPECT_THAT(labels(), ElementsAre("Test Speaker", "Test Microphone"));
+    EXPECT_EQ(speaker->Get(hui::props::kIcon), "_VelumIcon_Play");
+
+    // A playback the host ends.
+    Audio().micTest.value = CAudioPanelDataModel::kMicTestPlaying;
+    ASSERT_THAT(labels(), ElementsAre("Test Speaker", "Stop Playing"));
+    conf.DefaultInst().Audio().RaiseTestPlaybackStopped(1);
+    EXPECT_EQ(Audio().micTest.value.Get(), CAudioPanelDataModel::kMicTestIdle);
+    EXPECT_THAT(labels(), ElementsAre("Test Speaker", "Test Microphone"));
+    EXPECT_EQ(mic->Get(hui::props::kIcon), "_VelumIcon_Record");
+
+    // A speaker test that does not start.
+    conf.DefaultInst().Audio().SetSpeakerTestResult(0);
+    speaker->Fire(hui::events::kClick);
+    EXPECT_FALSE(Audio().speakerTest.value.Get());
+    EXPECT_THAT(labels(), ElementsAre("Test Speaker", "Test Microphone"));
+}
+
 TEST_F(PhoneAudioPageTest, TestButtonsDriveTheAudioTests) {
     OpenPage();
     auto* speaker = ButtonWithIcon("_VelumIcon_Play");

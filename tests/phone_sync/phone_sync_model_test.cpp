@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <hUI/mount.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/json_auto_converter.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_messages.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/helper/setting_panel_phone_audio_player.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_phone/setting_voicemail_view.h>
 #include <vekbase/refused_input.h>
 
 #include "../phone_model/phone_model_fixture.h"
@@ -274,6 +276,36 @@ TEST_F(PhoneSyncModelTest, AForwardChoiceIsShownByThePeerWithoutASaveOrAnEcho) {
     // Both members are needed.
     SendFromMain(10, R"({"actionIndex": 2})");
     EXPECT_EQ(relay->routingBusinessUnanswered.actionIndex.Get(), 0);
+}
+
+TEST_F(PhoneSyncModelTest, ThePeersRoutingChoiceReachesTheVoicemailSettingsOnScreen) {
+    StartBoth();
+    main->InitVoicemailGreetingPlocyAndOp();  // the action lists, as building the page reads them
+    // Busy and unanswered both forward to voicemail: its settings show once.
+    main->routingBusinessBusy.actionIndex.SetWithoutNotify(1);
+    main->routingBusinessUnanswered.actionIndex.SetWithoutNotify(0);
+    auto tree = hui::Mount(
+        SettingVoicemailView(main->routingBusinessBusy.actionIndex, main->routingBusinessUnanswered.actionIndex, true));
+    host.RunPending();
+    auto shown = [&](const std::string& id) {
+        hui::Node* n = tree->FindById(id);
+        return n && n->IsShown();
+    };
+    hui::Node* divider = tree->Root()->FindFirst([](const hui::Node& n) { return n.Kind() == "Divider"; });
+    ASSERT_TRUE(divider);
+    ASSERT_FALSE(shown("phone.routingOptions.1"));
+    ASSERT_TRUE(tree->FindById("phone.routingOptions.2")->FindById("phone.greeting.play.Voicemail Greeting")->IsShown());
+    Transfer().ClearSentMessages();
+
+    // The peer's user chooses disconnect for unanswered calls.
+    SendFromRelay(10, R"({"actionIndexRoutingType": 2, "actionIndex": 2})");
+    ASSERT_EQ(main->routingBusinessUnanswered.GetSelectedRoutingAction(), halvo_sipcall_app::kRoutingActionDisconnect);
+    EXPECT_TRUE(shown("phone.routingOptions.1"));
+    EXPECT_TRUE(divider->IsShown());
+    EXPECT_FALSE(tree->FindById("phone.routingOptions.2")->FindById("phone.greeting.play.Voicemail Greeting")->IsShown());
+    EXPECT_TRUE(RoutingSaves().empty()) << "the peer saves its own choice";
+    EXPECT_TRUE(SentFrom("main").empty());
+    tree.reset();
 }
 
 TEST_F(PhoneSyncModelTest, EventsActOnlyOnTheSideTheyBelongTo) {

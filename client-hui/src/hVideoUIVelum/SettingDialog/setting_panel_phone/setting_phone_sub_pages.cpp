@@ -78,10 +78,12 @@ void SettingPhoneAudioIndependentControlsView::UpdateMicrophoneTestUI() {
 hui::View SettingPhoneAudioIndependentControlsView::Build() {
     auto* audio = CAudioPanelDataModel::GetInstance();
     auto* m = CPhoneSettingDataModel::GetInstance();
+    // The audio model ends its tests quietly (a failed start, the host's end
+    // of a playback, one test stopping the other): the labels follow every change.
     speakerTestRunning = audio->speakerTest.value;
-    speakerTestRunning.SetUpdate([this] { UpdateSpeakerTestUI(); });
+    speakerTestRunning.SetViewUpdate([this] { UpdateSpeakerTestUI(); });
     microphoneTestStatus = audio->micTest.value;
-    microphoneTestStatus.SetUpdate([this] { UpdateMicrophoneTestUI(); });
+    microphoneTestStatus.SetViewUpdate([this] { UpdateMicrophoneTestUI(); });
     UpdateSpeakerTestUI();
     UpdateMicrophoneTestUI();
 

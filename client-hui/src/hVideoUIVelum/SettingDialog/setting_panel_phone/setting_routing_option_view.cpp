@@ -83,12 +83,12 @@ SettingRoutingOptionView::SettingRoutingOptionView(std::uint32_t routing) : rout
 }
 
 SettingRoutingOptionView::~SettingRoutingOptionView() {
-    actionIndex.SetUpdate(nullptr);
-    reachOperatorStatus.SetUpdate(nullptr);
-    checkVoicemailStatus.SetUpdate(nullptr);
-    extensionMenuFlag.SetUpdate(nullptr);
-    overflowStatus.SetUpdate(nullptr);
-    savePending.SetUpdate(nullptr);
+    actionIndex.SetViewUpdate(nullptr);
+    reachOperatorStatus.SetViewUpdate(nullptr);
+    checkVoicemailStatus.SetViewUpdate(nullptr);
+    extensionMenuFlag.SetViewUpdate(nullptr);
+    overflowStatus.SetViewUpdate(nullptr);
+    savePending.SetViewUpdate(nullptr);
 }
 
 RoutingAction SettingRoutingOptionView::SelectedAction() const {
@@ -112,12 +112,13 @@ void SettingRoutingOptionView::PointStatusBindings() {
 
 void SettingRoutingOptionView::InstallStatusUpdates() {
     // A rebinding to the same state keeps what this view installed there.
-    reachOperatorStatus.SetUpdate(nullptr);
-    checkVoicemailStatus.SetUpdate(nullptr);
-    overflowStatus.SetUpdate(nullptr);
-    reachOperatorStatus.SetUpdate([this] { UpdatePhoneMenuSummary(); });
-    checkVoicemailStatus.SetUpdate([this] { UpdatePhoneMenuSummary(); });
-    overflowStatus.SetUpdate([this] {
+    // View updates: the host's and the peer's quiet sets are followed too.
+    reachOperatorStatus.SetViewUpdate(nullptr);
+    checkVoicemailStatus.SetViewUpdate(nullptr);
+    overflowStatus.SetViewUpdate(nullptr);
+    reachOperatorStatus.SetViewUpdate([this] { UpdatePhoneMenuSummary(); });
+    checkVoicemailStatus.SetViewUpdate([this] { UpdatePhoneMenuSummary(); });
+    overflowStatus.SetViewUpdate([this] {
         ApplyVoicemailSlotRule();
         ApplyPhoneMenuRuleB();
     });
@@ -175,7 +176,10 @@ void SettingRoutingOptionView::Refresh() {
 hui::View SettingRoutingOptionView::Build() {
     built_ = true;
     Refresh();
-    actionIndex.SetUpdate([this] {
+    // The host's routing answer and the peer's choice move the index
+    // quietly: the rows follow every change, while the model's write-back
+    // stays with notifying sets.
+    actionIndex.SetViewUpdate([this] {
         PointStatusBindings();
         Refresh();
     });
@@ -184,8 +188,8 @@ hui::View SettingRoutingOptionView::Build() {
     disconnectSlot.actionIndex = actionIndex;
     InstallStatusUpdates();
     ApplyPhoneMenuRuleA();
-    extensionMenuFlag.SetUpdate([this] { ApplyPhoneMenuRuleA(); });
-    savePending.SetUpdate([this] {
+    extensionMenuFlag.SetViewUpdate([this] { ApplyPhoneMenuRuleA(); });
+    savePending.SetViewUpdate([this] {
         ApplyVoicemailSlotRule();
         ApplyPhoneMenuRuleB();
     });

@@ -27,10 +27,10 @@ SettingVoicemailView::SettingVoicemailView(hui::Bind<int> busyIndex, hui::Bind<i
 }
 
 SettingVoicemailView::~SettingVoicemailView() {
-    busyActionIndex.SetUpdate(nullptr);
-    unansweredActionIndex.SetUpdate(nullptr);
-    busyActions.SetUpdate(nullptr);
-    unansweredActions.SetUpdate(nullptr);
+    busyActionIndex.SetViewUpdate(nullptr);
+    unansweredActionIndex.SetViewUpdate(nullptr);
+    busyActions.SetViewUpdate(nullptr);
+    unansweredActions.SetViewUpdate(nullptr);
 }
 
 void SettingVoicemailView::ApplyLabelRule() {
@@ -51,13 +51,17 @@ void SettingVoicemailView::ApplyVisibilityRule() {
 
 hui::View SettingVoicemailView::Build() {
     ApplyVisibilityRule();
-    busyActionIndex.SetUpdate([this] { ApplyVisibilityRule(); });
-    unansweredActionIndex.SetUpdate([this] { ApplyVisibilityRule(); });
-    busyActions.SetUpdate([this] {
+    // View updates, so that the rule follows the indexes the host's routing
+    // answer and the peer's choice set quietly. A new list runs it before the
+    // model points the index into that list; the index's own quiet move runs
+    // it again on the final state.
+    busyActionIndex.SetViewUpdate([this] { ApplyVisibilityRule(); });
+    unansweredActionIndex.SetViewUpdate([this] { ApplyVisibilityRule(); });
+    busyActions.SetViewUpdate([this] {
         ApplyLabelRule();
         ApplyVisibilityRule();
     });
-    unansweredActions.SetUpdate([this] {
+    unansweredActions.SetViewUpdate([this] {
         ApplyLabelRule();
         ApplyVisibilityRule();
     });
