@@ -606,6 +606,37 @@ TEST_F(RoutingRebuildTest, TheOptionRowsFollowTheHostsRoutingAnswer) {
     EXPECT_THAT(host.PolicyWrites(), IsEmpty());
 }
 
+TEST_F(RoutingRebuildTest, TheOptionRowsFollowANewListThatPutsAnotherActionUnderTheIndex) {
+    Sip().SetFeatureOptions(Options({23, 24}, {}, {}, {16}));
+    Model().InitVoicemailGreetingPlocyAndOp();
+    auto& b = Model().routingBusinessUnanswered;
+    AnswerRouting(kRoutingTypeBusinessUnanswered, kRoutingActionForwardToVoicemail, {});
+    MountView(SettingVoicemailView(Model().routingBusinessBusy.actionIndex, b.actionIndex, true));
+    auto shown = [&](const std::string& id) {
+        hui::Node* n = tree->FindById("phone.routingOptions.2")->FindById(id);
+        return n && n->IsShown();
+    };
+    ASSERT_TRUE(shown("phone.greeting.play.Voicemail Greeting"));
+    Api().ClearRequests();
+
+    // Voicemail is withdrawn; the next dialog reads the options again. The
+    // host's action is not offered, so the index keeps its number and now
+    // names another action: the rows are that action's.
+    const int index = b.actionIndex.Get();
+    Sip().SetFeatureOptions(Options({23, 24}, {}, {17}, {16}));
+    Model().NotifyPopupDialog(hui::kDialogAddGreeting, DialogData{1, 2});
+    Model().CloseDialog(hui::kDialogAddGreeting);
+    ASSERT_EQ(b.actionIndex.Get(), index);
+    const RoutingAction now = b.GetSelectedRoutingAction();
+    ASSERT_NE(now, kRoutingActionForwardToVoicemail);
+    EXPECT_FALSE(shown("phone.greeting.play.Voicemail Greeting"));
+    EXPECT_EQ(shown("phone.greeting.play.Disconnect Greeting"), now == kRoutingActionPlayMessageThenDisconnect);
+    EXPECT_EQ(shown("phone.forward.manage.2"), now == kRoutingActionForwardToExternalContact ||
+                                                   now == kRoutingActionForwardToExtension ||
+                                                   now == kRoutingActionForwardToExternalNumber);
+    EXPECT_THAT(Api().RequestsNamed("UpdateRoutingEx"), IsEmpty());
+}
+
 TEST_F(RoutingRebuildTest, TheBusyOptionsFollowBothIndexesAsTheHostMovesThem) {
     Sip().SetFeatureOptions(Options({23, 24}, {}, {}, {16}));
     Model().InitVoicemailGreetingPlocyAndOp();

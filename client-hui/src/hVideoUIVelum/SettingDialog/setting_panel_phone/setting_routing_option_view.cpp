@@ -73,6 +73,7 @@ SettingRoutingOptionView::SettingRoutingOptionView(std::uint32_t routing) : rout
     RoutingTypeData& block = Block(routing);
     forwardText = block.forwardText;
     actionIndex = block.actionIndex;
+    routingActions = block.routingActions;
     voicemailSlot.BindTo(block.voicemailGreeting);
     disconnectSlot.BindTo(block.disconnectGreeting);
     errorText = block.updateRoutingErrorText;
@@ -84,6 +85,7 @@ SettingRoutingOptionView::SettingRoutingOptionView(std::uint32_t routing) : rout
 
 SettingRoutingOptionView::~SettingRoutingOptionView() {
     actionIndex.SetViewUpdate(nullptr);
+    routingActions.SetViewUpdate(nullptr);
     reachOperatorStatus.SetViewUpdate(nullptr);
     checkVoicemailStatus.SetViewUpdate(nullptr);
     extensionMenuFlag.SetViewUpdate(nullptr);
@@ -159,7 +161,7 @@ void SettingRoutingOptionView::UpdatePhoneMenuSummary() {
 }
 
 void SettingRoutingOptionView::Refresh() {
-    const auto actions = Block(routingType).routingActions.Get();
+    const auto actions = routingActions.Get();
     const int index = actionIndex.Get();
     if (index >= 0 && index < static_cast<int>(actions.size())) {
         const RoutingAction a = actions[static_cast<std::size_t>(index)];
@@ -180,6 +182,10 @@ hui::View SettingRoutingOptionView::Build() {
     // quietly: the rows follow every change, while the model's write-back
     // stays with notifying sets.
     actionIndex.SetViewUpdate([this] {
+        PointStatusBindings();
+        Refresh();
+    });
+    routingActions.SetViewUpdate([this] {
         PointStatusBindings();
         Refresh();
     });

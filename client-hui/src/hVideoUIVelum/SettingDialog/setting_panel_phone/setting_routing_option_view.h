@@ -49,6 +49,9 @@ public:
     std::uint32_t routingType = 0;
     hui::Bind<std::string> forwardText;
     hui::Bind<int> actionIndex;
+    // The actions the index counts in: a new list can put another action
+    // under the same index.
+    hui::Bind<std::vector<halvo_sipcall_app::RoutingAction>> routingActions;
     hui::State<bool> forwardRowVisible{false};
     hui::State<bool> phoneMenuRowVisible{true};
     GreetingSlot voicemailSlot;
