@@ -1,7 +1,10 @@
 // The whole general page: what it shows, the versions sub-page opened from
 // the version entry and left again, the watch fields and rebuilding.
+#include <functional>
 #include <map>
 #include <string>
+
+#include <vekbiz/vekbiz_fake.h>
 
 #include "general_panel_fixture.h"
 
@@ -118,6 +121,123 @@ TEST_F(PanelTest, AutoCallTooltipFollowsTheOption) {
     EXPECT_FALSE(toggle->Click());
 }
 
+hui::Node* ColorModeCard(hui::MountedTree& t, const std::string& telemetryId) {
+    return t.Root()->FindFirst([&](const hui::Node& n) {
+        return n.Kind() == "SelectiveCard" && n.Get(hui::props::kTelemetryId) == telemetryId;
+    });
+}
+
+// The host moves to another accent theme while the page shows: the theme is
+// read quietly, and the light and system pictures follow all the same.
+TEST_F(PanelTest, ThemePicturesFollowTheHostsTheme) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"policy notice",
+         [this] {
+             host.Policies().SetFromHost(634, 2);
+             host.RunPending();
+         }},
+        {"sign-in",
+         [this] {
+             host.SeedInt(634, 2);
+             CGeneralSettingDataModel::GetInstance()->OnPTLogin();
+         }},
+    };
+    host.StartLibrary();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trees.clear();
+        panel.reset();
+        host.SeedInt(634, 0);
+        hui::MountedTree& t = MountPage();
+        hui::Node* light = ColorModeCard(t, "65dzv6r8");
+        hui::Node* dark = ColorModeCard(t, "17s4dmfy");
+        hui::Node* system = ColorModeCard(t, "dxlem3va");
+        ASSERT_TRUE(light && dark && system) << t.Print();
+        ASSERT_EQ(light->Get(hui::props::kFillImage), "icon_theme_light_classic.svg");
+        ClearOutputs();
+
+        c.change();
+        EXPECT_EQ(light->Get(hui::props::kFillImage), "icon_theme_light_rose.svg");
+        EXPECT_EQ(system->Get(hui::props::kFillImage), "icon_theme_system_rose.svg");
+        EXPECT_EQ(dark->Get(hui::props::kFillImage), "icon_theme_dark.svg");
+        EXPECT_TRUE(Writes().empty());
+        EXPECT_TRUE(SentEvents().empty());
+    }
+}
+
+// The host's update policy changes while the page is open: the states are
+// read quietly, and the channel group shows once there is something to offer.
+TEST_F(PanelTest, ChannelGroupFollowsTheHostsUpdatePolicy) {
+    struct Case {
+        const char* name;
+        bool enabledBefore;
+        std::map<std::string, std::string> channelsBefore;
+        hpref::hPolicyId notice;
+    };
+    const std::map<std::string, std::string> channels = {{"0", "slow"}, {"1", "fast"}};
+    const Case cases[] = {
+        {"automatic update turned on", false, channels, 163},
+        {"channel list filled", true, {}, 178},
+    };
+    vekbiz_fake::policy::ConfigItem item(vekbiz_fake::policy::Value{});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trees.clear();
+        panel.reset();
+        fake_host::AutoUpdateService::State s;
+        s.showUpdateSetting = true;
+        s.au2Configured = true;
+        s.au2Enabled = c.enabledBefore;
+        s.channels = c.channelsBefore;
+        s.updatingChannel = "0";
+        host.AutoUpdate().Set(s);
+        MountPage();
+        hui::MountedTree& t = MountView(Panel().GetHalvoSuiteView());
+        ASSERT_EQ(RadioOf(t, Res("LN_HUIST_Slow_Fewer_819462")), nullptr) << t.Print();
+        ClearOutputs();
+
+        s.au2Enabled = true;
+        s.channels = channels;
+        host.AutoUpdate().Set(s);
+        CGeneralSettingDataModel::GetInstance()->OnUpdatesPolicyUpdated(
+            std::map<hpref::hPolicyId, hpref::IConfigItem*>{{c.notice, &item}});
+
+        hui::Node* slow = RadioOf(t, Res("LN_HUIST_Slow_Fewer_819462"));
+        hui::Node* fast = RadioOf(t, Res("LN_HUIST_Fast_More_819462"));
+        ASSERT_TRUE(slow && fast) << t.Print();
+        EXPECT_TRUE(slow->IsShown());
+        EXPECT_TRUE(slow->Get(hui::props::kIsSelected));
+        EXPECT_TRUE(AutoUpdateWrites().empty());
+        EXPECT_TRUE(Writes().empty());
+        EXPECT_TRUE(SentEvents().empty());
+    }
+}
+
+// Another build of the page reads the host's auto-call setting quietly: the
+// tooltip of a page already shown follows it.
+TEST_F(PanelTest, AutoCallTooltipFollowsTheHostsSetting) {
+    conf.DefaultInst().Context().SetAutoCallAvailable(true);
+    conf.DefaultInst().Context().SetAutoCallValue(true);
+    MountPage();
+    hui::MountedTree& section = MountView(Panel().GetScheduleMeetingView());
+    hui::Node* info = test_support::IconButton(section, hui::IconButton::kInformationIcon);
+    ASSERT_NE(info, nullptr) << section.Print();
+    ASSERT_EQ(info->Get(hui::props::kAccessibilityDescription), Res("LN_HUIST_You_Cannot_Turn_Off_819462"));
+    ClearOutputs();
+
+    conf.DefaultInst().Context().SetAutoCallValue(false);
+    SettingPanelGeneral other;
+    MountView(other);
+    EXPECT_EQ(info->Get(hui::props::kAccessibilityDescription), Res("LN_HUIST_You_Cannot_Turn_On_819462"));
+    EXPECT_FALSE(section.FindByKind("Toggle")->Get(hui::props::kOn));
+    EXPECT_TRUE(conf.DefaultInst().Context().AutoCallSets().empty());
+    EXPECT_TRUE(Writes().empty());
+}
+
 // What the model's states carry: update functions, view updates and watchers.
 std::map<std::string, std::size_t> Installed(CGeneralSettingDataModel& m) {
     std::map<std::string, std::size_t> out;
@@ -169,11 +289,16 @@ TEST_F(PanelTest, HundredBuildsLeaveNothingBehind) {
     }
     EXPECT_EQ(Installed(m), afterFirst);
 
-    // The update functions the page installs run once per change, not once
-    // per earlier build.
+    // The page follows each watched state with one view update, not one per
+    // earlier build, and adds nothing to the model's write-back.
     MountPage();
-    const std::size_t withPage = m.themeColor.UpdateCount();
-    EXPECT_EQ(withPage, afterFirst.at("themeColor.updates") + 1);
+    const auto withPage = Installed(m);
+    for (const char* name : {"themeColor", "updateChannels", "autoUpdate", "autoCall", "autoCallEnabled"}) {
+        SCOPED_TRACE(name);
+        const std::string n = name;
+        EXPECT_EQ(withPage.at(n + ".viewUpdates"), afterFirst.at(n + ".viewUpdates") + 1);
+        EXPECT_EQ(withPage.at(n + ".updates"), afterFirst.at(n + ".updates"));
+    }
 }
 
 }  // namespace

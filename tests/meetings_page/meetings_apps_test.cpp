@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <hVideoUIVelum/SettingDialog/setting_panel_meetings/selected_happ_overview.h>
+#include <hVideoUIVelum/SettingDialog/setting_panel_meetings/setting_open_selected_apps_view.h>
+
 #include "meetings_page_fixture.h"
 
 namespace meetings_tests {
@@ -265,6 +268,42 @@ TEST_F(AppsViewTest, OverviewFollowsTheList) {
     auto icons = tree->FindAll([](const hui::Node& n) { return n.Kind() == "Image" && n.Has(hui::props::kAccessibilityName); });
     ASSERT_EQ(icons.size(), 1u);
     EXPECT_EQ(icons[0]->Get(hui::props::kImage), "/icons/fresh.png");
+}
+
+// The host turns apps off: the model empties its list quietly. The open-apps
+// view and the overview, each mounted where a host places it, follow, and
+// nothing is told back.
+TEST_F(AppsViewTest, ViewsFollowTheHostTurningAppsOff) {
+    Model().MarkCallbackDataReceived(true);
+    Model().SetSelectedHalvoApps(Wrap({MakeApp("a", 3), MakeApp("b", 0)}));
+    auto openApps = hui::Mount(SettingOpenSelectedHalvoAppsView(Model().selectedApps, hui::State<bool>(false),
+                                                                hui::State<bool>(false), Model().showOpenAppsView));
+    auto overview = hui::Mount(SettingPanelSelectedHappOverview(hui::State<bool>(false), Model().showOpenAppsView,
+                                                                Model().selectedApps, hui::State<std::string>(),
+                                                                hui::State<std::vector<hui::any>>()));
+    const std::string noApps = Res("LN_You_Have_No_Added_Apps_1044325");
+    ASSERT_NE(openApps->FindByText("App a"), nullptr) << openApps->Print();
+    ASSERT_EQ(openApps->FindByText(noApps), nullptr);
+    auto overviewIcon = [&] {
+        return overview->Root()->FindFirst([](const hui::Node& n) {
+            return n.Kind() == "Image" && n.Get(hui::props::kAccessibilityName) == "App a";
+        });
+    };
+    hui::Node* overviewStack = overview->Root()->FindByKind("VerticalStack");
+    ASSERT_TRUE(overviewStack && overviewStack->IsShown()) << overview->Print();
+    ASSERT_NE(overviewIcon(), nullptr);
+    host.SettingEvents().Clear();
+    ClearSetterCalls();
+
+    Model().UpdateAppsItemShowState(halvo_apps::HappEnableState(1));
+    EXPECT_TRUE(Model().selectedApps.Get().empty());
+    EXPECT_NE(openApps->FindByText(noApps), nullptr) << openApps->Print();
+    EXPECT_EQ(openApps->FindByText(Res("LN_Added_Apps_1044325")), nullptr);
+    EXPECT_FALSE(overviewStack->IsShown());
+    EXPECT_EQ(overviewIcon(), nullptr);
+    EXPECT_THAT(host.SettingEvents().Events(), IsEmpty());
+    EXPECT_THAT(SetterCalls(), IsEmpty());
+    EXPECT_THAT(host.PolicyWrites(), IsEmpty());
 }
 
 TEST_F(AppsViewTest, MarketplaceLinkSendsItsEvent) {

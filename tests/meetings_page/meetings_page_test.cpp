@@ -330,6 +330,13 @@ TEST_F(MeetingsPageTest, WallpaperTextFollowsTheModel) {
     EXPECT_TRUE(tree->FindByText(Res("LN_HUIST_Selected_819462"))->IsShown());
     Model().hasWallpaper = false;
     EXPECT_FALSE(tree->FindByText(Res("LN_HUIST_Selected_819462"))->IsShown());
+
+    // Set quietly, as the host may: the text follows the preview all the same.
+    Model().hasWallpaper.SetWithoutNotify(true);
+    EXPECT_TRUE(tree->FindByText(Res("LN_HUIST_Selected_819462"))->IsShown());
+    EXPECT_THAT(button->Get(hui::props::kAccessibilityHelp),
+                ::testing::HasSubstr(Res("LN_AU_ACC_Selected_484710") + " " +
+                                     Res("LN_Share_Select_Layouts_Wallpaper_367896")));
 }
 
 TEST_F(MeetingsPageTest, AdvancedPageAndBackMoveFocus) {

@@ -21,22 +21,24 @@ hui::View SettingPanelGeneral::Build() {
 
     // The watches belong to this copy of the panel: a build drops what an
     // earlier build of it installed, and destroying the copy removes the rest,
-    // so the model's states never gather functions of dead panels.
-    themeColorWatch.SetUpdate(nullptr);
-    updateChannelsWatch.SetUpdate(nullptr);
-    autoUpdateWatch.SetUpdate(nullptr);
-    autoCallWatch.SetUpdate(nullptr);
-    autoCallEnabledWatch.SetUpdate(nullptr);
+    // so the model's states never gather functions of dead panels. They are
+    // view updates: the model reads the host quietly, and the pictures, the
+    // channel group and the tooltip follow those reads too.
+    themeColorWatch.SetViewUpdate(nullptr);
+    updateChannelsWatch.SetViewUpdate(nullptr);
+    autoUpdateWatch.SetViewUpdate(nullptr);
+    autoCallWatch.SetViewUpdate(nullptr);
+    autoCallEnabledWatch.SetViewUpdate(nullptr);
     themeColorWatch = hui::Bind<int>(model->themeColor);
     updateChannelsWatch = hui::Bind<std::vector<hui::any>>(model->updateChannels);
     autoUpdateWatch = hui::Bind<bool>(model->autoUpdateItem.value);
     autoCallWatch = hui::Bind<bool>(model->autoCallItem.value);
     autoCallEnabledWatch = hui::Bind<bool>(model->autoCallItem.enabled);
-    themeColorWatch.SetUpdate([this] { UpdateAppearanceResource(); });
-    updateChannelsWatch.SetUpdate([this] { UpdateAutoUpdateSpeedVisible(); });
-    autoUpdateWatch.SetUpdate([this] { UpdateAutoUpdateSpeedVisible(); });
-    autoCallWatch.SetUpdate([this] { UpdateAutoCallTips(); });
-    autoCallEnabledWatch.SetUpdate([this] { UpdateAutoCallTipVisible(); });
+    themeColorWatch.SetViewUpdate([this] { UpdateAppearanceResource(); });
+    updateChannelsWatch.SetViewUpdate([this] { UpdateAutoUpdateSpeedVisible(); });
+    autoUpdateWatch.SetViewUpdate([this] { UpdateAutoUpdateSpeedVisible(); });
+    autoCallWatch.SetViewUpdate([this] { UpdateAutoCallTips(); });
+    autoCallEnabledWatch.SetViewUpdate([this] { UpdateAutoCallTipVisible(); });
     UpdateAutoCallTips();
     UpdateAutoCallTipVisible();
 

@@ -35,13 +35,15 @@ SettingPanelSelectedHappOverview::SettingPanelSelectedHappOverview(hui::State<bo
       appCountText(std::move(countText)),
       autoOpenApps(std::move(opened)) {}
 
-SettingPanelSelectedHappOverview::~SettingPanelSelectedHappOverview() { apps.SetUpdate(nullptr); }
+SettingPanelSelectedHappOverview::~SettingPanelSelectedHappOverview() { apps.SetViewUpdate(nullptr); }
 
 hui::View SettingPanelSelectedHappOverview::Build() {
     Refresh(apps.Get(), shown, appCountText, autoOpenApps);
-    apps.SetUpdate(nullptr);
-    apps.SetUpdate([shownState = shown, countText = appCountText,
-                    opened = autoOpenApps](const std::vector<hui::any>& list) mutable {
+    // A view update: the model also empties the list quietly (the host
+    // turning apps off), and the overview follows that too.
+    apps.SetViewUpdate(nullptr);
+    apps.SetViewUpdate([shownState = shown, countText = appCountText,
+                        opened = autoOpenApps](const std::vector<hui::any>& list) mutable {
         Refresh(list, shownState, countText, opened);
     });
 

@@ -219,17 +219,18 @@ SettingOpenSelectedHalvoAppsView::SettingOpenSelectedHalvoAppsView(hui::Bind<std
       loaded(std::move(loadedState)),
       openAppsShown(std::move(shown)) {}
 
-SettingOpenSelectedHalvoAppsView::~SettingOpenSelectedHalvoAppsView() { apps.SetUpdate(nullptr); }
+SettingOpenSelectedHalvoAppsView::~SettingOpenSelectedHalvoAppsView() { apps.SetViewUpdate(nullptr); }
 
 namespace {
 
 // The counts follow the list for as long as the view lives, also when it is
-// built again after it has loaded. `apps` is the view's own binding, so what
-// is installed on it goes with the view.
+// built again after it has loaded, and also when the model empties it
+// quietly. `apps` is the view's own binding, so what is installed on it goes
+// with the view.
 void FollowAppList(hui::Bind<std::vector<hui::any>>& apps, hui::State<bool>& hasApps, hui::State<bool>& loaded,
                    const CMeetingSettingDataModel* model) {
-    apps.SetUpdate(nullptr);
-    apps.SetUpdate([hasAppsState = hasApps, loadedState = loaded](const std::vector<hui::any>& list) mutable {
+    apps.SetViewUpdate(nullptr);
+    apps.SetViewUpdate([hasAppsState = hasApps, loadedState = loaded](const std::vector<hui::any>& list) mutable {
         hasAppsState = !list.empty();
         loadedState = true;
     });

@@ -337,7 +337,7 @@ SettingPanelMeetingsBase::SettingPanelMeetingsBase(hui::Bind<bool> advanced, hui
                                                    hui::Bind<bool> wallpaper)
     : advancedShown(std::move(advanced)), openAppsShown(std::move(openApps)), wallpaperSet(std::move(wallpaper)) {}
 
-SettingPanelMeetingsBase::~SettingPanelMeetingsBase() { wallpaperSet.SetUpdate(nullptr); }
+SettingPanelMeetingsBase::~SettingPanelMeetingsBase() { wallpaperSet.SetViewUpdate(nullptr); }
 
 hui::View SettingPanelMeetingsBase::Build() {
     auto* model = CMeetingSettingDataModel::GetInstance();
@@ -346,8 +346,10 @@ hui::View SettingPanelMeetingsBase::Build() {
     model->spaceToUnmuteTitle = Res("LN_SettingsEnablePushToTalk_167323");
 
     UpdateWallpaperText(wallpaperSet.Get(), wallpaperAccessibilityText);
-    wallpaperSet.SetUpdate(nullptr);
-    wallpaperSet.SetUpdate([text = wallpaperAccessibilityText](const bool& hasWallpaper) mutable {
+    // A view update, as the preview beside it follows every change of the
+    // host's wallpaper state, quiet ones too.
+    wallpaperSet.SetViewUpdate(nullptr);
+    wallpaperSet.SetViewUpdate([text = wallpaperAccessibilityText](const bool& hasWallpaper) mutable {
         UpdateWallpaperText(hasWallpaper, text);
     });
 
