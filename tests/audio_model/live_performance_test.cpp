@@ -89,8 +89,8 @@ TEST_F(LivePerformanceTest, EveryWayOutEndsWithTheOptionOff) {
         std::function<void(LivePerformanceTest&)> leave;
     };
     const Case cases[] = {
-        {"Got It", [](auto& t) { t.InWindow("LN_Got_It_894327")->Click(); }},
-        {"Learn More", [](auto& t) { t.InWindow("LN_Learn_More_753655")->Click(); }},
+        {"Got it", [](auto& t) { t.InWindow("LN_Got_It_894327")->Click(); }},
+        {"Learn more", [](auto& t) { t.InWindow("LN_Learn_More_753655")->Click(); }},
         {"the close control", [](auto& t) { t.dialog.Window()->UserClose(); }},
         {"the option turned off", [](auto& t) { t.dialog.livePerformanceOn.Set(false); }},
         {"leaving the page", [](auto& t) { t.m.OnUnSelect(); }},

@@ -166,7 +166,7 @@ TEST_F(HolidayEditorSetupTest, EveryRecordOpensWithItsControlsAndPickerDate) {
         EXPECT_LT(e->monthIndex.Get(), Size(e->monthOptions));
         EXPECT_LT(e->patternIndex.Get(), Size(e->patternOptions));
         EXPECT_GE(e->patternIndex.Get(), 0);
-        EXPECT_EQ(e->titleText.Get(), record.editing ? "Edit Holiday" : "Add New Holiday");
+        EXPECT_EQ(e->titleText.Get(), record.editing ? "Edit holiday" : "Add a new holiday");
         EXPECT_EQ(e->saveEnabled.Get(), !record.start.empty());
     }
 }

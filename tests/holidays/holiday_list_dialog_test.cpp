@@ -77,7 +77,7 @@ protected:
 TEST_F(HolidayListTest, ShowsTheEmptyViewThenRowsThatFollowTheState) {
     hui::MountedTree* list = Open();
     ASSERT_TRUE(list);
-    EXPECT_EQ(Model().DialogWindow(hui::kDialogHolidayHours)->GetTitle(), "Holiday Hours");
+    EXPECT_EQ(Model().DialogWindow(hui::kDialogHolidayHours)->GetTitle(), "Holiday hours");
     EXPECT_TRUE(list->FindById("holidayHoursDialog.empty")->IsShown());
     EXPECT_TRUE(list->FindByText("No holidays scheduled yet")->IsShown());
     EXPECT_TRUE(list->FindById("holidayHoursDialog.add")->IsEnabled());
@@ -148,7 +148,7 @@ TEST_F(HolidayListTest, AddPreparesANewHolidayFromTheWallClock) {
     EXPECT_EQ(h.durationText.Get(), "1d");
     EXPECT_EQ(h.pickerRevision.Get(), revision + 3);  // the reset, the start, the editor's default recurrence end
     ASSERT_TRUE(Model().DialogWindow(hui::kDialogHolidayHoursEditor));
-    EXPECT_EQ(Model().DialogWindow(hui::kDialogHolidayHoursEditor)->GetTitle(), "Add New Holiday");
+    EXPECT_EQ(Model().DialogWindow(hui::kDialogHolidayHoursEditor)->GetTitle(), "Add a new holiday");
 }
 
 TEST_F(HolidayListTest, EditStartsFromTheHolidaysOwnTimesAndRule) {
@@ -182,7 +182,7 @@ TEST_F(HolidayListTest, EditStartsFromTheHolidaysOwnTimesAndRule) {
         EXPECT_EQ(h.rangeText.Get(), c.range);
         EXPECT_EQ(h.editingRecurrence.kind, c.kind);
         ASSERT_TRUE(Model().DialogWindow(hui::kDialogHolidayHoursEditor));
-        EXPECT_EQ(Model().DialogWindow(hui::kDialogHolidayHoursEditor)->GetTitle(), "Edit Holiday");
+        EXPECT_EQ(Model().DialogWindow(hui::kDialogHolidayHoursEditor)->GetTitle(), "Edit holiday");
     }
     EXPECT_EQ(Holidays().editingEntry.start, "soon");
     EXPECT_TRUE(list);

@@ -144,17 +144,17 @@ TEST_F(HolidayUiModelTest, CheckThenSaveShowsEachOutcomeAndAnswersOnce) {
     const std::string retry = "Unable to save the holiday. Please try again.";
     const Case cases[] = {
         {"check refused without a code", false, rejectCheck(R"({"backendCode":0,"message":"Quota"})"),
-         "Unable to Save Holiday", retry, false, "backend_code = 0, use_web_message = 0"},
+         "Unable to save the holiday", retry, false, "backend_code = 0, use_web_message = 0"},
         {"check refused with a code and a message", false, rejectCheck(R"({"backendCode":7,"message":"Quota"})"),
-         "Unable to Save Holiday", "Quota", false, "backend_code = 7, use_web_message = 1"},
+         "Unable to save the holiday", "Quota", false, "backend_code = 7, use_web_message = 1"},
         {"check refused with a code only", false, rejectCheck(R"({"backendCode":7,"message":""})"),
-         "Unable to Save Holiday", retry, false, "backend_code = 7, use_web_message = 0"},
+         "Unable to save the holiday", retry, false, "backend_code = 7, use_web_message = 0"},
         {"check lost in transport", false,
-         [](HolidayUiModelTest& t, const std::string& id) { t.phone.RejectTransport(id, 3); }, "Unable to Save Holiday",
+         [](HolidayUiModelTest& t, const std::string& id) { t.phone.RejectTransport(id, 3); }, "Unable to save the holiday",
          retry, false, "backend_code = 0, use_web_message = 0"},
-        {"conflict while adding", false, conflict, "Conflicting Holiday",
+        {"conflict while adding", false, conflict, "Conflicting holiday",
          "Unable to add Staff Day: it conflicts with another holiday", false, ""},
-        {"conflict while editing", true, conflict, "Conflicting Holiday",
+        {"conflict while editing", true, conflict, "Conflicting holiday",
          "Unable to edit Staff Day: it conflicts with another holiday", false, ""},
         {"created", false, noConflictThen(saved, "create"), "", "", true, ""},
         {"updated", true, noConflictThen(saved, "update"), "", "", true, ""},
@@ -162,10 +162,10 @@ TEST_F(HolidayUiModelTest, CheckThenSaveShowsEachOutcomeAndAnswersOnce) {
          noConflictThen([](HolidayUiModelTest& t, const std::string& id) {
              t.phone.Reject(id, ParseJson(R"({"backendCode":9,"message":"Too many"})"));
          }, "create"),
-         "Unable to Save Holiday", "Too many", false, "backend_code = 9, use_web_message = 1"},
+         "Unable to save the holiday", "Too many", false, "backend_code = 9, use_web_message = 1"},
         {"update lost in transport", true,
          noConflictThen([](HolidayUiModelTest& t, const std::string& id) { t.phone.RejectTransport(id, 2); }, "update"),
-         "Unable to Save Holiday", retry, false, "backend_code = 0, use_web_message = 0"},
+         "Unable to save the holiday", retry, false, "backend_code = 0, use_web_message = 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,7 +249,7 @@ TEST_F(HolidayUiModelTest, ARemoveRereadsTheListOrSaysWhyItFailed) {
             EXPECT_EQ(Alert(), std::make_pair(std::string(), std::string()));
             EXPECT_THAT(Ids(), ElementsAre("h2"));
         } else {
-            EXPECT_EQ(Alert(), std::make_pair(std::string("Delete Holiday"), c.message));
+            EXPECT_EQ(Alert(), std::make_pair(std::string("Delete holiday"), c.message));
             EXPECT_THAT(Ids(), ElementsAre("h1", "h2"));
         }
     }
@@ -263,7 +263,7 @@ TEST_F(HolidayUiModelTest, TheDeleteAndAlertWindowsActOnTheModel) {
     Model().NotifyPopupDialog(hui::kDialogHolidayHoursDelete, {1, 0});
     auto window = Model().DialogWindow(hui::kDialogHolidayHoursDelete);
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->GetTitle(), "Delete Holiday");
+    EXPECT_EQ(window->GetTitle(), "Delete holiday");
     EXPECT_EQ(window->Content()->FindById("holidayDeleteDialog.text0")->Text(),
               "Are you sure you want to delete May %1$@ Day?");
 
@@ -282,7 +282,7 @@ TEST_F(HolidayUiModelTest, TheDeleteAndAlertWindowsActOnTheModel) {
     host.RunPending();
     auto alert = Model().DialogWindow(hui::kDialogHolidayHoursAlert);
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->GetTitle(), "Delete Holiday");
+    EXPECT_EQ(alert->GetTitle(), "Delete holiday");
     EXPECT_EQ(Alert().second, "Try later");
     ASSERT_TRUE(alert->Content()->FindByText("Okay")->Click());
     EXPECT_FALSE(Model().DialogWindow(hui::kDialogHolidayHoursAlert));
@@ -299,7 +299,7 @@ TEST_F(HolidayUiModelTest, TheDeleteAndAlertWindowsActOnTheModel) {
     h.alertTitle.Set("");
     h.alertMessage.Set("Odd");
     Model().NotifyPopupDialog(hui::kDialogHolidayHoursAlert, {1, 0});
-    EXPECT_EQ(Alert(), std::make_pair(std::string("Conflicting Holiday"), std::string("Odd")));
+    EXPECT_EQ(Alert(), std::make_pair(std::string("Conflicting holiday"), std::string("Odd")));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ protected:
         return icon && icon->IsShown();
     }
     static hui::Node* MoreRow(const std::shared_ptr<hui::HUIWindow>& menu) { return Row(menu, "More greetings"); }
-    static hui::Node* AddRow(const std::shared_ptr<hui::HUIWindow>& menu) { return Row(menu, "Add New Greeting"); }
+    static hui::Node* AddRow(const std::shared_ptr<hui::HUIWindow>& menu) { return Row(menu, "Add a new greeting"); }
 
     fake_host::FakeHost host;
     std::unique_ptr<hui::MountedTree> tree;

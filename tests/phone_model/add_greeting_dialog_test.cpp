@@ -129,12 +129,12 @@ TEST_F(AddGreetingTest, TitleAndCategoriesFollowTheSourceAndTheSelectedAction) {
         std::string title;
         std::vector<int> categories;  // empty: nothing is sent
     };
-    const std::string voicemail = "Add Voicemail Greeting";
+    const std::string voicemail = "Add voicemail greeting";
     const std::vector<Case> cases = {
-        {kAddVoicemailIvrMenu, halvo_sipcall_app::kRoutingActionForwardToVoicemail, 1, 1, true, "Add IVR Greeting Audio", {7}},
-        {kAddVoicemailIvrMenu, halvo_sipcall_app::RoutingAction(13), 0, 0, true, "Add IVR Greeting Audio", {7}},
+        {kAddVoicemailIvrMenu, halvo_sipcall_app::kRoutingActionForwardToVoicemail, 1, 1, true, "Add phone menu greeting", {7}},
+        {kAddVoicemailIvrMenu, halvo_sipcall_app::RoutingAction(13), 0, 0, true, "Add phone menu greeting", {7}},
         {kAddVoicemailDisconnectGreeting, halvo_sipcall_app::kRoutingActionPlayMessageThenDisconnect, 0, 0, true,
-         "Add Disconnect Greeting Audio", {5}},
+         "Add disconnect greeting", {5}},
         {kAddVoicemailRoutingGreeting, halvo_sipcall_app::kRoutingActionForwardToVoicemail, 1, 1, true, voicemail, {10}},
         {kAddVoicemailRoutingGreeting, halvo_sipcall_app::kRoutingActionForwardToVoicemail, 1, 0, true, voicemail, {8}},
         {kAddVoicemailRoutingGreeting, halvo_sipcall_app::kRoutingActionForwardToVoicemail, 0, 1, true, voicemail, {9}},

@@ -173,7 +173,7 @@ TEST_F(ForwardExtensionDialogTest, TheSavedLevelPicksTheKindOfTheFirstSearch) {
         std::string kindText;
     };
     const std::vector<Case> cases = {
-        {2, 5, "2::ext-7", "Call Queue"},
+        {2, 5, "2::ext-7", "Call queue"},
         {0, 0, "1::ext-7", "User"},  // a level the map lacks: the first kind
         {26, 7, "26::ext-7", ""},    // external contacts: a kind without a label
     };
@@ -196,7 +196,7 @@ TEST_F(ForwardExtensionDialogTest, TheSavedLevelPicksTheKindOfTheFirstSearch) {
     // A model change of the level selects its kind and searches again.
     Api().ClearRequests();
     Block().extensionLevel.Set(4);
-    EXPECT_EQ(At("kind")->Text(), "Common Area");
+    EXPECT_EQ(At("kind")->Text(), "Common area");
     EXPECT_THAT(Searches(), ElementsAre("4::ext-7"));
 }
 

@@ -112,8 +112,8 @@ protected:
 TEST_F(HolidayEditorTest, AddOpensTheWholeLayoutWithTheWallClocksTimes) {
     SettingHolidayHoursEditorDialog* e = Open();
     ASSERT_TRUE(e);
-    EXPECT_EQ(Model().DialogWindow(hui::kDialogHolidayHoursEditor)->GetTitle(), "Add New Holiday");
-    EXPECT_EQ(Shown("title"), "Add New Holiday");
+    EXPECT_EQ(Model().DialogWindow(hui::kDialogHolidayHoursEditor)->GetTitle(), "Add a new holiday");
+    EXPECT_EQ(Shown("title"), "Add a new holiday");
     EXPECT_EQ(Shown("start"), "2025-12-31 23:10");
     EXPECT_EQ(Shown("end"), "2026-01-01 23:10");
     EXPECT_TRUE(Visible("duration"));
@@ -153,7 +153,7 @@ TEST_F(HolidayEditorTest, AnUnreadableStartOpensEmptyAndAllDayFlipsTheButtonText
     Publish({Holiday("u", "Odd", "soon", "later"), Holiday("t", "Eve", "2025-12-24 09:00:00", "2025-12-24 17:30:00")});
     SettingHolidayHoursEditorDialog* e = Open("u");
     ASSERT_TRUE(e);
-    EXPECT_EQ(Model().DialogWindow(hui::kDialogHolidayHoursEditor)->GetTitle(), "Edit Holiday");
+    EXPECT_EQ(Model().DialogWindow(hui::kDialogHolidayHoursEditor)->GetTitle(), "Edit holiday");
     EXPECT_EQ(Shown("start"), "");
     EXPECT_EQ(Shown("end"), "");
     EXPECT_FALSE(Visible("duration"));

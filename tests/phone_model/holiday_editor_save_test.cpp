@@ -417,7 +417,7 @@ TEST_F(HolidayEditorSaveTest, AnEditWithoutAnIdShowsTheSaveFailedAlert) {
     ASSERT_TRUE(Click("save"));
     EXPECT_EQ(Pending("check"), 0u);
     EXPECT_TRUE(AlertOpen());
-    EXPECT_EQ(Holidays().alertTitle.Get(), "Unable to Save Holiday");
+    EXPECT_EQ(Holidays().alertTitle.Get(), "Unable to save the holiday");
     EXPECT_EQ(Holidays().alertMessage.Get(), "Unable to save the holiday. Please try again.");
     EXPECT_EQ(Live(), e);
     EXPECT_TRUE(e->saveEnabled.Get());
@@ -436,7 +436,7 @@ TEST_F(HolidayEditorSaveTest, ConflictsAndFailuresKeepTheEditorAndItsFields) {
              conflicts.append(Holiday("x", "Other", "2026-03-10 09:00:00", "2026-03-10 10:00:00").ToJson());
              Answer(Latest("check"), conflicts);
          },
-         "Conflicting Holiday", "Unable to add Staff Day: it conflicts with another holiday"},
+         "Conflicting holiday", "Unable to add Staff Day: it conflicts with another holiday"},
         {"the check refused",
          [this] {
              Json::Value error;
@@ -445,13 +445,13 @@ TEST_F(HolidayEditorSaveTest, ConflictsAndFailuresKeepTheEditorAndItsFields) {
              phone.Reject(Latest("check")->id, error);
              host.RunPending();
          },
-         "Unable to Save Holiday", "Holiday is locked"},
+         "Unable to save the holiday", "Holiday is locked"},
         {"the check lost in transport",
          [this] {
              phone.RejectTransport(Latest("check")->id, 5);
              host.RunPending();
          },
-         "Unable to Save Holiday", "Unable to save the holiday. Please try again."},
+         "Unable to save the holiday", "Unable to save the holiday. Please try again."},
         {"the create refused",
          [this] {
              Answer(Latest("check"), Json::Value(Json::arrayValue));
@@ -461,7 +461,7 @@ TEST_F(HolidayEditorSaveTest, ConflictsAndFailuresKeepTheEditorAndItsFields) {
              phone.Reject(Latest("create")->id, error);
              host.RunPending();
          },
-         "Unable to Save Holiday", "Unable to save the holiday. Please try again."},
+         "Unable to save the holiday", "Unable to save the holiday. Please try again."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

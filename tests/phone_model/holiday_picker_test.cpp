@@ -214,8 +214,8 @@ TEST_F(HolidayPickerTest, NavigatingKeepsTheSelectionAndOkWritesItWithTheTime) {
 
     // The navigation buttons carry the strings' names.
     ASSERT_TRUE(Open(kStartButton));
-    EXPECT_EQ(Find("previous_year")->Get(hui::props::kAccessibilityName), "Previous Year");
-    EXPECT_EQ(Find("next_month")->Get(hui::props::kAccessibilityName), "Next Month");
+    EXPECT_EQ(Find("previous_year")->Get(hui::props::kAccessibilityName), "Previous year");
+    EXPECT_EQ(Find("next_month")->Get(hui::props::kAccessibilityName), "Next month");
     // A click elsewhere closes the picker and writes nothing.
     tree->FindById("elsewhere")->Click();
     EXPECT_FALSE(IsOpen(kStartButton));

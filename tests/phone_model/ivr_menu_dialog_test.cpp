@@ -69,7 +69,7 @@ protected:
         return out;
     }
     // Opens the greeting menu and clicks the row with this text.
-    static hui::Node* GreetingButton() { return Control(hui::kDialogIvrMenuOptions, "Leave Voicemail Instruction"); }
+    static hui::Node* GreetingButton() { return Control(hui::kDialogIvrMenuOptions, "Callers can press 1 to leave a voicemail."); }
     static std::string GreetingLabel() {
         hui::Node* label = GreetingButton() ? GreetingButton()->FindByKind("Text") : nullptr;
         return label ? label->Text() : "?";
@@ -230,7 +230,7 @@ TEST_F(IvrMenuDialogTest, TheExternalContactKindFollowsTheFeatureButASavedContac
     EXPECT_THAT(Searches(), ElementsAre("contact::c-4"));
     EXPECT_EQ(Dialog()->operatorKindOptions.Get().size(), 7u);
     Model().ExternalContactOperatorFeature().Set(true);
-    EXPECT_EQ(Dialog()->operatorKindOptions.Get().back(), "External Contact");
+    EXPECT_EQ(Dialog()->operatorKindOptions.Get().back(), "External contact");
     AnswerContacts({});
     EXPECT_THAT(Rows(At("operator")), ElementsAre("No data|off"));
     EXPECT_FALSE(At("operator")->Select(0));
@@ -273,7 +273,7 @@ TEST_F(IvrMenuDialogTest, AGreetingAddedThroughTheAddDialogIsShownAsChosen) {
     SelectAction(halvo_sipcall_app::kRoutingActionForwardToVoicemail);
     Open();
     ASSERT_FALSE(SaveOn());
-    ASSERT_TRUE(ClickGreetingRow("Add New Greeting"));
+    ASSERT_TRUE(ClickGreetingRow("Add a new greeting"));
     EXPECT_TRUE(Model().DialogWindow(hui::kDialogAddGreeting));
     EXPECT_EQ(Helper().addVoicemailSource.Get(), kAddVoicemailIvrMenu);
 

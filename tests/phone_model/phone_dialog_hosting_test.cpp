@@ -56,30 +56,30 @@ TEST_F(DialogHostingTest, EachTypeGetsItsWindowTitleAndDialogWithSharedAndCopied
     busy.externalPhoneNumberDesc.Set(Text("Front desk"));
     const float nan = NAN;
     const std::vector<HostingCase> cases = {
-        {hui::kDialogBusinessHours, 0, nan, nan, 1, "Business Hours",
+        {hui::kDialogBusinessHours, 0, nan, nan, 1, "Business hours",
          [] { return Live<SettingBusinessHoursDialog>(hui::kDialogBusinessHours) != nullptr; },
          [] { Live<SettingBusinessHoursDialog>(hui::kDialogBusinessHours)->hoursType.Set(0); },
          [&] { return m.businessHoursType.Get() == 0; }},
         {hui::kDialogBusinessHoursConflict, 0, nan, nan, 1, "Halvo Suite",
          [] { return Live<SettingCheckBusinessHoursConflictDialog>(hui::kDialogBusinessHoursConflict) != nullptr; },
          [] {}, [] { return false; }},
-        {hui::kDialogAddGreeting, 1, nan, nan, 1, "Add Voicemail Greeting",
+        {hui::kDialogAddGreeting, 1, nan, nan, 1, "Add voicemail greeting",
          [] { return Live<SettingAddVoicemailDialog>(hui::kDialogAddGreeting)->routingType == 1; },
          [] { Live<SettingAddVoicemailDialog>(hui::kDialogAddGreeting)->closedToggle.Write(true); },
          [] { return Helper().addGreetingClosedToggle.Get(); }},
-        {hui::kDialogIvrMenuOptions, 1, nan, nan, 0, "IVR Menu Options",
+        {hui::kDialogIvrMenuOptions, 1, nan, nan, 0, "Phone menu options",
          [] { return Live<SettingIVRMenuOptionDialog>(hui::kDialogIvrMenuOptions)->routingType == 1; },
          [] { Live<SettingIVRMenuOptionDialog>(hui::kDialogIvrMenuOptions)->operatorId.Write(Text("op-1")); },
          [&] { return busy.extensionId.Get() == Text("op-1"); }},
-        {hui::kDialogForwardExtension, 1, nan, nan, 0, "Forward To Another Extension",
+        {hui::kDialogForwardExtension, 1, nan, nan, 0, "Forward to another extension",
          [] { return Live<SettingForwardExtensionDialog>(hui::kDialogForwardExtension)->voicemailCheck.Get() == 1; },
          [] { Live<SettingForwardExtensionDialog>(hui::kDialogForwardExtension)->savedExtensionId.Write(Text("e-2")); },
          [&] { return busy.extensionId.Get() == Text("e-2"); }},
-        {hui::kDialogForwardContact, 1, nan, nan, 1, "Forward To External Contact",
+        {hui::kDialogForwardContact, 1, nan, nan, 1, "Forward to an external contact",
          [] { return Live<SettingForwardContactDialog>(hui::kDialogForwardContact)->pressOne.Get(); },
          [] { Live<SettingForwardContactDialog>(hui::kDialogForwardContact)->errorText.Write("gone"); },
          [&] { return busy.forwardErrorText.Get() == "gone"; }},
-        {hui::kDialogForwardNumber, 1, nan, nan, 1, "Forward To External Number",
+        {hui::kDialogForwardNumber, 1, nan, nan, 1, "Forward to an external number",
          [] { return Live<SettingForwardNumberDialog>(hui::kDialogForwardNumber)->description.Get() == "Front desk"; },
          [] { Live<SettingForwardNumberDialog>(hui::kDialogForwardNumber)->description.Set("Changed"); },
          [&] { return busy.externalPhoneNumberDesc.Get() != Text("Front desk"); }},
@@ -87,18 +87,18 @@ TEST_F(DialogHostingTest, EachTypeGetsItsWindowTitleAndDialogWithSharedAndCopied
          [] { return Live<SettingBlocklistAddDialog>(hui::kDialogAddBlockRule) != nullptr; },
          [] { Live<SettingBlocklistAddDialog>(hui::kDialogAddBlockRule)->inputText.Set("123"); },
          [] { return false; }},
-        {hui::kDialogHolidayHours, 0, 518, 600, 1, "Holiday Hours",
+        {hui::kDialogHolidayHours, 0, 518, 600, 1, "Holiday hours",
          [] { return Live<SettingHolidayHoursDialog>(hui::kDialogHolidayHours) != nullptr; },
          [] { Live<SettingHolidayHoursDialog>(hui::kDialogHolidayHours)->entries.Write({HolidayHoursEntry{}}); },
          [] { return HolidayHoursUiDataModel::GetInstance().entries.Get().size() == 1; }},
-        {hui::kDialogHolidayHoursEditor, 0, 518, nan, 1, "Add New Holiday",
+        {hui::kDialogHolidayHoursEditor, 0, 518, nan, 1, "Add a new holiday",
          [] { return Live<SettingHolidayHoursEditorDialog>(hui::kDialogHolidayHoursEditor) != nullptr; }, [] {},
          [] { return false; }},
-        {hui::kDialogHolidayHoursDelete, 0, 518, nan, 1, "Delete Holiday",
+        {hui::kDialogHolidayHoursDelete, 0, 518, nan, 1, "Delete holiday",
          [] { return Live<SettingHolidayHoursDeleteDialog>(hui::kDialogHolidayHoursDelete) != nullptr; },
          [] { Live<SettingHolidayHoursDeleteDialog>(hui::kDialogHolidayHoursDelete)->holidayId.Set("other"); },
          [] { return HolidayHoursUiDataModel::GetInstance().pendingDeleteId.Get() == "other"; }},
-        {hui::kDialogHolidayHoursAlert, 0, 518, nan, 1, "Conflicting Holiday",
+        {hui::kDialogHolidayHoursAlert, 0, 518, nan, 1, "Conflicting holiday",
          [] { return Live<SettingHolidayHoursAlertDialog>(hui::kDialogHolidayHoursAlert) != nullptr; },
          [] { Live<SettingHolidayHoursAlertDialog>(hui::kDialogHolidayHoursAlert)->title.Set("x"); },
          [] { return HolidayHoursUiDataModel::GetInstance().alertTitle.Get() == "x"; }},
@@ -138,9 +138,9 @@ TEST_F(DialogHostingTest, EachTypeGetsItsWindowTitleAndDialogWithSharedAndCopied
 TEST_F(DialogHostingTest, HolidayTitlesFollowTheHolidayModel) {
     auto& holidays = HolidayHoursUiDataModel::GetInstance();
     holidays.isEditing.Set(true);
-    EXPECT_EQ(Model().PopupDialog(hui::kDialogHolidayHoursEditor, {1, 0})->GetTitle(), "Edit Holiday");
+    EXPECT_EQ(Model().PopupDialog(hui::kDialogHolidayHoursEditor, {1, 0})->GetTitle(), "Edit holiday");
     holidays.isEditing.Set(false);
-    EXPECT_EQ(Model().PopupDialog(hui::kDialogHolidayHoursEditor, {1, 0})->GetTitle(), "Add New Holiday");
+    EXPECT_EQ(Model().PopupDialog(hui::kDialogHolidayHoursEditor, {1, 0})->GetTitle(), "Add a new holiday");
 
     holidays.alertTitle.Set("Unable to save");
     holidays.alertMessage.Set("Try later");
@@ -251,7 +251,7 @@ TEST_F(DialogHostingTest, ReopeningATypeLeavesOneLiveWindowAndKeepsTheNewSource)
     EXPECT_EQ(m._curPlayType, CPhoneSettingDataModel::kPlayNone) << "the earlier dialog's preview stopped";
     EXPECT_EQ(Helper().addVoicemailSource.Get(), kAddVoicemailIvrMenu);
     EXPECT_EQ(Helper().addGreetingClosedToggle.Get(), toggle);
-    EXPECT_EQ(second->GetTitle(), "Add IVR Greeting Audio");
+    EXPECT_EQ(second->GetTitle(), "Add phone menu greeting");
 
     // Another dialog's playback goes on (opening the voice menu stops any
     // playback, so the page's starts after it).

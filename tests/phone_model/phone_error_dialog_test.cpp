@@ -100,7 +100,7 @@ TEST_F(PhoneModelTest, DialogWindowsOnePerTypeWithTheirCreationValues) {
     auto& model = Model();
     auto hours = model.PopupDialog(hui::kDialogBusinessHours, DialogData{1, 0});
     ASSERT_TRUE(hours);
-    EXPECT_EQ(hours->GetTitle(), "Business Hours");
+    EXPECT_EQ(hours->GetTitle(), "Business hours");
     EXPECT_EQ(hours->Data().styleFlags, 0x10111u);
     EXPECT_EQ(hours->Data().windowDataFlag, 1);
     EXPECT_TRUE(hours->IsVisible());

@@ -53,7 +53,7 @@ TEST_F(PhoneModelTest, EmergencyAddressTexts) {
     m.emergencyAddressSummary = std::string("1 Harbour Road, Portsmouth");
     EXPECT_TRUE(Helper().hasEmergencyAddressSummary.Get());
     EXPECT_EQ(Helper().emergencyAddressAccessibilityText.Get(),
-              "Learn more about Emergency Address,1 Harbour Road, Portsmouth");
+              "Learn more about Emergency address,1 Harbour Road, Portsmouth");
     m.emergencyAddressSummary = std::string();
     EXPECT_FALSE(Helper().hasEmergencyAddressSummary.Get());
 

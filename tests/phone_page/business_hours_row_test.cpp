@@ -65,18 +65,18 @@ protected:
 TEST_F(BusinessHoursRowTest, ShowsTheSummaryLinesAndReadsThemAsTheManageHelp) {
     Mount();
     Model().businessHoursLines.Set({hui::any(std::string("9:00 AM - 5:00 PM Mon")), hui::any(std::string("24 hours Sat"))});
-    EXPECT_THAT(LinesShown(), ElementsAre("Business Hours", "9:00 AM - 5:00 PM Mon", "24 hours Sat"));
+    EXPECT_THAT(LinesShown(), ElementsAre("Business hours", "9:00 AM - 5:00 PM Mon", "24 hours Sat"));
     EXPECT_EQ(Manage()->PropOr(hui::props::kAccessibilityHelp, "?"), "9:00 AM - 5:00 PM Mon 24 hours Sat");
-    EXPECT_EQ(Manage()->PropOr(hui::props::kAccessibilityDescription, "?"), "Business Hours");
+    EXPECT_EQ(Manage()->PropOr(hui::props::kAccessibilityDescription, "?"), "Business hours");
     EXPECT_EQ(Manage()->Get(hui::props::kTelemetryId), "x0q0hy7o");
 
     // An element that is not a text shows as an empty line.
     Model().businessHoursLines.Set({hui::any(3), hui::any(std::string("Closed"))});
-    EXPECT_THAT(LinesShown(), ElementsAre("Business Hours", "", "Closed"));
+    EXPECT_THAT(LinesShown(), ElementsAre("Business hours", "", "Closed"));
     EXPECT_EQ(Manage()->PropOr(hui::props::kAccessibilityHelp, "?"), " Closed");
 
     Model().businessHoursLines.Set({});
-    EXPECT_THAT(LinesShown(), ElementsAre("Business Hours"));
+    EXPECT_THAT(LinesShown(), ElementsAre("Business hours"));
     EXPECT_EQ(Manage()->PropOr(hui::props::kAccessibilityHelp, "?"), "");
 }
 
@@ -123,7 +123,7 @@ TEST_F(BusinessHoursRowTest, ConfirmingAConflictClosesBothDialogsThenSavesTheChe
     EXPECT_EQ(Api().CountNamed("UpdateBusinessHourEx"), 0u);
     hui::Node* buttons = InDialog(hui::kDialogBusinessHoursConflict, "businessHoursConflict.confirm")->Parent();
     ASSERT_EQ(buttons->Children().size(), 2u);
-    EXPECT_EQ(buttons->Children()[0]->Text(), "Yes, Continue");
+    EXPECT_EQ(buttons->Children()[0]->Text(), "Yes, continue");
     EXPECT_EQ(buttons->Children()[1]->Text(), "Cancel");
 
     std::vector<std::string> log;

@@ -98,14 +98,14 @@ const std::vector<RoutingAction> kUnansweredActions = {
 
 TEST_F(CallHandlingTest, EveryActionHasItsLabelAndTheDropDownsFollowTheLists) {
     const std::vector<std::pair<RoutingAction, std::string>> labels = {
-        {kRoutingActionCallWaiting, "Call Waiting"},
-        {kRoutingActionForwardToVoicemail, "Forward To Voicemail"},
-        {kRoutingActionPlayMessageThenDisconnect, "Play Message Then Disconnect"},
-        {kRoutingActionPlayBusySignal, "Play Busy Signal"},
+        {kRoutingActionCallWaiting, "Call waiting"},
+        {kRoutingActionForwardToVoicemail, "Forward to voicemail"},
+        {kRoutingActionPlayMessageThenDisconnect, "Play a message, then disconnect"},
+        {kRoutingActionPlayBusySignal, "Play a busy signal"},
         {kRoutingActionDisconnect, "Disconnect"},
-        {kRoutingActionForwardToExtension, "Forward To Another Extension"},
-        {kRoutingActionForwardToExternalContact, "Forward To External Contact"},
-        {kRoutingActionForwardToExternalNumber, "Forward To External Number"}};
+        {kRoutingActionForwardToExtension, "Forward to another extension"},
+        {kRoutingActionForwardToExternalContact, "Forward to an external contact"},
+        {kRoutingActionForwardToExternalNumber, "Forward to an external number"}};
     for (const auto& [action, text] : labels) EXPECT_EQ(RoutingActionLabel(action), text) << action;
 
     auto& busy = Block(kRoutingTypeBusinessBusy, {kRoutingActionCallWaiting, kRoutingActionPlayBusySignal},
@@ -116,10 +116,10 @@ TEST_F(CallHandlingTest, EveryActionHasItsLabelAndTheDropDownsFollowTheLists) {
     auto options = [&](const std::string& id) {
         return tree->FindById(id)->FindByKind("Dropdown")->PropOr(hui::props::kOptions, std::vector<std::string>());
     };
-    EXPECT_THAT(options("setting.item.PhoneRoutingAction1"), ElementsAre("Call Waiting", "Play Busy Signal"));
+    EXPECT_THAT(options("setting.item.PhoneRoutingAction1"), ElementsAre("Call waiting", "Play a busy signal"));
     EXPECT_THAT(options("setting.item.PhoneRoutingAction2"), ElementsAre("Disconnect"));
     busy.routingActions.Set({kRoutingActionCallWaiting, kRoutingActionForwardToExternalNumber});
-    EXPECT_THAT(options("setting.item.PhoneRoutingAction1"), ElementsAre("Call Waiting", "Forward To External Number"));
+    EXPECT_THAT(options("setting.item.PhoneRoutingAction1"), ElementsAre("Call waiting", "Forward to an external number"));
 }
 
 TEST_F(CallHandlingTest, TheOptionRowsFollowActionOverflowSavePendingAndTheMenuFlag) {
@@ -151,23 +151,23 @@ TEST_F(CallHandlingTest, TheOptionRowsFollowActionOverflowSavePendingAndTheMenuF
         Model().ExtensionPhoneMenuFeature().SetWithoutNotify(c.menuFlag);
         MountView(SettingRoutingOptionView(2));
         EXPECT_EQ(ShownNode("phone.forward.manage.2"), c.forward);
-        EXPECT_EQ(ShownNode("phone.greeting.play.Disconnect Greeting"), c.disconnect);
-        EXPECT_EQ(ShownNode("phone.greeting.play.Voicemail Greeting"), c.voicemail);
-        EXPECT_EQ(TextShown("Phone Menu Options"), c.menu);
+        EXPECT_EQ(ShownNode("phone.greeting.play.Disconnect greeting"), c.disconnect);
+        EXPECT_EQ(ShownNode("phone.greeting.play.Voicemail greeting"), c.voicemail);
+        EXPECT_EQ(TextShown("Phone menu options"), c.menu);
     }
 
     // Rule B: for forward to extension a pending save hides both, its end shows them again.
     auto& b = Model().routingBusinessUnanswered;
     b.saveForwardExtensionVisible.Set(false);
-    EXPECT_TRUE(ShownNode("phone.greeting.play.Voicemail Greeting"));
-    EXPECT_TRUE(TextShown("Phone Menu Options"));
+    EXPECT_TRUE(ShownNode("phone.greeting.play.Voicemail greeting"));
+    EXPECT_TRUE(TextShown("Phone menu options"));
     b.saveForwardExtensionVisible.Set(true);
-    EXPECT_FALSE(ShownNode("phone.greeting.play.Voicemail Greeting"));
-    EXPECT_FALSE(TextShown("Phone Menu Options"));
+    EXPECT_FALSE(ShownNode("phone.greeting.play.Voicemail greeting"));
+    EXPECT_FALSE(TextShown("Phone menu options"));
     b.saveForwardExtensionVisible.Set(false);
     b.overflowPlayCalleeVmGreeting.Set(0);
-    EXPECT_FALSE(ShownNode("phone.greeting.play.Voicemail Greeting"));
-    EXPECT_FALSE(TextShown("Phone Menu Options"));
+    EXPECT_FALSE(ShownNode("phone.greeting.play.Voicemail greeting"));
+    EXPECT_FALSE(TextShown("Phone menu options"));
 
     // An index outside the list: the rows stay, the menu row goes; a later
     // change of save pending hides the voicemail picker too.
@@ -177,10 +177,10 @@ TEST_F(CallHandlingTest, TheOptionRowsFollowActionOverflowSavePendingAndTheMenuF
     MountView(SettingRoutingOptionView(2));
     b.actionIndex.SetWithoutNotify(99);
     b.actionIndex.Notify();
-    EXPECT_TRUE(ShownNode("phone.greeting.play.Voicemail Greeting"));
-    EXPECT_FALSE(TextShown("Phone Menu Options"));
+    EXPECT_TRUE(ShownNode("phone.greeting.play.Voicemail greeting"));
+    EXPECT_FALSE(TextShown("Phone menu options"));
     b.saveForwardExtensionVisible.Set(!b.saveForwardExtensionVisible.Get());
-    EXPECT_FALSE(ShownNode("phone.greeting.play.Voicemail Greeting"));
+    EXPECT_FALSE(ShownNode("phone.greeting.play.Voicemail greeting"));
 }
 
 TEST_F(CallHandlingTest, ThePhoneMenuSummaryCountsOnlyFeaturesThatAreOn) {
@@ -225,7 +225,7 @@ TEST_F(CallHandlingTest, ThePickerListsLabelledGreetingsAndMarksTheCurrentOne) {
                                        MakeVoice("After hours", "g3"), MakeVoice("Again.mp3.bak", "g3"),
                                        MakeVoice("No id", std::nullopt)});
     b.voicemailGreeting.value.Set(Text("g3"));
-    SettingPhoneGreetingDropdownView view("Voicemail Greeting");
+    SettingPhoneGreetingDropdownView view("Voicemail greeting");
     view.voices = b.voicemailGreeting.voiceDtos;
     view.value = b.voicemailGreeting.value;
     MountView(view);
@@ -249,9 +249,9 @@ TEST_F(CallHandlingTest, ThePickerIsEnabledByFeatureAndEditFlagButPlayStaysUsabl
     Model().GreetingPickerFeature().SetWithoutNotify(false);
     Model().sipOptionWord2Bit16.SetWithoutNotify(true);
     MountView(SettingRoutingOptionView(2));
-    auto* play = tree->FindById("phone.greeting.play.Voicemail Greeting");
+    auto* play = tree->FindById("phone.greeting.play.Voicemail greeting");
     ASSERT_TRUE(play);
-    auto* title = tree->FindById("phone.greeting.play.Voicemail Greeting")->Parent()->Parent()->Children()[0].get();
+    auto* title = tree->FindById("phone.greeting.play.Voicemail greeting")->Parent()->Parent()->Children()[0].get();
     EXPECT_FALSE(title->IsEnabled());
     Model().GreetingPickerFeature().Set(true);
     EXPECT_TRUE(title->IsEnabled());
@@ -299,7 +299,7 @@ TEST_F(CallHandlingTest, PlaySendsTheFileIdOrTheLastSegmentOfTheAddress) {
         b.voicemailGreeting.voiceDtos.Set({c.voice});
         b.voicemailGreeting.value.Set(Text(c.value));
         MountView(SettingRoutingOptionView(2));
-        tree->FindById("phone.greeting.play.Voicemail Greeting")->Click();
+        tree->FindById("phone.greeting.play.Voicemail greeting")->Click();
         const auto sent = PlayRequests();
         ASSERT_EQ(sent.size(), c.sent ? 1u : 0u) << c.value;
         EXPECT_EQ(b.voicemailGreeting.activityIndicator.Get(), c.sent);
@@ -314,7 +314,7 @@ TEST_F(CallHandlingTest, SelectingWhilePlayingStopsThenSavesAndAddOpensTheDialog
     b.voicemailGreeting.voiceDtos.Set({MakeVoice("One", "g1"), MakeVoice("Two", "g2")});
     b.voicemailGreeting.value.Set(Text("g1"));
     MountView(SettingRoutingOptionView(2));
-    tree->FindById("phone.greeting.play.Voicemail Greeting")->Click();
+    tree->FindById("phone.greeting.play.Voicemail greeting")->Click();
     ASSERT_TRUE(b.voicemailGreeting.isPlaying.Get());
     Model()._curPlayType = CPhoneSettingDataModel::kPlayRoutingGreeting;
 
@@ -347,9 +347,9 @@ TEST_F(CallHandlingTest, TheForwardRowManagesAndSavesItsTarget) {
         const char* request;
     };
     const std::vector<Case> cases = {
-        {kRoutingActionForwardToExtension, hui::kDialogForwardExtension, "Select Extension", "UpdateRoutingEx"},
-        {kRoutingActionForwardToExternalContact, hui::kDialogForwardContact, "Select Contact", "UpdateRoutingEx"},
-        {kRoutingActionForwardToExternalNumber, hui::kDialogForwardNumber, "Enter Number", "UpdateRoutingEx"},
+        {kRoutingActionForwardToExtension, hui::kDialogForwardExtension, "Select an extension", "UpdateRoutingEx"},
+        {kRoutingActionForwardToExternalContact, hui::kDialogForwardContact, "Select a contact", "UpdateRoutingEx"},
+        {kRoutingActionForwardToExternalNumber, hui::kDialogForwardNumber, "Enter a number", "UpdateRoutingEx"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
@@ -408,7 +408,7 @@ TEST_F(CallHandlingTest, APreviewPlayingWhenThePageIsBuiltAgainIsStoppedAtTheHos
     host.RunPending();
     MountView(SettingRoutingOptionView(2));
     auto& audio = pt.AudioFilePlayer();
-    auto* play = tree->FindById("phone.greeting.play.Voicemail Greeting");
+    auto* play = tree->FindById("phone.greeting.play.Voicemail greeting");
     auto playToTheEnd = [&] {
         ASSERT_TRUE(play->Click());
         const auto asked = Api().RequestsNamed("RequestPlayUrl");
@@ -497,17 +497,17 @@ TEST_F(RoutingRebuildTest, AWithdrawnActionLeavesTheHostsActionSelectedForTheNex
     b.disconnectGreeting.voiceDtos.Set({MakeVoice("Closed", "g1"), MakeVoice("Holiday", "g2")});
     b.disconnectGreeting.value.Set(Text("g1"));
     MountView(SettingVoicemailView(Model().routingBusinessBusy.actionIndex, b.actionIndex, true));
-    EXPECT_EQ(UnansweredShown(), "Play Message Then Disconnect");
+    EXPECT_EQ(UnansweredShown(), "Play a message, then disconnect");
 
     // Voicemail is withdrawn; the next dialog to open reads the options again.
     Sip().SetFeatureOptions(Options({23, 24}, {}, {17}, {16}));
     Model().NotifyPopupDialog(hui::kDialogAddGreeting, DialogData{1, 2});
     Model().CloseDialog(hui::kDialogAddGreeting);
     ASSERT_EQ(b.routingActions.Get().front(), kRoutingActionPlayMessageThenDisconnect);
-    EXPECT_EQ(UnansweredShown(), "Play Message Then Disconnect");
+    EXPECT_EQ(UnansweredShown(), "Play a message, then disconnect");
 
     Api().ClearRequests();
-    ASSERT_TRUE(tree->FindById("phone.routingOptions.2")->FindById("Disconnect Greeting")->Click());
+    ASSERT_TRUE(tree->FindById("phone.routingOptions.2")->FindById("Disconnect greeting")->Click());
     hui::Node* row = MenuRow("Holiday");
     ASSERT_TRUE(row);
     ASSERT_TRUE(row->Click());
@@ -528,10 +528,10 @@ TEST_F(RoutingRebuildTest, AChoiceNotYetSavedSurvivesADialogThatChangesNoList) {
     MountView(SettingVoicemailView(Model().routingBusinessBusy.actionIndex, b.actionIndex, true));
     Api().ClearRequests();
     ASSERT_TRUE(tree->FindById("setting.item.PhoneRoutingAction2")->FindByKind("Dropdown")->Select(3));
-    ASSERT_EQ(UnansweredShown(), "Forward To Another Extension");
+    ASSERT_EQ(UnansweredShown(), "Forward to another extension");
     ASSERT_TRUE(tree->FindById("phone.forward.manage.2")->Click());  // the extension's dialog reads the options
     ASSERT_TRUE(Model().DialogWindow(hui::kDialogForwardExtension));
-    EXPECT_EQ(UnansweredShown(), "Forward To Another Extension");
+    EXPECT_EQ(UnansweredShown(), "Forward to another extension");
     EXPECT_EQ(b.GetSelectedRoutingAction(), kRoutingActionForwardToExtension);
     EXPECT_THAT(Api().RequestsNamed("UpdateRoutingEx"), IsEmpty()) << "its dialog saves it";
     Model().CloseDialog(hui::kDialogForwardExtension);
@@ -543,11 +543,11 @@ TEST_F(RoutingRebuildTest, ASavedForwardShowsOnceTheOverflowPolicyOffersIt) {
     MountView(SettingVoicemailView(Model().routingBusinessBusy.actionIndex, b.actionIndex, true));
     AnswerRouting(kRoutingTypeBusinessUnanswered, kRoutingActionForwardToExtension,
                   {ConfirmedTarget(kRoutingActionForwardToExtension, "Front Desk")});
-    EXPECT_EQ(UnansweredShown(), "Forward To Voicemail") << "not offered: the index stays";
+    EXPECT_EQ(UnansweredShown(), "Forward to voicemail") << "not offered: the index stays";
 
     Api().PostToListeners([](auto& l) { l.OnRequestCallOverflowPolicyDone("policy", 0, {}, OverflowType(1)); });
     host.RunPending();
-    EXPECT_EQ(UnansweredShown(), "Forward To Another Extension");
+    EXPECT_EQ(UnansweredShown(), "Forward to another extension");
     EXPECT_EQ(b.GetSelectedRoutingAction(), kRoutingActionForwardToExtension);
     EXPECT_THAT(Api().RequestsNamed("UpdateRoutingEx"), IsEmpty()) << "nothing is saved back";
 }
@@ -712,14 +712,14 @@ TEST_F(CallHandlingTest, TheSectionFollowsCallHandlingGreetingCardsAndBusinessHo
     EXPECT_FALSE(Shown("setting.item.PhoneVoicemail"));
     m.callHandlingEnabled.Set(true);
     ASSERT_TRUE(Shown("setting.item.PhoneVoicemail"));
-    EXPECT_TRUE(tree->FindById("setting.item.PhoneVoicemail")->FindByText("Voicemail And Forwarding"));
+    EXPECT_TRUE(tree->FindById("setting.item.PhoneVoicemail")->FindByText("Voicemail and forwarding"));
     EXPECT_FALSE(Shown("phone.voicemail.tabs"));
     m.businessHoursType.Set(0);
     EXPECT_TRUE(Shown("phone.voicemail.tabs"));
     m.callHandlingEnabled.Set(false);
     m.voicemailTopicsSwitchItem.visible.Set(true);
     EXPECT_TRUE(Shown("setting.item.PhoneVoicemail"));
-    EXPECT_TRUE(tree->FindById("setting.item.PhoneVoicemail")->FindByText("Greeting And Voicemail"));
+    EXPECT_TRUE(tree->FindById("setting.item.PhoneVoicemail")->FindByText("Greetings and voicemail"));
 }
 
 TEST_F(CallHandlingTest, TheGreetingCardsSendTheirEventsOncePerClick) {

@@ -132,11 +132,11 @@ TEST_F(HolidayCardTest, RowsShowDatesBadgesKindsAndASpokenSummary) {
         badges.push_back(b->IsShown());
     EXPECT_THAT(badges, ElementsAreArray({true, false, false, false}));
     EXPECT_EQ(Spoken(),
-              "Holiday Hours, Old Dec 24, 2025 - Dec 26, 2025, Gym Jan 4, 2027, 6:00 PM - Jan 4, 2027, 7:00 PM, "
+              "Holiday hours, Old Dec 24, 2025 - Dec 26, 2025, Gym Jan 4, 2027, 6:00 PM - Jan 4, 2027, 7:00 PM, "
               "Trip Mar 15, 2027, 9:00 AM - Mar 15, 2027, 5:00 PM, and 1 more");
 
     State({});
-    EXPECT_EQ(Spoken(), "Holiday Hours, No scheduled holidays");
+    EXPECT_EQ(Spoken(), "Holiday hours, No scheduled holidays");
     EXPECT_THAT(hui::PrintNode(*Card()), Not(HasSubstr("Gym")));
 }
 

@@ -51,7 +51,7 @@ TEST_F(PhoneAudioPageTest, TestLabelsFollowTheAudioModel) {
     Audio().speakerTest.value.SetWithoutNotify(true);  // already running when the page is built
     OpenPage();
     ASSERT_TRUE(ButtonWithIcon("_VelumIcon_Stop"));
-    EXPECT_EQ(ButtonWithIcon("_VelumIcon_Stop")->Text(), "Stop Playing");
+    EXPECT_EQ(ButtonWithIcon("_VelumIcon_Stop")->Text(), "Stop playing");
 
     const struct {
         int status;
@@ -59,11 +59,11 @@ TEST_F(PhoneAudioPageTest, TestLabelsFollowTheAudioModel) {
         const char* icon;
     } steps[] = {// The audio model records nothing while the phone borrows its tests,
                  // so a recording ends at once; playing back still runs.
-                 {1, "Test Microphone", "_VelumIcon_Record"},
-                 {2, "Stop Playing", "_VelumIcon_Stop"},
-                 {0, "Test Microphone", "_VelumIcon_Record"}};
+                 {1, "Test microphone", "_VelumIcon_Record"},
+                 {2, "Stop playing", "_VelumIcon_Stop"},
+                 {0, "Test microphone", "_VelumIcon_Record"}};
     Audio().speakerTest.value = false;
-    EXPECT_EQ(ButtonWithIcon("_VelumIcon_Play")->Text(), "Test Speaker");
+    EXPECT_EQ(ButtonWithIcon("_VelumIcon_Play")->Text(), "Test speaker");
     for (const auto& s : steps) {
         Audio().micTest.value = static_cast<CAudioPanelDataModel::MicTestStatus>(s.status);
         auto* button = tree->Root()->FindFirst([](const hui::Node& n) {

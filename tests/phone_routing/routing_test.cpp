@@ -112,7 +112,7 @@ TEST_F(RoutingTest, ChoosingAnActionSavesItOrWaitsForTheForwardDialog) {
         int action;
         bool saved;
         const char* placeholder;
-    } cases[] = {{3, 50, false, "Select Extension"}, {4, 26, false, "Select Contact"}, {5, 11, true, "Enter Number"},
+    } cases[] = {{3, 50, false, "Select an extension"}, {4, 26, false, "Select a contact"}, {5, 11, true, "Enter a number"},
                  {0, 0, true, ""}, {2, 9, true, ""}, {1, 1, true, ""}};
     for (const auto& c : cases) {
         Api().ClearRequests();
@@ -371,7 +371,7 @@ TEST_F(RoutingTest, AppliersOverSettingKinds) {
     VekCallHandlingRoutingSettingEx empty;
     empty.kind = 12;
     m.UpdateRoutingSetting({empty}, b);
-    EXPECT_EQ(b.forwardText.Get(), "Select Extension");
+    EXPECT_EQ(b.forwardText.Get(), "Select an extension");
     EXPECT_TRUE(b.saveForwardExtensionVisible.Get());
 }
 

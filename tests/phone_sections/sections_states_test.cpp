@@ -80,18 +80,18 @@ TEST_F(PhoneSectionsTest, TheAddressNamesAndTheInformationButtonFollowTheModel) 
     hui::Node* address = In(kEmergencySection, "Text", m.emergencyAddressText.Get());
     hui::Node* detail = In(kEmergencySection, "Text", "Suite 4");
     ASSERT_TRUE(address && detail);
-    EXPECT_EQ(address->Get(hui::props::kAccessibilityName), "Emergency Address Pending");
+    EXPECT_EQ(address->Get(hui::props::kAccessibilityName), "Emergency address Pending");
     auto* info = In(kEmergencySection, "IconButton");
     EXPECT_FALSE(info->IsShown()) << "no information text";
     EXPECT_TRUE(ShownIn(kEmergencySection, "Badge", "Pending"));
 
     m.emergencyAddressTitle.text = std::string("Verified");
-    EXPECT_EQ(address->Get(hui::props::kAccessibilityName), "Emergency Address Verified");
-    EXPECT_EQ(detail->Get(hui::props::kAccessibilityName), "Emergency Address Verified");
+    EXPECT_EQ(address->Get(hui::props::kAccessibilityName), "Emergency address Verified");
+    EXPECT_EQ(detail->Get(hui::props::kAccessibilityName), "Emergency address Verified");
     m.emergencyAddressSummary = std::string("Sent to the dispatcher");
     EXPECT_TRUE(info->IsShown());
     EXPECT_EQ(info->Get(hui::props::kAccessibilityName),
-              "Learn more about Emergency Address,Sent to the dispatcher");
+              "Learn more about Emergency address,Sent to the dispatcher");
 }
 
 TEST_F(PhoneSectionsTest, TheLocationStatusRowShowsOnlyForAVisibleRecord) {

@@ -115,7 +115,7 @@ TEST_F(FormatTest, WifiDetails) {
     EXPECT_EQ(M().networkTypeText.Get(), "Wi-Fi");
     EXPECT_TRUE(M().wifiStatsVisible.Get());
     const std::string failed = M().wifiStatsText.Get();
-    EXPECT_EQ(failed, "Channel: - \r\nRSSI: -\r\nNoise: -\r\nTx Rate: -\r\nPHY Mode: -");
+    EXPECT_EQ(failed, "Channel: - \r\nRSSI: -\r\nNoise: -\r\nTx rate: -\r\nPHY mode: -");
 
     WifiInfo info;
     info.resultCode = 0;
@@ -127,7 +127,7 @@ TEST_F(FormatTest, WifiDetails) {
     Network().wifi = info;
     Refresh(0);
     EXPECT_EQ(M().wifiStatsText.Get(),
-              "Channel: 36\r\nRSSI: -52 dBm\r\nNoise: -90 dBm\r\nTx Rate: 866 Mbps\r\nPHY Mode: 802.11ac");
+              "Channel: 36\r\nRSSI: -52 dBm\r\nNoise: -90 dBm\r\nTx rate: 866 Mbps\r\nPHY mode: 802.11ac");
     info.resultCode = 1;
     Network().wifi = info;
     Refresh(0);
@@ -150,15 +150,15 @@ TEST_F(FormatTest, AnUnreadableWifiRateShowsADash) {
         double rate;
         const char* line;
     } cases[] = {
-        {866.7, "Tx Rate: 866 Mbps"},
-        {-0.5, "Tx Rate: 0 Mbps"},
-        {9.2e18, "Tx Rate: 9200000000000000000 Mbps"},
-        {std::numeric_limits<double>::quiet_NaN(), "Tx Rate: -"},
-        {kInf, "Tx Rate: -"},
-        {-kInf, "Tx Rate: -"},
-        {1e300, "Tx Rate: -"},
-        {-1e300, "Tx Rate: -"},
-        {9223372036854775808.0, "Tx Rate: -"},  // 2^63, one past the largest long long
+        {866.7, "Tx rate: 866 Mbps"},
+        {-0.5, "Tx rate: 0 Mbps"},
+        {9.2e18, "Tx rate: 9200000000000000000 Mbps"},
+        {std::numeric_limits<double>::quiet_NaN(), "Tx rate: -"},
+        {kInf, "Tx rate: -"},
+        {-kInf, "Tx rate: -"},
+        {1e300, "Tx rate: -"},
+        {-1e300, "Tx rate: -"},
+        {9223372036854775808.0, "Tx rate: -"},  // 2^63, one past the largest long long
     };
     for (const auto& c : cases) {
         WifiInfo info;
@@ -169,7 +169,7 @@ TEST_F(FormatTest, AnUnreadableWifiRateShowsADash) {
         Network().wifi = info;
         Refresh(0);
         EXPECT_EQ(M().wifiStatsText.Get(),
-                  std::string("Channel: 6\r\nRSSI: 0 dBm\r\nNoise: 0 dBm\r\n") + c.line + "\r\nPHY Mode: 802.11n")
+                  std::string("Channel: 6\r\nRSSI: 0 dBm\r\nNoise: 0 dBm\r\n") + c.line + "\r\nPHY mode: 802.11n")
             << c.rate;
     }
 }
