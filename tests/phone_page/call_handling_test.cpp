@@ -576,15 +576,15 @@ TEST_F(RoutingRebuildTest, TheOptionRowsFollowTheHostsRoutingAnswer) {
         const char* summary;
     };
     const std::vector<Case> cases = {
-        {kRoutingActionPlayMessageThenDisconnect, {}, "Play Message Then Disconnect", false, true, false, false, "Off"},
+        {kRoutingActionPlayMessageThenDisconnect, {}, "Play a message, then disconnect", false, true, false, false, "Off"},
         {kRoutingActionForwardToExternalNumber,
          {ConfirmedTarget(kRoutingActionForwardToExternalNumber, "Front desk")},
-         "Forward To External Number", true, false, false, false, "Off"},
+         "Forward to an external number", true, false, false, false, "Off"},
         // The statuses are those of the extension once the index has moved.
         {kRoutingActionForwardToExtension,
          {ConfirmedTarget(kRoutingActionForwardToExtension, "Front desk"), option},
-         "Forward To Another Extension", true, false, true, true, "On"},
-        {kRoutingActionForwardToVoicemail, {}, "Forward To Voicemail", false, false, true, true, "Off"},
+         "Forward to another extension", true, false, true, true, "On"},
+        {kRoutingActionForwardToVoicemail, {}, "Forward to voicemail", false, false, true, true, "Off"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -596,9 +596,9 @@ TEST_F(RoutingRebuildTest, TheOptionRowsFollowTheHostsRoutingAnswer) {
             return n && n->IsShown();
         };
         EXPECT_EQ(shown("phone.forward.manage.2"), c.forward);
-        EXPECT_EQ(shown("phone.greeting.play.Disconnect Greeting"), c.disconnect);
-        EXPECT_EQ(shown("phone.greeting.play.Voicemail Greeting"), c.voicemail);
-        hui::Node* menu = options->FindByText("Phone Menu Options");
+        EXPECT_EQ(shown("phone.greeting.play.Disconnect greeting"), c.disconnect);
+        EXPECT_EQ(shown("phone.greeting.play.Voicemail greeting"), c.voicemail);
+        hui::Node* menu = options->FindByText("Phone menu options");
         EXPECT_EQ(menu && menu->IsShown(), c.menu);
         EXPECT_TRUE(options->FindByText(c.summary));
     }
@@ -616,7 +616,7 @@ TEST_F(RoutingRebuildTest, TheOptionRowsFollowANewListThatPutsAnotherActionUnder
         hui::Node* n = tree->FindById("phone.routingOptions.2")->FindById(id);
         return n && n->IsShown();
     };
-    ASSERT_TRUE(shown("phone.greeting.play.Voicemail Greeting"));
+    ASSERT_TRUE(shown("phone.greeting.play.Voicemail greeting"));
     Api().ClearRequests();
 
     // Voicemail is withdrawn; the next dialog reads the options again. The
@@ -629,8 +629,8 @@ TEST_F(RoutingRebuildTest, TheOptionRowsFollowANewListThatPutsAnotherActionUnder
     ASSERT_EQ(b.actionIndex.Get(), index);
     const RoutingAction now = b.GetSelectedRoutingAction();
     ASSERT_NE(now, kRoutingActionForwardToVoicemail);
-    EXPECT_FALSE(shown("phone.greeting.play.Voicemail Greeting"));
-    EXPECT_EQ(shown("phone.greeting.play.Disconnect Greeting"), now == kRoutingActionPlayMessageThenDisconnect);
+    EXPECT_FALSE(shown("phone.greeting.play.Voicemail greeting"));
+    EXPECT_EQ(shown("phone.greeting.play.Disconnect greeting"), now == kRoutingActionPlayMessageThenDisconnect);
     EXPECT_EQ(shown("phone.forward.manage.2"), now == kRoutingActionForwardToExternalContact ||
                                                    now == kRoutingActionForwardToExtension ||
                                                    now == kRoutingActionForwardToExternalNumber);
@@ -680,7 +680,7 @@ TEST_F(RoutingRebuildTest, TheBusyOptionsSeeTheIndexesTheNewListsEndWith) {
     Model().NotifyPopupDialog(hui::kDialogAddGreeting, DialogData{1, 2});
     Model().CloseDialog(hui::kDialogAddGreeting);
     ASSERT_EQ(Model().routingBusinessBusy.GetSelectedRoutingAction(), kRoutingActionForwardToVoicemail);
-    ASSERT_EQ(UnansweredShown(), "Play Message Then Disconnect");
+    ASSERT_EQ(UnansweredShown(), "Play a message, then disconnect");
     EXPECT_TRUE(ShownNode("phone.routingOptions.1"));
     EXPECT_THAT(Api().RequestsNamed("UpdateRoutingEx"), IsEmpty());
 }

@@ -85,26 +85,26 @@ TEST_F(PhoneAudioPageTest, TestLabelsFollowTheTestsTheAudioModelEndsQuietly) {
     ASSERT_TRUE(speaker && mic);
     auto labels = [&] { return std::vector<std::string>{speaker->Text(), mic->Text()}; };
     speaker->Fire(hui::events::kClick);
-    ASSERT_THAT(labels(), ElementsAre("Stop Playing", "Test Microphone"));
+    ASSERT_THAT(labels(), ElementsAre("Stop playing", "Test microphone"));
     // The microphone test stops the speaker's; the recording cannot start
     // while the phone borrows the tests.
     mic->Fire(hui::events::kClick);
-    EXPECT_THAT(labels(), ElementsAre("Test Speaker", "Test Microphone"));
+    EXPECT_THAT(labels(), ElementsAre("Test speaker", "Test microphone"));
     EXPECT_EQ(speaker->Get(hui::props::kIcon), "_VelumIcon_Play");
 
     // A playback the host ends.
     Audio().micTest.value = CAudioPanelDataModel::kMicTestPlaying;
-    ASSERT_THAT(labels(), ElementsAre("Test Speaker", "Stop Playing"));
+    ASSERT_THAT(labels(), ElementsAre("Test speaker", "Stop playing"));
     conf.DefaultInst().Audio().RaiseTestPlaybackStopped(1);
     EXPECT_EQ(Audio().micTest.value.Get(), CAudioPanelDataModel::kMicTestIdle);
-    EXPECT_THAT(labels(), ElementsAre("Test Speaker", "Test Microphone"));
+    EXPECT_THAT(labels(), ElementsAre("Test speaker", "Test microphone"));
     EXPECT_EQ(mic->Get(hui::props::kIcon), "_VelumIcon_Record");
 
     // A speaker test that does not start.
     conf.DefaultInst().Audio().SetSpeakerTestResult(0);
     speaker->Fire(hui::events::kClick);
     EXPECT_FALSE(Audio().speakerTest.value.Get());
-    EXPECT_THAT(labels(), ElementsAre("Test Speaker", "Test Microphone"));
+    EXPECT_THAT(labels(), ElementsAre("Test speaker", "Test microphone"));
 }
 
 TEST_F(PhoneAudioPageTest, TestButtonsDriveTheAudioTests) {

@@ -294,7 +294,7 @@ TEST_F(PhoneSyncModelTest, ThePeersRoutingChoiceReachesTheVoicemailSettingsOnScr
     hui::Node* divider = tree->Root()->FindFirst([](const hui::Node& n) { return n.Kind() == "Divider"; });
     ASSERT_TRUE(divider);
     ASSERT_FALSE(shown("phone.routingOptions.1"));
-    ASSERT_TRUE(tree->FindById("phone.routingOptions.2")->FindById("phone.greeting.play.Voicemail Greeting")->IsShown());
+    ASSERT_TRUE(tree->FindById("phone.routingOptions.2")->FindById("phone.greeting.play.Voicemail greeting")->IsShown());
     Transfer().ClearSentMessages();
 
     // The peer's user chooses disconnect for unanswered calls.
@@ -302,7 +302,7 @@ TEST_F(PhoneSyncModelTest, ThePeersRoutingChoiceReachesTheVoicemailSettingsOnScr
     ASSERT_EQ(main->routingBusinessUnanswered.GetSelectedRoutingAction(), halvo_sipcall_app::kRoutingActionDisconnect);
     EXPECT_TRUE(shown("phone.routingOptions.1"));
     EXPECT_TRUE(divider->IsShown());
-    EXPECT_FALSE(tree->FindById("phone.routingOptions.2")->FindById("phone.greeting.play.Voicemail Greeting")->IsShown());
+    EXPECT_FALSE(tree->FindById("phone.routingOptions.2")->FindById("phone.greeting.play.Voicemail greeting")->IsShown());
     EXPECT_TRUE(RoutingSaves().empty()) << "the peer saves its own choice";
     EXPECT_TRUE(SentFrom("main").empty());
     tree.reset();
