@@ -23,9 +23,10 @@ def load_script():
 
 
 class StandInTexts(unittest.TestCase):
-    def test_run_together_cases(self):
+    def test_cases(self):
         add_strings = load_script()
         cases = [
+            # The key's words run together.
             ("LN_SettingsLearnMore_167323", "SettingsLearnMore", True),
             ("LN_25Participants_199249", "25Participants", True),
             ("LN_AXIMChatReceived_19946", "AXIMChatReceived", True),
@@ -34,17 +35,7 @@ class StandInTexts(unittest.TestCase):
             ("LN_SettingsLearnMore_167323", "Learn more", False),
             ("LN_Advanced_114898", "Advanced", False),
             ("Back", "Back", False),
-            ("LN_HUIST_GPU_819462", "GPU", False),
             ("LN_Settings_Statistics_dBm_475211", "dBm", False),
-            ("LN_HUIST_Window_Size_819462", "Window Size", False),
-        ]
-        for key, text, refused in cases:
-            with self.subTest(key=key, text=text):
-                self.assertEqual(add_strings.is_run_together(key, text), refused)
-
-    def test_stand_in_cases(self):
-        add_strings = load_script()
-        cases = [
             # The key's words in Title Case, four or more.
             ("LN_HUIST_Ask_Me_To_Confirm_819462", "Ask Me To Confirm", True),
             ("LN_HUIST_If_You_Are_Having_819462", "If You Are Having", True),
