@@ -668,8 +668,10 @@ private:
 
     // Both lists, or the one named.
     void ClearCalcUpdates() {
-        ClearCalcUpdates(false);
-        ClearCalcUpdates(true);
+        if (auto* f = std::get_if<4>(&source_); f && f->box) {
+            f->box->updates.Clear();
+            f->box->viewUpdates.Clear();
+        }
     }
     void ClearCalcUpdates(bool view) {
         if (auto* f = std::get_if<4>(&source_); f && f->box) (view ? f->box->viewUpdates : f->box->updates).Clear();
