@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include <hUI/environment.h>
 #include <hUI/print_escape.h>
 #include <hUIModule/HUIClientMgr.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_audio/audio_panel_data_model.h>
@@ -45,13 +46,15 @@ DemoHost::DemoHost(std::ostream& out) : out_(out) {
         [this](const fake_host::CallHandlingRequest& r) { PrintPhoneRequest(r); });
     host_.PTApp().Ringtone().SetListener([this](const std::string& call) {
         if (quiet_) return;
-        PrintNewWrites();
+        PrintNew();
         out_ << "  host call: " << call << "\n";
     });
+    NameRecorder(host_.PTApp().Messenger().ChatStorage(), "messenger");
+    NameRecorder(BlockedUsersPageCalls(), "blocked users page");
     host_.SettingEvents().SetListener([this](const fake_host::RecordingSettingEventHandler::Event& e) {
         if (quiet_) return;
-        // Writes made before the event come first, as they happened.
-        PrintNewWrites();
+        // Writes and calls made before the event come first, as they happened.
+        PrintNew();
         PrintEvent(e);
     });
 }
@@ -82,13 +85,11 @@ void DemoHost::Start() {
     InitPhoneSettingDataModel();
     host_.RunPending();
     writesPrinted_ = host_.PolicyWriteCount();
-    audioCallsPrinted_ = host_.ConfApp().DefaultInst().Audio().SetterCalls().size();
-    shareCallsPrinted_ = host_.ConfApp().DefaultInst().Share().Options().SetterCalls().size();
-    recordingCallsPrinted_ = host_.ConfApp().RecordingSettings().SetterCalls().size();
-    managementPagesPrinted_ = host_.ConfApp().ManagementPagesOpened().size();
+    hostCallsPrinted_ = host_.HostCalls().Count();
     speakerVolumeSeen_ = host_.PTApp().SIPCall().Audio().SpeakerVolume();
     micVolumeSeen_ = host_.PTApp().SIPCall().Audio().MicVolume();
     transfersPrinted_ = host_.SettingTransfer().SentMessages().size();
+    urlsPrinted_ = hui::Environment::Instance().CallsNamed("OpenUrlWithDefaultBrowser").size();
     quiet_ = false;
 }
 
@@ -98,10 +99,28 @@ void DemoHost::RunPending() {
     CAudioPanelDataModel* audio = CAudioPanelDataModel::GetInstance();
     if (audio->IsLevelTimerRunning() || audio->IsRingVolumeTimerRunning() || StatisticsRefreshRunning()) host_.Advance(0);
     else host_.RunPending();
-    PrintNewWrites();
-    PrintNewPhoneCalls();
-    PrintNewTransfers();
-    PrintNewTeamChatCalls(*this, out_, chatStorageCallsPrinted_);
+    PrintNew();
+}
+
+void DemoHost::PrintNewHostCalls() {
+    const auto calls = host_.HostCalls().From(hostCallsPrinted_);
+    hostCallsPrinted_ = calls.empty() ? host_.HostCalls().Count() : hostCallsPrinted_ + calls.size();
+    for (const auto& c : calls) {
+        if (c.heard) continue;  // its recorder's listener printed it
+        const auto name = names_.find(c.recorder);
+        if (name == names_.end()) {
+            out_ << "  host call: " << hui::EscapeForPrint(c.call) << "\n";
+        } else if (!name->second.skip || !name->second.skip(c.call)) {
+            out_ << "  " << name->second.label << ": " << hui::EscapeForPrint(c.call) << "\n";
+        }
+    }
+}
+
+void DemoHost::PrintNewBrowserOpens() {
+    const auto urls = hui::Environment::Instance().CallsNamed("OpenUrlWithDefaultBrowser");
+    for (std::size_t i = urlsPrinted_; i < urls.size(); ++i)
+        out_ << "  opened in the browser: " << hui::EscapeForPrint(urls[i].args.empty() ? "" : urls[i].args[0]) << "\n";
+    urlsPrinted_ = urls.size();
 }
 
 void DemoHost::PrintNewTransfers() {
@@ -141,7 +160,7 @@ void DemoHost::PrintNewPhoneCalls() {
         out_ << "  phone microphone volume: " << (micVolumeSeen_ = sip.Audio().MicVolume()) << "\n";
 }
 
-void DemoHost::PrintNewWrites() {
+void DemoHost::PrintNew() {
     // Only the writes not printed yet are copied: a long session's log is
     // read at every click.
     if (host_.PolicyWriteCount() > writesPrinted_) {
@@ -151,21 +170,10 @@ void DemoHost::PrintNewWrites() {
     } else {
         writesPrinted_ = host_.PolicyWriteCount();  // the log was cleared
     }
-    // Calls on the host's audio interface, as the host received them.
-    const auto& calls = host_.ConfApp().DefaultInst().Audio().SetterCalls();
-    for (std::size_t i = audioCallsPrinted_; i < calls.size(); ++i) out_ << "  host call: " << hui::EscapeForPrint(calls[i]) << "\n";
-    audioCallsPrinted_ = calls.size();
-    const auto& share = host_.ConfApp().DefaultInst().Share().Options().SetterCalls();
-    for (std::size_t i = shareCallsPrinted_; i < share.size(); ++i) out_ << "  host call: " << share[i] << "\n";
-    shareCallsPrinted_ = share.size();
-    const auto& recording = host_.ConfApp().RecordingSettings().SetterCalls();
-    for (std::size_t i = recordingCallsPrinted_; i < recording.size(); ++i)
-        out_ << "  host call: " << hui::EscapeForPrint(recording[i]) << "\n";
-    recordingCallsPrinted_ = recording.size();
-    const auto& pages = host_.ConfApp().ManagementPagesOpened();
-    for (std::size_t i = managementPagesPrinted_; i < pages.size(); ++i)
-        out_ << "  host call: OpenManagementPage(" << pages[i] << ")\n";
-    managementPagesPrinted_ = pages.size();
+    PrintNewHostCalls();
+    PrintNewPhoneCalls();
+    PrintNewTransfers();
+    PrintNewBrowserOpens();
 }
 
 void DemoHost::PrintWrite(const vekbiz_fake::policy::Write& w) const {
@@ -176,7 +184,7 @@ void DemoHost::PrintWrite(const vekbiz_fake::policy::Write& w) const {
 
 void DemoHost::PrintPhoneRequest(const fake_host::CallHandlingRequest& r) {
     if (quiet_) return;
-    PrintNewWrites();
+    PrintNew();
     out_ << "  cloud-phone request: " << r.name << " id=" << hui::EscapeForPrint(r.id.str());
     const std::string args = r.args.ToString();
     if (!args.empty() && args != "<value>") out_ << " args=" << hui::EscapeForPrint(args);

@@ -1,11 +1,17 @@
 #pragma once
 // The demo's host: the in-memory fake host, with the library started the
-// way a real host starts it. It prints every policy write and settings event as the
-// library makes them.
+// way a real host starts it. It prints every policy write, settings event and
+// call on the host's settings interfaces and services as the library makes them.
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <ostream>
+#include <string>
+#include <type_traits>
 #include <vector>
 
+#include <fake_host/alert_fakes.h>
+#include <fake_host/call_log.h>
 #include <fake_host/cloud_phone_fakes.h>
 #include <fake_host/fake_host.h>
 #include <fake_host/conf_app_fakes.h>
@@ -29,10 +35,19 @@ public:
     // and sends is kept but not printed.
     void Start();
 
-    // Runs the main loop until idle, then prints writes not yet printed.
+    // Runs the main loop until idle, then prints what is new.
     void RunPending();
-    // Prints policy writes made since the last print.
-    void PrintNewWrites();
+    // Prints what reached the host since the last print: policy writes, the
+    // calls of its journal (fake_host/host_calls.h), the phone service's
+    // records, setting transfers and pages opened in the browser.
+    void PrintNew();
+    // The calls of recorder (a fake, or a call log of the demo's own) are
+    // printed as "  LABEL: call" (others as "  host call: call"), except
+    // those skip picks out as noise.
+    template <class Recorder>
+    void NameRecorder(const Recorder& recorder, std::string label, std::function<bool(const std::string&)> skip = {}) {
+        names_[RecorderKey(recorder)] = {std::move(label), std::move(skip)};
+    }
 
     // Every write and event so far; the stored value of each seeded or written id.
     void PrintAllEvents();
@@ -52,22 +67,40 @@ private:
     void PrintNewPhoneCalls();
     // Setting-transfer messages sent (by the library or the phone application) since the last print.
     void PrintNewTransfers();
+    void PrintNewHostCalls();
+    void PrintNewBrowserOpens();
+
+    // What the journal names a recorder by: the part of it that records.
+    template <class Recorder>
+    static const void* RecorderKey(const Recorder& recorder) {
+        if constexpr (std::is_base_of_v<fake_host::CallLog, Recorder>)
+            return static_cast<const fake_host::CallLog*>(&recorder);
+        else if constexpr (std::is_base_of_v<fake_host::FakeSetterLog, Recorder>)
+            return static_cast<const fake_host::FakeSetterLog*>(&recorder);
+        else if constexpr (std::is_base_of_v<fake_host::FakeReports, Recorder>)
+            return static_cast<const fake_host::FakeReports*>(&recorder);
+        else
+            return &recorder;
+    }
+
+    struct RecorderName {
+        std::string label;
+        std::function<bool(const std::string&)> skip;
+    };
 
     std::ostream& out_;
     fake_host::FakeHost host_;
     std::vector<hpref::hPolicyId> seeded_;
     std::size_t writesPrinted_ = 0;
-    std::size_t audioCallsPrinted_ = 0;
-    std::size_t shareCallsPrinted_ = 0;
-    std::size_t recordingCallsPrinted_ = 0;
-    std::size_t managementPagesPrinted_ = 0;
+    std::size_t hostCallsPrinted_ = 0;
     std::size_t blockDeletesPrinted_ = 0;
     std::size_t blockSavesPrinted_ = 0;
     std::size_t faxWritesPrinted_ = 0;
     unsigned int speakerVolumeSeen_ = 0;
     unsigned int micVolumeSeen_ = 0;
     std::size_t transfersPrinted_ = 0;
-    std::size_t chatStorageCallsPrinted_ = 0;
+    std::size_t urlsPrinted_ = 0;
+    std::map<const void*, RecorderName> names_;
     bool quiet_ = true;
 };
 

@@ -69,9 +69,7 @@ void OfferEverySubPage(DemoHost& host) {
 
 }  // namespace
 
-DemoHostTools::DemoHostTools(DemoHost& host, std::ostream& out) : host_(host), out_(out) {
-    urlsPrinted_ = hui::Environment::Instance().CallsNamed("OpenUrlWithDefaultBrowser").size();
-}
+DemoHostTools::DemoHostTools(DemoHost& host, std::ostream& out) : host_(host), out_(out) {}
 
 DemoHostTools::~DemoHostTools() {
     host_.Conf().DefaultInst().Status().SetListener(nullptr);
@@ -120,12 +118,6 @@ bool DemoHostTools::Execute(const std::string& command, const std::string& rest,
     return false;
 }
 
-void DemoHostTools::PrintNew() {
-    const auto urls = hui::Environment::Instance().CallsNamed("OpenUrlWithDefaultBrowser");
-    for (std::size_t i = urlsPrinted_; i < urls.size(); ++i)
-        out_ << "  opened in the browser: " << hui::EscapeForPrint(urls[i].args.empty() ? "" : urls[i].args[0]) << "\n";
-    urlsPrinted_ = urls.size();
-}
 
 void DemoHostTools::OnPageChanged(int page) { out_ << "  panel delegate: page changed to " << page << "\n"; }
 void DemoHostTools::RequestClose() { out_ << "  panel delegate: close requested\n"; }

@@ -1,9 +1,8 @@
 #pragma once
 // The host-tools panel in the demo: the host's panel delegate prints what it
 // is asked, "nav PAGE" moves the panel as the host does, "back" presses the
-// title bar's back button, and every address the panel opens in the browser
-// is printed.
-#include <cstddef>
+// title bar's back button (the addresses it opens in the browser are printed
+// with every host call).
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,8 +26,6 @@ public:
     void Attach();
     // True when the command was one of the panel's (nav, back) and was run on `tree`.
     bool Execute(const std::string& command, const std::string& rest, hui::MountedTree* tree);
-    // Prints the addresses opened since the last print.
-    void PrintNew();
     static void PrintHelp(std::ostream& out);
 
     void OnPageChanged(int page) override;
@@ -38,7 +35,6 @@ public:
 private:
     DemoHost& host_;
     std::ostream& out_;
-    std::size_t urlsPrinted_ = 0;
 };
 
 }  // namespace hui_demo

@@ -68,6 +68,8 @@ hui::Node* Clickable(hui::Node* n) {
 }  // namespace
 
 DemoMeeting::DemoMeeting(DemoHost& host, std::ostream& out) : host_(host), out_(out) {
+    host_.NameRecorder(outside_, "outside sink");
+    host_.NameRecorder(bubbleSink_, "bubble sink");
     if (MeetingBvaFeaturesManager* m = Manager()) m->SetSink(&outside_);
 }
 
@@ -119,7 +121,6 @@ int DemoMeeting::ShowPanel(const std::string& name) {
     if (panel == kMyNotesPanel && !notesSet_) HostNotes("preset start");
     m->ShowPanel(panel, 1);
     host_.RunPending();
-    PrintNewCalls();
     ListWindows();
     return 0;
 }
@@ -170,7 +171,6 @@ bool DemoMeeting::Execute(const std::string& command, const std::string& rest) {
         return false;
     }
     host_.RunPending();
-    PrintNewCalls();
     return true;
 }
 
@@ -385,18 +385,6 @@ void DemoMeeting::InWindow(const std::string& verb, const std::string& rest) {
     n = Clickable(n);
     out_ << "  click " << n->Kind() << " \"" << hui::EscapeForPrint(n->Text()) << "\"\n";
     if (!n->Click()) out_ << "  did not react (hidden, disabled or not clickable)\n";
-}
-
-void DemoMeeting::PrintNewCalls() {
-    auto& uui = host_.Uui();
-    const std::vector<std::string>* logs[6] = {&uui.Bva().Calls(),        &uui.Transcript().Calls(),
-                                               &uui.VoiceNotes().Calls(), &outside_.Calls(),
-                                               &uui.ClinicalNote().Calls(), &bubbleSink_.Calls()};
-    const char* labels[6] = {"host call", "host call", "host call", "outside sink", "host call", "bubble sink"};
-    for (int k = 0; k < 6; ++k) {
-        for (std::size_t i = printed_[k]; i < logs[k]->size(); ++i) out_ << "  " << labels[k] << ": " << hui::EscapeForPrint((*logs[k])[i]) << "\n";
-        printed_[k] = logs[k]->size();
-    }
 }
 
 }  // namespace hui_demo

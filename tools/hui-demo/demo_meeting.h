@@ -36,13 +36,11 @@ private:
     void HostNotes(const std::string& rest);
     void ListWindows();
     void InWindow(const std::string& verb, const std::string& rest);
-    void PrintNewCalls();
 
     DemoHost& host_;
     std::ostream& out_;
     fake_host::RecordingAiFeaturesSink outside_;
     fake_host::RecordingClinicalNoteBubbleSink bubbleSink_;
-    std::size_t printed_[6] = {0, 0, 0, 0, 0, 0};
     bool transcriptSet_ = false;
     bool notesSet_ = false;
     bool clinicalSet_ = false;

@@ -22,6 +22,14 @@ bool OnWord(const std::string& word, bool* out) {
 
 }  // namespace
 
+DemoMeetingInfo::DemoMeetingInfo(DemoHost& host, std::ostream& out) : host_(host), out_(out) {
+    host_.NameRecorder(sink_, "meeting-info sink");
+    host_.NameRecorder(securitySink_, "security sink");
+    // The popover's actions on the host's data interface, not its reads.
+    host_.NameRecorder(host_.Uui().MeetingInfo().Data(), "host call",
+                       [](const std::string& call) { return call.rfind("Get", 0) == 0; });
+}
+
 DemoMeetingInfo::~DemoMeetingInfo() {
     if (CMeetingInfoMgr* mgr = GetMeetingInfoMgr()) mgr->SetSink(nullptr);
     if (MeetingEncryptionManager* mgr = GetMeetingEncryptionManager()) mgr->SetSink(nullptr);
@@ -253,28 +261,8 @@ bool DemoMeetingInfo::Execute(const std::string& command, const std::string& res
         return false;
     }
     host_.RunPending();
-    PrintNewCalls();
     return true;
 }
 
-void DemoMeetingInfo::PrintNewCalls() {
-    const auto& calls = sink_.Calls();
-    for (std::size_t i = printedSink_; i < calls.size(); ++i)
-        out_ << "  meeting-info sink: " << hui::EscapeForPrint(calls[i]) << "\n";
-    printedSink_ = calls.size();
-    const auto& security = securitySink_.Calls();
-    for (std::size_t i = printedSecurity_; i < security.size(); ++i)
-        out_ << "  security sink: " << hui::EscapeForPrint(security[i]) << "\n";
-    printedSecurity_ = security.size();
-    // The popover's actions on the host's data interface, not its reads.
-    const auto& data = host_.Uui().MeetingInfo().Data().Calls();
-    for (std::size_t i = printedData_; i < data.size(); ++i)
-        if (data[i].rfind("Get", 0) != 0) out_ << "  host call: " << hui::EscapeForPrint(data[i]) << "\n";
-    printedData_ = data.size();
-    const auto& topics = host_.Conf().DefaultInst().TopicWrites();
-    for (std::size_t i = printedTopics_; i < topics.size(); ++i)
-        out_ << "  topic write: " << hui::QuoteForPrint(topics[i]) << "\n";
-    printedTopics_ = topics.size();
-}
 
 }  // namespace hui_demo

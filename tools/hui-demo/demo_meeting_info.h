@@ -18,13 +18,11 @@ namespace hui_demo {
 
 class DemoMeetingInfo {
 public:
-    DemoMeetingInfo(DemoHost& host, std::ostream& out) : host_(host), out_(out) {}
+    DemoMeetingInfo(DemoHost& host, std::ostream& out);
     ~DemoMeetingInfo();
 
     // True when the command was one of the meeting-information commands (and was run).
     bool Execute(const std::string& command, const std::string& rest);
-    // Prints the sink calls and topic writes made since the last print.
-    void PrintNewCalls();
     static void PrintHelp(std::ostream& out);
 
 private:
@@ -39,11 +37,7 @@ private:
     std::ostream& out_;
     fake_host::RecordingMeetingInfoMgrSink sink_;
     fake_host::RecordingEncryptionMgrSink securitySink_;
-    std::size_t printedSink_ = 0;
-    std::size_t printedSecurity_ = 0;
-    std::size_t printedData_ = 0;
     bool securitySeeded_ = false;
-    std::size_t printedTopics_ = 0;
     bool seeded_ = false;
 };
 

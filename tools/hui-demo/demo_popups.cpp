@@ -249,10 +249,5 @@ bool DemoPopups::Download(const std::vector<std::string>& w) {
     return true;
 }
 
-void DemoPopups::PrintNewCalls() {
-    const auto& calls = host_.PTApp().WebCalls();
-    for (; webCallsPrinted_ < calls.size(); ++webCallsPrinted_)
-        out_ << "  host call: " << hui::EscapeForPrint(calls[webCallsPrinted_]) << "\n";
-}
 
 }  // namespace hui_demo

@@ -39,8 +39,6 @@ public:
     // host login tab ID | appearance dark|light
     // host download finish FILE RESULT | foreign RESULT
     bool Execute(const std::string& command, const std::string& rest);
-    // Prints what the host received since the last print.
-    void PrintNewCalls();
 
 private:
     void Upload(const std::vector<std::string>& words);
@@ -52,7 +50,6 @@ private:
     std::shared_ptr<MarketingNoticeDialogViewModel> marketing_;
     std::shared_ptr<hui::HUIWindow> marketingWindow_;
     fake_host::FakeVersionDialogSink versionSink_;
-    std::size_t webCallsPrinted_ = 0;
     // The host's record-meeting handler: prints each event it gets.
     class RecordEvents final : public IHuiRecordMeetingEventHandler {
     public:

@@ -220,7 +220,6 @@ hui::MountedTree* DemoSession::Active() const { return tree_ ? tree_.get() : win
 void DemoSession::Settle() {
     if (tree_) {
         host_.RunPending();
-        hostTools_.PrintNew();
     } else {
         userActions_.PrintNew();
         windows_.Settle();
@@ -296,12 +295,9 @@ int DemoSession::Search(const std::string& words) {
 
 void DemoSession::OnAction(const std::string& action) { out_ << "  action: " << EscapeForPrint(action) << "\n"; }
 
-hui::Node* DemoSession::Find(const std::string& id) {
+hui::Node* DemoSession::Lookup(const std::string& id) const {
     // Nodes without an id or text would all match an empty one.
-    if (id.empty()) {
-        out_ << "no node \"\" on this page: an empty id matches nothing\n";
-        return nullptr;
-    }
+    if (id.empty()) return nullptr;
     const auto matchesId = [&](const hui::Node& n) { return n.Id() == id || n.TestId() == id || n.Text() == id; };
     // Open windows (the newest first) stand above the page.
     const auto windows = OpenWindows();
@@ -309,10 +305,7 @@ hui::Node* DemoSession::Find(const std::string& id) {
         for (hui::Node* n : (*it)->Content()->FindAll(matchesId))
             if (n->IsShown()) return n;
     hui::MountedTree* tree = Active();
-    if (!tree) {
-        out_ << "(no page mounted: use page NAME or render FILE)\n";
-        return nullptr;
-    }
+    if (!tree) return nullptr;
     const auto matches = tree->FindAll(matchesId);
     for (hui::Node* n : matches)
         if (n->IsShown()) return n;
@@ -323,15 +316,56 @@ hui::Node* DemoSession::Find(const std::string& id) {
     // Buttons without an id or a name of their own, by their telemetry ids.
     for (hui::Node* n : tree->FindAll([&](const hui::Node& n) { return n.Get(hui::props::kTelemetryId) == id; }))
         if (n->IsShown()) return n;
-    out_ << "no node " << QuoteForPrint(id) << " on this page\n";
     return nullptr;
+}
+
+hui::Node* DemoSession::Find(const std::string& id) {
+    if (hui::Node* node = Lookup(id)) return node;
+    if (id.empty())
+        out_ << "no node \"\" on this page: an empty id matches nothing\n";
+    else if (!Active())
+        out_ << "(no page mounted: use page NAME or render FILE)\n";
+    else
+        out_ << "no node " << QuoteForPrint(id) << " on this page\n";
+    return nullptr;
+}
+
+hui::Node* DemoSession::ActsOn(const std::string& command, hui::Node* node) {
+    const auto byKind = [&](const std::string& kind) {
+        return Nearest(node, [&](hui::Node* n) { return n->Kind() == kind ? n : n->FindByKind(kind); });
+    };
+    if (command == "click") {
+        hui::Node* target = Nearest(node, [](hui::Node* n) { return TakesClicks(*n) ? n : nullptr; });
+        return target ? target : node;
+    }
+    if (command == "toggle") return byKind("Toggle");
+    if (command == "status") return byKind("Checkbox");
+    if (command == "pick") return byKind("FileUploader");
+    if (command == "slide") return byKind("Slider");
+    // select also picks a tab of a tab view.
+    if (command == "select") return node->Kind() == "TabView" ? node : byKind("Dropdown");
+    if (command == "type") {
+        // A text field, or a drop-down the user types into (a search drop-down).
+        return Nearest(node, [](hui::Node* n) {
+            const bool takesText =
+                n->Kind() == "InputField" ||
+                (n->Kind() == "Dropdown" &&
+                 (n->Get(hui::props::kDropdownStyle) == hui::Dropdown::styleSearch || n->Get(hui::props::kEditable)));
+            return takesText ? n : n->FindByKind("InputField");
+        });
+    }
+    return node;
+}
+
+hui::Node* DemoSession::Target(const std::string& command, const std::string& id) const {
+    hui::Node* node = Lookup(id);
+    return node ? ActsOn(command, node) : nullptr;
 }
 
 void DemoSession::Click(const std::string& id) {
     hui::Node* node = Find(id);
     if (!node) return;
-    hui::Node* target = Nearest(node, [](hui::Node* n) { return TakesClicks(*n) ? n : nullptr; });
-    if (!target) target = node;
+    hui::Node* target = ActsOn("click", node);
     // Described before acting: the page may drop the node while it reacts.
     out_ << "  click " << Describe(*target) << "\n";
     if (!target->Click()) {
@@ -419,9 +453,7 @@ void DemoSession::ShowDialog(const std::string& rest) {
 void DemoSession::Toggle(const std::string& id) {
     hui::Node* node = Find(id);
     if (!node) return;
-    hui::Node* toggle = Nearest(node, [](hui::Node* n) {
-        return n->Kind() == "Toggle" ? n : n->FindByKind("Toggle");
-    });
+    hui::Node* toggle = ActsOn("toggle", node);
     if (!toggle) {
         out_ << "  no switch at " << QuoteForPrint(id) << "\n";
         return;
@@ -438,13 +470,7 @@ void DemoSession::Toggle(const std::string& id) {
 void DemoSession::Type(const std::string& id, const std::string& text) {
     hui::Node* node = Find(id);
     if (!node) return;
-    // A text field, or a drop-down the user types into (a search drop-down).
-    hui::Node* field = Nearest(node, [](hui::Node* n) {
-        const bool takesText = n->Kind() == "InputField" ||
-                               (n->Kind() == "Dropdown" && (n->Get(hui::props::kDropdownStyle) == hui::Dropdown::styleSearch ||
-                                                            n->Get(hui::props::kEditable)));
-        return takesText ? n : n->FindByKind("InputField");
-    });
+    hui::Node* field = ActsOn("type", node);
     if (!field) {
         out_ << "  no input field at " << QuoteForPrint(id) << "\n";
         return;
@@ -460,9 +486,7 @@ void DemoSession::Type(const std::string& id, const std::string& text) {
 void DemoSession::Pick(const std::string& id, const std::string& path) {
     hui::Node* node = Find(id);
     if (!node) return;
-    hui::Node* picker = Nearest(node, [](hui::Node* n) {
-        return n->Kind() == "FileUploader" ? n : n->FindByKind("FileUploader");
-    });
+    hui::Node* picker = ActsOn("pick", node);
     if (!picker) {
         out_ << "  no file picker at " << QuoteForPrint(id) << "\n";
         return;
@@ -478,7 +502,7 @@ void DemoSession::Pick(const std::string& id, const std::string& path) {
 void DemoSession::Status(const std::string& id, const std::string& status) {
     hui::Node* node = Find(id);
     if (!node) return;
-    hui::Node* box = Nearest(node, [](hui::Node* n) { return n->Kind() == "Checkbox" ? n : n->FindByKind("Checkbox"); });
+    hui::Node* box = ActsOn("status", node);
     if (!box || (status != "0" && status != "1")) {
         out_ << "  no check box at \"" << EscapeForPrint(id) << "\" or a status other than 0 and 1\n";
         return;
@@ -494,10 +518,7 @@ void DemoSession::Status(const std::string& id, const std::string& status) {
 void DemoSession::Adjust(const std::string& kind, const std::string& id, const std::string& value) {
     hui::Node* node = Find(id);
     if (!node) return;
-    hui::Node* control =
-        Nearest(node, [&](hui::Node* n) { return n->Kind() == kind ? n : n->FindByKind(kind); });
-    // select also picks a tab of a tab view.
-    if (kind == "Dropdown" && node->Kind() == "TabView") control = node;
+    hui::Node* control = ActsOn(kind == "Slider" ? "slide" : "select", node);
     float number = 0;
     try {
         number = std::stof(value);
@@ -604,10 +625,7 @@ bool DemoSession::Execute(const std::string& rawLine) {
         out_ << "unknown command: " << EscapeForPrint(line) << "\n";
         PrintHelp(out_);
     }
-    voice_.PrintNewCalls();  // what the voice translator's panel and windows asked of the host
-    meetingInfo_.PrintNewCalls();
-    sharing_.PrintNewCalls();
-    popups_.PrintNewCalls();
+    host_.PrintNew();  // whatever path the command took
     out_.flush();
     return true;
 }

@@ -56,18 +56,27 @@ public:
     // IHUIJsonPageActionListener
     void OnAction(const std::string& action) override;
 
+    // The page, or the newest shown window when no page is mounted.
+    hui::MountedTree* Active() const;
+    // The node a command ("click", "toggle", "status", "select", "slide",
+    // "type", "pick") given id acts on, or null: what the command would find.
+    hui::Node* Target(const std::string& command, const std::string& id) const;
+
 private:
     bool Mount(const std::string& name);
     void Unmount();
+    // The node id names: in the open windows (newest first), then the page.
+    hui::Node* Lookup(const std::string& id) const;
+    // Lookup, saying why when nothing is found.
     hui::Node* Find(const std::string& id);
+    // The node near node (itself, or in the nearest row around it) that command acts on.
+    static hui::Node* ActsOn(const std::string& command, hui::Node* node);
     void Click(const std::string& id);
     void Toggle(const std::string& id);
     void Type(const std::string& id, const std::string& text);
     // A file picker chooses the file at path.
     void Pick(const std::string& id, const std::string& path);
     void Status(const std::string& id, const std::string& status);
-    // The page, or the newest shown window when no page is mounted.
-    hui::MountedTree* Active() const;
     // After an action: pages run until idle; windows only what is due, so
     // their countdowns wait for advance.
     void Settle();

@@ -42,6 +42,10 @@ std::string Hex(std::uint32_t v) {
 
 }  // namespace
 
+DemoSharing::DemoSharing(DemoHost& host, std::ostream& out) : host_(host), out_(out) {
+    host_.NameRecorder(sink_, "doc-share sink");
+}
+
 DemoSharing::~DemoSharing() {
     if (IHUIDocSharePermissionDialogMgr* mgr = DocShareMgr()) mgr->SetDialogSink(nullptr);
     if (panelWindow_) panelWindow_->Close();
@@ -73,7 +77,6 @@ int DemoSharing::ShowPanel() {
     panelWindow_->Show();
     host_.RunPending();
     PrintWindow(*panelWindow_);
-    PrintNewCalls();
     return 0;
 }
 
@@ -133,21 +136,10 @@ bool DemoSharing::Execute(const std::string& command, const std::string& rest) {
     if (command == "host" && rest.rfind("whiteboard", 0) == 0 && (rest.size() == 10 || rest[10] == ' ')) {
         HostWhiteboard(rest.size() > 11 ? rest.substr(11) : std::string());
         host_.RunPending();
-        PrintNewCalls();
         return true;
     }
     return false;
 }
 
-void DemoSharing::PrintNewCalls() {
-    const auto& writes = host_.Conf().DefaultInst().Share().Whiteboard().Writes();
-    for (std::size_t i = printedWrites_; i < writes.size(); ++i)
-        out_ << "  whiteboard option write: " << Hex(writes[i]) << "\n";
-    printedWrites_ = writes.size();
-    const auto& calls = sink_.Calls();
-    for (std::size_t i = printedSink_; i < calls.size(); ++i)
-        out_ << "  doc-share sink: " << hui::EscapeForPrint(calls[i]) << "\n";
-    printedSink_ = calls.size();
-}
 
 }  // namespace hui_demo

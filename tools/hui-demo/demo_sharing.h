@@ -18,7 +18,7 @@ namespace hui_demo {
 
 class DemoSharing {
 public:
-    DemoSharing(DemoHost& host, std::ostream& out) : host_(host), out_(out) {}
+    DemoSharing(DemoHost& host, std::ostream& out);
     ~DemoSharing();
 
     // True when the command was one of the sharing commands (and was run).
@@ -27,7 +27,6 @@ public:
     int ShowPanel();
     // "dialog doc-share ..."; false for another dialog name.
     bool ShowDialog(const std::string& name, const std::string& args);
-    void PrintNewCalls();
     static void PrintHelp(std::ostream& out);
 
 private:
@@ -39,8 +38,6 @@ private:
     fake_host::RecordingDocSharePermissionSink sink_;
     std::shared_ptr<hui::HUIWindow> panelWindow_;
     std::shared_ptr<hui::HUIWindow> dialogWindow_;
-    std::size_t printedWrites_ = 0;
-    std::size_t printedSink_ = 0;
 };
 
 }  // namespace hui_demo

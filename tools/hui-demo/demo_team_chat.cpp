@@ -22,7 +22,7 @@ namespace {
 // What the demo host keeps for the blocked users page it builds.
 struct BlockedUsersHost {
     hui::State<std::vector<hui::any>> users;
-    std::vector<std::string> calls;
+    fake_host::CallLog calls;  // what the page's buttons told the host
 };
 
 BlockedUsersHost& BlockedUsers() {
@@ -109,21 +109,12 @@ void FillBlockedUsers(const std::string& path, std::ostream& out) {
 hui::View BuildBlockedUsersPage() {
     SettingPanelBlockedUsers page;
     page.blockedUsers = BlockedUsers().users;
-    page.onClose = [] { BlockedUsers().calls.push_back("blocked users page: close"); };
-    page.onUnblock = [](std::int32_t userId) {
-        BlockedUsers().calls.push_back("blocked users page: unblock " + std::to_string(userId));
-    };
+    page.onClose = [] { BlockedUsers().calls.Add("close"); };
+    page.onUnblock = [](std::int32_t userId) { BlockedUsers().calls.Add("unblock " + std::to_string(userId)); };
     return page;
 }
 
-void PrintNewTeamChatCalls(DemoHost& host, std::ostream& out, std::size_t& printed) {
-    const auto& calls = host.PTApp().Messenger().ChatStorage().Calls();
-    for (std::size_t i = printed; i < calls.size(); ++i) out << "  messenger: " << hui::EscapeForPrint(calls[i]) << "\n";
-    printed = calls.size();
-    auto& own = BlockedUsers().calls;
-    for (const std::string& call : own) out << "  " << call << "\n";
-    own.clear();
-}
+const fake_host::CallLog& BlockedUsersPageCalls() { return BlockedUsers().calls; }
 
 bool ExecuteTeamChatCommand(DemoHost& host, const std::string& command, const std::string& rest, std::ostream& out) {
     const std::vector<std::string> w = Words(rest);

@@ -2,7 +2,6 @@
 // The demo host's team chat commands: team chat on or off, the messenger's
 // answers about the chats kept on this computer, and the blocked users the
 // host hands its page.
-#include <cstddef>
 #include <ostream>
 #include <string>
 
@@ -19,8 +18,7 @@ void PrintTeamChatHelp(std::ostream& out);
 // The blocked users page as the host builds it: filled by "host blocked-users",
 // its close and unblock buttons reported as host calls.
 hui::View BuildBlockedUsersPage();
-// Prints the messenger's chat-storage requests after the first `printed`
-// ones, and the blocked users page's calls since the last print.
-void PrintNewTeamChatCalls(DemoHost& host, std::ostream& out, std::size_t& printed);
+// The recorder of those calls, for the demo host to name.
+const fake_host::CallLog& BlockedUsersPageCalls();
 
 }  // namespace hui_demo

@@ -38,12 +38,6 @@ uui::IUuiConfUserActionDialogSink* DialogSink(fake_host::FakeHost& host) {
     return nullptr;
 }
 
-std::string Boxes(const std::map<int, int>& boxes) {
-    std::string out;
-    for (const auto& [id, v] : boxes) out += (out.empty() ? "" : ", ") + std::to_string(id) + "=" + std::to_string(v);
-    return "{" + out + "}";
-}
-
 std::shared_ptr<theRemoteAudioDevice> Device(const std::string& id, const std::string& name, std::uint8_t volume,
                                              std::uint32_t adjustable) {
     auto d = std::make_shared<theRemoteAudioDevice>();
@@ -64,6 +58,11 @@ int TypeOf(const std::string& word) {
 }  // namespace
 
 DemoUserActions::DemoUserActions(DemoHost& host, std::ostream& out) : host_(host), out_(out) {
+    auto& api = host_.Host().UniversalUi().ConfUserAction();
+    host_.NameRecorder(api.MakeHostLogic(), "make-host logic");
+    host_.NameRecorder(api.MakeCoHostLogic(), "make-cohost logic");
+    host_.NameRecorder(api.ModifyCoHostLogic(), "modify-cohost logic");
+    host_.NameRecorder(audioSink_, "control sink");
     remote_.SetScreenName("Remote Guest");
     host_.Host().ConfApp().SetWebDomain("https://web.example.test");
 }
@@ -207,33 +206,23 @@ void DemoUserActions::RemoteAudio(const std::vector<std::string>& words) {
 
 void DemoUserActions::PrintNew() {
     auto& api = host_.Host().UniversalUi().ConfUserAction();
-    // Like the conference, the demo hides a dialog once its logic heard the answer.
+    // Like the conference, the demo hides a dialog once its logic heard the
+    // answer (the demo host prints the logic's calls).
     auto hide = [&](int type, const uui::UuiConfUserKey& key) {
         if (auto* sink = DialogSink(host_.Host())) sink->HideDialog(type, key);
     };
-    auto printLogic = [&](auto& logic, int index, const char* name) {
+    auto hideAnswered = [&](auto& logic, int index) {
         const auto& confirmed = logic.ConfirmedCalls();
-        for (; printedConfirms_[index] < confirmed.size(); ++printedConfirms_[index]) {
-            const auto c = confirmed[printedConfirms_[index]];
-            out_ << "  " << name << " logic: OnConfirmed(node " << c.key.nodeID << ", " << Boxes(c.checkboxes) << ")\n";
-            hide(index + 1, c.key);
-        }
+        for (; answeredConfirms_[index] < confirmed.size(); ++answeredConfirms_[index])
+            hide(index + 1, confirmed[answeredConfirms_[index]].key);
         const auto& canceled = logic.CanceledCalls();
-        for (; printedCancels_[index] < canceled.size(); ++printedCancels_[index]) {
-            const auto key = canceled[printedCancels_[index]];
-            out_ << "  " << name << " logic: OnCanceled(node " << key.nodeID << ")\n";
-            hide(index + 1, key);
-        }
+        for (; answeredCancels_[index] < canceled.size(); ++answeredCancels_[index])
+            hide(index + 1, canceled[answeredCancels_[index]]);
     };
-    printLogic(api.MakeHostLogic(), 0, "make-host");
-    printLogic(api.MakeCoHostLogic(), 1, "make-cohost");
-    printLogic(api.ModifyCoHostLogic(), 2, "modify-cohost");
-    const auto& requests = host_.Host().ConfApp().DefaultInst().Audio().RemoteRequests();
-    for (; printedRequests_ < requests.size(); ++printedRequests_)
-        out_ << "  audio settings: " << requests[printedRequests_] << "\n";
-    const auto& calls = audioSink_.Calls();
-    for (; printedSinkCalls_ < calls.size(); ++printedSinkCalls_)
-        out_ << "  control sink: " << calls[printedSinkCalls_] << "\n";
+    host_.PrintNew();
+    hideAnswered(api.MakeHostLogic(), 0);
+    hideAnswered(api.MakeCoHostLogic(), 1);
+    hideAnswered(api.ModifyCoHostLogic(), 2);
 }
 
 }  // namespace hui_demo

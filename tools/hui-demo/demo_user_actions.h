@@ -46,10 +46,8 @@ private:
     fake_host::FakeConfUser remote_;
     fake_host::FakeFarEndAudioControlSink audioSink_;
     std::shared_ptr<hui::HUIWindow> audioWindow_;
-    std::size_t printedConfirms_[3] = {0, 0, 0};
-    std::size_t printedCancels_[3] = {0, 0, 0};
-    std::size_t printedRequests_ = 0;
-    std::size_t printedSinkCalls_ = 0;
+    std::size_t answeredConfirms_[3] = {0, 0, 0};
+    std::size_t answeredCancels_[3] = {0, 0, 0};
 };
 
 }  // namespace hui_demo

@@ -39,6 +39,17 @@ bool ReadDecimal(const std::string& word, long long lo, long long hi, long long*
 
 }  // namespace
 
+DemoVoice::DemoVoice(DemoHost& host, std::ostream& out) : host_(host), out_(out) {
+    auto& uui = host_.Uui();
+    // The panel's refresh reads are noise in a transcript.
+    host_.NameRecorder(uui.AiInterpret(), "host call", [](const std::string& call) {
+        return call.rfind("PrepareInfo", 0) == 0 || call.rfind("GetInterpretationInfo", 0) == 0 ||
+               call.rfind("GetVoiceEngine", 0) == 0;
+    });
+    host_.NameRecorder(uui.Coachmark().Service(), "coachmark call");
+    host_.NameRecorder(windowSink_, "window sink");
+}
+
 DemoVoice::~DemoVoice() {
     if (IHUVoiceTranslationMgr* mgr = Manager()) mgr->SetSink(nullptr);
     if (panelWindow_) panelWindow_->Close();
@@ -96,7 +107,6 @@ int DemoVoice::ShowPanel() {
     panelWindow_->Show();
     host_.RunPending();
     out_ << panelWindow_->Content()->Print();
-    PrintNewCalls();
     ListWindows();
     return 0;
 }
@@ -221,26 +231,7 @@ bool DemoVoice::Execute(const std::string& command, const std::string& rest) {
         return false;
     }
     host_.RunPending();
-    PrintNewCalls();
     return true;
-}
-
-void DemoVoice::PrintNewCalls() {
-    auto& uui = host_.Uui();
-    const std::vector<std::string>* logs[3] = {&uui.AiInterpret().Calls(), &uui.Coachmark().Service().Calls(),
-                                               &windowSink_.Calls()};
-    const char* labels[3] = {"host call", "coachmark call", "window sink"};
-    for (int k = 0; k < 3; ++k) {
-        for (std::size_t i = printed_[k]; i < logs[k]->size(); ++i) {
-            const std::string& call = (*logs[k])[i];
-            // The refresh's reads are noise in a transcript.
-            if (k == 0 && (call.rfind("PrepareInfo", 0) == 0 || call.rfind("GetInterpretationInfo", 0) == 0 ||
-                           call.rfind("GetVoiceEngine", 0) == 0))
-                continue;
-            out_ << "  " << labels[k] << ": " << hui::EscapeForPrint(call) << "\n";
-        }
-        printed_[k] = logs[k]->size();
-    }
 }
 
 }  // namespace hui_demo

@@ -17,15 +17,13 @@ namespace hui_demo {
 
 class DemoVoice {
 public:
-    DemoVoice(DemoHost& host, std::ostream& out) : host_(host), out_(out) {}
+    DemoVoice(DemoHost& host, std::ostream& out);
     ~DemoVoice();
 
     // True when the command was one of the voice-translator commands (and was run).
     bool Execute(const std::string& command, const std::string& rest);
     // "panel voice-translator": the panel on a scripted host state; 0 on success.
     int ShowPanel();
-    // Prints the host and window-sink calls made since the last print.
-    void PrintNewCalls();
     static void PrintHelp(std::ostream& out);
 
 private:
@@ -38,7 +36,6 @@ private:
     std::ostream& out_;
     fake_host::RecordingVoiceTranslatorWindowSink windowSink_;
     std::shared_ptr<hui::HUIWindow> panelWindow_;
-    std::size_t printed_[3] = {0, 0, 0};
     bool seeded_ = false;
 };
 

@@ -278,7 +278,7 @@ void DemoWindows::HostAvatar(const std::string& jid) {
 
 void DemoWindows::Settle() {
     Vek::RunLoop::Main().RunDue();
-    host_.PrintNewWrites();
+    host_.PrintNew();
     const auto events = EventTrack::RecordedEvents();
     for (std::size_t i = eventsPrinted_; i < events.size(); ++i) {
         out_ << "  telemetry: " << Escaped(events[i].name);

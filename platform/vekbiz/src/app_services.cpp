@@ -1,4 +1,6 @@
+#include <functional>
 #include <mutex>
+#include <string>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -72,6 +74,23 @@ ProcessState& Process() {
     return state;
 }
 
+std::function<void(const std::string&)>& ServiceCallSink() {
+    static std::function<void(const std::string&)> sink;
+    return sink;
+}
+
+// Told outside the lock: the sink may read the services.
+void TellServiceCall(const std::string& call) {
+    std::function<void(const std::string&)> sink;
+    {
+        std::lock_guard lock(M());
+        sink = ServiceCallSink();
+    }
+    if (sink) sink(call);
+}
+
+std::string Quoted(const Vek::CStringT<char>& text) { return "\"" + Vek::ToStd(text) + "\""; }
+
 class AppContext final : public Vek::IAppContext {
 public:
     bool QueryInt(const Vek::CStringT<char>& key, int& result,
@@ -95,6 +114,7 @@ public:
     }
 
     bool SetInt(const Vek::CStringT<char>& key, int value, const Vek::CStringT<char>& domain) override {
+        TellServiceCall("AppContext::SetInt(" + Quoted(key) + ", " + std::to_string(value) + ", " + Quoted(domain) + ")");
         if (key.IsEmpty()) return false;
         std::lock_guard lock(M());
         Context().values[{Vek::ToStd(domain), Vek::ToStd(key)}] = value;
@@ -103,6 +123,7 @@ public:
 
     bool SetString(const Vek::CStringT<char>& key, const Vek::CStringT<char>& value,
                    const Vek::CStringT<char>& domain) override {
+        TellServiceCall("AppContext::SetString(" + Quoted(key) + ", " + Quoted(value) + ", " + Quoted(domain) + ")");
         if (key.IsEmpty()) return false;
         std::lock_guard lock(M());
         Context().values[{Vek::ToStd(domain), Vek::ToStd(key)}] = Vek::ToStd(value);
@@ -125,6 +146,8 @@ public:
     bool WriteBool(const Vek::CStringT<char>& key, const int& value,
                    const Vek::CStringT<char>& domain, int option,
                    const Vek::CStringT<char>& extra) override {
+        TellServiceCall("AppProps::WriteBool(" + Quoted(key) + ", " + std::to_string(value) + ", " + Quoted(domain) +
+                        ", " + std::to_string(option) + ", " + Quoted(extra) + ")");
         std::lock_guard lock(M());
         Props().writes.push_back(
             {Vek::ToStd(key), value, Vek::ToStd(domain), option, Vek::ToStd(extra)});
@@ -170,6 +193,7 @@ bool CSKTAutoUpdate_Policy::IsAU2Enabled(bool* locked) {
 }
 
 bool CSKTAutoUpdate_Policy::SetAU2(bool value, int option, void*) {
+    TellServiceCall(std::string("AutoUpdate::SetAU2(") + (value ? "true" : "false") + ", " + std::to_string(option) + ")");
     std::lock_guard lock(M());
     auto& au = AutoUpdate();
     const bool refused = au.state.au2Locked;
@@ -194,6 +218,7 @@ CStringT<char> CSKTAutoUpdate_Policy::GetAU2UpdatingChannel(bool* locked) {
 }
 
 bool CSKTAutoUpdate_Policy::SetAU2UpdatingChannel(const CStringT<char>& channelId, int option, void*) {
+    TellServiceCall("AutoUpdate::SetAU2UpdatingChannel(" + Quoted(channelId) + ", " + std::to_string(option) + ")");
     std::lock_guard lock(M());
     auto& au = AutoUpdate();
     const bool refused = au.state.channelLocked;
@@ -439,5 +464,10 @@ void Reset() {
 }
 
 }  // namespace process_info
+
+void SetServiceCallSink(std::function<void(const std::string&)> sink) {
+    std::lock_guard lock(M());
+    ServiceCallSink() = std::move(sink);
+}
 
 }  // namespace vekbiz_fake

@@ -11,6 +11,7 @@ void ResetAll() {
     update_version::Reset();
     app_props::Reset();
     process_info::Reset();
+    SetServiceCallSink({});
 }
 
 }  // namespace vekbiz_fake

@@ -1,6 +1,7 @@
 #include <fake_host/fake_host.h>
 
 #include <fake_host/conf_app_fakes.h>
+#include <fake_host/host_calls.h>
 #include <fake_host/pt_app_fakes.h>
 #include <fake_host/universal_ui_fakes.h>
 #include <hUIModule/HUIClientMgr.h>
@@ -10,6 +11,8 @@ namespace fake_host {
 FakeHost::FakeHost() {
     ResetProcessState();
     InstallHandlers();
+    // The small services' writes go into the host's journal with the interfaces' calls.
+    vekbiz_fake::SetServiceCallSink([](const std::string& call) { fake_host::HostCalls().Add(call); });
     logging::SetRefusedInputSink([log = refused_](const logging::RefusedInput& r) {
         std::lock_guard<std::mutex> lock(log->mu);
         log->records.push_back(r);

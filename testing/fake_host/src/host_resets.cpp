@@ -2,6 +2,7 @@
 // between tests. A new library singleton or stand-in global gets one line in
 // kResets; nothing else needs to know about it.
 #include <fake_host/fake_host.h>
+#include <fake_host/host_calls.h>
 #include <fake_host/host_locale.h>
 
 #include <stdlib.h>
@@ -165,6 +166,7 @@ constexpr Reset kResets[] = {
          SetTimeZone("UTC");
      }},
     {"vekbiz services", [] { vekbiz_fake::ResetAll(); }},
+    {"host call journal", [] { HostCalls().Clear(); }},
     {"GUIDs", [] { vekbase_fake::guid::Reset(); }},
     {"module registry", [] { veklib_fake::Registry::Reset(); }},
     {"application and notification centre",

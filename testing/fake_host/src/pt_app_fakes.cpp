@@ -48,12 +48,14 @@ void FakePTApp::RemoveApiInterface() {
 
 int FakePTApp::NavWebWithDefaultBrowser(PT_NAVWEB_TYPE type, const Vek::CStringT<char>& url) {
     webCalls_.push_back("nav " + std::to_string(static_cast<int>(type)) + (url.IsEmpty() ? "" : " " + Vek::ToStd(url)));
+    HostCalls().Add(webCalls_.back(), this, static_cast<bool>(webListener_));
     if (webListener_) webListener_(webCalls_.back());
     return 1;
 }
 
 Vek::CStringT<char> FakePTApp::GetOpenSourceLinkURL(int languageIndex, const Vek::CStringT<char>&) {
     webCalls_.push_back("open-source " + std::to_string(languageIndex));
+    HostCalls().Add(webCalls_.back(), this, static_cast<bool>(webListener_));
     if (webListener_) webListener_(webCalls_.back());
     return Vek::FromStd(openSourceUrl_);
 }

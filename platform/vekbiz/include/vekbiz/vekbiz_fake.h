@@ -2,6 +2,7 @@
 // Control side of the vekbiz stand-in, for tests and the demo host: seed what
 // the host would hold, look at what the library wrote or sent, and simulate
 // changes made outside the library. Not part of the host's API.
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,6 +19,13 @@ namespace vekbiz_fake {
 // Puts every part of vekbiz back to its initial state (all services
 // available, nothing stored, logs empty, notifications not yet delivered dropped).
 void ResetAll();
+
+// Every call that changes what the small services hold (the application
+// context, the property store, auto-update), as one text in call order:
+// "AppContext::SetInt(\"key\", 1, \"domain\")", "AppProps::WriteBool(\"key\", 1,
+// \"domain\", 0, \"\")", "AutoUpdate::SetAU2(true, 0)". The sink hears each as it
+// is made, outside the services' lock; ResetAll removes it.
+void SetServiceCallSink(std::function<void(const std::string&)> sink);
 
 namespace policy {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <fake_host/host_calls.h>
 #include <host/uui_conf_user_action.h>
 #include <host/uui_deepfake.h>
 #include <host/uui_features.h>
@@ -22,6 +23,7 @@ public:
 
 protected:
     void Report(std::string entry) {
+        HostCalls().Add(entry, this, static_cast<bool>(listener_));
         reports_.push_back(std::move(entry));
         if (listener_) listener_(reports_.back());
     }

@@ -1,14 +1,15 @@
 #pragma once
 // The calls a fake received, each as one text "Name(arg, arg)" in call order,
 // so a test compares a whole sequence at once; a listener hears each call as
-// it happens (the demo host prints them).
+// it happens (the demo host prints them). Each is also in the host's journal
+// (fake_host/host_calls.h).
 #include <functional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <vekbase/vek_string.h>
+#include <fake_host/call_text.h>
+#include <fake_host/host_calls.h>
 
 namespace fake_host {
 
@@ -16,14 +17,10 @@ class CallLog {
 public:
     template <class... Args>
     void Record(const std::string& name, const Args&... args) {
-        std::ostringstream os;
-        os << name << "(";
-        [[maybe_unused]] const char* sep = "";
-        ((os << sep << Text(args), sep = ", "), ...);
-        os << ")";
-        Add(os.str());
+        Add(CallText(name, args...));
     }
     void Add(std::string call) {
+        HostCalls().Add(call, this, static_cast<bool>(listener_));
         calls_.push_back(std::move(call));
         if (listener_) listener_(calls_.back());
     }
@@ -40,24 +37,6 @@ public:
     void Clear() { calls_.clear(); }
 
 private:
-    static std::string Text(bool v) { return v ? "true" : "false"; }
-    static std::string Text(const std::string& v) { return "\"" + v + "\""; }
-    static std::string Text(const char* v) { return Text(std::string(v ? v : "")); }
-    static std::string Text(const Vek::CStringT<char>& v) { return Text(v.str()); }
-    static std::string Text(unsigned char v) { return std::to_string(static_cast<unsigned>(v)); }
-    template <class T>
-    static std::string Text(const std::vector<T>& v) {
-        std::string out = "{";
-        for (std::size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + Text(v[i]);
-        return out + "}";
-    }
-    template <class T>
-    static std::string Text(const T& v) {
-        std::ostringstream os;
-        os << v;
-        return os.str();
-    }
-
     std::vector<std::string> calls_;
     std::function<void(const std::string&)> listener_;
 };

@@ -10,6 +10,7 @@
 // Locked flags: every query with a "locked" out-flag writes the fake's
 // SetLocked() value through a non-null pointer and remembers the pointer it got.
 #include <cstdint>
+#include <cstdio>
 #include <bitset>
 #include <deque>
 #include <functional>
@@ -25,6 +26,7 @@
 #include <fake_host/language_fakes.h>
 #include <fake_host/call_log.h>
 #include <fake_host/conf_statistics_fakes.h>
+#include <fake_host/host_calls.h>
 #include <host/conf_app.h>
 #include <veklib/veklib_fake.h>
 
@@ -50,22 +52,22 @@ private:
     int queries_ = 0;
 };
 
-// Setters of the meetings settings record their calls as "Name(args)" texts,
-// e.g. "SetJoinMuted(true)", in order.
+// Setters of the settings interfaces record their calls as "Name(args)"
+// texts, e.g. "SetJoinMuted(true)", in order, each also in the host's
+// journal (fake_host/host_calls.h).
 class FakeSetterLog {
 public:
     const std::vector<std::string>& SetterCalls() const { return calls_; }
     void ClearSetterCalls() { calls_.clear(); }
 
 protected:
-    void LogCall(const std::string& name, bool v) { calls_.push_back(name + (v ? "(true)" : "(false)")); }
-    void LogText(std::string text) { calls_.push_back(std::move(text)); }
-    void LogCall(const std::string& name, int v) { calls_.push_back(name + "(" + std::to_string(v) + ")"); }
-    void LogCall(const std::string& name, int a, bool b) {
-        calls_.push_back(name + "(" + std::to_string(a) + (b ? ", true)" : ", false)"));
+    template <class... Args>
+    void LogCall(const std::string& name, const Args&... args) {
+        LogText(CallText(name, args...));
     }
-    void LogCall(const std::string& name, bool a, int b) {
-        calls_.push_back(name + (a ? "(true, " : "(false, ") + std::to_string(b) + ")");
+    void LogText(std::string text) {
+        HostCalls().Add(text, this);
+        calls_.push_back(std::move(text));
     }
 
 private:
@@ -192,6 +194,7 @@ public:
         return autoCall_;
     }
     void SetAutoCallSetting(bool on) override {
+        RecordHostCall("SetAutoCallSetting", on);
         autoCallSets_.push_back(on);
         autoCall_ = on;
     }
@@ -532,6 +535,7 @@ private:
 
     void RecordRemote(const char* name, std::uint32_t userId, const std::string& arg) {
         remoteRequests_.push_back(std::string(name) + "(" + std::to_string(userId) + ", " + arg + ")");
+        HostCalls().Add(remoteRequests_.back());
     }
     std::vector<std::string> remoteRequests_;
     bool joinMuted_ = false;
@@ -798,14 +802,20 @@ public:
         (void)option;
         return autoDim_ ? 1 : 0;
     }
-    void SetAutoDimOption(bool on) override { autoDimWrites_.push_back(autoDim_ = on); }
+    void SetAutoDimOption(bool on) override {
+        RecordHostCall("SetAutoDimOption", on);
+        autoDimWrites_.push_back(autoDim_ = on);
+    }
     bool IsSilenceNotificationWhenSharing(bool* locked) override {
         Answer(locked);
         return silence_;
     }
     // What ApplySilenceNotificationWhenSharing received, in order.
     const std::vector<bool>& SilenceWrites() const { return silenceWrites_; }
-    void ApplySilenceNotificationWhenSharing(bool on) override { silenceWrites_.push_back(silence_ = on); }
+    void ApplySilenceNotificationWhenSharing(bool on) override {
+        RecordHostCall("ApplySilenceNotificationWhenSharing", on);
+        silenceWrites_.push_back(silence_ = on);
+    }
 
     // Statistics: the share statistics object; null cuts it.
     FakeShareStatisticsAPI& ShareStatistics() { return shareStats_; }
@@ -881,6 +891,9 @@ public:
     void ClearWrites() { writes_.clear(); }
     std::uint32_t GetWhiteboardShareOption() override { return word_; }
     void SetWhiteboardShareOption(std::uint32_t option) override {
+        char text[48];  // the option word in hex, as its bits are read
+        std::snprintf(text, sizeof text, "SetWhiteboardShareOption(0x%02x)", option);
+        HostCalls().Add(text);
         word_ = option;
         writes_.push_back(option);
     }
@@ -922,7 +935,10 @@ public:
         Answer(locked);
         return newRecordingNotify_ ? 1 : 0;
     }
-    void SetNewRecordingNotify(bool on) override { writes_.push_back(newRecordingNotify_ = on); }
+    void SetNewRecordingNotify(bool on) override {
+        RecordHostCall("SetNewRecordingNotify", on);
+        writes_.push_back(newRecordingNotify_ = on);
+    }
 
 private:
     bool newRecordingNotify_ = false;
@@ -1146,6 +1162,7 @@ public:
     const std::vector<std::string>& TopicWrites() const { return topicWrites_; }
     Vek::CStringT<char> GetMeetingTopic() override { return Vek::CStringT<char>(topic_); }
     void SetMeetingTopic(const Vek::CStringT<char>& topic) override {
+        RecordHostCall("SetMeetingTopic", topic);
         topic_ = topic.str();
         topicWrites_.push_back(topic_);
     }
@@ -1315,10 +1332,16 @@ public:
     }
     // The pages OpenManagementPage was asked for, in order.
     const std::vector<int>& ManagementPagesOpened() const { return managementPages_; }
-    void OpenManagementPage(int page) override { managementPages_.push_back(page); }
+    void OpenManagementPage(int page) override {
+        RecordHostCall("OpenManagementPage", page);
+        managementPages_.push_back(page);
+    }
     void SetAllowedUnmuteCount(int n) { allowedUnmute_ = n; }
     int GetAllowedUnmuteCount() override { return allowedUnmute_; }
-    void ResetMeetingDisclaimers() override { ++disclaimerResets_; }
+    void ResetMeetingDisclaimers() override {
+        RecordHostCall("ResetMeetingDisclaimers");
+        ++disclaimerResets_;
+    }
     int DisclaimerResets() const { return disclaimerResets_; }
     const std::vector<TelemetryReport>& TelemetryReports() const { return reports_; }
 
@@ -1330,6 +1353,7 @@ public:
                           int& kind) override;
     void ReportSettingChange(int eventId, const Vek::CStringT<char>& value,
                              const Vek::CStringT<char>& extra) override {
+        RecordHostCall("ReportSettingChange", eventId, value, extra);
         reports_.push_back({eventId, value.str(), extra.str()});
     }
 

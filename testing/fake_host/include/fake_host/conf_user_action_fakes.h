@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <fake_host/call_log.h>
+#include <fake_host/host_calls.h>
 #include <host/far_end_audio.h>
 #include <host/uui_conf_user_action.h>
 
@@ -59,11 +61,16 @@ public:
         auto it = flags_.find(query);
         return it == flags_.end() ? 0 : it->second;
     }
+    // Also in the host's journal, as "OnConfirmed(node 7, {3=1})" and "OnCanceled(node 7)".
     bool OnConfirmed(const ns_hv_conf_universal_ui::UuiConfUserKey& key, const std::map<int, int>& boxes) override {
+        std::string text;
+        for (const auto& [id, v] : boxes) text += (text.empty() ? "" : ", ") + std::to_string(id) + "=" + std::to_string(v);
+        HostCalls().Add("OnConfirmed(node " + std::to_string(key.nodeID) + ", {" + text + "})", this);
         confirmed_.push_back({key, boxes});
         return true;
     }
     bool OnCanceled(const ns_hv_conf_universal_ui::UuiConfUserKey& key) override {
+        HostCalls().Add("OnCanceled(node " + std::to_string(key.nodeID) + ")", this);
         canceled_.push_back(key);
         return true;
     }
@@ -90,18 +97,10 @@ class FakeModifyCoHostDialogLogic final
     : public FakeDialogLogic<ns_hv_conf_universal_ui::IUuiModifyCoHostDialogLogic> {};
 
 // Records "OnDeviceUpdateInit(<id>)" and "GiveupAudioControl(<id>)" in order.
-class FakeFarEndAudioControlSink final : public IFarEndAudioControlSink {
+class FakeFarEndAudioControlSink final : public IFarEndAudioControlSink, public CallLog {
 public:
-    const std::vector<std::string>& Calls() const { return calls_; }
-    void OnDeviceUpdateInit(std::uint32_t userId) override {
-        calls_.push_back("OnDeviceUpdateInit(" + std::to_string(userId) + ")");
-    }
-    void GiveupAudioControl(std::uint32_t userId) override {
-        calls_.push_back("GiveupAudioControl(" + std::to_string(userId) + ")");
-    }
-
-private:
-    std::vector<std::string> calls_;
+    void OnDeviceUpdateInit(std::uint32_t userId) override { Record("OnDeviceUpdateInit", userId); }
+    void GiveupAudioControl(std::uint32_t userId) override { Record("GiveupAudioControl", userId); }
 };
 
 }  // namespace fake_host

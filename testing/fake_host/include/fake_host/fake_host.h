@@ -23,6 +23,7 @@
 #include <vector>
 
 #include <fake_host/event_recorders.h>
+#include <fake_host/host_calls.h>
 #include <fake_host/host_services.h>
 #include <host/halvo_data.h>
 #include <vekbase/refused_input.h>
@@ -92,6 +93,8 @@ public:
     NumberedTexts PolicyWriteTexts() const;
     void ClearPolicyWrites();
     PolicyService& Policies() { return policies_; }
+    // The calls the settings interfaces and small services received (fake_host/host_calls.h).
+    HostCallJournal& HostCalls() { return fake_host::HostCalls(); }
 
     // The other services the stand-ins keep.
     SettingTransferService& SettingTransfer() { return transfer_; }

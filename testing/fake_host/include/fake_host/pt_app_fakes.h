@@ -246,6 +246,7 @@ public:
         return true;
     }
     void WriteBool(const Vek::CStringT<char>& key, std::int64_t option, bool value) override {
+        RecordHostCall("ChatUISettings::WriteBool", key, option, value);
         writes_.push_back({key.str(), option, value});
         values_[key.str()] = value ? 1 : 0;
     }
