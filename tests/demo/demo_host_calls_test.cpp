@@ -44,6 +44,16 @@ const char* const kOtherScreens[] = {
     "dialog upload", "dialog download-app", "dialog marketing image", "dialog version",
     "dialog recording-first-experience",
 };
+// Screens that show their controls once the host has sent what they list
+// (the files the walks use).
+#define WALKS HUI_DEMO_WALKS "/"
+const std::vector<std::vector<std::string>> kFilledScreens = {
+    {"panel lower-third", "host lowerthird items " WALKS "lower_third_items.json",
+     "host lowerthird values " WALKS "lower_third_values.json " WALKS "lower_third_state.json"},
+    {"page teamchat", "host chat-storage " WALKS "team_chat_storage.json"},
+    {"page blocked-users", "host blocked-users " WALKS "team_chat_blocked_users.json"},
+};
+#undef WALKS
 constexpr int kDepth = 2;     // actions before the one checked, beyond opening the screen
 constexpr int kAlike = 3;     // controls of one family acted on
 
@@ -314,24 +324,27 @@ struct Walk {
 };
 
 struct Screen {
-    std::string command;  // what opens it
+    std::vector<std::string> steps;  // what opens it
     bool page = false;
+    std::string name;
 };
 
 std::vector<Screen> Screens() {
     std::vector<Screen> screens;
-    for (const DemoPage& page : Pages()) screens.push_back({std::string("page ") + page.name, true});
-    for (const char* command : kOtherScreens) screens.push_back({command, false});
+    for (const DemoPage& page : Pages())
+        screens.push_back({{std::string("page ") + page.name}, true, std::string("page ") + page.name});
+    for (const char* command : kOtherScreens) screens.push_back({{command}, false, command});
+    for (const auto& steps : kFilledScreens) screens.push_back({steps, false, steps.front() + " filled"});
     return screens;
 }
 
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.command; }
+void PrintTo(const Screen& screen, std::ostream* out) { *out << Walk::Path(screen.steps); }
 
 class DemoHostCalls : public testing::TestWithParam<Screen> {};
 
 TEST_P(DemoHostCalls, EveryControlPrintsWhatReachesTheHost) {
     Walk walk;
-    walk.Explore({GetParam().command}, {}, kDepth);
+    walk.Explore(GetParam().steps, {}, kDepth);
     for (const auto& f : walk.failures) ADD_FAILURE() << f;
     // A page may show nothing to act on (it shows what the host holds); a
     // dialog or panel shows at least a button.
@@ -348,7 +361,7 @@ TEST_P(DemoHostCalls, EveryControlPrintsWhatReachesTheHost) {
 INSTANTIATE_TEST_SUITE_P(Screens, DemoHostCalls, testing::ValuesIn(Screens()),
                          [](const testing::TestParamInfo<Screen>& info) {
                              std::string name;
-                             for (char c : info.param.command) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
 

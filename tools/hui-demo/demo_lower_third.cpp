@@ -1,8 +1,6 @@
 #include "demo_lower_third.h"
 #include "demo_input.h"
 
-#include <iostream>
-
 #include <fake_host/lower_third_sink.h>
 #include <hUI/print_escape.h>
 #include <hUI/window.h>
@@ -20,22 +18,15 @@ IHUILowerThirdSettingsMgr* Manager() {
     return hub ? hub->GetLowerThirdSettingsMgr() : nullptr;
 }
 
-// The host's sink, printing each call as it happens (the texts are the
-// library's report of outside input: printed escaped).
+// The host's sink (the demo host prints its calls, escaped: they report outside input).
 fake_host::RecordingLowerThirdSink& Sink() {
     static fake_host::RecordingLowerThirdSink* sink = new fake_host::RecordingLowerThirdSink;
     return *sink;
 }
 
-std::ostream*& Out() {
-    static std::ostream* out = &std::cout;
-    return out;
-}
-
 IHUILowerThirdSettingsMgr* Attach() {
     IHUILowerThirdSettingsMgr* mgr = Manager();
     if (!mgr) return nullptr;
-    Sink().SetListener([](const std::string& call) { *Out() << "  lower-third sink: " << hui::EscapeForPrint(call) << "\n"; });
     mgr->SetSink(&Sink());
     return mgr;
 }
@@ -48,6 +39,8 @@ bool ReadDocument(const std::string& file, std::string* text, std::ostream& out)
 }
 
 }  // namespace
+
+const fake_host::CallLog& LowerThirdSink() { return Sink(); }
 
 hui::View BuildLowerThirdPanel() {
     Attach();
@@ -77,7 +70,6 @@ bool ExecuteLowerThirdCommand(DemoHost& host, const std::string& command, const 
         return true;
     }
     if (command != "host" || words.empty() || words[0] != "lowerthird") return false;
-    Out() = &out;
     IHUILowerThirdSettingsMgr* mgr = Attach();
     if (!mgr) {
         out << "  no lower-third manager (the meeting window is not started)\n";

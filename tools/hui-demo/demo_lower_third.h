@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include <fake_host/call_log.h>
 #include <hUI/view.h>
 
 #include "demo_host.h"
@@ -16,5 +17,7 @@ bool ExecuteLowerThirdCommand(DemoHost& host, const std::string& command, const 
 void PrintLowerThirdHelp(std::ostream& out);
 // "panel lower-third": the panel over the hub's manager, with the demo's sink set.
 hui::View BuildLowerThirdPanel();
+// That sink's calls, for the demo host to name.
+const fake_host::CallLog& LowerThirdSink();
 
 }  // namespace hui_demo

@@ -192,9 +192,9 @@ void DemoSession::PrintHelp(std::ostream& out) {
            "  quit            leave\n"
            "ID is a node's view id, test id or exact visible text; for type, quote a text\n"
            "with spaces (type \"Display name\" Alex). After each action the main loop runs\n"
-           "and the new policy writes and events are printed. Without a page, click,\n"
-           "toggle, type, status and tree act on the newest shown window; every call the\n"
-           "host receives from the leave flow is printed.\n";
+           "and the new policy writes, events and host calls are printed (\"host call:\n"
+           "SetJoinMuted(true)\"; a sink's calls under its name). Without a page, click,\n"
+           "toggle, type, status and tree act on the newest shown window.\n";
 }
 
 void DemoSession::Unmount() {
