@@ -13,6 +13,7 @@
 
 #include "demo_language.h"
 #include "demo_lower_third.h"
+#include "demo_meeting_settings.h"
 #include "demo_peer_commands.h"
 #include "demo_phone_account.h"
 
@@ -53,6 +54,7 @@ DemoHost::DemoHost(std::ostream& out) : out_(out) {
     NameRecorder(host_.PTApp().Messenger().ChatStorage(), "messenger");
     NameRecorder(BlockedUsersPageCalls(), "blocked users page");
     NameRecorder(LowerThirdSink(), "lower-third sink");
+    NameMeetingSettingsRecorders(*this);
     host_.SettingEvents().SetListener([this](const fake_host::RecordingSettingEventHandler::Event& e) {
         if (quiet_) return;
         // Writes and calls made before the event come first, as they happened.

@@ -36,16 +36,8 @@ uui::SettingOptionState Option(const std::vector<int>& n) {
     return {static_cast<std::uint32_t>(n[1]), static_cast<std::uint32_t>(n[2]), static_cast<std::uint32_t>(n[3])};
 }
 
-// The conference's writes and the delegate's calls are printed as they happen.
-void Listen(DemoHost& host, std::ostream& out) {
-    fake_host::FakeMeetingSettingWindowApi& window = host.Uui().SettingWindow();
-    auto print = [&out](const char* who) {
-        return [&out, who](const std::string& call) { out << "  " << who << ": " << hui::EscapeForPrint(call) << "\n"; };
-    };
-    host.Uui().OptionStore().SetListener(print("display option"));
-    window.Chat().SetListener(print("chat option"));
-    window.Reactions().SetListener(print("reaction option"));
-    Delegate().SetListener(print("delegate"));
+// The host's delegate, as the host sets it when it shows the panel.
+void AttachDelegate() {
     if (CMeetingSettingMgr* mgr = GetMeetingSettingMgr()) mgr->SetDelegate(&Delegate());
 }
 
@@ -161,7 +153,7 @@ bool ExecuteMeetingSettingsCommand(DemoHost& host, const std::string& command, c
     const std::vector<std::string> w = Words(rest);
     if (w.empty()) return false;
     if (w[0] == "uui") {
-        Listen(host, out);
+        AttachDelegate();
         if (!HostUui(host, w)) out << "bad host uui command: " << hui::EscapeForPrint(rest) << "\n";
         return true;
     }
@@ -171,7 +163,7 @@ bool ExecuteMeetingSettingsCommand(DemoHost& host, const std::string& command, c
             out << "settings-page takes a page from 0 to 16\n";
             return true;
         }
-        Listen(host, out);
+        AttachDelegate();
         if (CMeetingSettingMgr* mgr = GetMeetingSettingMgr())
             mgr->SetCurrentPage(MeetingSettingType(page));
         else
@@ -188,16 +180,25 @@ bool ExecuteMeetingSettingsCommand(DemoHost& host, const std::string& command, c
         return true;
     }
     if (w[0] == "settings-init" && w.size() == 1) {
-        Listen(host, out);
+        AttachDelegate();
         if (CMeetingSettingMgr* mgr = GetMeetingSettingMgr()) mgr->InitStates();
         return true;
     }
     return false;
 }
 
+void NameMeetingSettingsRecorders(DemoHost& host) {
+    fake_host::FakeMeetingSettingWindowApi& window = host.Uui().SettingWindow();
+    host.NameRecorder(host.Uui().OptionStore(), "display option");
+    host.NameRecorder(window.Chat(), "chat option");
+    host.NameRecorder(window.Reactions(), "reaction option");
+    host.NameRecorder(Delegate(), "delegate");
+}
+
 void HandVideoSettingView() {
     static fake_host::FakeVideoSettingView view;
     if (CMeetingSettingMgr* mgr = GetMeetingSettingMgr()) view.HandTo(*mgr);
+    AttachDelegate();
 }
 
 void PrintMeetingSettingsHelp(std::ostream& out) {

@@ -12,7 +12,9 @@ namespace hui_demo {
 bool ExecuteMeetingSettingsCommand(DemoHost& host, const std::string& command, const std::string& rest,
                                    std::ostream& out);
 void PrintMeetingSettingsHelp(std::ostream& out);
-// The host hands its video-settings view to the panel before it shows it.
+// The host hands its video-settings view and its delegate to the panel before it shows it.
 void HandVideoSettingView();
+// The conference's option stores and the delegate print under their names.
+void NameMeetingSettingsRecorders(DemoHost& host);
 
 }  // namespace hui_demo
