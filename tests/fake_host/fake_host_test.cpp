@@ -19,6 +19,7 @@
 #include <hVideoUIVelum/SettingDialog/setting_component_string.h>
 #include <hVideoUIVelum/SettingDialog/setting_search/setting_search_data_model.h>
 #include <test_support/test_support.h>
+#include <vekbiz/app_services.h>
 #include <vekbase/logging.h>
 #include <vekbase/run_loop.h>
 #include <vekbase/time.h>
@@ -128,6 +129,34 @@ TEST(FakeHostReset, EachHostStartsFromTheSameProcessState) {
     EXPECT_EQ(Vek::WallClock::GetTimeZoneOffsetMinutes(), 0);
     EXPECT_EQ(host.Registry().FindModule(kConfAppModuleId), nullptr);
     EXPECT_THAT(host.SettingEvents().Events(), IsEmpty());
+}
+
+// The journal hears every kind of recorder in call order, knows which one
+// recorded and whether its listener heard it, and starts empty with each host.
+TEST(FakeHostCalls, OneJournalInCallOrderFromEveryRecorder) {
+    {
+        fake_host::FakeHost host;
+        auto& inst = host.ConfApp().DefaultInst();
+        fake_host::CallLog sink;
+        sink.SetListener([](const std::string&) {});
+        inst.Video().SetJoinWithCameraOff(true);
+        sink.Record("OnClosed", 2);
+        Vek::GetAppContext()->SetInt(Vek::CStringT<char>("key"), 1, Vek::CStringT<char>("domain"));
+        inst.Share().Options().SetAutoDimOption(false);
+        const auto calls = host.HostCalls().From(0);
+        ASSERT_EQ(calls.size(), 4u);
+        EXPECT_EQ(calls[0].call, "SetJoinWithCameraOff(true)");
+        EXPECT_EQ(calls[0].recorder, static_cast<const fake_host::FakeSetterLog*>(&inst.Video()));
+        EXPECT_FALSE(calls[0].heard);
+        EXPECT_EQ(calls[1].call, "OnClosed(2)");
+        EXPECT_EQ(calls[1].recorder, &sink);
+        EXPECT_TRUE(calls[1].heard);
+        EXPECT_EQ(calls[2].call, "AppContext::SetInt(\"key\", 1, \"domain\")");
+        EXPECT_EQ(calls[3].call, "SetAutoDimOption(false)");
+        EXPECT_EQ(host.HostCalls().From(3).size(), 1u);
+    }
+    fake_host::FakeHost host;
+    EXPECT_EQ(host.HostCalls().Count(), 0u);
 }
 
 // Released while started, the library still withdraws everything it gave

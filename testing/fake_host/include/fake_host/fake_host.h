@@ -93,7 +93,7 @@ public:
     NumberedTexts PolicyWriteTexts() const;
     void ClearPolicyWrites();
     PolicyService& Policies() { return policies_; }
-    // The calls the settings interfaces and small services received (fake_host/host_calls.h).
+    // Every call the host's recorders received, in order (fake_host/host_calls.h).
     HostCallJournal& HostCalls() { return fake_host::HostCalls(); }
 
     // The other services the stand-ins keep.
