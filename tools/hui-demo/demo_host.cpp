@@ -51,6 +51,10 @@ DemoHost::DemoHost(std::ostream& out) : out_(out) {
         PrintNew();
         out_ << "  host call: " << call << "\n";
     });
+    // Heard as they come, not looked up in the toolkit's whole record at every print.
+    hui::Environment::Instance().SetCallListener([this](const hui::Environment::Call& call) {
+        if (call.name == "OpenUrlWithDefaultBrowser") browserOpens_.push_back(call.args.empty() ? "" : call.args[0]);
+    });
     NameRecorder(host_.PTApp().Messenger().ChatStorage(), "messenger");
     NameRecorder(BlockedUsersPageCalls(), "blocked users page");
     NameRecorder(LowerThirdSink(), "lower-third sink");
@@ -64,6 +68,7 @@ DemoHost::DemoHost(std::ostream& out) : out_(out) {
 }
 
 DemoHost::~DemoHost() {
+    hui::Environment::Instance().SetCallListener(nullptr);
     host_.SettingEvents().SetListener(nullptr);
     host_.PTApp().SIPCall().CallHandling().SetRequestObserver(nullptr);
     // The phone model is registered with the main application's services.
@@ -93,7 +98,7 @@ void DemoHost::Start() {
     speakerVolumeSeen_ = host_.PTApp().SIPCall().Audio().SpeakerVolume();
     micVolumeSeen_ = host_.PTApp().SIPCall().Audio().MicVolume();
     transfersPrinted_ = host_.SettingTransfer().SentMessages().size();
-    urlsPrinted_ = hui::Environment::Instance().CallsNamed("OpenUrlWithDefaultBrowser").size();
+    browserOpens_.clear();
     quiet_ = false;
 }
 
@@ -121,10 +126,8 @@ void DemoHost::PrintNewHostCalls() {
 }
 
 void DemoHost::PrintNewBrowserOpens() {
-    const auto urls = hui::Environment::Instance().CallsNamed("OpenUrlWithDefaultBrowser");
-    for (std::size_t i = urlsPrinted_; i < urls.size(); ++i)
-        out_ << "  opened in the browser: " << hui::EscapeForPrint(urls[i].args.empty() ? "" : urls[i].args[0]) << "\n";
-    urlsPrinted_ = urls.size();
+    for (const std::string& url : browserOpens_) out_ << "  opened in the browser: " << hui::EscapeForPrint(url) << "\n";
+    browserOpens_.clear();
 }
 
 void DemoHost::PrintNewTransfers() {

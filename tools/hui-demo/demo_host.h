@@ -99,7 +99,7 @@ private:
     unsigned int speakerVolumeSeen_ = 0;
     unsigned int micVolumeSeen_ = 0;
     std::size_t transfersPrinted_ = 0;
-    std::size_t urlsPrinted_ = 0;
+    std::vector<std::string> browserOpens_;  // since the last print
     std::map<const void*, RecorderName> names_;
     bool quiet_ = true;
 };
