@@ -131,6 +131,7 @@ void DemoHost::PrintNewBrowserOpens() {
 }
 
 void DemoHost::PrintNewTransfers() {
+    if (host_.SettingTransfer().SentMessageCount() == transfersPrinted_) return;
     const auto sent = host_.SettingTransfer().SentMessages();
     for (std::size_t i = transfersPrinted_; i < sent.size(); ++i) {
         const auto& m = sent[i];

@@ -135,6 +135,12 @@ std::vector<Message> SentMessages() {
     return s.sent;
 }
 
+std::size_t SentMessageCount() {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.sent.size();
+}
+
 void ClearSentMessages() {
     State& s = S();
     std::lock_guard lock(s.mutex);

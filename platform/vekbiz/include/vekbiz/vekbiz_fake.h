@@ -112,8 +112,10 @@ std::vector<hstref::ISettingTransferObserver*> Observers();
 // As if a process outside the test sent it: delivered later to every
 // interested observer. Not added to SentMessages.
 void InjectMessage(hpref::hPolicyScene scene, unsigned int type, const std::string& payload);
-// Messages sent through hstref::NotifySettingUpdate, in order.
+// Messages sent through hstref::NotifySettingUpdate, in order, and how many:
+// a reader that follows the log copies it only when it grew.
 std::vector<Message> SentMessages();
+std::size_t SentMessageCount();
 void ClearSentMessages();
 
 void SetAvailable(bool available);

@@ -57,6 +57,7 @@ public:
         vekbiz_fake::transfer::InjectMessage(scene, type, payload);
     }
     std::vector<vekbiz_fake::transfer::Message> SentMessages() const { return vekbiz_fake::transfer::SentMessages(); }
+    std::size_t SentMessageCount() const { return vekbiz_fake::transfer::SentMessageCount(); }
     void ClearSentMessages() { vekbiz_fake::transfer::ClearSentMessages(); }
     void SetAvailable(bool available) { vekbiz_fake::transfer::SetAvailable(available); }
 };
