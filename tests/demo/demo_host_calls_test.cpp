@@ -282,7 +282,7 @@ struct Walk {
             // A list's rows or a calendar's days act alike: the first few stand for the rest.
             if (++alike[Family(*n)] > kAlike) continue;
             const std::string key = KeyOf(*demo->session, n);
-            if (key.empty()) unnamed.insert(hui::PrintNode(*n).substr(0, 100));
+            if (key.empty()) unnamed.insert(hui::PrintNode(*n).substr(0, hui::PrintNode(*n).find('\n')));
             else controls.push_back({Family(*n), VerbOf(*n), key});
         }
         std::vector<std::vector<std::string>> opened;
