@@ -569,15 +569,7 @@ public:
     // computed value changes; on a constant they never run.
     template <class F>
     void SetUpdate(F&& fn) {
-        if (auto* s = std::get_if<1>(&source_)) {
-            s->SetUpdate(std::forward<F>(fn));
-            return;
-        }
-        if (auto* d = std::get_if<3>(&source_)) {
-            d->SetUpdate(std::forward<F>(fn));
-            return;
-        }
-        InstallOnCalc(false, std::forward<F>(fn));
+        Install(false, std::forward<F>(fn));
     }
     // View-update functions, owned by this Bind as update functions are: on a
     // state they run on every change, quiet ones too, so a view that derives
@@ -586,18 +578,23 @@ public:
     // changes; on a constant they never run.
     template <class F>
     void SetViewUpdate(F&& fn) {
-        if (auto* s = std::get_if<1>(&source_)) {
-            s->SetViewUpdate(std::forward<F>(fn));
-            return;
-        }
-        if (auto* d = std::get_if<3>(&source_)) {
-            d->SetViewUpdate(std::forward<F>(fn));
-            return;
-        }
-        InstallOnCalc(true, std::forward<F>(fn));
+        Install(true, std::forward<F>(fn));
     }
 
 private:
+    template <class F>
+    void Install(bool view, F&& fn) {
+        auto onSource = [&](auto& source) {
+            if (view) {
+                source.SetViewUpdate(std::forward<F>(fn));
+            } else {
+                source.SetUpdate(std::forward<F>(fn));
+            }
+        };
+        if (auto* s = std::get_if<1>(&source_)) return onSource(*s);
+        if (auto* d = std::get_if<3>(&source_)) return onSource(*d);
+        InstallOnCalc(view, std::forward<F>(fn));
+    }
     template <class F>
     void InstallOnCalc(bool view, F&& fn) {
         if constexpr (std::is_same_v<std::decay_t<F>, std::nullptr_t>) {
