@@ -133,7 +133,6 @@ TEST_F(FarEndAudio, TheUsersChoicesGoToTheAudioSettings) {
     EXPECT_THAT(Audio().RemoteRequests(),
                 ::testing::ElementsAre("SelectRemoteAudioControlSpeaker(7, s2)",
                                        "SetRemoteAudioControlMicVolume(7, 128)", "MuteRemoteAudioControlMic(7, true)"));
-
 }
 
 TEST_F(FarEndAudio, TheGiveUpButtonSaysWhatItDoesAndEndsTheControl) {

@@ -118,7 +118,6 @@ bool DemoHostTools::Execute(const std::string& command, const std::string& rest,
     return false;
 }
 
-
 void DemoHostTools::OnPageChanged(int page) { out_ << "  panel delegate: page changed to " << page << "\n"; }
 void DemoHostTools::RequestClose() { out_ << "  panel delegate: close requested\n"; }
 void DemoHostTools::RequestTogglePopOut() { out_ << "  panel delegate: pop-out toggle requested\n"; }

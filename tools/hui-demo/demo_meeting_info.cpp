@@ -264,5 +264,4 @@ bool DemoMeetingInfo::Execute(const std::string& command, const std::string& res
     return true;
 }
 
-
 }  // namespace hui_demo

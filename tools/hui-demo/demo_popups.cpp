@@ -249,5 +249,4 @@ bool DemoPopups::Download(const std::vector<std::string>& w) {
     return true;
 }
 
-
 }  // namespace hui_demo

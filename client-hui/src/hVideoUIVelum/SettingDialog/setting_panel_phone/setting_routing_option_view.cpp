@@ -179,16 +179,14 @@ hui::View SettingRoutingOptionView::Build() {
     built_ = true;
     Refresh();
     // The host's routing answer and the peer's choice move the index
-    // quietly: the rows follow every change, while the model's write-back
-    // stays with notifying sets.
-    actionIndex.SetViewUpdate([this] {
+    // quietly: the rows follow every change of the action it names, while
+    // the model's write-back stays with notifying sets.
+    const auto followAction = [this] {
         PointStatusBindings();
         Refresh();
-    });
-    routingActions.SetViewUpdate([this] {
-        PointStatusBindings();
-        Refresh();
-    });
+    };
+    actionIndex.SetViewUpdate(followAction);
+    routingActions.SetViewUpdate(followAction);
     voicemailSlot.routingType = disconnectSlot.routingType = routingType;
     voicemailSlot.actionIndex = actionIndex;
     disconnectSlot.actionIndex = actionIndex;
