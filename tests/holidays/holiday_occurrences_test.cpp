@@ -124,6 +124,43 @@ TEST_F(HolidayOccurrencesTest, ASeriesOverADaylightSavingChangeKeepsItsLocalTime
                 ElementsAreArray({"2026-10-25 09:00", "2026-11-01 09:00"}));
 }
 
+TEST_F(HolidayOccurrencesTest, ADayBeyondItsMonthCountsOnWithoutOverflow) {
+    // A stored day is not held to its month; adding days counts on from it.
+    struct Case {
+        const char* stored;
+        int days;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"2027-04-31 08:30:00", 0, "2027-05-01 08:30"},
+        {"2027-02-30", 1, "2027-03-03 00:00"},
+        {"2027-4-2147483647 00:00:00", 0, "5881637-10-08 00:00"},
+        {"2027-4-2147483647 00:00:00", 1, "5881637-10-09 00:00"},
+        {"2027-4-2147483647 23:59:00", 2147483647, "11761248-04-17 23:59"},
+        // No year to name: the date stays as it was.
+        {"2147483647-12-31 10:00:00", 1, "2147483647-12-31 10:00"},
+        {"2147483647-1-2147483647", 2147483647, "2147483647-01-2147483647 00:00"},
+    };
+    for (const Case& c : cases) {
+        HolidayDateTime at;
+        ASSERT_TRUE(ParseHolidayMoment(c.stored, at)) << c.stored;
+        EXPECT_EQ(Text(AddDaysToHolidayDateTime(at, c.days)), c.expected) << c.stored << " + " << c.days;
+    }
+
+    // A series whose steps run past the last nameable year ends there, in order.
+    for (const OccurrenceRule& rule : {OccurrenceRule{.kind = 1, .interval = 2147483647},
+                                       OccurrenceRule{.kind = 2, .interval = 2147483647, .weekdays = {"monday"}}}) {
+        HolidayDateTime from;
+        ASSERT_TRUE(ParseHolidayMoment("2027-04-05 09:00:00", from));
+        const std::vector<HolidayDateTime> series = ExpandHolidayOccurrences(rule.Make(), false, 730, from);
+        ASSERT_GT(series.size(), 1u) << rule.kind;
+        EXPECT_LT(series.size(), 730u) << rule.kind;
+        for (std::size_t i = 1; i < series.size(); ++i)
+            ASSERT_TRUE(series[i - 1] < series[i]) << rule.kind << ": " << Text(series[i - 1]) << " then "
+                                                   << Text(series[i]);
+    }
+}
+
 HolidayHourView RuledHoliday(const std::string& id, const std::string& name, const std::string& start,
                              const std::string& end, const OccurrenceRule& rule = {}) {
     HolidayHourView view;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 
 #include "hVideoUIVelum/SettingDialog/setting_panel_phone_dialog/holiday_hours_texts.h"
@@ -13,7 +14,6 @@ using halvo_sipcall_app::HolidayRecurrence;
 
 namespace {
 
-
 int WeekdayIndex(const std::string& name) {
     for (int i = 0; i < 7; ++i)
         if (name == kServiceWeekdays[i]) return i;
@@ -21,8 +21,9 @@ int WeekdayIndex(const std::string& name) {
 }
 
 // Days since 1970-01-01 of a proleptic Gregorian date, and back. The same
-// calendar as mktime's, without its cost per step.
-std::int64_t DayNumber(std::int64_t y, int m, int d) {
+// calendar as mktime's, without its cost per step. A stored day is not held to
+// its month (April 31 is May 1), so every field is summed in 64 bits.
+std::int64_t DayNumber(std::int64_t y, std::int64_t m, std::int64_t d) {
     y -= m <= 2;
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
     const std::int64_t yoe = y - era * 400;
@@ -31,7 +32,8 @@ std::int64_t DayNumber(std::int64_t y, int m, int d) {
     return era * 146097 + doe - 719468;
 }
 
-void FromDayNumber(std::int64_t z, HolidayDateTime& out) {
+// False when the day falls in a year the date's fields cannot hold.
+bool FromDayNumber(std::int64_t z, HolidayDateTime& out) {
     z += 719468;
     const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     const std::int64_t doe = z - era * 146097;
@@ -40,9 +42,12 @@ void FromDayNumber(std::int64_t z, HolidayDateTime& out) {
     const std::int64_t mp = (5 * doy + 2) / 153;
     const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
     const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
-    out.year = static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0));
+    const std::int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+    if (y < INT_MIN || y > INT_MAX) return false;
+    out.year = static_cast<int>(y);
     out.month = static_cast<int>(m);
     out.day = static_cast<int>(d);
+    return true;
 }
 
 std::int64_t DayNumber(const HolidayDateTime& t) { return DayNumber(t.year, t.month, t.day); }
@@ -55,10 +60,10 @@ int WeekdayOfDayNumber(std::int64_t z) {
 // The Monday on or before the day.
 std::int64_t MondayOf(std::int64_t z) { return z - (WeekdayOfDayNumber(z) + 6) % 7; }
 
-HolidayDateTime AtDay(std::int64_t z, const HolidayDateTime& timeOfDay) {
-    HolidayDateTime out = timeOfDay;
-    FromDayNumber(z, out);
-    return out;
+// The day z at timeOfDay's time; false past the last year a date can name.
+bool AtDay(std::int64_t z, const HolidayDateTime& timeOfDay, HolidayDateTime& out) {
+    out = timeOfDay;
+    return FromDayNumber(z, out);
 }
 
 struct Collector {
@@ -94,8 +99,9 @@ void ExpandWeekly(const HolidayRecurrence& r, int interval, Collector& c) {
         const std::int64_t weeks = (MondayOf(z) - startMonday) / 7;
         return weeks >= 0 && weeks % interval == 0;
     };
+    HolidayDateTime at;
     std::int64_t last = startDay;
-    if (active(last) && !c.Append(AtDay(last, c.start))) return;
+    if (active(last) && (!AtDay(last, c.start, at) || !c.Append(at))) return;
     while (c.out.size() < c.maxCount) {
         std::int64_t next = -1;
         bool found = false;
@@ -112,7 +118,7 @@ void ExpandWeekly(const HolidayRecurrence& r, int interval, Collector& c) {
         }
         if (!found) return;
         last = next;
-        if (!c.Append(AtDay(last, c.start))) return;
+        if (!AtDay(last, c.start, at) || !c.Append(at)) return;
     }
 }
 
@@ -181,7 +187,8 @@ int DaysInHolidayMonth(int year, int month) {
 
 HolidayDateTime AddDaysToHolidayDateTime(const HolidayDateTime& at, int days) {
     if (at.month < 1 || at.month > 12) return at;
-    return AtDay(DayNumber(at) + days, at);
+    HolidayDateTime out;
+    return AtDay(DayNumber(at) + days, at, out) ? out : at;
 }
 
 bool ParseHolidayMoment(const std::string& text, HolidayDateTime& out) {
@@ -212,8 +219,9 @@ std::vector<HolidayDateTime> ExpandHolidayOccurrences(const HolidayRecurrence& r
     switch (recurrence.kind) {
         case halvo_sipcall_app::kHolidayDaily: {
             std::int64_t z = DayNumber(first);
+            HolidayDateTime at;
             while (out.size() < c.maxCount) {
-                if (!c.Append(AtDay(z, first))) break;
+                if (!AtDay(z, first, at) || !c.Append(at)) break;
                 z += interval;
             }
             break;

@@ -56,7 +56,8 @@ std::string DescribeHolidayRecurrence(const halvo_sipcall_app::HolidayRecurrence
 std::string DescribeHolidayRecurrenceWithEnd(const halvo_sipcall_app::HolidayRecurrence& recurrence,
                                              const std::string& startTime);
 int DaysInHolidayMonth(int year, int month);
-// Day index + n days, time of day kept.
+// The date n days on, time of day kept; a day beyond its month counts on into
+// the next ones. Unchanged when the month is unknown or the year would not fit.
 HolidayDateTime AddDaysToHolidayDateTime(const HolidayDateTime& at, int days);
 
 // The entry's start, then " - " and its end when that is shown and differs.
