@@ -85,6 +85,25 @@ TEST_F(AccessibilityPageTest, ThePreviewFollowsSizeColourAndFontAtOnce) {
     EXPECT_EQ(Writes(), (S{"132=5", "642=false", "129=Serif"}));
 }
 
+// The host reads a preset stored elsewhere into the page: the preview takes
+// that preset's colours, and reading writes nothing back.
+TEST_F(AccessibilityPageTest, ThePreviewFollowsThePresetTheHostReadsIn) {
+    Show();
+    hui::Node* preview = tree->FindByKind("CaptionPreview");
+    auto cards = tree->FindAll([](const hui::Node& n) { return n.Kind() == "SelectiveCard"; });
+    ASSERT_EQ(cards.size(), 8u);
+    ASSERT_EQ(hui::CaptionPreviewState(*preview).captionColor, "#FFFFFFFF");
+    host.SeedInt(132, 5);
+    Model::GetInstance()->UpdateCaptionTheme();
+    const hui::CaptionPreviewShown shown = hui::CaptionPreviewState(*preview);
+    EXPECT_TRUE(cards[5]->Get(hui::props::kIsSelected));
+    EXPECT_EQ(shown.captionColor, "#000000FF");
+    EXPECT_EQ(shown.translationColor, "#8F7000FF");
+    EXPECT_EQ(shown.backgroundColor, "#F0F5FFFF");
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_TRUE(host.SettingEvents().Events().empty());
+}
+
 TEST_F(AccessibilityPageTest, RestoreTurnsEveryAlertOnWithOneWrite) {
     host.SeedString(847, "0");
     Show();

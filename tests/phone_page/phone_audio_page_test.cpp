@@ -14,6 +14,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using fake_host::NumberedTexts;
 
 class PhoneAudioPageTest : public PhonePageTest {
@@ -171,6 +172,30 @@ TEST_F(PhoneAudioPageTest, ResetCopiesTheMeetingConfiguration) {
     EXPECT_EQ(Sip().Audio().MicVolume(), 51u);
     EXPECT_TRUE(logs.Contains("ResetPhoneAudioPoliciesToClientConfiguration copied Meeting policies and volume to Phone"));
     EXPECT_FALSE(Model().phoneAudioMicrophone.volumeEnabled.Get());  // reloaded: 753 is now on
+}
+
+// A plugged-in device makes the page read the automatic-volume switch again,
+// quietly: the microphone slider follows what the switch then shows.
+TEST_F(PhoneAudioPageTest, TheMicrophoneSliderFollowsTheSwitchTheHostChangedMeanwhile) {
+    for (const bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic);
+        host.SeedBool(753, !automatic);
+        OpenPage();
+        hui::Node* toggle = tree->FindById("setting.item.PhoneAudioAutoMicVolume")->FindByKind("Toggle");
+        auto sliders = tree->Root()->FindAll([](const hui::Node& n) { return n.Kind() == "Slider"; });
+        ASSERT_EQ(sliders.size(), 2u);
+        hui::Node* microphone = sliders[1];
+        ASSERT_EQ(microphone->IsEnabled(), automatic);
+
+        host.SeedBool(753, automatic);
+        conf.DefaultInst().Audio().Device().SetMicDevices({{"mic-a", "Mic A", 1, 0}, {"mic-b", "Headset Mic B", 0, 0}});
+        conf.DefaultInst().Audio().RaiseMicDeviceChanged(1);
+        EXPECT_EQ(toggle->PropOr(hui::props::kOn, !automatic), automatic);
+        EXPECT_EQ(microphone->IsEnabled(), !automatic);
+        EXPECT_THAT(host.PolicyWriteTexts(), IsEmpty()) << "reading the switch writes nothing back";
+        tree.reset();
+        conf.DefaultInst().Audio().Device().SetMicDevices({{"mic-a", "Mic A", 1, 0}});
+    }
 }
 
 TEST_F(PhoneAudioPageTest, LeavingByBackAndByDisappearing) {

@@ -308,6 +308,60 @@ TEST_F(PhoneSyncModelTest, ThePeersRoutingChoiceReachesTheVoicemailSettingsOnScr
     tree.reset();
 }
 
+// The peer's user picks a forward; its dialog will save it. This side's row
+// shows what the same choice made here shows, and saves nothing.
+TEST_F(PhoneSyncModelTest, ThePeersForwardChoiceShowsItsPlaceholderWithoutASave) {
+    main->overflowType = halvo_sipcall_app::OverflowType(1);  // every forward offered
+    StartBoth();
+    relay->overflowType = halvo_sipcall_app::OverflowType(1);
+    RoutingTypeData& mine = main->routingBusinessUnanswered;
+    RoutingTypeData& theirs = relay->routingBusinessUnanswered;
+    ASSERT_EQ(theirs.routingActions.Get(), mine.routingActions.Get());
+    // The host forwards unanswered calls to a contact.
+    halvo_sipcall_app::VekCallHandlingRoutingSettingEx contact;
+    contact.kind = 5;
+    contact.value = Text("contact-1");
+    contact.target = halvo_sipcall_app::VekCallHandlingForwardTarget{};
+    contact.target->externalContact = halvo_sipcall_app::VekCallHandlingExternalContactTarget{Text("Front desk"), {}};
+    halvo_sipcall_app::VekCallHandlingRoutingEx answer;
+    answer.routingType = halvo_sipcall_app::kRoutingTypeBusinessUnanswered;
+    answer.routingAction = halvo_sipcall_app::kRoutingActionForwardToExternalContact;
+    answer.settings = {contact};
+    Api().PostToListeners([answer](auto& l) { l.OnRequestRoutingExDone("req-build", 0, {}, {answer}); });
+    host.RunPending();
+    auto tree = hui::Mount(SettingVoicemailView(main->routingBusinessBusy.actionIndex, mine.actionIndex, true));
+    host.RunPending();
+    hui::Node* row = tree->FindById("phone.routingOptions.2");
+    ASSERT_TRUE(row);
+    hui::Node* text = row->FindById("phone.forward.text");
+    hui::Node* save = row->FindById("phone.forward.save.2");
+    ASSERT_TRUE(text && save);
+    ASSERT_EQ(text->Text(), "Front desk");
+    ASSERT_FALSE(save->IsShown());
+    Api().ClearRequests();
+    Transfer().ClearSentMessages();
+
+    const struct {
+        RoutingAction action;
+        const char* placeholder;
+    } cases[] = {{halvo_sipcall_app::kRoutingActionForwardToExtension, "Select an extension"},
+                 {halvo_sipcall_app::kRoutingActionForwardToExternalContact, "Select a contact"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.placeholder);
+        const auto& actions = theirs.routingActions.Get();
+        const int index = static_cast<int>(std::find(actions.begin(), actions.end(), c.action) - actions.begin());
+        InRelayProcess([&] { theirs.actionIndex = index; });
+        Deliver();
+        ASSERT_EQ(mine.GetSelectedRoutingAction(), c.action);
+        EXPECT_EQ(text->Text(), c.placeholder);
+        EXPECT_TRUE(save->IsShown());
+        EXPECT_FALSE(save->IsEnabled()) << "no target yet";
+    }
+    EXPECT_TRUE(RoutingSaves().empty()) << "the peer's dialog saves the choice";
+    EXPECT_TRUE(SentFrom("main").empty()) << "nothing goes back";
+    tree.reset();
+}
+
 TEST_F(PhoneSyncModelTest, EventsActOnlyOnTheSideTheyBelongTo) {
     StartBoth();
     auto* helper = &Helper();

@@ -102,6 +102,7 @@ void CAccessibilitySettingDataModel::ReleaseInstance() {
 }
 
 CAccessibilitySettingDataModel::~CAccessibilitySettingDataModel() {
+    captionColorIndex.SetViewUpdate(nullptr);
     captionColorIndex.SetUpdate(nullptr);
     chatDisplaySizeIndex.SetUpdate(nullptr);
     autoDim.SetUpdate(nullptr);
@@ -253,8 +254,10 @@ void CAccessibilitySettingDataModel::InitializeReaderAlertNotify() {
 }
 
 void CAccessibilitySettingDataModel::initializeStateHandler() {
-    captionColorIndex.SetUpdate([this](const int& preset) {
-        InitCaptionColor(preset);
+    // The preview's colours follow every change of the preset, the host's
+    // quiet reads (UpdateCaptionTheme) too; the write-back only stores it.
+    captionColorIndex.SetViewUpdate([this](const int& preset) { InitCaptionColor(preset); });
+    captionColorIndex.SetUpdate([](const int& preset) {
         Vek::UpdateUserSettingAsInt32(kPresetPolicy, preset, 1, nullptr);
         Vek::UpdateUserSettingAsBoolean(kFollowThemePolicy, 0, 1, nullptr);
     });

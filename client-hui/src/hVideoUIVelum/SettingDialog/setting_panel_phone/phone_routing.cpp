@@ -121,11 +121,18 @@ std::optional<int> CPhoneSettingDataModel::VoicemailGreetingKind(const RoutingTy
     }
 }
 
+// A choice made here or by the peer (event 10, which moves the index
+// quietly) shows it; the host's answers move the index quietly too but bring
+// their own target (UpdateForwardText), so this is no view update.
+void CPhoneSettingDataModel::ShowChosenRoutingAction(RoutingTypeData& block) {
+    block.forwardText.Set(GetInitForwardText(block.GetSelectedRoutingAction()));
+    block.saveForwardExtensionVisible.Set(true);
+}
+
 void CPhoneSettingDataModel::OnRoutingActionIndexChanged(RoutingType type) {
     RoutingTypeData& block = GetRoutingTypeData(type);
     const RoutingAction action = block.GetSelectedRoutingAction();
-    block.forwardText.Set(GetInitForwardText(action));
-    block.saveForwardExtensionVisible.Set(true);
+    ShowChosenRoutingAction(block);
     // Forwarding to an extension or a contact is saved by its dialog.
     if (action != halvo_sipcall_app::kRoutingActionForwardToExtension &&
         action != halvo_sipcall_app::kRoutingActionForwardToExternalContact) {

@@ -217,6 +217,12 @@ void CPhoneSettingDataModel::Install(hui::State<T>& state, F&& fn) {
     uninstallers_.push_back([&state] { state.SetUpdate(nullptr); });
 }
 
+template <class T, class F>
+void CPhoneSettingDataModel::InstallViewUpdate(hui::State<T>& state, F&& fn) {
+    state.SetViewUpdate(std::forward<F>(fn));
+    uninstallers_.push_back([&state] { state.SetViewUpdate(nullptr); });
+}
+
 void CPhoneSettingDataModel::initializeStateHandler() {
     Install(launchAppItem.value, [](bool v) { Notify(88, hui::any(v)); });
     Install(launchAppCommand, [](const std::string& v) { Notify(89, hui::any(Text(v))); });
@@ -247,12 +253,13 @@ void CPhoneSettingDataModel::initializeStateHandler() {
         Notify(kPhoneAudioChangedEvent);
     });
     Install(phoneAudioRinger.selectedIndex, [this](int v) { ChooseRingerDevice(v); });
-    Install(phoneAudioIndependent.second, [this](bool v) {
+    Install(phoneAudioIndependent.second, [](bool v) {
         setting_policy::WriteBool(kIndependentAudioPolicy, v);
-        // The microphone volume follows the host while the volume is automatic.
-        phoneAudioMicrophone.volumeEnabled.Set(!v);
         Notify(kPhoneAudioChangedEvent);
     });
+    // The microphone volume follows the host while the volume is automatic,
+    // whoever turns it: a device refresh reads the switch quietly.
+    InstallViewUpdate(phoneAudioIndependent.second, [this](bool v) { phoneAudioMicrophone.volumeEnabled.Set(!v); });
     Install(smsAutoReplyBusinessHoursOn, [](bool v) { Notify(118, hui::any(0), hui::any(v)); });
     Install(smsAutoReplyClosedHoursOn, [](bool v) { Notify(118, hui::any(1), hui::any(v)); });
     // The automatic-notes option: the item starts from the fields, its value

@@ -611,10 +611,15 @@ private:
 
     void InitTimePoints();
     void InitCustomHours();
-    // Installs fn on state and remembers how to take it off again.
+    // Installs fn on state and remembers how to take it off again: a
+    // write-back (notifying sets only), or a view update (every change).
     template <class T, class F>
     void Install(hui::State<T>& state, F&& fn);
+    template <class T, class F>
+    void InstallViewUpdate(hui::State<T>& state, F&& fn);
     void OnRoutingActionIndexChanged(halvo_sipcall_app::RoutingType type);
+    // What a newly chosen action shows until its target is known.
+    static void ShowChosenRoutingAction(RoutingTypeData& block);
     // Sends routing and keeps it as the pending save.
     Text SaveRouting(halvo_sipcall_app::RoutingType type, const halvo_sipcall_app::VekCallHandlingRoutingEx& routing,
                      bool forwardContact);

@@ -171,9 +171,10 @@ void CPhoneSettingDataModel::OnIpcEventReceived(const hui::PhoneSyncServiceEvent
             CNewSettingPanelPhoneViewHelper::GetInstance();  // only so the view helper exists: the views this change refreshes read it
             if (!PayloadFits(payload, {{"actionIndexRoutingType", Kind::kNumber}, {"actionIndex", Kind::kNumber}})) break;
             if (!isMemberWithValidFormat(payload, "actionIndexRoutingType") || !isMemberWithValidFormat(payload, "actionIndex")) break;
-            // Quiet: the peer saves the choice; this side only shows it.
-            GetRoutingTypeData(static_cast<RoutingType>(payload["actionIndexRoutingType"].asInt()))
-                .actionIndex.SetWithoutNotify(payload["actionIndex"].asInt());
+            // Quiet: the peer saves the choice; this side only shows it, as
+            // the same choice made here shows it.
+            RoutingTypeData& block = GetRoutingTypeData(static_cast<RoutingType>(payload["actionIndexRoutingType"].asInt()));
+            if (block.actionIndex.SetWithoutNotify(payload["actionIndex"].asInt())) ShowChosenRoutingAction(block);
             break;
         }
         case Event::kPhoneAudioDeviceSelection: HandleIpcEventSyncPhoneAudioDeviceSelection(payload); break;
