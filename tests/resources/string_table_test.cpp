@@ -87,6 +87,8 @@ TEST(StringTable, EveryEntryLoadsAndKeepsItsPlaceholders) {
 // figures and their data-centre sentence from these texts; each reads as
 // written here, with the placeholders the composing steps fill ("@1" to
 // "@3"; "%@" for the host's named controller, "%d" for the core count).
+// Every data-centre sentence ends with its full stop, so that the popover's
+// "Learn more" after it starts a sentence of its own.
 TEST(StringTable, StatisticsAndSecurityTextsReadAsWritten) {
     ASSERT_TRUE(VHVLocalized::RegisterBundle(HUIClientResource::ResourceDir()));
     const std::pair<const char*, const char*> texts[] = {
@@ -100,8 +102,8 @@ TEST(StringTable, StatisticsAndSecurityTextsReadAsWritten) {
         {"Cloud", "Cloud"},
         {"LN_HUIST_E2E_819462", " (End-to-End Encryption)"},
         {"LN_Security_Connect_On_Premise_Data_Center_151956", "You are connected to an on-premise data center."},
-        {"LN_HUIST_You_Are_Connected_2_819462", "You are connected to @1 via data centers in @2"},
-        {"LN_HUIST_You_Are_Connected_3_819462", "You are connected to @1 via data centers in @2 and @3"},
+        {"LN_HUIST_You_Are_Connected_2_819462", "You are connected to @1 via data centers in @2."},
+        {"LN_HUIST_You_Are_Connected_3_819462", "You are connected to @1 via data centers in @2 and @3."},
         {"LN_HUIST_You_Are_Connected_33_819462",
          "You are connected to the @1 in @2 via a data center controlled by @3."},
         {"LN_HUIST_You_Are_Connected_22_819462",
