@@ -97,7 +97,7 @@ TEST_F(HolidayListTest, ShowsTheEmptyViewThenRowsThatFollowTheState) {
     EXPECT_THAT(Shown(Row("y")), ElementsAre("New Year", "Edit", "Delete", "Jan 1, 2027  (1d)",
                                              "Annually on January 1, 2 times, until Jan 1, 2028"));
     // No duration for an empty span; the admin's badge in place of the buttons.
-    EXPECT_THAT(Shown(Row("a")), ElementsAre("Site day", "Set by admin", "May 1, 2027, 9:00 AM"));
+    EXPECT_THAT(Shown(Row("a")), ElementsAre("Site day", "Set by your admin", "May 1, 2027, 9:00 AM"));
     EXPECT_TRUE(DividerShown(Row("old")));
     EXPECT_TRUE(DividerShown(Row("y")));
     EXPECT_FALSE(DividerShown(Row("a")));

@@ -284,7 +284,7 @@ TEST_F(HolidayUiModelTest, TheDeleteAndAlertWindowsActOnTheModel) {
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->GetTitle(), "Delete holiday");
     EXPECT_EQ(Alert().second, "Try later");
-    ASSERT_TRUE(alert->Content()->FindByText("Okay")->Click());
+    ASSERT_TRUE(alert->Content()->FindByText("OK")->Click());
     EXPECT_FALSE(Model().DialogWindow(hui::kDialogHolidayHoursAlert));
 
     // An empty id closes the confirmation and sends nothing.

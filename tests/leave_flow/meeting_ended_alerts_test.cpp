@@ -64,7 +64,7 @@ std::vector<AlertCase> Cases() {
         {"ExpelledFromWebinar", [](auto* m) { m->ShowConfExpelledByWebinarHostDlg(); },
          Res("LN_Expel_By_Host_Webinar_44293"), kNone, false, ok6, kApps, false, result},
         {"HostNeverCame", [](auto* m) { m->ShowConfEndedJBHTimeoutDlg(); },
-         Res("The meeting has ended because the host doesn't show up."), kNone, false, ok6, kApps, false, result},
+         "The meeting has ended because the host didn't show up.", kNone, false, ok6, kApps, false, result},
         {"WebinarTimeout", [](auto* m) { m->ShowAttendeesWebinarEndedByTimeoutDlg(); },
          Res("LN_Webinar_Has_Ended_503544"), kNone, false, ok6, kApps, false, result},
         {"ReprisaTimeout", [](auto* m) { m->ShowConfEndedReprisaTimeout(); }, Res("LN_Meeting_Error_Title_164407"),
@@ -82,10 +82,10 @@ std::vector<AlertCase> Cases() {
         {"WaitingRoom", [](auto* m) { m->ShowAutoAssignedToWaitingRoomDlg(); }, Res("LN_AutoAssignWR_transToWR_638315"),
          kNone, false, ok6, kNone, false, ""},
         {"WithoutAttendeeMeeting", [](auto* m) { m->ShowWithoutAttendeeMeetingDlg(); },
-         Res("LN_MeetingEnd_Inactivity_Title_1041113"), "The meeting ended after 60 minutes without attendees.", false,
+         "This meeting has ended.", "The meeting ended after 60 minutes without attendees.", false,
          Res("LN_Got_It_894327"), Res("LN_DontAutoEndMeeting_1041113"), true, "OnAutoEndAlertDialogResult(true)"},
         {"WithoutAttendeeWebinar", [](auto* m) { m->ShowWithoutAttendeeWebinarDlg(); },
-         Res("LN_WebinarEnd_Inactivity_Title_1041113"), "The webinar ended after 60 minutes without attendees.", false,
+         "This webinar has ended.", "The webinar ended after 60 minutes without attendees.", false,
          Res("LN_Got_It_894327"), Res("LN_DontAutoEndWebinar_1041113"), true, "OnAutoEndAlertDialogResult(true)"},
         {"ArchivedHost", [](auto* m) { m->ShowArchiveDisclaimerAlert(true, 0); },
          Res("LN_Host_Archived_End_Title_262226"), "The meeting was archived: audio.", true, ok, kNone, false, ""},
@@ -102,6 +102,10 @@ TEST_F(MeetingEndedAlerts, EachShowOperationShowsItsAlertAndReportsItsResult) {
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->GetTitle(), c.title);
         EXPECT_EQ(Shown("alert.title"), c.title);
+        // The titles are sentences and end as sentences do; only the error alert's is a heading.
+        if (c.title != Res("LN_Meeting_Error_Title_164407")) {
+            EXPECT_EQ(c.title.empty() ? '\0' : c.title.back(), '.');
+        }
         EXPECT_EQ(Shown("alert.content"), c.content);
         if (c.content != kNone) {
             EXPECT_EQ(In(alert, "alert.content")->Get(hui::props::kHtml), c.html);

@@ -306,6 +306,11 @@ TEST_F(EncryptionTextsTest, DeepfakeTextsCarryTheCountAsPlainText) {
         EXPECT_EQ(mgr.deepfakeViewButtonName.Get(), "View " + std::to_string(count) + " participant exceptions");
         EXPECT_TRUE(mgr.deepfakeViewButtonVisible.Get());
     }
+    // The sentence reads right for a single exception as well.
+    uui::DeepfakeDetectionInfo one;
+    one.exceptionCount = 1;
+    mgr.UpdateDeepfakeInfo(one);
+    EXPECT_EQ(mgr.deepfakeExceptionsText.Get(), "Participant exceptions: 1");
     uui::SecurityActionFlags actions{0, 1};
     mgr.UpdateSecurityActions(actions);
     EXPECT_FALSE(mgr.reportVisible.Get());

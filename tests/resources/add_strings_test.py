@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """scripts/add-strings --check refuses a text that is still a stand-in (its key's
-words run together, its key's words in Title Case, or its key's internal
-abbreviation as its first word), and lets real texts, single words, units,
-acronyms and names that read right through."""
+words run together, its key's words in Title Case, its key's internal
+abbreviation as its first word, or one of its key's words in mixed case), and
+lets real texts, single words, units, acronyms and names that read right
+through."""
 import pathlib
 import shutil
 import subprocess
@@ -52,6 +53,17 @@ class StandInTexts(unittest.TestCase):
             ("LN_Acc_Caption_Color_463494", "Acc Caption Color", True),
             ("LN_AU_ACC_Selected_484710", "AU ACC Selected", True),
             ("LN_HUIST_HR_Use_Auto_Detection_Title_1057705", "HR Use Auto Detection Title", True),
+            # One of the key's words in mixed case, wherever it stands.
+            ("LN_AutoAssignWR_transToWR_638315", "AutoAssignWR transToWR", True),
+            ("LN_AutoAssignWR_transToWR_638315", "You were moved: transToWR.", True),
+            ("LN_HUIST_Open_PowerUser_Menu_1", "Open the PowerUser menu", True),
+            ("LN_AutoAssignWR_transToWR_638315", "You have been moved to the waiting room.", False),
+            ("LN_HUIST_Show_WebRTC_Control_819462", "Show WebRTC control panel", False),  # a name with an acronym
+            ("LN_Settings_Statistics_RSSI_dBm_475211", "RSSI in dBm", False),  # a unit
+            ("LN_HUIST_Review_reviewOfChange_1", "Your calling information changed. "
+             "[Review the change]{phone.reviewOfChange}", False),  # only a link target
+            ("LN_HUIST_Review_reviewOfChange_1", "Open reviewOfChange", True),  # the same word read as text
+            ("LN_AutoAssignWR_transToWR_638315", "Auto assign", False),  # the words apart
             # Real texts.
             ("LN_HUIST_Ask_Me_To_Confirm_819462", "Ask me to confirm when I leave a meeting", False),
             ("LN_HUIST_Send_Unanswered_Calls_To_My_Voicemail_917148", "Send unanswered calls to my voicemail", False),
@@ -92,14 +104,16 @@ class StandInTexts(unittest.TestCase):
 
             for key, text in [("LN_EchoCancellation_224222", "EchoCancellation"),
                               ("LN_HUIST_Ask_Me_To_Confirm_819462", "Ask Me To Confirm"),
-                              ("LN_BVA_Summary_647122", "BVA Summary")]:
+                              ("LN_BVA_Summary_647122", "BVA Summary"),
+                              ("LN_AutoAssignWR_transToWR_638315", "AutoAssignWR transToWR")]:
                 with self.subTest(key=key, text=text):
                     refused = check(key, text)
                     self.assertEqual(refused.returncode, 1)
                     self.assertIn(key, refused.stdout)
             for key, text in [("LN_EchoCancellation_224222", "Echo cancellation"),
                               ("LN_HUIST_Ask_Me_To_Confirm_819462", "Ask me to confirm when I leave a meeting"),
-                              ("LN_BVA_Summary_647122", "Meeting summary")]:
+                              ("LN_BVA_Summary_647122", "Meeting summary"),
+                              ("LN_AutoAssignWR_transToWR_638315", "You have been moved to the waiting room.")]:
                 with self.subTest(key=key, text=text):
                     accepted = check(key, text)
                     self.assertEqual((accepted.returncode, accepted.stdout), (0, ""))

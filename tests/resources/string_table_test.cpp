@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -80,6 +81,40 @@ TEST(StringTable, EveryEntryLoadsAndKeepsItsPlaceholders) {
         for (std::sregex_iterator it(key.begin(), key.end(), placeholder), end; it != end; ++it)
             EXPECT_NE(text.find(it->str()), std::string::npos) << key << " -> \"" << text << "\" lacks " << it->str();
     }
+}
+
+// The statistics page and the meeting's security popover compose their
+// figures and their data-centre sentence from these texts; each reads as
+// written here, with the placeholders the composing steps fill ("@1" to
+// "@3"; "%@" for the host's named controller, "%d" for the core count).
+// Every data-centre sentence ends with its full stop, so that the popover's
+// "Learn more" after it starts a sentence of its own.
+TEST(StringTable, StatisticsAndSecurityTextsReadAsWritten) {
+    ASSERT_TRUE(VHVLocalized::RegisterBundle(HUIClientResource::ResourceDir()));
+    const std::pair<const char*, const char*> texts[] = {
+        {"LN_HUIST_Cores_819462", "Cores: %d"},
+        {"LN_High_39041", "High"},
+        {"LN_Medium_148704", "Medium"},
+        {"LN_HUIST_Send_819462", "(send)"},
+        {"LN_HUIST_Receive_819462", "(receive)"},
+        {"LN_HUIST_Wired_819462", "Wired"},
+        {"Direct", "Direct"},
+        {"Cloud", "Cloud"},
+        {"LN_HUIST_E2E_819462", " (End-to-End Encryption)"},
+        {"LN_Security_Connect_On_Premise_Data_Center_151956", "You are connected to an on-premise data center."},
+        {"LN_HUIST_You_Are_Connected_2_819462", "You are connected to @1 via data centers in @2."},
+        {"LN_HUIST_You_Are_Connected_3_819462", "You are connected to @1 via data centers in @2 and @3."},
+        {"LN_HUIST_You_Are_Connected_33_819462",
+         "You are connected to the @1 in @2 via a data center controlled by @3."},
+        {"LN_HUIST_You_Are_Connected_22_819462",
+         "You are connected to the @1 in @2 via a data center controlled by your Halvo account owner."},
+        {"LN_Security_Connect_Controlled_By_Host_435564",
+         "You are connected to a data center controlled by the host's account owner."},
+        {"LN_Security_Connect_Halvo_On_Premise_Data_Center_151956",
+         "You are connected to the Halvo global network via an on-premise data center."},
+        {"LN_Security_Connect_Controlled_By_Host_959483", "You are connected to a data center controlled by %@."},
+    };
+    for (const auto& [key, text] : texts) EXPECT_EQ(hResString::LoadResString(key), text) << key;
 }
 
 }  // namespace

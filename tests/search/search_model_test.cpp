@@ -153,6 +153,10 @@ TEST_F(SearchTest, CountTextAndStatusEventWithResults) {
     EXPECT_THAT(scrolls[0].args, ElementsAre("setting.search.scrollView"));
     const auto event = host.SettingEvents().EventsNumbered(246)[0];
     EXPECT_FALSE(event.extra.has_value());
+
+    // One result reads right too.
+    Model().Search("mirror");
+    EXPECT_EQ(Model().resultCountText.Get(), "Results: 1");
 }
 
 TEST_F(SearchTest, NoResultsTextShowsTheKeywordLiterally) {

@@ -102,6 +102,13 @@ TEST_F(DocShareTest, TheDocumentDecidesTheCardsLevelsAndDefaults) {
     }
 }
 
+TEST_F(DocShareTest, TheWebinarNoteReadsWithTheProductNamed) {
+    ASSERT_TRUE(mgr);
+    Context().SetWebinar(true);
+    Open(1, 3, true);
+    EXPECT_NE(tree->FindByText("Attendees can view but cannot collaborate in Slides."), nullptr);
+}
+
 TEST_F(DocShareTest, ACardClickSelectsOnTheNextTurnAndShareSendsTheChoices) {
     ASSERT_TRUE(mgr);
     Open(1, 3, true);
