@@ -2,8 +2,9 @@
 // split at 0x1F bytes into the item list, the values text, the host-state
 // text and then pairs of a host-state key and its text. With the panel
 // mounted the manager publishes, and every published item commits its own
-// value. Whatever the input, nothing may crash or leak, and the published
-// list holds only items the item list kept.
+// value. Whatever the input, nothing may crash or leak, the published list
+// holds only items the item list kept, and every value reaches the host as
+// plain JSON.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <hUI/mount.h>
 #include <hVideoUIVelum/LowerThirdSettings/lower_third_settings_mgr.h>
 #include <hVideoUIVelum/LowerThirdSettings/lower_third_settings_view.h>
+#include <test_support/strict_json.h>
 
 namespace {
 
@@ -62,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         mgr.PublishItems();
         host.RunPending();
         mgr.SetSink(nullptr);
+        // Each committed value reaches the host as plain JSON.
+        for (const std::string& json : sink.ValueTexts())
+            if (!test_support::ReadPlainJson(json)) Fail("a value sent to the host is no plain JSON", json);
     }
     return 0;
 }

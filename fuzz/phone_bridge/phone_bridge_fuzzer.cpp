@@ -2,7 +2,8 @@
 // handed to every registered receiver (the holiday-hours service's 22 and the
 // automatic-notes fields' 6) and read by every holiday-hours message type.
 // A type that reads a text must write what reads back to the same JSON, and
-// its text must be the compact text of its JSON form. A state read from the
+// its text must be the compact text of its JSON form, plain JSON as are the
+// receivers' answers. A state read from the
 // text becomes holiday entries, and the text goes through every holiday date
 // reader and text function: no crash, expansion within its bounds.
 #include <cstddef>
@@ -14,6 +15,7 @@
 
 #include <vekbase/run_loop.h>
 #include <vekbase/vek_guid_fake.h>
+#include <test_support/strict_json.h>
 #include <vekbiz/vekbiz_fake.h>
 
 #include "hVideoUIVelum/SettingDialog/phone_bridge/field.h"
@@ -30,6 +32,10 @@ template <class T>
 void ReadBack(const std::string& text) {
     T first;
     if (!first.FromJsonString(text)) return;
+    if (!test_support::ReadPlainJson(first.ToJsonString())) {
+        std::fprintf(stderr, "phone_bridge_fuzzer: a message's text is no plain JSON\n");
+        std::abort();
+    }
     if (first.ToJsonString() != json_auto::WriteCompact(first.ToJson())) {
         std::fprintf(stderr, "phone_bridge_fuzzer: a message's text differs from its JSON form's\n");
         std::abort();
@@ -139,6 +145,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // What the receivers answered (a field's value to a query) goes round once.
     Vek::RunLoop::Main().RunUntilIdle();
+    for (const auto& sent : vekbiz_fake::transfer::SentMessages()) {
+        if (!test_support::ReadPlainJson(sent.payload)) {
+            std::fprintf(stderr, "phone_bridge_fuzzer: an answer is no plain JSON: %.200s\n", sent.payload.c_str());
+            std::abort();
+        }
+    }
     vekbiz_fake::transfer::ClearSentMessages();
     if (bridge.service.state.value().holidayHours.size() > json_auto::kMaxListElements) {
         std::fprintf(stderr, "phone_bridge_fuzzer: a list over the bound was read\n");

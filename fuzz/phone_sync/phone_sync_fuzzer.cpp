@@ -13,6 +13,7 @@
 #include <hVideoUIVelum/SettingDialog/phone_bridge/json_auto_converter.h>
 #include <hVideoUIVelum/SettingDialog/phone_bridge/phone_sync_service.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_phone/phone_setting_data_model.h>
+#include <test_support/strict_json.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fake_host::FakeHost host;
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& m : host.SettingTransfer().SentMessages()) {
         if (m.type != 60) continue;
         Json::Value v;
-        if (!json_auto::ParseText(m.payload, v) || !v.isObject()) {
+        if (!test_support::ReadPlainJson(m.payload, &v) || !v.isObject()) {
             std::fprintf(stderr, "phone_sync_fuzzer: unreadable message sent: %.200s\n", m.payload.c_str());
             std::abort();
         }

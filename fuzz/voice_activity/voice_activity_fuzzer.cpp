@@ -3,12 +3,11 @@
 // 151), the user's per-app choices (policy 150), the feature toggle that
 // stands in for an empty product list, and the notes service's per-app list.
 // Whatever the texts, nothing may crash, and each per-app write must store a
-// JSON object.
+// JSON object, plain enough for any reader.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include <fake_host/universal_ui_fakes.h>
 #include <hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/notif_sounds_setting_data_model.h>
 #include <json/json.h>
+#include <test_support/strict_json.h>
 #include <vekbiz/vekbiz_fake.h>
 
 namespace {
@@ -36,15 +36,8 @@ std::vector<std::string> SplitAtNul(const std::string& text, std::size_t parts) 
 }
 
 bool IsJsonObject(const std::string& text) {
-    Json::CharReaderBuilder builder;
-    std::istringstream in(text);
     Json::Value v;
-    std::string errors;
-    try {
-        return Json::parseFromStream(builder, in, &v, &errors) && v.isObject();
-    } catch (...) {
-        return false;
-    }
+    return test_support::ReadPlainJson(text, &v) && v.isObject();
 }
 
 }  // namespace

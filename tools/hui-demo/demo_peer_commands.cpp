@@ -8,6 +8,7 @@
 
 #include <fake_host/phone_application_fake.h>
 #include <hUI/print_escape.h>
+#include <hui_json_settings.h>
 #include <json/json.h>
 
 #include "demo_input.h"
@@ -27,7 +28,7 @@ fake_host::FakePhoneApplication& Phone(fake_host::FakeHost& host) {
 bool ParseJson(const std::string& text, Json::Value& out) {
     if (text.size() > kMaxStateFileBytes) return false;
     try {
-        Json::CharReaderBuilder builder;
+        Json::CharReaderBuilder builder = hui_json::ReaderSettings();
         builder["rejectDupKeys"] = true;
         builder["failIfExtra"] = true;
         std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
@@ -38,9 +39,7 @@ bool ParseJson(const std::string& text, Json::Value& out) {
 }
 
 std::string Compact(const Json::Value& v) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, v);
+    return Json::writeString(hui_json::CompactWriterSettings(), v);
 }
 
 Json::Value Holiday(const char* id, const char* name, const char* start, const char* end, bool allDay, int kind) {

@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 
+#include <hui_json_settings.h>
 #include <json/json.h>
 
 namespace hui_demo {
@@ -61,7 +62,7 @@ std::string OneLine(const std::string& text) {
 // that is one more text that is not valid JSON.
 bool ReadJson(const std::string& json, Json::Value* root, std::string* parseError) {
     try {
-        Json::CharReaderBuilder builder;
+        Json::CharReaderBuilder builder = hui_json::ReaderSettings();
         builder["failIfExtra"] = true;
         builder["rejectDupKeys"] = true;
         std::unique_ptr<Json::CharReader> reader(builder.newCharReader());

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include <hui_json_settings.h>
 #include <json/json.h>
 
 namespace hui_demo {
@@ -21,7 +22,7 @@ bool ReadList(const std::string& json, Json::Value* root, std::string* error) {
     std::string parseError;
     bool ok = false;
     try {
-        Json::CharReaderBuilder builder;
+        Json::CharReaderBuilder builder = hui_json::ReaderSettings();
         builder["failIfExtra"] = true;
         builder["rejectDupKeys"] = true;
         std::unique_ptr<Json::CharReader> reader(builder.newCharReader());

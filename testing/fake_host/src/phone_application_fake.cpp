@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include <hui_json_settings.h>
 #include <vekbiz/vekbiz_fake.h>
 
 namespace fake_host {
@@ -10,7 +11,7 @@ namespace {
 
 bool ParseEnvelope(const std::string& text, std::string& name, Json::Value& args) {
     try {
-        Json::CharReaderBuilder builder;
+        Json::CharReaderBuilder builder = hui_json::ReaderSettings();
         std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
         Json::Value root;
         if (!reader->parse(text.data(), text.data() + text.size(), &root, nullptr)) return false;
@@ -145,10 +146,7 @@ std::string FakePhoneApplication::Envelope(const std::string& name, const Json::
     Json::Value root(Json::objectValue);
     root["name"] = name;
     root["args"] = args;
-    Json::StreamWriterBuilder builder;
-    builder["commentStyle"] = "None";
-    builder["indentation"] = "";
-    return Json::writeString(builder, root);
+    return Json::writeString(hui_json::CompactWriterSettings(), root);
 }
 
 bool FakePhoneApplication::InterestedIn(hstref::MessageType type) { return types_.count(type) > 0; }

@@ -20,6 +20,7 @@
 #include "hPTUIVelum/PTMgrHub/pt_mgr_hub.h"
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hui_json_settings.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hVideoUIVelum/SettingDialog/setting_widgets/widget_support.h"
 
@@ -124,7 +125,7 @@ void CLoginTabsIntroductionMgr::StartDownloadImage(const std::string& url, const
 
 void CLoginTabsIntroductionMgr::LoadTabsConfig() {
     defaultTab_ = LoginTabInfo{kDefaultPicture, kDefaultPicture, kDefaultSentence, kDefaultPicture};
-    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder builder = hui_json::ReaderSettings();
     Json::Value root;
     std::string errors;
     std::istringstream in(login_tabs::kTabsConfig);

@@ -9,6 +9,8 @@
 #include <json/reader.h>
 #include <json/value.h>
 
+#include "hui_json_settings.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -18,13 +20,11 @@ namespace hui_json {
 namespace {
 
 std::unique_ptr<Json::CharReader> NewStrictReader(bool rejectDupKeys) {
-    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder builder = ReaderSettings();
     // The default reader keeps the last of two equal keys and ignores
     // text after the value: a document would act other than it reads.
     builder["rejectDupKeys"] = rejectDupKeys;
     builder["failIfExtra"] = true;
-    // Comments are accepted but never read back: not kept in the tree.
-    builder["collectComments"] = false;
     return std::unique_ptr<Json::CharReader>(builder.newCharReader());
 }
 

@@ -7,6 +7,7 @@
 #include <hUI/utf8.h>
 
 #include "hUIModule/hUIModule/hui_outside_json.h"
+#include "hui_json_settings.h"
 
 namespace lower_third_settings {
 
@@ -197,9 +198,7 @@ Json::Value ParseJsonOrNull(const std::string& text) {
 
 std::string ToCompactJson(const Json::Value& value) {
     try {
-        Json::StreamWriterBuilder builder;
-        builder["indentation"] = "";
-        return Json::writeString(builder, value);
+        return Json::writeString(hui_json::CompactWriterSettings(), value);
     } catch (const std::exception&) {
         return "null";
     } catch (...) {

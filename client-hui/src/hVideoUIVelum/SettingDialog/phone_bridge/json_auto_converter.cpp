@@ -7,6 +7,8 @@
 
 #include <vekbase/refused_input.h>
 
+#include "hui_json_settings.h"
+
 bool isMemberWithValidFormat(const Json::Value& v, const std::string& key) {
     return v.isObject() && v.isMember(key);
 }
@@ -16,8 +18,7 @@ namespace json_auto {
 namespace {
 
 std::unique_ptr<Json::StreamWriter> NewCompactWriter() {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
+    Json::StreamWriterBuilder builder = hui_json::CompactWriterSettings();
     // Texts go out byte for byte: escaping would replace a peer's invalid
     // UTF-8 with U+FFFD, so a value sent back would differ from the one read.
     builder["emitUTF8"] = true;
@@ -25,7 +26,7 @@ std::unique_ptr<Json::StreamWriter> NewCompactWriter() {
 }
 
 std::unique_ptr<Json::CharReader> NewReader() {
-    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder builder = hui_json::ReaderSettings();
     // Deeper input makes JsonCpp throw, which ParseText turns into a refusal.
     builder["stackLimit"] = kMaxNestingDepth;
     return std::unique_ptr<Json::CharReader>(builder.newCharReader());

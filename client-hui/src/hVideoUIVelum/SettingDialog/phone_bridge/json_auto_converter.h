@@ -66,7 +66,8 @@ struct Key {
 // Compact one-line text of a value (no indentation, no spaces between tokens),
 // strings byte for byte; one writer set-up per thread, built on first use.
 std::string WriteCompact(const Json::Value& value);
-// Parses a whole text with JsonCpp's default settings; false on any failure,
+// Parses a whole text with the shared reader settings (comments accepted, none
+// kept: hui_json_settings.h); false on any failure,
 // a text longer than kMaxTextBytes, nested deeper than kMaxNestingDepth, or
 // anything JsonCpp throws. One reader set-up per thread, built on first use.
 bool ParseText(std::string_view text, Json::Value& out);

@@ -11,6 +11,7 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
+#include "hui_json_settings.h"
 #include "hUIModule/hUIModule/hui_setting_queries.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hUIModule/hui_resource.h"
@@ -527,8 +528,6 @@ void CNotifSoundsSettingDataModel::UpdateAutoDetectedVoiceBlackList(const std::s
     Json::Value choice(Json::objectValue);
     choice["inBlacklist"] = !allowed;
     root[key] = choice;
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    const std::string text = Json::writeString(writer, root);
+    const std::string text = Json::writeString(hui_json::CompactWriterSettings(), root);
     Vek::UpdateUserSettingAsString(kUserProductChoicesPolicy, Vek::CStringT<char>(text), 1, HUIClientMgr::getInstance());
 }
