@@ -6,7 +6,9 @@
 #   (HUI_UNITY_BUILD, HUI_UNITY_BATCH_SIZE).
 # run-fuzz.sh run BUILD_DIR TARGET SEED_CORPUS [DICT]
 #   Runs TARGET from that build on a copy of SEED_CORPUS for FUZZ_SECONDS
-#   (default 20).
+#   (default 20). A run longer than the bounded CTest runs (over 300 s) keeps
+#   shorter allocation stacks (FUZZ_STACK_FRAMES, default 8; see below), and
+#   FUZZ_CORPUS names a folder of its own to continue from and keep.
 # Exit 77 (skipped) when clang or its libFuzzer runtime is missing; the build
 # step then leaves a note so that every run step skips too.
 set -euo pipefail
@@ -52,11 +54,25 @@ exe=$(find "$build/fuzz" -type f -name "$target" -perm -u+x | head -n1)
 [[ -n "$exe" ]] || { echo "run-fuzz: $target was not built in $build" >&2; exit 1; }
 work="$build/run-$target"
 rm -rf "$work" && mkdir -p "$work/corpus"
+corpus="$work/corpus"
+if [[ -n "${FUZZ_CORPUS:-}" ]]; then
+  mkdir -p "$FUZZ_CORPUS"
+  corpus=$FUZZ_CORPUS
+fi
 # libFuzzer's own exit code for a finding is 77, which CTest would take for
 # "skipped": a finding must fail the test.
 args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=70000
       -error_exitcode=1 -artifact_prefix="$work/" -print_final_stats=1)
 [[ -n "$dict" ]] && args+=(-dict="$dict")
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# AddressSanitizer keeps every distinct allocation stack for good, and the
+# recursive readers make new ones for as long as the fuzzer finds new depths:
+# in an hour that store alone passes the memory limit, while the program's own
+# heap stays a few megabytes. A long run keeps the innermost frames only,
+# which bounds the store and still names the allocating and freeing code in
+# a report; a finding is then replayed on its saved input with full stacks
+# (the same command, FUZZ_SECONDS at most 300, or the target with the file).
+asan=detect_leaks=1:abort_on_error=1
+if ((seconds > 300)); then asan+=":malloc_context_size=${FUZZ_STACK_FRAMES:-8}"; fi
+export ASAN_OPTIONS=$asan
 export UBSAN_OPTIONS=print_stacktrace=1
-exec "$exe" "${args[@]}" "$work/corpus" "$seeds"
+exec "$exe" "${args[@]}" "$corpus" "$seeds"

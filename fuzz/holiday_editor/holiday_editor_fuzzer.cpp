@@ -37,7 +37,8 @@ void Inside(const hui::State<int>& index, const hui::State<std::list<std::string
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1 || size > 1 << 16) return 0;
     static fake_host::FakeHost* host = new fake_host::FakeHost;  // lives for the process
-    (void)host;
+    // What it heard during the last run is of no use now; kept, it would grow with every run.
+    host->ForgetCalls();
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     std::size_t at = 0;
     const std::string start = Line(text, at);

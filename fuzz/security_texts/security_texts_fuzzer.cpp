@@ -130,5 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (call.args.empty() || !IsSafeWebLink(call.args[0])) Fail("opened an address that is not a safe web link");
     mgr->Close();
     Vek::RunLoop::Main().RunUntilIdle();
+    // The host lives for the process: what it heard would grow with every run.
+    host->ForgetCalls();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <fake_host/encryption_sink.h>
 #include <hVideoUIVelum/meeting_component/encryption/meeting_encryption_texts.h>
 #include <hUI/environment.h>
+#include <test_support/test_support.h>
 #include <vekbase/logging.h>
 
 #include "meeting_info_fixture.h"
@@ -129,6 +130,30 @@ TEST_F(EncryptionPopoverTest, CloseClosesOnceAndTheDestructionReleasesEverything
     ShowPopover();  // a new window, the position forgotten
     ASSERT_TRUE(Popover());
     EXPECT_NE(Popover()->GetFrame(false).left, 900 - std::trunc(Popover()->GetFrame(false).Width()));
+}
+
+// A long meeting opens the popover again and again: an open with its texts
+// built and refreshed, a link clicked and a close leave nothing behind (once
+// the host forgets what it heard, as a long-lived host must).
+TEST_F(EncryptionPopoverTest, OpeningItAgainAndAgainHoldsNoMore) {
+    ASSERT_TRUE(enc_);
+    auto openOnce = [&] {
+        ShowPopover();
+        enc_->RefreshEncryptionInfo();
+        ASSERT_TRUE(Popover() && Popover()->Content());
+        if (hui::Node* link = Popover()->Content()->Root()->FindFirst(
+                [](const hui::Node& n) { return n.Kind() == "Link"; }))
+            link->ClickLink(0);
+        Vek::RunLoop::Main().RunUntilIdle();
+        enc_->Close();
+        Vek::RunLoop::Main().RunUntilIdle();
+        host.ForgetCalls();
+    };
+    for (int i = 0; i < 50; ++i) openOnce();  // pools and caches reach their size
+    const std::size_t before = test_support::AllocatedBytes();
+    for (int i = 0; i < 500; ++i) openOnce();
+    const std::size_t after = test_support::AllocatedBytes();
+    EXPECT_LT(after, before + 4096) << "held " << (after - before) / 500.0 << " more bytes per open";
 }
 
 TEST_F(EncryptionPopoverTest, ANewParentRebuildsOnceAtTheLatestPosition) {

@@ -10,22 +10,10 @@
 #include <gtest/gtest.h>
 #include <vekbase/refused_input.h>
 
+#include <test_support/test_support.h>
+
 #include "bridge_fixture.h"
 #include "hVideoUIVelum/SettingDialog/phone_bridge/field.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define HUI_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HUI_TEST_ASAN 1
-#endif
-#endif
-#ifdef HUI_TEST_ASAN
-// The sanitizer runtime's count (its header is not installed with every compiler).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
 
 namespace bridge_tests {
 namespace {
@@ -33,15 +21,6 @@ namespace {
 using namespace halvo_sipcall_app;
 
 constexpr char kLimitsState[] = "phone.holiday_hours.state";
-
-// Bytes the program holds on the heap now.
-std::size_t AllocatedBytes() {
-#ifdef HUI_TEST_ASAN
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
 
 // {"state":1,"holidayHours":[element, element, ...]} as JSON text.
 std::string StateWith(std::size_t count, const std::string& element) {
@@ -164,12 +143,12 @@ TEST_F(BridgeLimitsTest, AMessageNearTheSizeBoundIsLetGoOnceDelivered) {
         // A small message first, so the case before this one holds nothing
         // that this one's delivery would let go.
         PublishText(StateWith(1, "{}"));
-        const std::size_t before = AllocatedBytes();
+        const std::size_t before = test_support::AllocatedBytes();
         PhoneSends(c.text);
         host.RunPending();
         ClearSent();
         host.ClearRefusedInputs();
-        const std::size_t after = AllocatedBytes();
+        const std::size_t after = test_support::AllocatedBytes();
         EXPECT_LT(after, before + 64 * 1024) << c.what << ": retained " << (after > before ? after - before : 0)
                                              << " bytes";
     }
@@ -230,9 +209,9 @@ TEST_F(BridgeLimitsTest, AStreamOfMessagesLeavesTheRetainedMemoryFlat) {
         }
     };
     stream(500);  // every kind of message once, and the bridge's first-use tables built
-    const std::size_t before = AllocatedBytes();
+    const std::size_t before = test_support::AllocatedBytes();
     stream(10000);
-    const std::size_t after = AllocatedBytes();
+    const std::size_t after = test_support::AllocatedBytes();
     EXPECT_GT(changes, 1000);
     EXPECT_LT(after, before + 256 * 1024) << "retained " << (after > before ? after - before : 0) << " bytes";
 }

@@ -1,9 +1,11 @@
 #include <fake_host/fake_host.h>
 
 #include <fake_host/conf_app_fakes.h>
+#include <fake_host/call_log.h>
 #include <fake_host/host_calls.h>
 #include <fake_host/pt_app_fakes.h>
 #include <fake_host/universal_ui_fakes.h>
+#include <hUI/environment.h>
 #include <hUIModule/HUIClientMgr.h>
 
 namespace fake_host {
@@ -109,6 +111,15 @@ NumberedTexts FakeHost::PolicyWriteTexts() const {
 }
 
 void FakeHost::ClearPolicyWrites() { vekbiz_fake::policy::ClearWrites(); }
+
+void FakeHost::ForgetCalls() {
+    fake_host::HostCalls().Clear();
+    CallLog::ClearAll();
+    hui::Environment::Instance().ClearCalls();
+    vekbiz_fake::policy::ClearWrites();
+    vekbiz_fake::transfer::ClearSentMessages();
+    ClearRefusedInputs();
+}
 
 std::size_t FakeHost::RunPending() { return Vek::RunLoop::Main().RunUntilIdle(); }
 

@@ -1,5 +1,9 @@
 #include <fake_host/host_calls.h>
 
+#include <set>
+
+#include <fake_host/call_log.h>
+
 #include <utility>
 
 namespace fake_host {
@@ -29,6 +33,36 @@ HostCallJournal& HostCalls() {
     // Never destroyed: a service may still be called while statics go at exit.
     static HostCallJournal* journal = new HostCallJournal;
     return *journal;
+}
+
+namespace {
+
+struct LiveLogs {
+    std::mutex mu;
+    std::set<CallLog*> logs;
+};
+
+LiveLogs& Logs() {
+    // Never destroyed, as the journal: fakes may go while statics go at exit.
+    static LiveLogs* logs = new LiveLogs;
+    return *logs;
+}
+
+}  // namespace
+
+void CallLog::Register(CallLog* log) {
+    std::lock_guard lock(Logs().mu);
+    Logs().logs.insert(log);
+}
+
+void CallLog::Unregister(CallLog* log) {
+    std::lock_guard lock(Logs().mu);
+    Logs().logs.erase(log);
+}
+
+void CallLog::ClearAll() {
+    std::lock_guard lock(Logs().mu);
+    for (CallLog* log : Logs().logs) log->Clear();
 }
 
 }  // namespace fake_host

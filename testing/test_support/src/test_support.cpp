@@ -4,6 +4,20 @@
 
 #include <hUIModule/hResString.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define HUI_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HUI_TEST_ASAN 1
+#endif
+#endif
+#ifdef HUI_TEST_ASAN
+// The sanitizer runtime's count (its header is not installed with every compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 namespace test_support {
 
 std::string Res(const std::string& key) { return hResString::LoadResString(key); }
@@ -57,6 +71,14 @@ void ClearOutputs(fake_host::FakeHost& host) {
     host.ClearPolicyWrites();
     host.SettingEvents().Clear();
     host.AutoUpdate().ClearWrites();
+}
+
+std::size_t AllocatedBytes() {
+#ifdef HUI_TEST_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
 }
 
 }  // namespace test_support

@@ -15,6 +15,14 @@ namespace fake_host {
 
 class CallLog {
 public:
+    CallLog() { Register(this); }
+    CallLog(const CallLog& other) : calls_(other.calls_), listener_(other.listener_) { Register(this); }
+    CallLog& operator=(const CallLog&) = default;
+    ~CallLog() { Unregister(this); }
+
+    // Empties every live log; their fakes keep their state (FakeHost::ForgetCalls).
+    static void ClearAll();
+
     template <class... Args>
     void Record(const std::string& name, const Args&... args) {
         Add(CallText(name, args...));
@@ -37,6 +45,9 @@ public:
     void Clear() { calls_.clear(); }
 
 private:
+    static void Register(CallLog* log);
+    static void Unregister(CallLog* log);
+
     std::vector<std::string> calls_;
     std::function<void(const std::string&)> listener_;
 };

@@ -50,4 +50,8 @@ UpdateWrites AutoUpdateWrites(fake_host::FakeHost& host);
 // Forgets the policy writes, settings events and auto-update writes so far.
 void ClearOutputs(fake_host::FakeHost& host);
 
+// Bytes the program holds on the heap now (the sanitizer's count in a
+// sanitizer build, the C library's otherwise).
+std::size_t AllocatedBytes();
+
 }  // namespace test_support
