@@ -13,6 +13,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef HUI_BENCH_SIGC
@@ -429,12 +430,18 @@ void BM_UnmountBoundNodes(benchmark::State& state) {
 }
 BENCHMARK(BM_UnmountBoundNodes)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
-// Every searched page mounted, as the settings window holds them.
+// The settings window's pages the search is measured over, a fixed set so
+// that its figures stay comparable as pages join the demo's search.
+constexpr std::string_view kMeasuredPages[] = {"general",      "meetings",   "account", "audio",   "accessibility",
+                                               "share-screen", "recordings", "rooms",   "teamchat"};
+
+// Those pages mounted, as the settings window holds them.
 struct SettingsWindow {
     std::vector<std::unique_ptr<hui::MountedTree>> pages;
     SettingsWindow() {
         for (const auto& page : hui_demo::Pages())
-            if (page.searched) pages.push_back(hui::Mount(page.build()));
+            if (std::find(std::begin(kMeasuredPages), std::end(kMeasuredPages), page.name) != std::end(kMeasuredPages))
+                pages.push_back(hui::Mount(page.build()));
     }
     ~SettingsWindow() {
         pages.clear();

@@ -86,9 +86,9 @@ const std::vector<DemoPage>& Pages() {
         {"language-advanced", Build<SettingPanelLanguageAdvanced>, {}, false},
         {"search", Build<SettingPanelSearch>, {}, false},  // the results of the last search
         {"hosttools", BuildHostTools, {}, false},
-        // The phone model lives with the host's start-up; the demo host releases it.
-        {"phone", BuildPhonePageWithSections, {}, false},
-        {"notifications", Build<SettingPanelNotifications>, [] { CNotifSoundsSettingDataModel::ReleaseInstance(); }, false},
+        // The phone model lives with the host's start-up; the demo host releases it once the session's pages are gone.
+        {"phone", BuildPhonePageWithSections, {}},
+        {"notifications", Build<SettingPanelNotifications>, [] { CNotifSoundsSettingDataModel::ReleaseInstance(); }},
         // The signed-out main window's introduction card and assistant card.
         {"login-tabs", BuildLoginTabs, {}, false},
         {"login-assistant", Build<HUILoginBvaView>, {}, false},
