@@ -1,7 +1,7 @@
 #include <fake_host/fake_host.h>
 
-#include <fake_host/conf_app_fakes.h>
 #include <fake_host/call_log.h>
+#include <fake_host/conf_app_fakes.h>
 #include <fake_host/host_calls.h>
 #include <fake_host/pt_app_fakes.h>
 #include <fake_host/universal_ui_fakes.h>

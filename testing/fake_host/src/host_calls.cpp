@@ -1,10 +1,9 @@
 #include <fake_host/host_calls.h>
 
 #include <set>
+#include <utility>
 
 #include <fake_host/call_log.h>
-
-#include <utility>
 
 namespace fake_host {
 

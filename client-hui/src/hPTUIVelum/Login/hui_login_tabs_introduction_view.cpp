@@ -20,9 +20,9 @@
 #include "hPTUIVelum/PTMgrHub/pt_mgr_hub.h"
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
-#include "hui_json_settings.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hVideoUIVelum/SettingDialog/setting_widgets/widget_support.h"
+#include "hui_json_settings.h"
 
 namespace fs = std::filesystem;
 

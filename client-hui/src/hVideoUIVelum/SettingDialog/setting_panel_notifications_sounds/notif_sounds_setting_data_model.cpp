@@ -11,12 +11,12 @@
 
 #include "hUIModule/HUIClientMgr.h"
 #include "hUIModule/hResString.h"
-#include "hui_json_settings.h"
 #include "hUIModule/hUIModule/hui_setting_queries.h"
 #include "hUIModule/hUIModule/hui_vek_interface.h"
 #include "hUIModule/hui_resource.h"
 #include "hVideoUIVelum/SettingDialog/phone_bridge/json_auto_converter.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/noti_panel_view_helper.h"
+#include "hui_json_settings.h"
 
 namespace {
 
