@@ -7,7 +7,7 @@
 # run-fuzz.sh run BUILD_DIR TARGET SEED_CORPUS [DICT]
 #   Runs TARGET from that build on a copy of SEED_CORPUS for FUZZ_SECONDS
 #   (default 20). A run longer than the bounded CTest runs (over 300 s) keeps
-#   shorter allocation stacks (FUZZ_STACK_FRAMES, default 3; see below), and
+#   shorter allocation stacks (FUZZ_STACK_FRAMES, default 2; see below), and
 #   FUZZ_CORPUS names a folder of its own to continue from and keep.
 # Exit 77 (skipped) when clang or its libFuzzer runtime is missing; the build
 # step then leaves a note so that every run step skips too.
@@ -69,13 +69,13 @@ args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=70000
 # without them: past a JsonCpp frame it reads whatever the register holds, so
 # nearly every stack through the JSON readers is a new one. In an hour that
 # store alone passes the memory limit, while the program's own heap stays a
-# few megabytes. A long run keeps the innermost three frames (the allocating
-# call and its callers up to the first JsonCpp frame), which bounds the store
-# and still names the allocating code; the faulting access keeps its whole
-# stack. A finding is replayed with whole stacks by running the target on the
-# saved input.
+# few megabytes. A long run keeps two frames, the allocating call and its
+# caller, which are read without a frame pointer and so are always right:
+# that bounds the store and still names the code that allocated or freed.
+# The faulting access keeps its whole stack. A finding is replayed with whole
+# stacks by running the target on the saved input.
 asan=detect_leaks=1:abort_on_error=1
-if ((seconds > 300)); then asan+=":malloc_context_size=${FUZZ_STACK_FRAMES:-3}"; fi
+if ((seconds > 300)); then asan+=":malloc_context_size=${FUZZ_STACK_FRAMES:-2}"; fi
 export ASAN_OPTIONS=$asan
 export UBSAN_OPTIONS=print_stacktrace=1
 exec "$exe" "${args[@]}" "$corpus" "$seeds"
