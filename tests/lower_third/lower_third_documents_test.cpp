@@ -213,6 +213,12 @@ TEST(LowerThirdDocuments, CountedMembersFindRepeatedKeysAsTheStrictReaderDoes) {
         {"{\"a\":1 // x:y\n,\"b\":2}", true},
         {"{\"a\":1 // x:y\r,\"b\":2}", true},
         {"{\"a\":1,\"a\":2} /* : */", false},
+        // After a comment that follows a value the reader takes any token for
+        // the ',': a ':' there separates members and writes none.
+        {"{\"a\":1 // x\n :}", true},
+        {"{\"a\":1 /* x */ /* y */ : \"b\":2}", true},
+        {"{\"a\":1 /* x */ : \"a\":2}", false},
+        {"{\"a\" /* x */ : 1}", false},
         // The reader ends the text at a NUL byte outside a string.
         {"{\"a\":1}\0: :"s, true},
         {"{\"a\":\"\0:\",\"b\":1}"s, true},

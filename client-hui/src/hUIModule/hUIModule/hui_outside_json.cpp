@@ -58,21 +58,27 @@ bool Read(const std::string& text, Json::Value& out, bool rejectDupKeys) {
 
 // The members a text the reader accepted writes: its ':' outside strings and
 // comments. The reader's own rules for where those end are followed: a string
-// at the first '"' not escaped by '\', a "//" comment at a line break, a "/*"
+// at the first '"' not escaped by '\\', a "//" comment at a line break, a "/*"
 // comment at the first "*/" after it (or the end of the text), and the text
-// at a NUL byte outside them.
+// at a NUL byte outside them. A member's ':' follows its name with blanks at
+// most (a comment there is refused); after a comment that follows a member's
+// value the reader drops the next token as its ',' whatever it is, so a ':'
+// there separates members and writes none.
 std::size_t CountWrittenMembersByByte(std::string_view text) {
     std::size_t members = 0;
     const std::size_t n = text.size();
     std::size_t i = 0;
+    bool afterComment = false;
     while (i < n) {
         const char c = text[i++];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+        const bool comment = c == '/';
         if (c == ':') {
-            ++members;
+            if (!afterComment) ++members;
         } else if (c == '"') {
             while (i < n && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
             ++i;
-        } else if (c == '/') {
+        } else if (comment) {
             if (i < n && text[i] == '*') {
                 const std::size_t close = text.find("*/", i + 1);
                 if (close == std::string_view::npos) break;
@@ -83,6 +89,7 @@ std::size_t CountWrittenMembersByByte(std::string_view text) {
         } else if (c == '\0') {
             break;
         }
+        afterComment = comment;
     }
     return members;
 }
