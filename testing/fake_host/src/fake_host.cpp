@@ -116,8 +116,12 @@ void FakeHost::ForgetCalls() {
     fake_host::HostCalls().Clear();
     CallLog::ClearAll();
     hui::Environment::Instance().ClearCalls();
-    vekbiz_fake::policy::ClearWrites();
-    vekbiz_fake::transfer::ClearSentMessages();
+    ClearPolicyWrites();
+    transfer_.ClearSentMessages();
+    autoUpdate_.ClearWrites();
+    appProps_.ClearWrites();
+    settingEvents_.Clear();
+    recordEvents_.Clear();
     ClearRefusedInputs();
 }
 

@@ -96,9 +96,9 @@ public:
     // Every call the host's recorders received, in order (fake_host/host_calls.h).
     HostCallJournal& HostCalls() { return fake_host::HostCalls(); }
     // Forgets what the recorders heard (the journal, every call log, the
-    // toolkit's calls, policy writes, sent transfer messages, refused input)
-    // and keeps every state: a host that lives for many runs holds no more
-    // for each run.
+    // toolkit's calls, policy, auto-update and property writes, sent transfer
+    // messages, settings and recording events, refused input) and keeps every
+    // state: a host that lives for many runs holds no more for each run.
     void ForgetCalls();
 
     // The other services the stand-ins keep.

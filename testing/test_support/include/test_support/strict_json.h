@@ -13,7 +13,6 @@ inline bool ReadPlainJson(const std::string& text, Json::Value* out = nullptr) {
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
     builder["strictRoot"] = false;  // a scalar is a whole text too
-    builder["collectComments"] = false;
     Json::Value ignored;
     try {
         const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
