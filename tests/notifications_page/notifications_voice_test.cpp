@@ -6,6 +6,7 @@
 
 #include <fake_host/host_services.h>
 #include <json/json.h>
+#include <test_support/strict_json.h>
 #include <vekbiz/vekbiz_fake.h>
 
 #include "hUIModule/HUIClientMgr.h"
@@ -133,6 +134,21 @@ TEST_F(NotificationsVoiceTest, PerAppChoiceIsWrittenCompactKeepingTheOthers) {
     m.UpdateAutoDetectedVoiceBlackList("halvo", false);
     m.autoDetectedVoiceItem.value.Set(!m.autoDetectedVoiceItem.value.Get());
     EXPECT_THAT(Writes(), IsEmpty());
+}
+
+// Keys are written byte for byte: two that differ only in bytes that are no
+// UTF-8 stay two, where escaping would turn both into the same U+FFFD key.
+TEST_F(NotificationsVoiceTest, PerAppChoicesWithBytesThatAreNoUtf8StayApart) {
+    host.SeedString(150, "{\"app\xff\": {\"inBlacklist\": true}}");
+    Model& m = Initialized();
+    m.UpdateAutoDetectedVoiceBlackList("app\xfe", false);
+    auto writes = vekbiz_fake::policy::Writes();
+    ASSERT_EQ(writes.size(), 1u);
+    Json::Value written;
+    ASSERT_TRUE(test_support::ReadPlainJson(writes[0].value, &written)) << writes[0].value;
+    EXPECT_TRUE(written["app\xff"]["inBlacklist"].asBool());
+    EXPECT_TRUE(written["app\xfe"]["inBlacklist"].asBool());
+    EXPECT_EQ(written.size(), 2u);
 }
 
 TEST_F(NotificationsVoiceTest, OnOffOptionComesFromTheNotesServiceWhenSignedIn) {

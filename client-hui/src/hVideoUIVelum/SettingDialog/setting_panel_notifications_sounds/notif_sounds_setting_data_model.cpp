@@ -16,7 +16,6 @@
 #include "hUIModule/hui_resource.h"
 #include "hVideoUIVelum/SettingDialog/phone_bridge/json_auto_converter.h"
 #include "hVideoUIVelum/SettingDialog/setting_panel_notifications_sounds/noti_panel_view_helper.h"
-#include "hui_json_settings.h"
 
 namespace {
 
@@ -528,6 +527,9 @@ void CNotifSoundsSettingDataModel::UpdateAutoDetectedVoiceBlackList(const std::s
     Json::Value choice(Json::objectValue);
     choice["inBlacklist"] = !allowed;
     root[key] = choice;
-    const std::string text = Json::writeString(hui_json::CompactWriterSettings(), root);
+    // Byte for byte, as the keys were read: escaping turns bytes that are no
+    // UTF-8 into U+FFFD, and two keys could become one.
+    const std::string text = json_auto::WriteCompact(root);
+    if (text.empty()) return;  // the writer failed: the stored choices stay
     Vek::UpdateUserSettingAsString(kUserProductChoicesPolicy, Vek::CStringT<char>(text), 1, HUIClientMgr::getInstance());
 }
